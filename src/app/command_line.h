@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for. Parsed before any display is opened, so that
+// --help and --version work without one.
+struct CommandLine {
+    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+
+    Action action = Action::Run;
+    // The text to print for ShowHelp, ShowVersion and Fail.
+    QString output;
+    std::optional<QString> serviceUrl;
+    std::optional<QString> websiteUrl;
+};
+
+CommandLine parseCommandLine(const QStringList& arguments, const QString& versionText);

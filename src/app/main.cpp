@@ -1,0 +1,68 @@
+#include "command_line.h"
+#include "core/errors/failure.h"
+#include "core/logging/log.h"
+#include "core/ports/platform_ports.h"
+#include "core/registry/service_locator.h"
+#include "core/settings/app_settings.h"
+#include "core/startup/version_reset.h"
+#include "platform/qsettings_preference_store.h"
+#include "platform/qt_app_info.h"
+#include "trovique_application.h"
+#include "ui/shell/trovique_app.h"
+
+#include <cstdio>
+
+namespace {
+
+int printAndExit(const QString& text, FILE* stream, int status) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    installLogPattern();
+    QCoreApplication::setOrganizationName(QStringLiteral("Trovique"));
+    QCoreApplication::setApplicationName(QStringLiteral("trovique"));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    auto appInfo = std::make_shared<QtAppInfo>();
+    const CommandLine commandLine = parseCommandLine(
+        arguments,
+        QStringLiteral("Trovique %1+%2").arg(appInfo->version(), appInfo->buildNumber()));
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        return printAndExit(commandLine.output, stdout, 0);
+    case CommandLine::Action::Fail:
+        return printAndExit(commandLine.output, stderr, 2);
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    AppSettings settings;
+    try {
+        SettingsSources sources = processSettingsSources();
+        sources.serviceUrlOption = commandLine.serviceUrl;
+        sources.websiteUrlOption = commandLine.websiteUrl;
+        settings = resolveSettings(sources);
+    } catch (const Failure& failure) {
+        return printAndExit(failure.message() + QLatin1Char('\n'), stderr, 2);
+    }
+
+    TroviqueApplication application(argc, argv);
+    const PlatformPorts ports{
+        std::make_shared<QSettingsPreferenceStore>(QSettingsPreferenceStore::userFileName()),
+        appInfo,
+    };
+    resetCacheOnVersionChange(*ports.preferences, *ports.appInfo);
+    qCInfo(logMain).noquote() << "Service:" << settings.serviceUrl.toString();
+
+    ServiceLocator locator;
+    TroviqueApp window(locator, ports);
+    window.show();
+    return application.exec();
+}

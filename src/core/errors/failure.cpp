@@ -1,0 +1,33 @@
+#include "failure.h"
+
+namespace {
+const QString plainPrefix = QStringLiteral("Exception: ");
+}
+
+Failure::Failure(const QString& message)
+    : std::runtime_error(message.toStdString())
+    , message_(message) {}
+
+QString Failure::text() const {
+    const QString name = kind();
+    return name.isEmpty() ? plainPrefix + message_ : name + QStringLiteral(": ") + message_;
+}
+
+QString errorText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Failure& failure) {
+        return failure.text();
+    } catch (const std::exception& other) {
+        return plainPrefix + QString::fromUtf8(other.what());
+    } catch (...) {
+        return plainPrefix + QStringLiteral("unknown error");
+    }
+}
+
+QString displayText(std::exception_ptr error) {
+    QString text = errorText(error);
+    if (text.startsWith(plainPrefix))
+        text.remove(0, plainPrefix.size());
+    return text;
+}

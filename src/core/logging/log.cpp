@@ -1,0 +1,8 @@
+#include "log.h"
+
+Q_LOGGING_CATEGORY(logMain, "main")
+Q_LOGGING_CATEGORY(logErrorReporting, "ErrorReporting")
+
+void installLogPattern() {
+    qSetMessagePattern(QStringLiteral("%{if-category}[%{category}] %{endif}%{message}"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// One category per debug-console tag; lines read "[tag] message".
+Q_DECLARE_LOGGING_CATEGORY(logMain)
+Q_DECLARE_LOGGING_CATEGORY(logErrorReporting)
+
+// The console pattern: "[tag] message" for our categories, Qt's own lines unchanged.
+void installLogPattern();

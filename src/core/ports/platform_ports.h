@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class AppInfo;
+class PreferenceStore;
+
+// The platform facilities that the services are built over; the app supplies the
+// Qt adapters, tests supply fakes.
+struct PlatformPorts {
+    std::shared_ptr<PreferenceStore> preferences;
+    std::shared_ptr<AppInfo> appInfo;
+};

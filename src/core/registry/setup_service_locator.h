@@ -1,0 +1,8 @@
+#pragma once
+
+struct PlatformPorts;
+class ServiceLocator;
+
+// Fills the registry with the application's services, built lazily on first
+// request over the given platform ports. A second call changes nothing.
+void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts& ports);

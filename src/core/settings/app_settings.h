@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// Where the Trovique service and website are. Each address comes from the command
+// line, else the environment (TROVIQUE_SERVICE_URL / TROVIQUE_WEBSITE_URL), else
+// the config file, else the local stand-in.
+struct AppSettings {
+    QUrl serviceUrl;
+    QUrl websiteUrl;
+
+    static const QString defaultAddress;
+};
+
+struct SettingsSources {
+    std::optional<QString> serviceUrlOption = {};
+    std::optional<QString> websiteUrlOption = {};
+    std::optional<QString> serviceUrlVariable = {};
+    std::optional<QString> websiteUrlVariable = {};
+    // An INI file with the keys "service_url" and "website_url"; absent is fine.
+    QString configFile = {};
+};
+
+// Resolves the settings; throws Failure naming a setting whose address is not http(s).
+AppSettings resolveSettings(const SettingsSources& sources);
+
+// The sources of this process: the environment and the user's config file.
+SettingsSources processSettingsSources();

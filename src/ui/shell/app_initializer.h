@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ports/platform_ports.h"
+
+#include <QWidget>
+
+class Navigator;
+class ServiceLocator;
+
+// The start-up screen: logo, spinner and "Loading Trovique..." while the services
+// are set up; then it gives way to the next screen.
+class AppInitializer : public QWidget {
+    Q_OBJECT
+
+public:
+    AppInitializer(ServiceLocator& locator, PlatformPorts ports, Navigator& navigator,
+                   QWidget* parent = nullptr);
+
+private:
+    void initializeApp();
+
+    ServiceLocator& locator_;
+    PlatformPorts ports_;
+    Navigator& navigator_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+namespace routes {
+inline const QString initial = QStringLiteral("/");
+inline const QString login = QStringLiteral("/login");
+inline const QString home = QStringLiteral("/home");
+} // namespace routes

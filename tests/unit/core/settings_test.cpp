@@ -1,0 +1,57 @@
+#include "core/errors/failure.h"
+#include "core/settings/app_settings.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Settings : public testing::Test {
+protected:
+    SettingsSources withConfig(const QByteArray& ini) {
+        QFile file(dir.filePath(QStringLiteral("trovique.ini")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ini);
+        return SettingsSources{.configFile = file.fileName()};
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Settings, OptionBeatsVariableBeatsConfigFileBeatsDefault) {
+    SettingsSources sources = withConfig("service_url=https://file.example/api/\n");
+    EXPECT_EQ(resolveSettings(sources).serviceUrl, QUrl(QStringLiteral("https://file.example/api")));
+    EXPECT_EQ(resolveSettings(sources).websiteUrl, QUrl(AppSettings::defaultAddress));
+
+    sources.serviceUrlVariable = QString(); // set but empty: ignored
+    EXPECT_EQ(resolveSettings(sources).serviceUrl, QUrl(QStringLiteral("https://file.example/api")));
+
+    sources.serviceUrlVariable = QStringLiteral("http://127.0.0.1:9000");
+    EXPECT_EQ(resolveSettings(sources).serviceUrl, QUrl(QStringLiteral("http://127.0.0.1:9000")));
+
+    sources.serviceUrlOption = QStringLiteral("https://option.example");
+    EXPECT_EQ(resolveSettings(sources).serviceUrl, QUrl(QStringLiteral("https://option.example")));
+}
+
+TEST_F(Settings, MissingConfigFileGivesTheLocalStandIn) {
+    const AppSettings settings =
+        resolveSettings({.configFile = dir.filePath(QStringLiteral("absent.ini"))});
+    EXPECT_EQ(settings.serviceUrl.toString(), QStringLiteral("http://127.0.0.1:8787"));
+    EXPECT_EQ(settings.websiteUrl.toString(), QStringLiteral("http://127.0.0.1:8787"));
+}
+
+TEST_F(Settings, RejectsAnAddressThatIsNotHttp) {
+    for (const char* bad : {"ftp://host", "not a url", "http://", "file:///etc/passwd"}) {
+        SettingsSources sources = withConfig("");
+        sources.websiteUrlOption = QString::fromLatin1(bad);
+        try {
+            resolveSettings(sources);
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const Failure& failure) {
+            EXPECT_TRUE(failure.message().contains(QStringLiteral("website address"))) << bad;
+        }
+    }
+}
+
+} // namespace
