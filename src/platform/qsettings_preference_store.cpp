@@ -38,5 +38,6 @@ QString QSettingsPreferenceStore::userFileName() {
 void QSettingsPreferenceStore::commit() {
     settings_.sync();
     if (settings_.status() != QSettings::NoError)
-        throw Failure(QStringLiteral("Cannot write the preferences file %1").arg(settings_.fileName()));
+        throw Failure(
+            QStringLiteral("Cannot write the preferences file %1").arg(settings_.fileName()));
 }

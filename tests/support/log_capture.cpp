@@ -16,5 +16,6 @@ LogCapture::~LogCapture() {
 
 void LogCapture::handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
     if (active)
-        active->lines_.append(QStringLiteral("[%1] %2").arg(QString::fromUtf8(context.category), message));
+        active->lines_.append(
+            QStringLiteral("[%1] %2").arg(QString::fromUtf8(context.category), message));
 }

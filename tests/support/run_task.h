@@ -7,8 +7,7 @@
 
 // Drives a task to its end on a local event loop and hands back its result,
 // rethrowing its failure (QCoro::waitFor alone never returns from a failed task).
-template <class T>
-T runTask(QCoro::Task<T> task) {
+template <class T> T runTask(QCoro::Task<T> task) {
     std::exception_ptr failure;
     std::optional<T> result;
     QCoro::waitFor([&]() -> QCoro::Task<> {

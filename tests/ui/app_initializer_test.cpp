@@ -8,14 +8,14 @@
 
 #include <QLabel>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(AppInitializer, ShowsTheLoadingScreenThenGivesWayToSignIn) {
     ServiceLocator locator;
-    TroviqueApp app(locator, {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>()});
+    TroviqueApp app(locator,
+                    {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>()});
     app.show();
 
     EXPECT_EQ(app.windowTitle(), QStringLiteral("Trovique"));

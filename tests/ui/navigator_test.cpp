@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {

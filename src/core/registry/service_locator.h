@@ -24,40 +24,31 @@ public:
         Entry entry;
         entry.create = [create = std::move(create)] { return std::shared_ptr<void>(create()); };
         if (dispose)
-            entry.dispose = [dispose = std::move(dispose)](void* p) { dispose(*static_cast<T*>(p)); };
+            entry.dispose = [dispose = std::move(dispose)](void* p) {
+                dispose(*static_cast<T*>(p));
+            };
         add(typeid(T), std::move(entry));
     }
 
-    template <class T>
-    void registerInstance(std::shared_ptr<T> instance) {
+    template <class T> void registerInstance(std::shared_ptr<T> instance) {
         Entry entry;
         entry.instance = std::move(instance);
         add(typeid(T), std::move(entry));
         built_.push_back(typeid(T));
     }
 
-    template <class T>
-    bool isRegistered() const {
-        return entries_.contains(typeid(T));
-    }
+    template <class T> bool isRegistered() const { return entries_.contains(typeid(T)); }
 
     // The instance for T, built now if it is a lazy singleton not yet built.
-    template <class T>
-    T& get() {
-        return *static_cast<T*>(resolve(typeid(T)).get());
-    }
+    template <class T> T& get() { return *static_cast<T*>(resolve(typeid(T)).get()); }
 
     // Shared ownership of the instance for T, for holders that must outlive a replacement.
-    template <class T>
-    std::shared_ptr<T> share() {
+    template <class T> std::shared_ptr<T> share() {
         return std::static_pointer_cast<T>(resolve(typeid(T)));
     }
 
     // Removes the entry for T, running its disposal function if its instance was built.
-    template <class T>
-    void unregister() {
-        remove(typeid(T));
-    }
+    template <class T> void unregister() { remove(typeid(T)); }
 
 private:
     struct Entry {

@@ -21,9 +21,11 @@ QUrl pickAddress(const QString& name, const std::optional<QString>& option,
         text = file.value(fileKey).toString();
 
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    const bool web =
+        url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
     if (!url.isValid() || !web || url.host().isEmpty())
-        throw Failure(QStringLiteral("The %1 \"%2\" is not an http or https address").arg(name, text));
+        throw Failure(
+            QStringLiteral("The %1 \"%2\" is not an http or https address").arg(name, text));
     return url.adjusted(QUrl::StripTrailingSlash);
 }
 

@@ -19,8 +19,9 @@ void resetCacheOnVersionChange(PreferenceStore& preferences, const AppInfo& appI
         const QString current = appInfo.version() + QLatin1Char('+') + appInfo.buildNumber();
         const QVariant stored = preferences.value(installedVersionKey);
         if (stored.isValid() && stored.toString() != current) {
-            qCInfo(logMain).noquote() << QStringLiteral("Version changed (%1 \u2192 %2), clearing cache")
-                                             .arg(stored.toString(), current);
+            qCInfo(logMain).noquote()
+                << QStringLiteral("Version changed (%1 \u2192 %2), clearing cache")
+                       .arg(stored.toString(), current);
             std::vector<std::pair<QString, QVariant>> kept;
             for (const QString& key : keptKeys) {
                 if (QVariant value = preferences.value(key); value.isValid())
@@ -32,7 +33,7 @@ void resetCacheOnVersionChange(PreferenceStore& preferences, const AppInfo& appI
         }
         preferences.setValue(installedVersionKey, current);
     } catch (...) {
-        qCWarning(logMain).noquote() << "Cache reset check failed:"
-                                     << errorText(std::current_exception());
+        qCWarning(logMain).noquote()
+            << "Cache reset check failed:" << errorText(std::current_exception());
     }
 }

@@ -22,8 +22,9 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QWidget* 
         return new AppInitializer(locator, ports, *navigator_);
     });
     navigator_->addRoute(routes::login, [] {
-        return new PlaceholderPage(QStringLiteral("Sign in"),
-                                   QStringLiteral("Signing in to your Trovique account comes here."));
+        return new PlaceholderPage(
+            QStringLiteral("Sign in"),
+            QStringLiteral("Signing in to your Trovique account comes here."));
     });
     navigator_->addRoute(routes::home, [] {
         return new PlaceholderPage(QStringLiteral("Products"),

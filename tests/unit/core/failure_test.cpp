@@ -10,8 +10,7 @@ public:
     QString kind() const override { return QStringLiteral("OAuthException"); }
 };
 
-template <class E>
-std::exception_ptr thrown(E error) {
+template <class E> std::exception_ptr thrown(E error) {
     return std::make_exception_ptr(std::move(error));
 }
 

@@ -2,7 +2,6 @@
 #include "core/settings/app_settings.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,11 +20,13 @@ protected:
 
 TEST_F(Settings, OptionBeatsVariableBeatsConfigFileBeatsDefault) {
     SettingsSources sources = withConfig("service_url=https://file.example/api/\n");
-    EXPECT_EQ(resolveSettings(sources).serviceUrl, QUrl(QStringLiteral("https://file.example/api")));
+    EXPECT_EQ(resolveSettings(sources).serviceUrl,
+              QUrl(QStringLiteral("https://file.example/api")));
     EXPECT_EQ(resolveSettings(sources).websiteUrl, QUrl(AppSettings::defaultAddress));
 
     sources.serviceUrlVariable = QString(); // set but empty: ignored
-    EXPECT_EQ(resolveSettings(sources).serviceUrl, QUrl(QStringLiteral("https://file.example/api")));
+    EXPECT_EQ(resolveSettings(sources).serviceUrl,
+              QUrl(QStringLiteral("https://file.example/api")));
 
     sources.serviceUrlVariable = QStringLiteral("http://127.0.0.1:9000");
     EXPECT_EQ(resolveSettings(sources).serviceUrl, QUrl(QStringLiteral("http://127.0.0.1:9000")));

@@ -4,7 +4,6 @@
 
 #include <QCoro/QCoroTimer>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {

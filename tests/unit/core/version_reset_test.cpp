@@ -27,7 +27,8 @@ TEST_P(VersionReset, KeepsOnlyLanguageAndThemeAcrossAnUpgrade) {
     preferences.values = GetParam().before;
     LogCapture log;
 
-    resetCacheOnVersionChange(preferences, FakeAppInfo(QStringLiteral("2.1.0"), QStringLiteral("7")));
+    resetCacheOnVersionChange(preferences,
+                              FakeAppInfo(QStringLiteral("2.1.0"), QStringLiteral("7")));
 
     EXPECT_EQ(preferences.values, GetParam().after);
     EXPECT_EQ(log.lines(), GetParam().log);
@@ -39,24 +40,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VersionReset,
     testing::Values(
         ResetCase{"first_run", {}, {{marker, QStringLiteral("2.1.0+7")}}, {}},
-        ResetCase{"same_version",
-                  {{marker, QStringLiteral("2.1.0+7")}, {QStringLiteral("tutorial_completed"), true}},
-                  {{marker, QStringLiteral("2.1.0+7")}, {QStringLiteral("tutorial_completed"), true}},
-                  {}},
-        ResetCase{"new_build_of_same_version",
-                  {{marker, QStringLiteral("2.1.0+6")}, {QStringLiteral("tutorial_completed"), true}},
-                  {{marker, QStringLiteral("2.1.0+7")}},
-                  {QStringLiteral("[main] Version changed (2.1.0+6 \u2192 2.1.0+7), clearing cache")}},
-        ResetCase{"upgrade_keeps_language_and_theme",
-                  {{marker, QStringLiteral("2.0.0+3")},
-                   {QStringLiteral("app_locale"), QStringLiteral("pl")},
-                   {QStringLiteral("app_theme"), QStringLiteral("ocean")},
-                   {QStringLiteral("tutorial_completed"), true},
-                   {QStringLiteral("last_window"), QStringLiteral("x")}},
-                  {{marker, QStringLiteral("2.1.0+7")},
-                   {QStringLiteral("app_locale"), QStringLiteral("pl")},
-                   {QStringLiteral("app_theme"), QStringLiteral("ocean")}},
-                  {QStringLiteral("[main] Version changed (2.0.0+3 \u2192 2.1.0+7), clearing cache")}}),
+        ResetCase{
+            "same_version",
+            {{marker, QStringLiteral("2.1.0+7")}, {QStringLiteral("tutorial_completed"), true}},
+            {{marker, QStringLiteral("2.1.0+7")}, {QStringLiteral("tutorial_completed"), true}},
+            {}},
+        ResetCase{
+            "new_build_of_same_version",
+            {{marker, QStringLiteral("2.1.0+6")}, {QStringLiteral("tutorial_completed"), true}},
+            {{marker, QStringLiteral("2.1.0+7")}},
+            {QStringLiteral("[main] Version changed (2.1.0+6 \u2192 2.1.0+7), clearing cache")}},
+        ResetCase{
+            "upgrade_keeps_language_and_theme",
+            {{marker, QStringLiteral("2.0.0+3")},
+             {QStringLiteral("app_locale"), QStringLiteral("pl")},
+             {QStringLiteral("app_theme"), QStringLiteral("ocean")},
+             {QStringLiteral("tutorial_completed"), true},
+             {QStringLiteral("last_window"), QStringLiteral("x")}},
+            {{marker, QStringLiteral("2.1.0+7")},
+             {QStringLiteral("app_locale"), QStringLiteral("pl")},
+             {QStringLiteral("app_theme"), QStringLiteral("ocean")}},
+            {QStringLiteral("[main] Version changed (2.0.0+3 \u2192 2.1.0+7), clearing cache")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VersionResetFailure, BrokenStoreIsLoggedAndStartUpGoesOn) {
@@ -65,8 +69,9 @@ TEST(VersionResetFailure, BrokenStoreIsLoggedAndStartUpGoesOn) {
     LogCapture log;
 
     EXPECT_NO_THROW(resetCacheOnVersionChange(preferences, FakeAppInfo()));
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral(
-                               "[main] Cache reset check failed: Exception: preferences unavailable")});
+    EXPECT_EQ(log.lines(),
+              QStringList{QStringLiteral(
+                  "[main] Cache reset check failed: Exception: preferences unavailable")});
 }
 
 } // namespace
