@@ -2,6 +2,7 @@
 
 Q_LOGGING_CATEGORY(logMain, "main")
 Q_LOGGING_CATEGORY(logErrorReporting, "ErrorReporting")
+Q_LOGGING_CATEGORY(logExtraction, "Extraction")
 
 void installLogPattern() {
     qSetMessagePattern(QStringLiteral("%{if-category}[%{category}] %{endif}%{message}"));

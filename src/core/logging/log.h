@@ -5,6 +5,7 @@
 // One category per debug-console tag; lines read "[tag] message".
 Q_DECLARE_LOGGING_CATEGORY(logMain)
 Q_DECLARE_LOGGING_CATEGORY(logErrorReporting)
+Q_DECLARE_LOGGING_CATEGORY(logExtraction)
 
 // The console pattern: "[tag] message" for our categories, Qt's own lines unchanged.
 void installLogPattern();

@@ -1,0 +1,59 @@
+#include "page_fetcher.h"
+
+#include "core/errors/failure.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <memory>
+
+const QString PageFetcher::userAgent = QStringLiteral(
+    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/120.0.0.0 Safari/537.36");
+
+PageFetcher::PageFetcher(QNetworkAccessManager& network, std::chrono::milliseconds limit)
+    : network_(network)
+    , limit_(limit) {}
+
+QCoro::Task<PageResponse> PageFetcher::fetch(const QString& url) {
+    const QUrl address(url.trimmed());
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        throw Failure(QStringLiteral("%1 is not a web address").arg(url));
+
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
+    request.setRawHeader("Accept",
+                         "text/html,application/xhtml+xml,application/xml;q=0.9,image/*,*/*;q=0.8");
+    request.setRawHeader("Accept-Language", "en-US,en;q=0.9");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    std::unique_ptr<QNetworkReply> reply(network_.get(request));
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&limit, &QTimer::timeout, reply.get(), [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    limit.start(limit_);
+    co_await reply.get();
+    limit.stop();
+
+    if (timedOut)
+        throw Failure(QStringLiteral("%1 did not answer within %2 seconds")
+                          .arg(url)
+                          .arg(limit_.count() / 1000.0));
+    // An HTTP answer is judged by its status; without one the request itself failed.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        throw Failure(QStringLiteral("%1: %2").arg(url, reply->errorString()));
+    if (status.toInt() != 200)
+        throw Failure(QStringLiteral("%1 answered with status %2").arg(url).arg(status.toInt()));
+    co_return PageResponse{url, QString::fromLatin1(reply->rawHeader("Content-Type")),
+                           reply->readAll()};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "extract/page_extraction.h"
+
+#include <QCoro/QCoroTask>
+#include <QUrl>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+
+// Downloads product pages as a desktop browser asks for them: browser headers,
+// redirects followed, the whole response within a time limit.
+class PageFetcher {
+public:
+    static constexpr std::chrono::milliseconds defaultLimit{10'000};
+    static const QString userAgent;
+
+    explicit PageFetcher(QNetworkAccessManager& network,
+                         std::chrono::milliseconds limit = defaultLimit);
+
+    // The page answered with status 200. Throws Failure for an address that is not
+    // http(s), a failed or timed-out request, or another status.
+    QCoro::Task<PageResponse> fetch(const QString& url);
+
+private:
+    QNetworkAccessManager& network_;
+    std::chrono::milliseconds limit_;
+};

@@ -1,0 +1,41 @@
+#include "product_extractor_service.h"
+
+#include "core/logging/log.h"
+#include "extract/sites/site_selectors.h"
+#include "url_product_extractor.h"
+#include "web_view_product_extractor.h"
+
+#include <QUrl>
+
+ProductExtractorService::ProductExtractorService(UrlProductExtractor& pages,
+                                                 WebViewProductExtractor& webView,
+                                                 const SiteSelectorRegistry& sites)
+    : pages_(pages)
+    , webView_(webView)
+    , sites_(sites) {}
+
+QCoro::Task<std::optional<ExtractedProduct>>
+ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress) {
+    const auto report = [&](double fraction, const QString& message) {
+        if (onProgress)
+            onProgress(fraction, message);
+    };
+    report(0.0, QStringLiteral("Starting extraction..."));
+    const bool needsScripts = sites_.requiresJavaScript(QUrl(url));
+    report(0.3, QStringLiteral("Fetching product page..."));
+    std::optional<ExtractedProduct> result = co_await pages_.extractFromUrl(url);
+
+    if (needsScripts && (!result || (!result->name && !result->price))) {
+        const auto scripted = co_await webView_.extractFromUrl(url);
+        if (scripted && scripted->hasData())
+            result = mergeProducts(*scripted, result);
+    }
+    if (result)
+        qCDebug(logExtraction).noquote() << "Extracted" << result->toString();
+    report(1.0, QStringLiteral("Done"));
+    co_return result;
+}
+
+void ProductExtractorService::dispose() {
+    webView_.cleanup();
+}

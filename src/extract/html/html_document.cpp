@@ -1,0 +1,451 @@
+#include "html_document.h"
+
+#include "css_selector.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <myhtml/api.h>
+#include <unordered_map>
+
+namespace {
+
+// One parser per thread, made on first use and kept.
+myhtml_t* parser() {
+    struct Parser {
+        Parser()
+            : handle(myhtml_create()) {
+            myhtml_init(handle, MyHTML_OPTIONS_PARSE_MODE_SINGLE, 1, 0);
+        }
+        ~Parser() { myhtml_destroy(handle); }
+        myhtml_t* handle;
+    };
+    thread_local Parser instance;
+    return instance.handle;
+}
+
+bool isElement(myhtml_tree_node_t* node) {
+    const myhtml_tag_id_t tag = myhtml_node_tag_id(node);
+    return tag != MyHTML_TAG__UNDEF && tag != MyHTML_TAG__TEXT && tag != MyHTML_TAG__COMMENT &&
+           tag != MyHTML_TAG__DOCTYPE;
+}
+
+constexpr std::string_view presentButEmpty{"", 0};
+
+std::string_view view(const char* data, size_t length) {
+    return data && length ? std::string_view(data, length) : presentButEmpty;
+}
+
+bool isAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Calls visit(token) for each white-space separated token of the text.
+template <class Visit> bool anyToken(std::string_view text, Visit visit) {
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isAsciiSpace(text[i]))
+            ++i;
+        size_t start = i;
+        while (i < text.size() && !isAsciiSpace(text[i]))
+            ++i;
+        if (i > start && visit(text.substr(start, i - start)))
+            return true;
+    }
+    return false;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool contains(std::string_view text, std::string_view part, bool ignoreCase) {
+    if (!ignoreCase)
+        return text.find(part) != std::string_view::npos;
+    for (size_t i = 0; i + part.size() <= text.size(); ++i) {
+        if (equalIgnoringCase(text.substr(i, part.size()), part))
+            return true;
+    }
+    return false;
+}
+
+bool attributeMatches(const CssSelector::AttributeTest& test, std::string_view value) {
+    using Op = CssSelector::AttributeTest::Op;
+    const std::string_view wanted = test.value;
+    const bool ic = test.ignoreCase;
+    auto same = [ic](std::string_view a, std::string_view b) {
+        return ic ? equalIgnoringCase(a, b) : a == b;
+    };
+    switch (test.op) {
+    case Op::Exists:
+        return true;
+    case Op::Equals:
+        return same(value, wanted);
+    case Op::Word:
+        if (wanted.empty() || std::any_of(wanted.begin(), wanted.end(), isAsciiSpace))
+            return false;
+        return anyToken(value, [&](std::string_view token) { return same(token, wanted); });
+    case Op::DashPrefix:
+        return same(value, wanted) ||
+               (value.size() > wanted.size() && value[wanted.size()] == '-' &&
+                same(value.substr(0, wanted.size()), wanted));
+    case Op::Prefix:
+        return !wanted.empty() && value.size() >= wanted.size() &&
+               same(value.substr(0, wanted.size()), wanted);
+    case Op::Suffix:
+        return !wanted.empty() && value.size() >= wanted.size() &&
+               same(value.substr(value.size() - wanted.size()), wanted);
+    case Op::Contains:
+        return !wanted.empty() && contains(value, wanted, ic);
+    }
+    return false;
+}
+
+bool atPosition(const CssSelector::PositionTest& test, int position) {
+    if (test.a == 0)
+        return position == test.b;
+    const int offset = position - test.b;
+    return offset % test.a == 0 && offset / test.a >= 0;
+}
+
+} // namespace
+
+struct HtmlDocument::Index {
+    struct Element {
+        myhtml_tree_node_t* node;
+        int parent;
+        int end; // one past the last descendant: descendants are the indices in between
+        int position = 0;
+        int siblings = 0;
+        int typePosition = 0;
+        int typeSiblings = 0;
+        myhtml_tag_id_t tag;
+        std::string_view tagName;
+        std::string_view id;      // data() is null when there is no id attribute
+        std::string_view classes; // data() is null when there is no class attribute
+    };
+
+    using Postings = std::unordered_map<std::string_view, std::vector<int>>;
+
+    explicit Index(QByteArrayView utf8);
+    ~Index() { myhtml_tree_destroy(tree); }
+
+    void build();
+    void countSiblings();
+    std::optional<std::string_view> attribute(int element, std::string_view name) const;
+    bool matchesCompound(const CssSelector::Compound& compound, int element) const;
+    bool matchesComplex(const CssSelector::Complex& complex, size_t last, int element) const;
+    const std::vector<int>* candidates(const CssSelector::Compound& compound) const;
+    template <class Visit>
+    void forEachMatch(const CssSelector::Complex& complex, int begin, int end, Visit visit) const;
+
+    myhtml_tree_t* tree;
+    std::vector<Element> elements;
+    Postings byTag, byId, byClass, byAttribute;
+    int body = -1;
+};
+
+HtmlDocument::Index::Index(QByteArrayView utf8)
+    : tree(myhtml_tree_create()) {
+    myhtml_tree_init(tree, parser());
+    myhtml_parse(tree, MyENCODING_UTF_8, utf8.data(), static_cast<size_t>(utf8.size()));
+    build();
+    countSiblings();
+}
+
+void HtmlDocument::Index::build() {
+    myhtml_tree_node_t* document = myhtml_tree_get_document(tree);
+    myhtml_tree_node_t* bodyNode = myhtml_tree_get_node_body(tree);
+    std::vector<int> open; // the elements whose descendants are being visited
+    myhtml_tree_node_t* node = document ? myhtml_node_child(document) : nullptr;
+    while (node) {
+        myhtml_tree_node_t* child = nullptr;
+        if (isElement(node)) {
+            const int index = static_cast<int>(elements.size());
+            size_t nameLength = 0;
+            const myhtml_tag_id_t tag = myhtml_node_tag_id(node);
+            const char* name = myhtml_tag_name_by_id(tree, tag, &nameLength);
+            Element element{node, open.empty() ? -1 : open.back(), index + 1, 0, 0, 0, 0,
+                            tag,  view(name, nameLength),          {},        {}};
+            for (auto* attr = myhtml_node_attribute_first(node); attr;
+                 attr = myhtml_attribute_next(attr)) {
+                size_t keyLength = 0;
+                size_t valueLength = 0;
+                const char* key = myhtml_attribute_key(attr, &keyLength);
+                if (!key || !keyLength)
+                    continue;
+                const std::string_view keyView(key, keyLength);
+                const std::string_view value =
+                    view(myhtml_attribute_value(attr, &valueLength), valueLength);
+                if (keyView == "id" && !element.id.data())
+                    element.id = value;
+                else if (keyView == "class" && !element.classes.data())
+                    element.classes = value;
+                byAttribute[keyView].push_back(index);
+            }
+            byTag[element.tagName].push_back(index);
+            if (element.id.data() && !element.id.empty())
+                byId[element.id].push_back(index);
+            anyToken(element.classes, [&](std::string_view token) {
+                auto& list = byClass[token];
+                if (list.empty() || list.back() != index)
+                    list.push_back(index);
+                return false;
+            });
+            if (node == bodyNode)
+                body = index;
+            elements.push_back(element);
+            open.push_back(index);
+            child = myhtml_node_child(node);
+        }
+        if (child) {
+            node = child;
+            continue;
+        }
+        // Leave finished nodes until one has a next sibling.
+        for (;;) {
+            if (isElement(node)) {
+                elements[static_cast<size_t>(open.back())].end = static_cast<int>(elements.size());
+                open.pop_back();
+            }
+            if (myhtml_tree_node_t* next = myhtml_node_next(node)) {
+                node = next;
+                break;
+            }
+            node = myhtml_node_parent(node);
+            if (!node || node == document) {
+                node = nullptr;
+                break;
+            }
+        }
+    }
+}
+
+void HtmlDocument::Index::countSiblings() {
+    std::unordered_map<int, int> children;
+    std::unordered_map<std::uint64_t, int> ofType;
+    auto typeKey = [](const Element& e) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.parent)) << 32) | e.tag;
+    };
+    for (Element& e : elements) {
+        e.position = ++children[e.parent];
+        e.typePosition = ++ofType[typeKey(e)];
+    }
+    for (Element& e : elements) {
+        e.siblings = children[e.parent];
+        e.typeSiblings = ofType[typeKey(e)];
+    }
+}
+
+std::optional<std::string_view> HtmlDocument::Index::attribute(int element,
+                                                               std::string_view name) const {
+    const Element& e = elements[static_cast<size_t>(element)];
+    if (name == "id")
+        return e.id.data() ? std::optional(e.id) : std::nullopt;
+    if (name == "class")
+        return e.classes.data() ? std::optional(e.classes) : std::nullopt;
+    for (auto* attr = myhtml_node_attribute_first(e.node); attr;
+         attr = myhtml_attribute_next(attr)) {
+        size_t keyLength = 0;
+        const char* key = myhtml_attribute_key(attr, &keyLength);
+        if (key && std::string_view(key, keyLength) == name) {
+            size_t valueLength = 0;
+            return view(myhtml_attribute_value(attr, &valueLength), valueLength);
+        }
+    }
+    return std::nullopt;
+}
+
+bool HtmlDocument::Index::matchesCompound(const CssSelector::Compound& compound,
+                                          int element) const {
+    const Element& e = elements[static_cast<size_t>(element)];
+    if (!compound.tag.empty() && e.tagName != compound.tag)
+        return false;
+    for (const std::string& id : compound.ids) {
+        if (!e.id.data() || e.id != id)
+            return false;
+    }
+    for (const std::string& name : compound.classes) {
+        if (!anyToken(e.classes, [&](std::string_view token) { return token == name; }))
+            return false;
+    }
+    for (const auto& test : compound.attributes) {
+        const auto value = attribute(element, test.name);
+        if (!value || !attributeMatches(test, *value))
+            return false;
+    }
+    using Kind = CssSelector::PositionTest::Kind;
+    for (const auto& test : compound.positions) {
+        int position = 0;
+        switch (test.kind) {
+        case Kind::Child:
+            position = e.position;
+            break;
+        case Kind::LastChild:
+            position = e.siblings - e.position + 1;
+            break;
+        case Kind::OfType:
+            position = e.typePosition;
+            break;
+        case Kind::LastOfType:
+            position = e.typeSiblings - e.typePosition + 1;
+            break;
+        }
+        if (!atPosition(test, position))
+            return false;
+    }
+    return true;
+}
+
+bool HtmlDocument::Index::matchesComplex(const CssSelector::Complex& complex, size_t last,
+                                         int element) const {
+    if (!matchesCompound(complex.compounds[last], element))
+        return false;
+    if (last == 0)
+        return true;
+    int ancestor = elements[static_cast<size_t>(element)].parent;
+    if (complex.combinators[last - 1] == CssSelector::Combinator::Child)
+        return ancestor >= 0 && matchesComplex(complex, last - 1, ancestor);
+    for (; ancestor >= 0; ancestor = elements[static_cast<size_t>(ancestor)].parent) {
+        if (matchesComplex(complex, last - 1, ancestor))
+            return true;
+    }
+    return false;
+}
+
+// The elements that can match the compound, from the most selective index; null: all.
+const std::vector<int>*
+HtmlDocument::Index::candidates(const CssSelector::Compound& compound) const {
+    static const std::vector<int> none;
+    auto lookup = [](const Postings& postings, std::string_view key) {
+        const auto found = postings.find(key);
+        return found == postings.end() ? &none : &found->second;
+    };
+    if (!compound.ids.empty())
+        return lookup(byId, compound.ids.front());
+    if (!compound.classes.empty())
+        return lookup(byClass, compound.classes.front());
+    if (!compound.attributes.empty())
+        return lookup(byAttribute, compound.attributes.front().name);
+    if (!compound.tag.empty())
+        return lookup(byTag, compound.tag);
+    return nullptr;
+}
+
+template <class Visit>
+void HtmlDocument::Index::forEachMatch(const CssSelector::Complex& complex, int begin, int end,
+                                       Visit visit) const {
+    const size_t last = complex.compounds.size() - 1;
+    if (const std::vector<int>* list = candidates(complex.compounds[last])) {
+        for (auto it = std::lower_bound(list->begin(), list->end(), begin);
+             it != list->end() && *it < end; ++it) {
+            if (matchesComplex(complex, last, *it) && !visit(*it))
+                return;
+        }
+        return;
+    }
+    for (int element = begin; element < end; ++element) {
+        if (matchesComplex(complex, last, element) && !visit(element))
+            return;
+    }
+}
+
+HtmlDocument::HtmlDocument(QByteArrayView utf8)
+    : index_(std::make_unique<Index>(utf8)) {}
+
+HtmlDocument::~HtmlDocument() = default;
+
+int HtmlDocument::elementCount() const {
+    return static_cast<int>(index_->elements.size());
+}
+
+std::optional<int> HtmlDocument::first(const CssSelector& selector, int begin, int end) const {
+    std::optional<int> best;
+    for (const auto& complex : selector.group()) {
+        index_->forEachMatch(complex, begin, best.value_or(end), [&](int element) {
+            best = element;
+            return false;
+        });
+    }
+    return best;
+}
+
+std::vector<int> HtmlDocument::all(const CssSelector& selector, int begin, int end) const {
+    std::vector<int> found;
+    for (const auto& complex : selector.group()) {
+        index_->forEachMatch(complex, begin, end, [&](int element) {
+            found.push_back(element);
+            return true;
+        });
+    }
+    if (selector.group().size() > 1) {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+    }
+    return found;
+}
+
+std::optional<HtmlElement> HtmlDocument::querySelector(const CssSelector& selector) const {
+    const auto found = first(selector, 0, elementCount());
+    return found ? std::optional(HtmlElement(this, *found)) : std::nullopt;
+}
+
+std::vector<HtmlElement> HtmlDocument::querySelectorAll(const CssSelector& selector) const {
+    std::vector<HtmlElement> result;
+    for (int element : all(selector, 0, elementCount()))
+        result.push_back(HtmlElement(this, element));
+    return result;
+}
+
+std::optional<HtmlElement> HtmlDocument::body() const {
+    return index_->body >= 0 ? std::optional(HtmlElement(this, index_->body)) : std::nullopt;
+}
+
+std::string_view HtmlElement::tagName() const {
+    return document_->index_->elements[static_cast<size_t>(index_)].tagName;
+}
+
+std::optional<QString> HtmlElement::attribute(std::string_view name) const {
+    const auto value = document_->index_->attribute(index_, name);
+    if (!value)
+        return std::nullopt;
+    return QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()));
+}
+
+QString HtmlElement::textContent() const {
+    myhtml_tree_node_t* root = document_->index_->elements[static_cast<size_t>(index_)].node;
+    std::string text;
+    myhtml_tree_node_t* node = myhtml_node_child(root);
+    while (node) {
+        if (myhtml_node_tag_id(node) == MyHTML_TAG__TEXT) {
+            size_t length = 0;
+            if (const char* data = myhtml_node_text(node, &length))
+                text.append(data, length);
+        }
+        if (myhtml_tree_node_t* child = myhtml_node_child(node)) {
+            node = child;
+            continue;
+        }
+        while (node != root && !myhtml_node_next(node))
+            node = myhtml_node_parent(node);
+        node = node == root ? nullptr : myhtml_node_next(node);
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<HtmlElement> HtmlElement::querySelector(const CssSelector& selector) const {
+    const int end = document_->index_->elements[static_cast<size_t>(index_)].end;
+    const auto found = document_->first(selector, index_ + 1, end);
+    return found ? std::optional(HtmlElement(document_, *found)) : std::nullopt;
+}
+
+std::vector<HtmlElement> HtmlElement::querySelectorAll(const CssSelector& selector) const {
+    const int end = document_->index_->elements[static_cast<size_t>(index_)].end;
+    std::vector<HtmlElement> result;
+    for (int element : document_->all(selector, index_ + 1, end))
+        result.push_back(HtmlElement(document_, element));
+    return result;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class CssSelector;
+class HtmlElement;
+
+// An HTML document built from UTF-8 text as browsers build it (myhtml), with
+// CSS selector queries whose matches come in document order without repeats.
+class HtmlDocument {
+public:
+    explicit HtmlDocument(QByteArrayView utf8);
+    ~HtmlDocument();
+    HtmlDocument(const HtmlDocument&) = delete;
+    HtmlDocument& operator=(const HtmlDocument&) = delete;
+
+    std::optional<HtmlElement> querySelector(const CssSelector& selector) const;
+    std::vector<HtmlElement> querySelectorAll(const CssSelector& selector) const;
+    std::optional<HtmlElement> body() const;
+
+    int elementCount() const;
+
+private:
+    friend class HtmlElement;
+    struct Index;
+
+    std::optional<int> first(const CssSelector& selector, int begin, int end) const;
+    std::vector<int> all(const CssSelector& selector, int begin, int end) const;
+
+    std::unique_ptr<Index> index_;
+};
+
+// One element of a document; valid while its document lives.
+class HtmlElement {
+public:
+    // The lower-case tag name, e.g. "img".
+    std::string_view tagName() const;
+    bool hasTag(std::string_view name) const { return tagName() == name; }
+    // The attribute's value as written (entities decoded), or nothing when it is missing.
+    std::optional<QString> attribute(std::string_view name) const;
+    // All text inside the element, as it stands in the document.
+    QString textContent() const;
+
+    // Queries among the element's descendants (the element itself never matches).
+    std::optional<HtmlElement> querySelector(const CssSelector& selector) const;
+    std::vector<HtmlElement> querySelectorAll(const CssSelector& selector) const;
+
+    bool operator==(const HtmlElement& other) const = default;
+
+private:
+    friend class HtmlDocument;
+    HtmlElement(const HtmlDocument* document, int index)
+        : document_(document)
+        , index_(index) {}
+
+    const HtmlDocument* document_;
+    int index_;
+};

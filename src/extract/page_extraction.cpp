@@ -1,0 +1,93 @@
+#include "page_extraction.h"
+
+#include "html/html_document.h"
+#include "rules/generic_selectors.h"
+#include "sites/site_method.h"
+#include "sites/site_selectors.h"
+#include "structured/json_ld.h"
+#include "structured/microdata.h"
+#include "structured/open_graph.h"
+#include "text/charset_decoder.h"
+#include "text/text_rules.h"
+
+#include <QRegularExpression>
+
+#include <exception>
+
+namespace {
+
+// A method's own failure gives nothing without stopping the others.
+template <class Method> std::optional<ExtractedProduct> guarded(Method method) {
+    try {
+        return method();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<ExtractedProduct> pictureRecord(const PageResponse& page,
+                                              const QString& contentType) {
+    if (page.body.size() <= 100)
+        return std::nullopt;
+    ExtractedProduct product;
+    product.imageUrls.append(QStringLiteral("data:") + contentType + QStringLiteral(";base64,") +
+                             QString::fromLatin1(page.body.toBase64()));
+    product.url = page.url;
+    return product;
+}
+
+QStringList resolvedPictures(const QStringList& pictures, const QUrl& base) {
+    QStringList resolved;
+    resolved.reserve(pictures.size());
+    for (const QString& picture : pictures) {
+        if (picture.startsWith(QLatin1String("http")) ||
+            picture.startsWith(QLatin1String("data:"))) {
+            resolved.append(picture);
+            continue;
+        }
+        // A reference that cannot be resolved is left out rather than failing the page.
+        const QUrl absolute = base.resolved(QUrl(picture));
+        if (absolute.isValid() && !absolute.isRelative())
+            resolved.append(absolute.toString(QUrl::FullyEncoded));
+    }
+    return resolved;
+}
+
+} // namespace
+
+std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
+                                                const SiteSelectorRegistry& sites) {
+    const QString contentType = page.contentType.toLower();
+    if (contentType.startsWith(QLatin1String("image/")))
+        return pictureRecord(page, contentType);
+
+    const auto decoded = decodePage(page.body, contentType);
+    if (!decoded)
+        return std::nullopt;
+    const HtmlDocument document(decoded->utf8);
+    const QUrl address(page.url);
+
+    std::optional<ExtractedProduct> result;
+    if (const SiteSelectors* row = sites.getSelectorsForUrl(address))
+        result = guarded([&] { return extractWithSiteSelectors(document, *row); });
+    result = mergeMethodResults(result, guarded([&] { return extractMicrodata(document); }));
+    result = mergeMethodResults(result, guarded([&] { return extractFromCssSelectors(document); }));
+    result = mergeMethodResults(result, guarded([&] { return extractJsonLd(decoded->text); }));
+    result = mergeMethodResults(result, guarded([&] { return extractOpenGraph(document); }));
+    if (!result)
+        return std::nullopt;
+
+    result->imageUrls = resolvedPictures(result->imageUrls, address);
+    result->url = page.url;
+    return result;
+}
+
+bool isUrl(const QString& text) {
+    static const QRegularExpression address(
+        QStringLiteral(
+            "^https?:\\/\\/(www\\.)?[-a-zA-Z0-9@:%._\\+~#=]{1,256}\\.[a-zA-Z0-9()]{1,6}\\b"
+            "([-a-zA-Z0-9()@:%_\\+.~#?&//=]*)\\z"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString candidate = trimmed(text);
+    return !candidate.isEmpty() && address.match(candidate).hasMatch();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "extracted_product.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class SiteSelectorRegistry;
+
+// A page as the server answered it (status 200).
+struct PageResponse {
+    QString url; // the address that was asked for
+    QString contentType;
+    QByteArray body;
+};
+
+// The product data of a downloaded page: a picture becomes an inline picture; a
+// document is decoded, parsed, and read by the retail site's selectors,
+// microdata, the generic selectors, JSON-LD and Open Graph, earlier methods
+// winning. Nothing when no method finds anything or the body cannot be decoded.
+std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
+                                                const SiteSelectorRegistry& sites);
+
+// Whether a text (trimmed) is a single web page address.
+bool isUrl(const QString& text);

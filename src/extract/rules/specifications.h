@@ -1,0 +1,11 @@
+#pragma once
+
+#include "extract/text_map.h"
+
+#include <optional>
+
+class HtmlDocument;
+
+// Technical data (label → value) from attribute tables, specification tables,
+// definition lists and feature items; nothing when none is found.
+std::optional<TextMap> extractSpecificationsFromHtml(const HtmlDocument& document);

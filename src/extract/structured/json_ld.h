@@ -1,0 +1,16 @@
+#pragma once
+
+#include "extract/extracted_product.h"
+
+#include <QString>
+
+#include <optional>
+
+// The first product with data in the page's JSON-LD blocks, read from the page's text.
+std::optional<ExtractedProduct> extractJsonLd(const QString& html);
+
+// The product with data that one parsed JSON-LD value holds, if any. Throws
+// JsonLdBlockError when the block's shape makes it unreadable as a whole.
+std::optional<ExtractedProduct> findJsonLdProduct(const Json& value);
+
+struct JsonLdBlockError {};

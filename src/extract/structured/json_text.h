@@ -1,0 +1,15 @@
+#pragma once
+
+#include "extract/json.h"
+
+#include <QString>
+
+#include <optional>
+
+// A JSON value read as a field's text: a text trimmed (empty is nothing), a number
+// as written in its shortest form (20 stays 20, 20.0 stays 20.0), true/false as
+// words, objects and lists in brace and bracket form; null is nothing.
+std::optional<QString> jsonText(const Json& value);
+
+// The value written as a text without trimming: what jsonText builds on.
+QString jsonToText(const Json& value);

@@ -1,0 +1,38 @@
+#include "product_json.h"
+
+namespace {
+
+void put(Json& object, const char* key, const std::optional<QString>& value) {
+    if (value)
+        object[key] = value->toStdString();
+}
+
+} // namespace
+
+Json productJson(const ExtractedProduct& product) {
+    Json object = Json::object();
+    put(object, "name", product.name);
+    put(object, "description", product.description);
+    put(object, "sku", product.sku);
+    put(object, "price", product.price);
+    put(object, "currency", product.currency);
+    put(object, "brand", product.brand);
+    put(object, "category", product.category);
+    Json pictures = Json::array();
+    for (const QString& url : product.imageUrls)
+        pictures.push_back(url.toStdString());
+    object["imageUrls"] = std::move(pictures);
+    put(object, "url", product.url);
+    if (product.specifications) {
+        Json specifications = Json::object();
+        for (const auto& [label, value] : *product.specifications)
+            specifications[label.toStdString()] = value.toStdString();
+        object["specifications"] = std::move(specifications);
+    }
+    object["rawData"] = product.rawData;
+    if (const auto number = product.numericPrice())
+        object["numericPrice"] = *number;
+    put(object, "cleanPrice", product.cleanPrice());
+    object["hasData"] = product.hasData();
+    return object;
+}
