@@ -178,8 +178,8 @@ void HtmlDocument::Index::build() {
                 if (!key || !keyLength)
                     continue;
                 const std::string_view keyView(key, keyLength);
-                const std::string_view value =
-                    view(myhtml_attribute_value(attr, &valueLength), valueLength);
+                const char* data = myhtml_attribute_value(attr, &valueLength);
+                const std::string_view value = view(data, valueLength);
                 if (keyView == "id" && !element.id.data())
                     element.id = value;
                 else if (keyView == "class" && !element.classes.data())
@@ -253,7 +253,8 @@ std::optional<std::string_view> HtmlDocument::Index::attribute(int element,
         const char* key = myhtml_attribute_key(attr, &keyLength);
         if (key && std::string_view(key, keyLength) == name) {
             size_t valueLength = 0;
-            return view(myhtml_attribute_value(attr, &valueLength), valueLength);
+            const char* data = myhtml_attribute_value(attr, &valueLength);
+            return view(data, valueLength);
         }
     }
     return std::nullopt;
