@@ -1,0 +1,69 @@
+#include "core/errors/failure.h"
+#include "core/extraction/page_fetcher.h"
+#include "core/extraction/url_product_extractor.h"
+#include "extract/sites/site_selectors.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "support/test_http_server.h"
+
+#include <QNetworkAccessManager>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PageFetch : public testing::Test {
+protected:
+    std::optional<ExtractedProduct> extract(const QString& url) {
+        return runTask(pages.extractFromUrl(url));
+    }
+
+    TestHttpServer server;
+    QNetworkAccessManager network;
+    PageFetcher fetcher{network, 500ms};
+    UrlProductExtractor pages{fetcher, SiteSelectorRegistry::builtIn()};
+};
+
+TEST_F(PageFetch, AsksAsABrowserAndFollowsRedirects) {
+    server.redirect("/short", "/p/lamp");
+    server.answer("/p/lamp", {.body = "<h1>Desk lamp</h1><p class=price>19,90 €</p>"});
+    const auto product = extract(server.url("/short"));
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->name, QStringLiteral("Desk lamp"));
+    EXPECT_EQ(product->url, server.url("/short"));
+    const auto& request = server.requests().constFirst();
+    EXPECT_EQ(request.value("user-agent"), PageFetcher::userAgent.toLatin1());
+    EXPECT_EQ(request.value("accept"),
+              "text/html,application/xhtml+xml,application/xml;q=0.9,image/*,*/*;q=0.8");
+    EXPECT_EQ(request.value("accept-language"), "en-US,en;q=0.9");
+}
+
+TEST_F(PageFetch, PicturesBecomeInlinePictures) {
+    server.answer("/p.png", {.contentType = "image/png", .body = QByteArray(200, 'p')});
+    const auto product = extract(server.url("/p.png"));
+    ASSERT_TRUE(product);
+    EXPECT_TRUE(product->imageUrls.value(0).startsWith(QStringLiteral("data:image/png;base64,")));
+}
+
+TEST_F(PageFetch, FailuresGiveNothingAndNameTheCause) {
+    server.answer("/hang", {.hang = true});
+    server.answer("/gone", {.status = 404, .body = "<h1>Not here anymore</h1>"});
+    const std::pair<QString, QString> cases[] = {
+        {server.url("/gone"), QStringLiteral("answered with status 404")},
+        {server.url("/hang"), QStringLiteral("did not answer within")},
+        {QStringLiteral("file:///etc/passwd"), QStringLiteral("is not a web address")},
+        {QStringLiteral("http://127.0.0.1:1/"), QStringLiteral("refused")},
+    };
+    for (const auto& [url, cause] : cases) {
+        EXPECT_FALSE(extract(url)) << url.toStdString();
+        try {
+            runTask(fetcher.fetch(url));
+            ADD_FAILURE() << url.toStdString();
+        } catch (const Failure& failure) {
+            EXPECT_TRUE(failure.message().contains(cause)) << failure.message().toStdString();
+        }
+    }
+}
+
+} // namespace
