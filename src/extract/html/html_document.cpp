@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <myhtml/api.h>
 #include <unordered_map>
@@ -137,8 +138,15 @@ struct HtmlDocument::Index {
     void countSiblings();
     std::optional<std::string_view> attribute(int element, std::string_view name) const;
     bool matchesCompound(const CssSelector::Compound& compound, int element) const;
-    bool matchesComplex(const CssSelector::Complex& complex, size_t last, int element) const;
+    // Per query: for each compound but the last, whether an element or one of its
+    // ancestors matches the selector up to that compound (-1: not known yet).
+    using Memo = std::vector<std::vector<signed char>>;
+    bool matchesComplex(const CssSelector::Complex& complex, size_t last, int element,
+                        Memo& memo) const;
+    bool selfOrAncestorMatches(const CssSelector::Complex& complex, size_t last, int element,
+                               Memo& memo) const;
     const std::vector<int>* candidates(const CssSelector::Compound& compound) const;
+    std::vector<std::pair<int, int>> outermostMatches(const CssSelector::Compound& compound) const;
     template <class Visit>
     void forEachMatch(const CssSelector::Complex& complex, int begin, int end, Visit visit) const;
 
@@ -302,19 +310,40 @@ bool HtmlDocument::Index::matchesCompound(const CssSelector::Compound& compound,
 }
 
 bool HtmlDocument::Index::matchesComplex(const CssSelector::Complex& complex, size_t last,
-                                         int element) const {
+                                         int element, Memo& memo) const {
     if (!matchesCompound(complex.compounds[last], element))
         return false;
     if (last == 0)
         return true;
-    int ancestor = elements[static_cast<size_t>(element)].parent;
+    const int parent = elements[static_cast<size_t>(element)].parent;
+    if (parent < 0)
+        return false;
     if (complex.combinators[last - 1] == CssSelector::Combinator::Child)
-        return ancestor >= 0 && matchesComplex(complex, last - 1, ancestor);
-    for (; ancestor >= 0; ancestor = elements[static_cast<size_t>(ancestor)].parent) {
-        if (matchesComplex(complex, last - 1, ancestor))
-            return true;
+        return matchesComplex(complex, last - 1, parent, memo);
+    return selfOrAncestorMatches(complex, last - 1, parent, memo);
+}
+
+bool HtmlDocument::Index::selfOrAncestorMatches(const CssSelector::Complex& complex, size_t last,
+                                                int element, Memo& memo) const {
+    std::vector<signed char>& known = memo[last];
+    if (known.empty())
+        known.assign(elements.size(), -1);
+    // Walk up to the first element whose answer is known, then settle the path top-down:
+    // an element's answer is its own match or its parent's answer.
+    std::vector<int> path;
+    bool answer = false;
+    for (int e = element; e >= 0; e = elements[static_cast<size_t>(e)].parent) {
+        if (known[static_cast<size_t>(e)] >= 0) {
+            answer = known[static_cast<size_t>(e)] == 1;
+            break;
+        }
+        path.push_back(e);
     }
-    return false;
+    for (auto e = path.rbegin(); e != path.rend(); ++e) {
+        answer = answer || matchesComplex(complex, last, *e, memo);
+        known[static_cast<size_t>(*e)] = answer ? 1 : 0;
+    }
+    return known[static_cast<size_t>(element)] == 1;
 }
 
 // The elements that can match the compound, from the most selective index; null: all.
@@ -336,20 +365,59 @@ HtmlDocument::Index::candidates(const CssSelector::Compound& compound) const {
     return nullptr;
 }
 
+// The subtrees (first index, end) of the outermost elements that match the compound.
+std::vector<std::pair<int, int>>
+HtmlDocument::Index::outermostMatches(const CssSelector::Compound& compound) const {
+    std::vector<std::pair<int, int>> subtrees;
+    auto consider = [&](int element) {
+        if ((subtrees.empty() || element >= subtrees.back().second) &&
+            matchesCompound(compound, element))
+            subtrees.emplace_back(element, elements[static_cast<size_t>(element)].end);
+    };
+    if (const std::vector<int>* list = candidates(compound)) {
+        for (int element : *list)
+            consider(element);
+    } else {
+        for (int element = 0; element < static_cast<int>(elements.size()); ++element)
+            consider(element);
+    }
+    return subtrees;
+}
+
 template <class Visit>
 void HtmlDocument::Index::forEachMatch(const CssSelector::Complex& complex, int begin, int end,
                                        Visit visit) const {
     const size_t last = complex.compounds.size() - 1;
+    // Every match lies inside an element that matches the leftmost compound: elements
+    // outside those subtrees are passed over without looking at their ancestors.
+    std::vector<std::pair<int, int>> subtrees;
+    if (last > 0) {
+        subtrees = outermostMatches(complex.compounds.front());
+        if (subtrees.empty())
+            return;
+    }
+    const auto insideSubtree = [&](int element) {
+        if (last == 0)
+            return true;
+        const auto after =
+            std::upper_bound(subtrees.begin(), subtrees.end(), std::pair(element, INT_MAX));
+        return after != subtrees.begin() && element > std::prev(after)->first &&
+               element < std::prev(after)->second;
+    };
+    Memo memo(last);
+    const auto test = [&](int element) {
+        return insideSubtree(element) && matchesComplex(complex, last, element, memo);
+    };
     if (const std::vector<int>* list = candidates(complex.compounds[last])) {
         for (auto it = std::lower_bound(list->begin(), list->end(), begin);
              it != list->end() && *it < end; ++it) {
-            if (matchesComplex(complex, last, *it) && !visit(*it))
+            if (test(*it) && !visit(*it))
                 return;
         }
         return;
     }
     for (int element = begin; element < end; ++element) {
-        if (matchesComplex(complex, last, element) && !visit(element))
+        if (test(element) && !visit(element))
             return;
     }
 }
