@@ -6,48 +6,23 @@
 #include "extract/page_extraction.h"
 #include "extract/sites/site_selectors.h"
 #include "extract/text/charset_decoder.h"
+#include "page_job.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
 std::vector<PageResponse> pages;
 
-QByteArray gunzip(const QString& path) {
-    QByteArray bytes;
-    gzFile gz = gzopen(QFile::encodeName(path).constData(), "rb");
-    if (!gz)
-        return bytes;
-    char buffer[1 << 16];
-    int read = 0;
-    while ((read = gzread(gz, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, read);
-    gzclose(gz);
-    return bytes;
-}
-
 void loadCorpus(const QString& list) {
-    QFile file(list);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(list));
-    const QDir folder = QFileInfo(list).absoluteDir();
-    file.readLine(); // heading
-    while (!file.atEnd()) {
-        const QList<QByteArray> columns = file.readLine().trimmed().split('\t');
-        if (columns.size() >= 2)
-            pages.push_back({QString::fromUtf8(columns[1]), QStringLiteral("text/html"),
-                             gunzip(folder.filePath(QString::fromUtf8(columns[0])))});
-    }
+    for (const PageJob& job : readPageList(list))
+        pages.push_back({job.url, QStringLiteral("text/html"), readPageFile(*job.file)});
 }
 
 void counters(benchmark::State& state, std::vector<double>& milliseconds, qint64 bytes) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,10 @@ int usageError(const QString& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Pages come and go by the megabyte: keep freed memory for the next page instead
+    // of mapping fresh pages from the system for each one.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     installLogPattern();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("trovique-extract"));

@@ -5,25 +5,57 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdint>
 #include <myhtml/api.h>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
-// One parser per thread, made on first use and kept.
-myhtml_t* parser() {
-    struct Parser {
-        Parser()
-            : handle(myhtml_create()) {
-            myhtml_init(handle, MyHTML_OPTIONS_PARSE_MODE_SINGLE, 1, 0);
+// One parser per thread, made on first use and kept, with the trees of finished
+// documents kept for reuse: making a tree costs more than cleaning one.
+class Parser {
+public:
+    Parser()
+        : handle_(myhtml_create()) {
+        myhtml_init(handle_, MyHTML_OPTIONS_PARSE_MODE_SINGLE, 1, 0);
+    }
+    ~Parser() {
+        for (myhtml_tree_t* tree : spare_)
+            myhtml_tree_destroy(tree);
+        myhtml_destroy(handle_);
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    static Parser& ofThisThread() {
+        thread_local Parser parser;
+        return parser;
+    }
+
+    myhtml_tree_t* takeTree() {
+        if (spare_.empty()) {
+            myhtml_tree_t* tree = myhtml_tree_create();
+            myhtml_tree_init(tree, handle_);
+            return tree;
         }
-        ~Parser() { myhtml_destroy(handle); }
-        myhtml_t* handle;
-    };
-    thread_local Parser instance;
-    return instance.handle;
-}
+        myhtml_tree_t* tree = spare_.back();
+        spare_.pop_back();
+        return tree;
+    }
+
+    void giveBack(myhtml_tree_t* tree) {
+        if (spare_.size() >= 2) {
+            myhtml_tree_destroy(tree);
+            return;
+        }
+        myhtml_tree_clean(tree);
+        spare_.push_back(tree);
+    }
+
+private:
+    myhtml_t* handle_;
+    std::vector<myhtml_tree_t*> spare_;
+};
 
 bool isElement(myhtml_tree_node_t* node) {
     const myhtml_tag_id_t tag = myhtml_node_tag_id(node);
@@ -132,7 +164,7 @@ struct HtmlDocument::Index {
     using Postings = std::unordered_map<std::string_view, std::vector<int>>;
 
     explicit Index(QByteArrayView utf8);
-    ~Index() { myhtml_tree_destroy(tree); }
+    ~Index() { Parser::ofThisThread().giveBack(tree); }
 
     void build();
     void countSiblings();
@@ -157,8 +189,7 @@ struct HtmlDocument::Index {
 };
 
 HtmlDocument::Index::Index(QByteArrayView utf8)
-    : tree(myhtml_tree_create()) {
-    myhtml_tree_init(tree, parser());
+    : tree(Parser::ofThisThread().takeTree()) {
     myhtml_parse(tree, MyENCODING_UTF_8, utf8.data(), static_cast<size_t>(utf8.size()));
     build();
     countSiblings();
@@ -233,19 +264,33 @@ void HtmlDocument::Index::build() {
 }
 
 void HtmlDocument::Index::countSiblings() {
-    std::unordered_map<int, int> children;
-    std::unordered_map<std::uint64_t, int> ofType;
-    auto typeKey = [](const Element& e) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.parent)) << 32) | e.tag;
+    // Children of one parent follow each other by their subtrees' ends.
+    std::vector<std::pair<myhtml_tag_id_t, int>> ofType;
+    auto count = [&](int first, int end) {
+        int children = 0;
+        ofType.clear();
+        auto typeCount = [&](myhtml_tag_id_t tag) -> int& {
+            for (auto& [known, number] : ofType) {
+                if (known == tag)
+                    return number;
+            }
+            return ofType.emplace_back(tag, 0).second;
+        };
+        for (int child = first; child < end; child = elements[static_cast<size_t>(child)].end) {
+            Element& e = elements[static_cast<size_t>(child)];
+            e.position = ++children;
+            e.typePosition = ++typeCount(e.tag);
+        }
+        for (int child = first; child < end; child = elements[static_cast<size_t>(child)].end) {
+            Element& e = elements[static_cast<size_t>(child)];
+            e.siblings = children;
+            e.typeSiblings = typeCount(e.tag);
+        }
     };
-    for (Element& e : elements) {
-        e.position = ++children[e.parent];
-        e.typePosition = ++ofType[typeKey(e)];
-    }
-    for (Element& e : elements) {
-        e.siblings = children[e.parent];
-        e.typeSiblings = ofType[typeKey(e)];
-    }
+    const int total = static_cast<int>(elements.size());
+    count(0, total);
+    for (int parent = 0; parent < total; ++parent)
+        count(parent + 1, elements[static_cast<size_t>(parent)].end);
 }
 
 std::optional<std::string_view> HtmlDocument::Index::attribute(int element,

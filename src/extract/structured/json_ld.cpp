@@ -4,8 +4,6 @@
 #include "extract/text/text_rules.h"
 #include "json_text.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const Json* member(const Json& object, const char* key) {
@@ -131,7 +129,53 @@ std::optional<ExtractedProduct> firstWithData(const Json& list) {
     return std::nullopt;
 }
 
+// The next "<tag..." at or after `from`, the letters in any case: a fast search for
+// '<', then a look at what follows.
+qsizetype indexOfMarkup(QStringView text, QLatin1String markup, qsizetype from) {
+    for (qsizetype at = text.indexOf(QLatin1Char('<'), from); at >= 0;
+         at = text.indexOf(QLatin1Char('<'), at + 1)) {
+        if (text.mid(at, markup.size()).compare(markup, Qt::CaseInsensitive) == 0)
+            return at;
+    }
+    return -1;
+}
+
+// Whether the opening tag holds type="application/ld+json" (either quote, any case).
+bool declaresJsonLd(QStringView tag) {
+    static const QLatin1String type("type=");
+    static const QLatin1String jsonLd("application/ld+json");
+    auto isQuote = [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); };
+    for (qsizetype at = tag.indexOf(type, 0, Qt::CaseInsensitive); at >= 0;
+         at = tag.indexOf(type, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype value = at + type.size();
+        const qsizetype close = value + 1 + jsonLd.size();
+        if (close < tag.size() && isQuote(tag[value]) && isQuote(tag[close]) &&
+            tag.mid(value + 1, jsonLd.size()).compare(jsonLd, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+std::optional<JsonLdBlock> nextJsonLdBlock(const QString& html, qsizetype from) {
+    static const QLatin1String open("<script");
+    static const QLatin1String close("</script>");
+    for (qsizetype start = indexOfMarkup(html, open, from); start >= 0;
+         start = indexOfMarkup(html, open, start + 1)) {
+        const qsizetype tagEnd = html.indexOf(QLatin1Char('>'), start + open.size());
+        if (tagEnd < 0)
+            return std::nullopt;
+        if (!declaresJsonLd(
+                QStringView(html).mid(start + open.size(), tagEnd - start - open.size())))
+            continue;
+        const qsizetype end = indexOfMarkup(html, close, tagEnd + 1);
+        if (end < 0)
+            return std::nullopt;
+        return JsonLdBlock{QStringView(html).mid(tagEnd + 1, end - tagEnd - 1), end + close.size()};
+    }
+    return std::nullopt;
+}
 
 std::optional<ExtractedProduct> findJsonLdProduct(const Json& value) {
     if (value.is_array())
@@ -148,11 +192,10 @@ std::optional<ExtractedProduct> findJsonLdProduct(const Json& value) {
 }
 
 std::optional<ExtractedProduct> extractJsonLd(const QString& html) {
-    static const QRegularExpression block(
-        QStringLiteral("<script[^>]*type=[\"']application/ld\\+json[\"'][^>]*>(.*?)</script>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = block.globalMatch(html); it.hasNext();) {
-        const QString text = trimmed(it.next().capturedView(1));
+    qsizetype from = 0;
+    while (const auto block = nextJsonLdBlock(html, from)) {
+        from = block->end;
+        const QString text = trimmed(block->content);
         if (text.isEmpty())
             continue;
         const Json parsed = Json::parse(text.toStdString(), nullptr, false);

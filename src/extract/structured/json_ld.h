@@ -14,3 +14,11 @@ std::optional<ExtractedProduct> extractJsonLd(const QString& html);
 std::optional<ExtractedProduct> findJsonLdProduct(const Json& value);
 
 struct JsonLdBlockError {};
+
+// The text of the next <script type="application/ld+json"> block at or after
+// `from`, and where the block ends.
+struct JsonLdBlock {
+    QStringView content;
+    qsizetype end;
+};
+std::optional<JsonLdBlock> nextJsonLdBlock(const QString& html, qsizetype from);
