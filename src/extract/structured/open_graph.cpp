@@ -3,23 +3,41 @@
 #include "extract/html/css_selector.h"
 #include "extract/html/html_document.h"
 
-#include <QHash>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
+const char* const keys[] = {"og:title",
+                            "title",
+                            "og:description",
+                            "description",
+                            "og:image",
+                            "og:price:amount",
+                            "product:price:amount",
+                            "og:price:currency",
+                            "product:price:currency",
+                            "product:brand",
+                            "og:brand",
+                            "product:retailer_item_id",
+                            "product:sku"};
+
 // The content of meta[property=key], else of meta[name=key], as written.
 std::optional<QString> metaValue(const HtmlDocument& document, const char* key) {
-    static QHash<QString, std::pair<CssSelector, CssSelector>> selectors;
-    const QString name = QString::fromLatin1(key);
-    auto found = selectors.find(name);
-    if (found == selectors.end()) {
-        found =
-            selectors.insert(name, {CssSelector(QStringLiteral("meta[property=\"%1\"]").arg(name)),
-                                    CssSelector(QStringLiteral("meta[name=\"%1\"]").arg(name))});
-    }
-    auto element = document.querySelector(found->first);
+    static const auto selectors = [] {
+        std::unordered_map<std::string_view, std::pair<CssSelector, CssSelector>> compiled;
+        for (const char* known : keys) {
+            const QString name = QString::fromLatin1(known);
+            compiled.emplace(
+                known, std::pair(CssSelector(QStringLiteral("meta[property=\"%1\"]").arg(name)),
+                                 CssSelector(QStringLiteral("meta[name=\"%1\"]").arg(name))));
+        }
+        return compiled;
+    }();
+    const auto& [byProperty, byName] = selectors.at(key);
+    auto element = document.querySelector(byProperty);
     if (!element)
-        element = document.querySelector(found->second);
+        element = document.querySelector(byName);
     return element ? element->attribute("content") : std::nullopt;
 }
 
