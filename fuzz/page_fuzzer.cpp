@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const auto& [url, contentType] = pages[data[0] % pages.size()];
-    const PageResponse page{QString::fromLatin1(url), QString::fromLatin1(contentType),
-                            QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))};
+    const PageResponse page{
+        QString::fromLatin1(url), QString::fromLatin1(contentType),
+        QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))};
     const auto product = extractFromPage(page, SiteSelectorRegistry::builtIn());
     if (product) {
         (void)product->numericPrice();

@@ -6,6 +6,6 @@
 
 class HtmlDocument;
 
-// Technical data (label → value) from attribute tables, specification tables,
+// Technical data (label → value) from attribute tables, data-sheet tables,
 // definition lists and feature items; nothing when none is found.
 std::optional<TextMap> extractSpecificationsFromHtml(const HtmlDocument& document);
