@@ -13,7 +13,7 @@ TestHttpServer::TestHttpServer() {
 }
 
 void TestHttpServer::redirect(const QByteArray& path, const QByteArray& target) {
-    answer(path, {302, "text/html", {}, {{"Location", target}}, false});
+    answer(path, {.status = 302, .contentType = "text/html", .headers = {{"Location", target}}});
 }
 
 QString TestHttpServer::url(const QByteArray& path) const {
@@ -22,27 +22,36 @@ QString TestHttpServer::url(const QByteArray& path) const {
         .arg(QString::fromLatin1(path));
 }
 
+void TestHttpServer::answer(const QByteArray& path, Answer answer) {
+    handle(path, [answer](const Request&) { return answer; });
+}
+
 void TestHttpServer::serve(QTcpSocket* socket) {
-    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
-    socket->setProperty("head", head);
-    const qsizetype end = head.indexOf("\r\n\r\n");
-    if (end < 0)
+    const QByteArray received = socket->property("received").toByteArray() + socket->readAll();
+    socket->setProperty("received", received);
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    if (headEnd < 0)
         return;
-    const QList<QByteArray> lines = head.left(end).split('\n');
-    QHash<QByteArray, QByteArray> request;
+    Request request;
+    const QList<QByteArray> lines = received.left(headEnd).split('\n');
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-    request.insert(":path", requestLine.value(1));
+    request.head.insert(":method", requestLine.value(0));
+    request.head.insert(":path", requestLine.value(1).split('?').first());
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
         if (colon > 0)
-            request.insert(lines[i].left(colon).trimmed().toLower(),
-                           lines[i].mid(colon + 1).trimmed());
+            request.head.insert(lines[i].left(colon).trimmed().toLower(),
+                                lines[i].mid(colon + 1).trimmed());
     }
+    const qsizetype length = request.head.value("content-length", "0").toLongLong();
+    if (received.size() - headEnd - 4 < length)
+        return; // the body is still on its way
+    request.body = received.mid(headEnd + 4, length);
     requests_.append(request);
 
-    const auto found = answers_.constFind(request.value(":path"));
+    const auto found = handlers_.constFind(request.head.value(":path"));
     const Answer answer =
-        found == answers_.cend() ? Answer{404, "text/plain", "not found", {}, false} : *found;
+        found == handlers_.cend() ? Answer{404, "text/plain", "not found"} : (*found)(request);
     if (answer.hang)
         return;
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";

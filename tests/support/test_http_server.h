@@ -5,6 +5,8 @@
 #include <QList>
 #include <QTcpServer>
 
+#include <functional>
+
 // A small HTTP/1.1 server on 127.0.0.1 with canned answers per path, for tests
 // that must not leave the machine. A path without an answer gets 404; a path
 // marked as hanging is never answered.
@@ -20,18 +22,28 @@ public:
         bool hang = false;
     };
 
+    // What a request brought: ":path" and ":method", lower-case header names, and the body.
+    struct Request {
+        QHash<QByteArray, QByteArray> head;
+        QByteArray body;
+    };
+    using Handler = std::function<Answer(const Request&)>;
+
     TestHttpServer();
 
-    void answer(const QByteArray& path, Answer answer) { answers_.insert(path, std::move(answer)); }
+    void answer(const QByteArray& path, Answer answer);
+    void handle(const QByteArray& path, Handler handler) {
+        handlers_.insert(path, std::move(handler));
+    }
     void redirect(const QByteArray& path, const QByteArray& target);
     QString url(const QByteArray& path) const;
-    // The request heads received so far, lower-case header names.
-    const QList<QHash<QByteArray, QByteArray>>& requests() const { return requests_; }
+    // The requests received so far, in order.
+    const QList<Request>& requests() const { return requests_; }
 
 private:
     void serve(QTcpSocket* socket);
 
     QTcpServer server_;
-    QHash<QByteArray, Answer> answers_;
-    QList<QHash<QByteArray, QByteArray>> requests_;
+    QHash<QByteArray, Handler> handlers_;
+    QList<Request> requests_;
 };

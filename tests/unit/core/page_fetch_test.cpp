@@ -32,7 +32,7 @@ TEST_F(PageFetch, AsksAsABrowserAndFollowsRedirects) {
     ASSERT_TRUE(product);
     EXPECT_EQ(product->name, QStringLiteral("Desk lamp"));
     EXPECT_EQ(product->url, server.url("/short"));
-    const auto& request = server.requests().constFirst();
+    const auto& request = server.requests().constFirst().head;
     EXPECT_EQ(request.value("user-agent"), PageFetcher::userAgent.toLatin1());
     EXPECT_EQ(request.value("accept"),
               "text/html,application/xhtml+xml,application/xml;q=0.9,image/*,*/*;q=0.8");

@@ -1,0 +1,164 @@
+#include "backend_api_client.h"
+
+#include "core/logging/log.h"
+#include "core/net/request_error.h"
+#include "core/ports/secure_store.h"
+
+namespace {
+
+const QString accessTokenKey = QStringLiteral("access_token");
+const QString refreshTokenKey = QStringLiteral("refresh_token");
+
+bool isRefused(const RequestError& error) {
+    return error.status() == 401;
+}
+
+std::optional<QString> textMember(const Json& body, const char* key) {
+    if (!body.is_object())
+        return std::nullopt;
+    const auto found = body.find(key);
+    if (found == body.end() || !found->is_string())
+        return std::nullopt;
+    return QString::fromStdString(found->get<std::string>());
+}
+
+} // namespace
+
+BackendApiClient::BackendApiClient(QNetworkAccessManager& network, SecureStore& store, QUrl baseUrl)
+    : baseUrl_(std::move(baseUrl))
+    , main_(network, baseUrl_, timeout)
+    , refresher_(network, baseUrl_)
+    , store_(store) {}
+
+QByteArray BackendApiClient::bearer() const {
+    return accessToken_ ? QByteArrayLiteral("Bearer ") + accessToken_->toUtf8() : QByteArray();
+}
+
+QCoro::Task<HttpResponse> BackendApiClient::send(HttpRequest request) {
+    if (accessToken_)
+        request.setHeader("Authorization", bearer());
+    std::optional<RequestError> refused;
+    try {
+        co_return co_await main_.send(request);
+    } catch (const RequestError& error) {
+        if (!isRefused(error) || !refreshToken_)
+            throw;
+        refused = error; // handled below: a handler cannot wait
+    }
+    co_return co_await recover(std::move(request), *refused);
+}
+
+QCoro::Task<HttpResponse> BackendApiClient::recover(HttpRequest request,
+                                                    const RequestError& refused) {
+    co_await recovering_.lock();
+    struct Unlock {
+        AsyncLock& lock;
+        ~Unlock() { lock.unlock(); }
+    } unlock{recovering_};
+
+    // The session may have ended, or been renewed, while this request was waiting.
+    if (!refreshToken_)
+        throw refused;
+    const auto sent = request.header("Authorization");
+    if (sent && accessToken_ && *sent != bearer())
+        co_return co_await retry(std::move(request));
+
+    bool failed = false;
+    try {
+        co_await refreshAccessToken();
+        co_return co_await retry(std::move(request));
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        qCInfo(logBackend) << "Session ended: the access token could not be renewed";
+        co_await clearTokens();
+    }
+    throw refused;
+}
+
+QCoro::Task<HttpResponse> BackendApiClient::retry(HttpRequest request) {
+    if (accessToken_)
+        request.setHeader("Authorization", bearer());
+    co_return co_await main_.send(std::move(request));
+}
+
+QCoro::Task<> BackendApiClient::loadTokens() {
+    accessToken_ = co_await store_.read(accessTokenKey);
+    refreshToken_ = co_await store_.read(refreshTokenKey);
+}
+
+QCoro::Task<> BackendApiClient::saveTokens(const QString& accessToken, const QString& refreshToken,
+                                           const std::optional<QString>& email,
+                                           const std::optional<QString>& name,
+                                           const std::optional<QString>& role) {
+    accessToken_ = accessToken;
+    refreshToken_ = refreshToken;
+    co_await store_.write(accessTokenKey, accessToken);
+    co_await store_.write(refreshTokenKey, refreshToken);
+    if (email)
+        co_await store_.write(QStringLiteral("user_email"), *email);
+    if (role)
+        co_await store_.write(QStringLiteral("user_role"), *role);
+    if (name)
+        co_await store_.write(QStringLiteral("user_name"), *name);
+}
+
+QCoro::Task<> BackendApiClient::clearTokens() {
+    accessToken_.reset();
+    refreshToken_.reset();
+    for (const QString& key : {accessTokenKey, refreshTokenKey, QStringLiteral("user_email"),
+                               QStringLiteral("user_role"), QStringLiteral("user_name")})
+        co_await store_.remove(key);
+}
+
+QCoro::Task<> BackendApiClient::refreshAccessToken() {
+    if (!refreshToken_)
+        throw Failure(QStringLiteral("No refresh token available"));
+    HttpRequest request{"POST", QStringLiteral("/api/auth/token/refresh"),
+                        Json{{"refreshToken", refreshToken_->toStdString()}}};
+    const HttpResponse response = co_await refresher_.send(std::move(request));
+    const auto access = textMember(response.body, "accessToken");
+    if (!access)
+        throw Failure(QStringLiteral("The token refresh gave no access token"));
+    accessToken_ = access;
+    co_await store_.write(accessTokenKey, *access);
+    if (const auto refresh = textMember(response.body, "refreshToken")) {
+        refreshToken_ = refresh;
+        co_await store_.write(refreshTokenKey, *refresh);
+    }
+}
+
+QCoro::Task<QMap<QString, std::optional<QString>>> BackendApiClient::getStoredUserInfo() {
+    QMap<QString, std::optional<QString>> info;
+    info.insert(QStringLiteral("name"), co_await store_.read(QStringLiteral("user_name")));
+    info.insert(QStringLiteral("email"), co_await store_.read(QStringLiteral("user_email")));
+    info.insert(QStringLiteral("role"), co_await store_.read(QStringLiteral("user_role")));
+    co_return info;
+}
+
+QCoro::Task<std::optional<QString>> BackendApiClient::getRememberedEmail() {
+    const auto enabled = co_await store_.read(QStringLiteral("remember_me_enabled"));
+    if (enabled != QStringLiteral("true"))
+        co_return std::nullopt;
+    co_return co_await store_.read(QStringLiteral("remember_email"));
+}
+
+QCoro::Task<> BackendApiClient::clearRememberedCredentials() {
+    for (const QString& key :
+         {QStringLiteral("remember_email"), QStringLiteral("remember_me_enabled"),
+          QStringLiteral("remember_password"), QStringLiteral("remember_expiry")})
+        co_await store_.remove(key);
+}
+
+Json BackendApiClient::unwrapResponse(const Json& body) {
+    if (!body.is_object())
+        return Json::object();
+    if (body.contains("data") && body.contains("success")) {
+        const Json& data = body["data"];
+        if (!data.is_object())
+            throw Failure(QStringLiteral("The service's answer holds no data object"));
+        return data;
+    }
+    return body;
+}

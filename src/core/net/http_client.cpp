@@ -1,0 +1,115 @@
+#include "http_client.h"
+
+#include "request_error.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace {
+
+Json parseBody(const QByteArray& bytes) {
+    if (bytes.trimmed().isEmpty())
+        return nullptr;
+    Json parsed = Json::parse(bytes.toStdString(), nullptr, false);
+    return parsed.is_discarded() ? Json(bytes.toStdString()) : parsed;
+}
+
+RequestError::Kind kindOf(QNetworkReply::NetworkError error, bool timedOut, bool answered) {
+    using E = QNetworkReply::NetworkError;
+    if (timedOut)
+        return answered ? RequestError::Kind::ReceiveTimeout
+                        : RequestError::Kind::ConnectionTimeout;
+    switch (error) {
+    case E::SslHandshakeFailedError:
+        return RequestError::Kind::BadCertificate;
+    case E::OperationCanceledError:
+        return RequestError::Kind::Cancelled;
+    case E::TimeoutError:
+        return RequestError::Kind::ConnectionTimeout;
+    case E::ConnectionRefusedError:
+    case E::RemoteHostClosedError:
+    case E::HostNotFoundError:
+    case E::TemporaryNetworkFailureError:
+    case E::NetworkSessionFailedError:
+    case E::UnknownNetworkError:
+        return RequestError::Kind::ConnectionError;
+    default:
+        return RequestError::Kind::Unknown;
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> HttpRequest::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+void HttpRequest::setHeader(const QByteArray& name, const QByteArray& value) {
+    for (auto& [key, current] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0) {
+            current = value;
+            return;
+        }
+    }
+    headers.append({name, value});
+}
+
+HttpClient::HttpClient(QNetworkAccessManager& network, QUrl baseUrl,
+                       std::optional<std::chrono::milliseconds> timeout)
+    : network_(network)
+    , baseUrl_(std::move(baseUrl))
+    , timeout_(timeout) {}
+
+QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    QUrl url = baseUrl_;
+    url.setPath(baseUrl_.path() + request.path);
+    if (!request.query.isEmpty()) {
+        QUrlQuery query;
+        for (const auto& [name, value] : request.query)
+            query.addQueryItem(name, value);
+        url.setQuery(query);
+    }
+    QNetworkRequest networkRequest(url);
+    networkRequest.setRawHeader("Accept", "application/json");
+    for (const auto& [name, value] : request.headers)
+        networkRequest.setRawHeader(name, value);
+    if (timeout_)
+        networkRequest.setTransferTimeout(static_cast<int>(timeout_->count()));
+    QByteArray payload;
+    if (request.body) {
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
+                                 QByteArrayLiteral("application/json"));
+        payload = QByteArray::fromStdString(request.body->dump());
+    }
+
+    bool answered = false;
+    std::unique_ptr<QNetworkReply> reply(
+        network_.sendCustomRequest(networkRequest, request.method, payload));
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged,
+                     [&answered] { answered = true; });
+    co_await reply.get();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        // Qt ends a request that passed its transfer limit as cancelled: nothing else cancels ours.
+        const bool timedOut = timeout_ && reply->error() == QNetworkReply::OperationCanceledError;
+        throw RequestError(kindOf(reply->error(), timedOut, answered), reply->errorString());
+    }
+    HttpResponse response{status.toInt(), parseBody(reply->readAll())};
+    if (response.status < 200 || response.status > 299) {
+        throw RequestError(RequestError::Kind::BadResponse,
+                           QStringLiteral("%1 %2 answered with status %3")
+                               .arg(QString::fromLatin1(request.method), request.path)
+                               .arg(response.status),
+                           response.status, std::move(response.body));
+    }
+    co_return response;
+}

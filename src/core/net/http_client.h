@@ -1,0 +1,49 @@
+#pragma once
+
+#include "extract/json.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QUrl>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+class QNetworkAccessManager;
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QString path; // joined to the client's base URL
+    std::optional<Json> body = std::nullopt;
+    QList<std::pair<QByteArray, QByteArray>> headers = {};
+    QList<std::pair<QString, QString>> query = {};
+
+    // The value of a header set on the request, if any.
+    std::optional<QByteArray> header(const QByteArray& name) const;
+    void setHeader(const QByteArray& name, const QByteArray& value);
+};
+
+struct HttpResponse {
+    int status = 0;
+    Json body; // parsed JSON; a body that is not JSON stays a text
+};
+
+// JSON over HTTP(S) against one base URL, with an inactivity limit. A status
+// outside 200..299 or a failed exchange throws RequestError; TLS errors are never
+// ignored.
+class HttpClient {
+public:
+    HttpClient(QNetworkAccessManager& network, QUrl baseUrl,
+               std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+
+    QCoro::Task<HttpResponse> send(HttpRequest request);
+
+    const QUrl& baseUrl() const { return baseUrl_; }
+
+private:
+    QNetworkAccessManager& network_;
+    QUrl baseUrl_;
+    std::optional<std::chrono::milliseconds> timeout_;
+};

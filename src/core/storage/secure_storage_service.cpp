@@ -1,0 +1,134 @@
+#include "secure_storage_service.h"
+
+#include "core/ports/secure_store.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QString crmApiKey = QStringLiteral("crm_api_key");
+const QString crmUid = QStringLiteral("crm_uid");
+const QString crmUrl = QStringLiteral("crm_url");
+const QString crmDbName = QStringLiteral("crm_db_name");
+const QString crmTtl = QStringLiteral("crm_ttl");
+const QString shopifyToken = QStringLiteral("shopify_access_token");
+const QString shopifyDomain = QStringLiteral("shopify_shop_domain");
+const QString shopifyScope = QStringLiteral("shopify_scope");
+const QString shopifyTtl = QStringLiteral("shopify_ttl");
+
+} // namespace
+
+SecureStorageService::SecureStorageService(SecureStore& store, Clock now)
+    : store_(store)
+    , now_(std::move(now)) {}
+
+qint64 SecureStorageService::systemClock() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString SecureStorageService::expiry() const {
+    return QString::number(now_() + credentialLifetimeMs);
+}
+
+// A TTL that is missing or not a whole number never expires; one equal to now is still valid.
+bool SecureStorageService::expired(const std::optional<QString>& ttl, qint64 now) {
+    if (!ttl)
+        return false;
+    bool ok = false;
+    const qint64 until = ttl->trimmed().toLongLong(&ok);
+    return ok && until < now;
+}
+
+QCoro::Task<> SecureStorageService::saveCrmCredentials(const QString& apiKey, const QString& dbName,
+                                                       const QString& uid, const QString& url) {
+    co_await store_.write(crmApiKey, apiKey);
+    co_await store_.write(crmUid, uid);
+    co_await store_.write(crmUrl, url);
+    co_await store_.write(crmDbName, dbName);
+    co_await store_.write(crmTtl, expiry());
+}
+
+QCoro::Task<std::optional<SecureStorageService::Credentials>>
+SecureStorageService::getCrmCredentials() {
+    try {
+        const auto apiKey = co_await store_.read(crmApiKey);
+        const auto uid = co_await store_.read(crmUid);
+        const auto url = co_await store_.read(crmUrl);
+        const auto dbName = co_await store_.read(crmDbName);
+        const auto ttl = co_await store_.read(crmTtl);
+        if (!apiKey || !uid)
+            co_return std::nullopt;
+        if (expired(ttl, now_())) {
+            co_await clearCrmCredentials();
+            co_return std::nullopt;
+        }
+        co_return Credentials{{QStringLiteral("apiKey"), *apiKey},
+                              {QStringLiteral("uid"), *uid},
+                              {QStringLiteral("url"), url.value_or(QString())},
+                              {QStringLiteral("dbName"), dbName.value_or(QString())}};
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> SecureStorageService::clearCrmCredentials() {
+    for (const QString& key : {crmApiKey, crmUid, crmUrl, crmDbName, crmTtl})
+        co_await store_.remove(key);
+}
+
+QCoro::Task<> SecureStorageService::saveShopifyCredentials(const QString& accessToken,
+                                                           const std::optional<QString>& scope,
+                                                           const QString& shopDomain) {
+    co_await store_.write(shopifyToken, accessToken);
+    co_await store_.write(shopifyDomain, shopDomain);
+    if (scope)
+        co_await store_.write(shopifyScope, *scope);
+    co_await store_.write(shopifyTtl, expiry());
+}
+
+QCoro::Task<std::optional<SecureStorageService::Credentials>>
+SecureStorageService::getShopifyCredentials() {
+    try {
+        const auto token = co_await store_.read(shopifyToken);
+        const auto domain = co_await store_.read(shopifyDomain);
+        const auto scope = co_await store_.read(shopifyScope);
+        const auto ttl = co_await store_.read(shopifyTtl);
+        if (!token || !domain)
+            co_return std::nullopt;
+        if (expired(ttl, now_())) {
+            co_await clearShopifyCredentials();
+            co_return std::nullopt;
+        }
+        Credentials credentials{{QStringLiteral("accessToken"), *token},
+                                {QStringLiteral("shopDomain"), *domain}};
+        if (scope)
+            credentials.insert(QStringLiteral("scope"), *scope);
+        co_return credentials;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> SecureStorageService::clearShopifyCredentials() {
+    for (const QString& key : {shopifyToken, shopifyDomain, shopifyScope, shopifyTtl})
+        co_await store_.remove(key);
+}
+
+QCoro::Task<std::optional<std::pair<QString, std::optional<QString>>>>
+SecureStorageService::getApiKeyAndUid() {
+    try {
+        const auto token = co_await store_.read(QStringLiteral("access_token"));
+        if (token && !token->isEmpty())
+            co_return std::pair(*token, std::optional(QStringLiteral("jwt_user")));
+        const auto key = co_await store_.read(QStringLiteral("Trovique"));
+        const auto ttl = co_await store_.read(QStringLiteral("TroviqueTTL"));
+        const auto uid = co_await store_.read(QStringLiteral("uid"));
+        bool ok = false;
+        const qint64 until = ttl ? ttl->trimmed().toLongLong(&ok) : 0;
+        if (key && ok && now_() < until)
+            co_return std::pair(*key, uid);
+        co_return std::nullopt;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QMap>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class SecureStore;
+
+// The typed credential store: CRM (Odoo) and Shopify credentials, kept for 30
+// days, and the key pair used to sign product saves.
+class SecureStorageService {
+public:
+    using Clock = std::function<qint64()>; // milliseconds since the epoch
+    using Credentials = QMap<QString, QString>;
+
+    static constexpr qint64 credentialLifetimeMs = 30LL * 24 * 60 * 60 * 1000;
+
+    explicit SecureStorageService(SecureStore& store, Clock now = systemClock);
+
+    QCoro::Task<> saveCrmCredentials(const QString& apiKey, const QString& dbName,
+                                     const QString& uid, const QString& url);
+    // {"apiKey", "uid", "url", "dbName"}, or nothing when missing, expired or unreadable.
+    QCoro::Task<std::optional<Credentials>> getCrmCredentials();
+    QCoro::Task<> clearCrmCredentials();
+
+    QCoro::Task<> saveShopifyCredentials(const QString& accessToken,
+                                         const std::optional<QString>& scope,
+                                         const QString& shopDomain);
+    // {"accessToken", "shopDomain"[, "scope"]}, or nothing when missing, expired or unreadable.
+    QCoro::Task<std::optional<Credentials>> getShopifyCredentials();
+    QCoro::Task<> clearShopifyCredentials();
+
+    // The session token with "jwt_user", else a still valid legacy key with its user id.
+    QCoro::Task<std::optional<std::pair<QString, std::optional<QString>>>> getApiKeyAndUid();
+
+    static qint64 systemClock();
+
+private:
+    QString expiry() const;
+    static bool expired(const std::optional<QString>& ttl, qint64 now);
+
+    SecureStore& store_;
+    Clock now_;
+};
