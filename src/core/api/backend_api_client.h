@@ -39,6 +39,45 @@ public:
     QCoro::Task<std::optional<QString>> getRememberedEmail();
     QCoro::Task<> clearRememberedCredentials();
 
+    // Account and session. Each answers the service's body; session answers store the tokens.
+    QCoro::Task<Json> login(const QString& email, const QString& password, bool rememberMe);
+    QCoro::Task<Json> registerUser(const Json& consent, const QString& email, const QString& name,
+                                   const QString& password);
+    QCoro::Task<Json> verify2FA(const QString& code, const QString& tempToken);
+    QCoro::Task<Json> getOAuthProviders();
+    QCoro::Task<Json> handleOAuthCallback(const QString& code, const QString& provider,
+                                          const QString& state);
+    struct OAuthRegistration {
+        QString provider, providerId, email, name;
+        std::optional<QString> firstName, lastName, avatar;
+        Json consent;
+        QString oauthVerificationToken;
+    };
+    QCoro::Task<Json> registerWithOAuth(const OAuthRegistration& registration);
+    QCoro::Task<Json> getCurrentUser();
+    // Ends the session whatever the service answers; a failure is raised after that.
+    QCoro::Task<> logout();
+    QCoro::Task<Json> getConsent();
+    QCoro::Task<Json> updateConsent(bool analytics, bool marketing);
+    QCoro::Task<Json> exchangeShopifyCode(const QString& code, const QString& shop);
+
+    // Configuration.
+    QCoro::Task<Json> getFieldSchema();
+    QCoro::Task<Json> getCrmConnectionInfo();
+    QCoro::Task<Json> getAIConfig();
+    QCoro::Task<Json> getLatestVersion();
+
+    // Products, support and telemetry.
+    QCoro::Task<Json> createProduct(const Json& product);
+    QCoro::Task<Json> getTickets(const std::optional<QString>& status);
+    QCoro::Task<Json> getTicket(const QString& id);
+    QCoro::Task<Json> replyToTicket(const QString& id, const QString& message);
+    QCoro::Task<Json> createTicket(const QString& category, const QString& message,
+                                   const QString& priority, const QString& subject);
+    QCoro::Task<Json> submitFeedback(const QString& message, int rating);
+    QCoro::Task<Json> trackAnalytics(const Json& environment);
+    QCoro::Task<Json> reportErrors(const Json& errors);
+
     const std::optional<QString>& accessToken() const { return accessToken_; }
     const std::optional<QString>& refreshToken() const { return refreshToken_; }
     const QUrl& baseUrl() const { return baseUrl_; }
@@ -49,6 +88,10 @@ public:
 
 private:
     QByteArray bearer() const;
+    QCoro::Task<Json> body(HttpRequest request);
+    // Stores the tokens of a session answer (with the user's details when `withUser`).
+    QCoro::Task<> saveSession(const Json& answer, bool withUser,
+                              const std::optional<QString>& typedEmail = {});
     QCoro::Task<HttpResponse> retry(HttpRequest request);
     QCoro::Task<HttpResponse> recover(HttpRequest request, const RequestError& refused);
 

@@ -1,0 +1,245 @@
+// The operations of the Trovique service's REST protocol.
+
+#include "backend_api_client.h"
+#include "core/errors/failure.h"
+#include "core/ports/secure_store.h"
+
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::optional<QString> textOf(const Json& object, const char* key) {
+    if (!object.is_object())
+        return std::nullopt;
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string())
+        return std::nullopt;
+    return QString::fromStdString(found->get<std::string>());
+}
+
+bool isTrue(const Json& object, const char* key) {
+    if (!object.is_object())
+        return false;
+    const auto found = object.find(key);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
+HttpRequest get(const QString& path, QList<std::pair<QString, QString>> query = {}) {
+    return HttpRequest{"GET", path, std::nullopt, {}, std::move(query)};
+}
+
+HttpRequest post(const QString& path, Json body) {
+    return HttpRequest{"POST", path, std::move(body)};
+}
+
+} // namespace
+
+QCoro::Task<Json> BackendApiClient::body(HttpRequest request) {
+    co_return (co_await send(std::move(request))).body;
+}
+
+QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
+                                            const std::optional<QString>& typedEmail) {
+    const auto access = textOf(answer, "accessToken");
+    const auto refresh = textOf(answer, "refreshToken");
+    if (!access || !refresh)
+        throw Failure(QStringLiteral("The service's answer holds no session tokens"));
+    if (!withUser) {
+        co_await saveTokens(*access, *refresh);
+        co_return;
+    }
+    const Json user = answer.contains("user") ? answer["user"] : Json();
+    if (!user.is_null() && !user.is_object())
+        throw Failure(QStringLiteral("The service's answer holds no user record"));
+    auto email = textOf(user, "email");
+    if (!email)
+        email = typedEmail;
+    co_await saveTokens(*access, *refresh, email, textOf(user, "name"), textOf(user, "role"));
+}
+
+QCoro::Task<Json> BackendApiClient::login(const QString& email, const QString& password,
+                                          bool rememberMe) {
+    Json request{{"email", utf8(email)}, {"password", utf8(password)}};
+    if (rememberMe)
+        request["rememberMe"] = true;
+    const Json answer = co_await body(post(QStringLiteral("/api/auth/login"), std::move(request)));
+    if (isTrue(answer, "requiresTwoFactor"))
+        co_return answer;
+    co_await saveSession(answer, true, email);
+    if (rememberMe) {
+        co_await store_.write(QStringLiteral("remember_email"), email);
+        co_await store_.write(QStringLiteral("remember_me_enabled"), QStringLiteral("true"));
+    } else {
+        co_await clearRememberedCredentials();
+    }
+    co_return answer;
+}
+
+QCoro::Task<Json> BackendApiClient::registerUser(const Json& consent, const QString& email,
+                                                 const QString& name, const QString& password) {
+    // Bodies are built before the wait: g++ 12 miscompiles braced lists inside co_await.
+    Json request{{"email", utf8(email)},
+                 {"password", utf8(password)},
+                 {"name", utf8(name)},
+                 {"consent", consent}};
+    const Json answer =
+        co_await body(post(QStringLiteral("/api/auth/register"), std::move(request)));
+    co_await saveSession(answer, false);
+    co_return answer;
+}
+
+QCoro::Task<Json> BackendApiClient::verify2FA(const QString& code, const QString& tempToken) {
+    Json request{{"tempToken", utf8(tempToken)}, {"code", utf8(code)}};
+    const Json answer =
+        co_await body(post(QStringLiteral("/api/auth/2fa/verify"), std::move(request)));
+    co_await saveSession(answer, true);
+    co_return answer;
+}
+
+QCoro::Task<Json> BackendApiClient::getOAuthProviders() {
+    co_return co_await body(get(QStringLiteral("/api/auth/providers")));
+}
+
+QCoro::Task<Json> BackendApiClient::handleOAuthCallback(const QString& code,
+                                                        const QString& provider,
+                                                        const QString& state) {
+    const QString path = QStringLiteral("/api/auth/oauth/%1/callback")
+                             .arg(QString::fromUtf8(QUrl::toPercentEncoding(provider)));
+    QList<std::pair<QString, QString>> query{{QStringLiteral("code"), code},
+                                             {QStringLiteral("state"), state}};
+    const Json answer = co_await body(get(path, std::move(query)));
+    if (!isTrue(answer, "requiresRegistration") && !isTrue(answer, "requiresTwoFactor"))
+        co_await saveSession(answer, true);
+    co_return answer;
+}
+
+QCoro::Task<Json> BackendApiClient::registerWithOAuth(const OAuthRegistration& registration) {
+    Json request{{"provider", utf8(registration.provider)},
+                 {"providerId", utf8(registration.providerId)},
+                 {"email", utf8(registration.email)},
+                 {"name", utf8(registration.name)}};
+    for (const auto& [key, value] : {std::pair("firstName", &registration.firstName),
+                                     std::pair("lastName", &registration.lastName),
+                                     std::pair("avatar", &registration.avatar)}) {
+        if (*value)
+            request[key] = utf8(**value);
+    }
+    request["consent"] = registration.consent;
+    request["oauthVerificationToken"] = utf8(registration.oauthVerificationToken);
+    const Json answer =
+        co_await body(post(QStringLiteral("/api/auth/register/oauth"), std::move(request)));
+    co_await saveSession(answer, false);
+    co_return answer;
+}
+
+QCoro::Task<Json> BackendApiClient::getCurrentUser() {
+    co_return co_await body(get(QStringLiteral("/api/auth/me")));
+}
+
+QCoro::Task<> BackendApiClient::logout() {
+    std::exception_ptr failure;
+    try {
+        co_await send(HttpRequest{"POST", QStringLiteral("/api/auth/logout")});
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await clearTokens();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<Json> BackendApiClient::getConsent() {
+    co_return co_await body(get(QStringLiteral("/api/auth/consent")));
+}
+
+QCoro::Task<Json> BackendApiClient::updateConsent(bool analytics, bool marketing) {
+    Json request{{"analytics", analytics}, {"marketing", marketing}};
+    co_return co_await body(
+        HttpRequest{"PUT", QStringLiteral("/api/auth/consent"), std::move(request)});
+}
+
+QCoro::Task<Json> BackendApiClient::exchangeShopifyCode(const QString& code, const QString& shop) {
+    Json request{{"code", utf8(code)}, {"shop", utf8(shop)}};
+    co_return co_await body(
+        post(QStringLiteral("/api/auth/shopify/direct-exchange"), std::move(request)));
+}
+
+QCoro::Task<Json> BackendApiClient::getFieldSchema() {
+    co_return unwrapResponse(co_await body(get(QStringLiteral("/api/config/fields"))));
+}
+
+QCoro::Task<Json> BackendApiClient::getCrmConnectionInfo() {
+    co_return unwrapResponse(co_await body(get(QStringLiteral("/api/config/crm/connection-info"))));
+}
+
+QCoro::Task<Json> BackendApiClient::getAIConfig() {
+    co_return unwrapResponse(co_await body(get(QStringLiteral("/api/config/ai"))));
+}
+
+QCoro::Task<Json> BackendApiClient::getLatestVersion() {
+    QList<std::pair<QString, QString>> query{
+        {QStringLiteral("platform"), QStringLiteral("windows")}};
+    const Json answer =
+        co_await body(get(QStringLiteral("/api/config/app-version"), std::move(query)));
+    if (answer.is_object() && answer.contains("data") && !answer["data"].is_null())
+        co_return answer["data"];
+    co_return answer;
+}
+
+QCoro::Task<Json> BackendApiClient::createProduct(const Json& product) {
+    co_return co_await body(post(QStringLiteral("/api/products"), product));
+}
+
+QCoro::Task<Json> BackendApiClient::getTickets(const std::optional<QString>& status) {
+    QList<std::pair<QString, QString>> query;
+    if (status)
+        query.append({QStringLiteral("status"), *status});
+    query.append({QStringLiteral("page"), QStringLiteral("1")});
+    query.append({QStringLiteral("limit"), QStringLiteral("20")});
+    co_return co_await body(get(QStringLiteral("/api/support/tickets"), std::move(query)));
+}
+
+QCoro::Task<Json> BackendApiClient::getTicket(const QString& id) {
+    co_return co_await body(get(QStringLiteral("/api/support/tickets/") +
+                                QString::fromUtf8(QUrl::toPercentEncoding(id))));
+}
+
+QCoro::Task<Json> BackendApiClient::replyToTicket(const QString& id, const QString& message) {
+    Json request{{"message", utf8(message)}};
+    const QString path = QStringLiteral("/api/support/tickets/%1/reply")
+                             .arg(QString::fromUtf8(QUrl::toPercentEncoding(id)));
+    co_return co_await body(post(path, std::move(request)));
+}
+
+QCoro::Task<Json> BackendApiClient::createTicket(const QString& category, const QString& message,
+                                                 const QString& priority, const QString& subject) {
+    Json request{{"category", utf8(category)},
+                 {"priority", utf8(priority)},
+                 {"subject", utf8(subject)},
+                 {"message", utf8(message)},
+                 {"source", "desktop"}};
+    co_return co_await body(post(QStringLiteral("/api/support/tickets"), std::move(request)));
+}
+
+QCoro::Task<Json> BackendApiClient::submitFeedback(const QString& message, int rating) {
+    Json request{{"rating", rating}};
+    if (!message.isEmpty())
+        request["message"] = utf8(message);
+    request["source"] = "desktop";
+    co_return co_await body(post(QStringLiteral("/api/feedback"), std::move(request)));
+}
+
+QCoro::Task<Json> BackendApiClient::trackAnalytics(const Json& environment) {
+    Json request{{"event", "session_start"},
+                 {"metadata", Json::object()},
+                 {"source", "desktop"},
+                 {"environment", environment}};
+    co_return co_await body(post(QStringLiteral("/api/analytics/track"), std::move(request)));
+}
+
+QCoro::Task<Json> BackendApiClient::reportErrors(const Json& errors) {
+    Json request{{"errors", errors}};
+    co_return co_await body(post(QStringLiteral("/api/error-reports"), std::move(request)));
+}
