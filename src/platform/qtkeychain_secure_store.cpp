@@ -3,23 +3,22 @@
 #include "core/errors/failure.h"
 
 #include <QCoro/QCoroSignal>
-
 #include <qt6keychain/keychain.h>
 
 namespace {
 
 // Runs a keychain job to its end on the event loop.
-template <class Job>
-QCoro::Task<> finish(Job& job) {
+template <class Job> QCoro::Task<> finish(Job& job) {
     job.setAutoDelete(false);
     job.start();
     co_await qCoro(&job, &QKeychain::Job::finished);
 }
 
 [[noreturn]] void unavailable(const QKeychain::Job& job) {
-    throw Failure(QStringLiteral("The system keychain is not available (%1). Trovique keeps your session and "
-                                 "CRM credentials only there: unlock or start your keychain and try again.")
-                      .arg(job.errorString()));
+    throw Failure(
+        QStringLiteral("The system keychain is not available (%1). Trovique keeps your session and "
+                       "CRM credentials only there: unlock or start your keychain and try again.")
+            .arg(job.errorString()));
 }
 
 } // namespace

@@ -79,7 +79,8 @@ QCoro::Task<Json> BackendApiClient::login(const QString& email, const QString& p
 
 QCoro::Task<Json> BackendApiClient::registerUser(const Json& consent, const QString& email,
                                                  const QString& name, const QString& password) {
-    // Bodies are built before the wait: g++ 12 miscompiles braced lists inside co_await.
+    // Requests are built before the wait: g++ 12 destroys braced temporaries inside a
+    // co_await expression twice.
     Json request{{"email", utf8(email)},
                  {"password", utf8(password)},
                  {"name", utf8(name)},
@@ -141,7 +142,8 @@ QCoro::Task<Json> BackendApiClient::getCurrentUser() {
 QCoro::Task<> BackendApiClient::logout() {
     std::exception_ptr failure;
     try {
-        co_await send(HttpRequest{"POST", QStringLiteral("/api/auth/logout")});
+        HttpRequest request{"POST", QStringLiteral("/api/auth/logout")};
+        co_await send(std::move(request));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -155,9 +157,9 @@ QCoro::Task<Json> BackendApiClient::getConsent() {
 }
 
 QCoro::Task<Json> BackendApiClient::updateConsent(bool analytics, bool marketing) {
-    Json request{{"analytics", analytics}, {"marketing", marketing}};
-    co_return co_await body(
-        HttpRequest{"PUT", QStringLiteral("/api/auth/consent"), std::move(request)});
+    Json values{{"analytics", analytics}, {"marketing", marketing}};
+    HttpRequest request{"PUT", QStringLiteral("/api/auth/consent"), std::move(values)};
+    co_return co_await body(std::move(request));
 }
 
 QCoro::Task<Json> BackendApiClient::exchangeShopifyCode(const QString& code, const QString& shop) {

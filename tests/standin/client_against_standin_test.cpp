@@ -1,0 +1,118 @@
+#include "core/api/backend_api_client.h"
+#include "core/api/user_messages.h"
+#include "core/net/request_error.h"
+#include "standin_server.h"
+#include "support/fake_secure_store.h"
+#include "support/log_capture.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One stand-in for the suite (seeding hashes passwords, which takes a moment).
+class ClientAgainstStandin : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data = new QTemporaryDir;
+        server = new StandinServer({data->path(), 60});
+        port = server->listen(0);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete data;
+    }
+    void SetUp() override {
+        ASSERT_NE(port, 0);
+        server->now = [this] { return QDateTime::currentSecsSinceEpoch() + skew; };
+    }
+
+    int status(auto task) {
+        try {
+            runTask(std::move(task));
+            return 200;
+        } catch (const RequestError& error) {
+            return error.status().value_or(0);
+        }
+    }
+
+    static inline QTemporaryDir* data = nullptr;
+    static inline StandinServer* server = nullptr;
+    static inline quint16 port = 0;
+    qint64 skew = 0;
+    QNetworkAccessManager network;
+    FakeSecureStore store;
+    BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port))};
+};
+
+TEST_F(ClientAgainstStandin, WrongPasswordIsRefused) {
+    try {
+        runTask(client.login(QStringLiteral("admin@demo.test"), QStringLiteral("nope"), false));
+        FAIL();
+    } catch (const RequestError& error) {
+        EXPECT_EQ(error.status(), 401);
+        EXPECT_EQ(getUserFriendlyErrorMessage(std::current_exception()),
+                  QStringLiteral("Invalid email or password"));
+    }
+    EXPECT_TRUE(store.values.isEmpty());
+}
+
+TEST_F(ClientAgainstStandin, ExpiredAccessTokenIsRenewedAndTheOldRefreshTokenDies) {
+    LogCapture log;
+    runTask(client.login(QStringLiteral("user@demo.test"), QStringLiteral("demo-user-1"), true));
+    const QString firstAccess = *client.accessToken();
+    const QString firstRefresh = *client.refreshToken();
+    EXPECT_EQ(runTask(client.getCurrentUser())["company"]["name"], "Demo Furniture");
+
+    skew = 61; // past the access token's lifetime
+    EXPECT_EQ(runTask(client.getCurrentUser())["user"]["email"], "user@demo.test");
+    EXPECT_NE(client.accessToken(), firstAccess);
+    EXPECT_NE(client.refreshToken(), firstRefresh);
+
+    // The rotated-out refresh token no longer buys a session.
+    FakeSecureStore otherStore;
+    BackendApiClient stale(network, otherStore, client.baseUrl());
+    runTask(stale.saveTokens(firstAccess, firstRefresh));
+    EXPECT_EQ(status(stale.getCurrentUser()), 401);
+    EXPECT_FALSE(stale.accessToken());
+
+    runTask(client.logout());
+    for (const QString& line : log.lines()) {
+        for (const QString& secret : {firstAccess, firstRefresh, QStringLiteral("demo-user-1")})
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+}
+
+TEST_F(ClientAgainstStandin, LogoutRevokesTheSession) {
+    runTask(
+        client.login(QStringLiteral("owner@other.test"), QStringLiteral("other-owner-1"), false));
+    const QString access = *client.accessToken();
+    runTask(client.logout());
+    EXPECT_TRUE(store.values.isEmpty());
+    FakeSecureStore otherStore;
+    BackendApiClient after(network, otherStore, client.baseUrl());
+    runTask(after.saveTokens(access, QStringLiteral("unknown")));
+    EXPECT_EQ(status(after.getCurrentUser()), 401);
+}
+
+TEST_F(ClientAgainstStandin, TwoFactorSignIn) {
+    QString code;
+    QObject::connect(server, &StandinServer::twoFactorCodeSent,
+                     [&code](const QString&, const QString& sent) { code = sent; });
+    const Json pending =
+        runTask(client.login(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"), false));
+    ASSERT_EQ(pending["requiresTwoFactor"], true);
+    EXPECT_FALSE(client.accessToken());
+    const QString tempToken = QString::fromStdString(pending["tempToken"].get<std::string>());
+    EXPECT_EQ(status(client.verify2FA(QStringLiteral("WRONG1"), tempToken)), 401);
+    runTask(client.verify2FA(code.toLower(), tempToken));
+    EXPECT_EQ(store.values.value(QStringLiteral("user_email")), QStringLiteral("2fa@demo.test"));
+    EXPECT_EQ(status(client.verify2FA(code, tempToken)), 401); // a code works once
+    server->disconnect();
+}
+
+} // namespace

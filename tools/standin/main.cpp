@@ -1,0 +1,98 @@
+// trovique-standin: a local stand-in of the Trovique service on 127.0.0.1.
+
+#include "standin_server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2];
+
+void onSignal(int) {
+    const char byte = 1;
+    (void)!::write(signalPipe[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the event loop, so that the database closes cleanly.
+void quitOnSignals(QCoreApplication& application) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qSetMessagePattern(QStringLiteral("%{if-category}[%{category}] %{endif}%{message}"));
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("trovique-standin"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A local stand-in of the Trovique service on 127.0.0.1, with SQLite storage seeded with a "
+        "demo company.\n"
+        "Demo accounts: admin@demo.test / demo-admin-1, user@demo.test / demo-user-1,\n"
+        "2fa@demo.test / demo-2fa-1 (its code is printed here), owner@other.test / "
+        "other-owner-1."));
+    parser.addHelpOption();
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("Port to listen on; 0: any free port (default 8787)."),
+        QStringLiteral("port"), QStringLiteral("8787"));
+    const QCommandLineOption data(
+        QStringLiteral("data"),
+        QStringLiteral("Folder of the SQLite data (default: a fresh temporary folder)."),
+        QStringLiteral("dir"));
+    const QCommandLineOption accessTtl(
+        QStringLiteral("access-ttl"),
+        QStringLiteral("Lifetime of access tokens in seconds (default 900)."),
+        QStringLiteral("seconds"), QStringLiteral("900"));
+    parser.addOptions({port, data, accessTtl});
+    parser.process(application);
+
+    bool portOk = false;
+    bool ttlOk = false;
+    const uint portNumber = parser.value(port).toUInt(&portOk);
+    const int ttl = parser.value(accessTtl).toInt(&ttlOk);
+    if (!portOk || portNumber > 65535 || !ttlOk || ttl < 1) {
+        std::fputs("trovique-standin: --port needs 0..65535 and --access-ttl a positive number\n",
+                   stderr);
+        return 2;
+    }
+
+    QTemporaryDir scratch;
+    const QString dataDir = parser.isSet(data) ? parser.value(data) : scratch.path();
+    try {
+        StandinServer server({dataDir, ttl});
+        QObject::connect(&server, &StandinServer::twoFactorCodeSent,
+                         [](const QString& email, const QString& code) {
+                             std::printf("two-factor code for %s: %s\n", qPrintable(email),
+                                         qPrintable(code));
+                             std::fflush(stdout);
+                         });
+        const quint16 bound = server.listen(static_cast<quint16>(portNumber));
+        if (bound == 0) {
+            std::fprintf(stderr, "trovique-standin: cannot listen on 127.0.0.1:%u\n", portNumber);
+            return 1;
+        }
+        std::printf("trovique-standin listening on http://127.0.0.1:%u (data in %s)\n", bound,
+                    qPrintable(dataDir));
+        std::fflush(stdout);
+        quitOnSignals(application);
+        return application.exec();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trovique-standin: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Salted PBKDF2-SHA256 password hashes, written "pbkdf2-sha256$iterations$salt$hash"
+// (Base64), and random opaque tokens.
+namespace passwords {
+
+QString hash(const QString& password);
+bool matches(const QString& password, const QString& stored);
+// A random URL-safe token of 32 bytes.
+QString randomToken();
+// The SHA-256 of a token, as stored (tokens themselves are never kept).
+QString tokenDigest(const QString& token);
+
+} // namespace passwords
