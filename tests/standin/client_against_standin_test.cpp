@@ -1,6 +1,7 @@
 #include "core/api/backend_api_client.h"
 #include "core/api/user_messages.h"
 #include "core/net/request_error.h"
+#include "core/products/field_schema.h"
 #include "standin_server.h"
 #include "support/fake_secure_store.h"
 #include "support/log_capture.h"
@@ -113,6 +114,25 @@ TEST_F(ClientAgainstStandin, TwoFactorSignIn) {
     EXPECT_EQ(store.values.value(QStringLiteral("user_email")), QStringLiteral("2fa@demo.test"));
     EXPECT_EQ(status(client.verify2FA(code, tempToken)), 401); // a code works once
     server->disconnect();
+}
+
+TEST_F(ClientAgainstStandin, EachCompanySeesItsOwnConfiguration) {
+    runTask(client.login(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"), false));
+    const Json schema = buildFieldSchema(runTask(client.getFieldSchema())["fieldSchema"]["fields"]);
+    EXPECT_GE(schema.size(), 20u);
+    EXPECT_FALSE(schema.contains("company_id")); // hidden
+    EXPECT_EQ(schema["list_price"]["string"], "Sales Price");
+    EXPECT_EQ(schema["uom_id"]["options"][0], Json::parse(R"({"id":1,"name":"Units"})"));
+    const Json connection = runTask(client.getCrmConnectionInfo());
+    EXPECT_EQ(connection["configured"], true);
+    EXPECT_EQ(connection["connectionInfo"]["dbName"], "demo");
+
+    FakeSecureStore otherStore;
+    BackendApiClient other(network, otherStore, client.baseUrl());
+    runTask(
+        other.login(QStringLiteral("owner@other.test"), QStringLiteral("other-owner-1"), false));
+    EXPECT_EQ(runTask(other.getFieldSchema())["fieldSchema"]["fields"], Json::array());
+    EXPECT_EQ(runTask(other.getCrmConnectionInfo()), Json::parse(R"({"configured":false})"));
 }
 
 } // namespace

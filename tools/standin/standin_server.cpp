@@ -57,6 +57,7 @@ StandinServer::StandinServer(Options options, QObject* parent)
     , options_(std::move(options))
     , store_(options_.dataDir) {
     addAuthRoutes();
+    addConfigRoutes();
     // One line per request: method, path and status; never headers or bodies.
     http_.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
         qCInfo(logStandin).noquote() << request.url().path() << "->" << int(response.statusCode());
@@ -135,5 +136,30 @@ void StandinServer::addAuthRoutes() {
                         return refuse(Status::Unauthorized, "Not signed in");
                     store_.closeSessionOf(bearerToken(request));
                     return reply(Json{{"success", true}});
+                });
+}
+
+void StandinServer::addConfigRoutes() {
+    using Status = QHttpServerResponse::StatusCode;
+    const auto envelope = [](Json data) {
+        return reply(Json{{"success", true}, {"data", std::move(data)}});
+    };
+    http_.route(QStringLiteral("/api/config/fields"), Method::Get,
+                [this, envelope](const QHttpServerRequest& request) {
+                    const auto user = signedIn(request);
+                    if (!user)
+                        return refuse(Status::Unauthorized, "Not signed in");
+                    return envelope(
+                        Json{{"fieldSchema", Json{{"fields", store_.fieldsOf(user->companyId)}}}});
+                });
+    http_.route(QStringLiteral("/api/config/crm/connection-info"), Method::Get,
+                [this, envelope](const QHttpServerRequest& request) {
+                    const auto user = signedIn(request);
+                    if (!user)
+                        return refuse(Status::Unauthorized, "Not signed in");
+                    const Json connection = store_.crmConnectionOf(user->companyId);
+                    if (connection.is_null())
+                        return envelope(Json{{"configured", false}});
+                    return envelope(Json{{"configured", true}, {"connectionInfo", connection}});
                 });
 }

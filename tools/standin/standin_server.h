@@ -34,6 +34,7 @@ Q_SIGNALS:
 
 private:
     void addAuthRoutes();
+    void addConfigRoutes();
     std::optional<StandinStore::User> signedIn(const QHttpServerRequest& request) const;
     QHttpServerResponse sessionAnswer(const StandinStore::User& user);
 

@@ -3,6 +3,7 @@
 #include "password_hash.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -54,7 +55,9 @@ void StandinStore::createSchema() {
     for (const char* sql : {
              "CREATE TABLE IF NOT EXISTS companies (id TEXT PRIMARY KEY, name TEXT NOT NULL, "
              "display_name TEXT,"
-             " crm_type TEXT NOT NULL, crm_configured INTEGER NOT NULL)",
+             " crm_type TEXT NOT NULL, crm_configured INTEGER NOT NULL, crm_url TEXT, crm_db TEXT, "
+             "shop_domain TEXT,"
+             " fields TEXT NOT NULL DEFAULT '[]')",
              "CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, company_id TEXT NOT NULL "
              "REFERENCES companies(id),"
              " email TEXT NOT NULL UNIQUE, name TEXT NOT NULL, role TEXT NOT NULL, password_hash "
@@ -72,12 +75,20 @@ void StandinStore::createSchema() {
 }
 
 void StandinStore::seed() {
-    run(db_, QStringLiteral("INSERT INTO companies VALUES (?, ?, ?, ?, ?)"),
+    QFile fields(QStringLiteral(":/standin/product_fields.json"));
+    if (!fields.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the stand-in's field schema is missing from its resources");
+    const QString insert =
+        QStringLiteral("INSERT INTO companies (id, name, display_name, crm_type, crm_configured, "
+                       "crm_url, crm_db, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    run(db_, insert,
         {QStringLiteral("c-demo"), QStringLiteral("Demo Furniture"),
-         QStringLiteral("Demo Furniture Ltd"), QStringLiteral("odoo"), 1});
-    run(db_, QStringLiteral("INSERT INTO companies VALUES (?, ?, ?, ?, ?)"),
+         QStringLiteral("Demo Furniture Ltd"), QStringLiteral("odoo"), 1,
+         QStringLiteral("http://127.0.0.1:8787/odoo"), QStringLiteral("demo"),
+         QString::fromUtf8(fields.readAll())});
+    run(db_, insert,
         {QStringLiteral("c-other"), QStringLiteral("Other Shop"), QVariant(),
-         QStringLiteral("shopify"), 0});
+         QStringLiteral("shopify"), 0, QVariant(), QVariant(), QStringLiteral("[]")});
     const struct {
         const char *id, *company, *email, *name, *role, *password;
         int twoFactor;
@@ -150,6 +161,32 @@ Json StandinStore::companyJson(const QString& companyId) const {
                 {"isCrmConfigured", query.value(4).toBool()},
                 {"settings", Json::object()},
                 {"features", Json::object()}};
+}
+
+Json StandinStore::fieldsOf(const QString& companyId) const {
+    QSqlQuery query =
+        run(db_, QStringLiteral("SELECT fields, crm_configured FROM companies WHERE id = ?"),
+            {companyId});
+    if (!query.next() || !query.value(1).toBool())
+        return Json::array();
+    Json fields = Json::parse(query.value(0).toString().toStdString(), nullptr, false);
+    return fields.is_array() ? fields : Json::array();
+}
+
+Json StandinStore::crmConnectionOf(const QString& companyId) const {
+    QSqlQuery query =
+        run(db_,
+            QStringLiteral(
+                "SELECT crm_type, crm_configured, crm_url, crm_db, shop_domain FROM companies "
+                "WHERE id = ?"),
+            {companyId});
+    if (!query.next() || !query.value(1).toBool())
+        return nullptr;
+    if (query.value(0).toString() == QLatin1String("shopify"))
+        return Json{{"crmType", "shopify"}, {"shopDomain", utf8(query.value(4))}};
+    return Json{{"crmType", utf8(query.value(0))},
+                {"url", utf8(query.value(2))},
+                {"dbName", utf8(query.value(3))}};
 }
 
 StandinStore::Tokens StandinStore::openSession(const QString& userId, qint64 now,

@@ -34,6 +34,10 @@ public:
     std::optional<User> userById(const QString& id) const;
     Json userJson(const User& user) const;
     Json companyJson(const QString& companyId) const;
+    // The company's field descriptions (an empty list without a CRM).
+    Json fieldsOf(const QString& companyId) const;
+    // {"crmType", "url", "dbName"} or {"crmType", "shopDomain"}; null without a CRM.
+    Json crmConnectionOf(const QString& companyId) const;
 
     Tokens openSession(const QString& userId, qint64 now, int accessTtlSeconds);
     std::optional<User> userForAccessToken(const QString& token, qint64 now) const;
