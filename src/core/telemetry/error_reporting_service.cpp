@@ -1,0 +1,94 @@
+#include "error_reporting_service.h"
+
+#include "core/api/backend_api_client.h"
+#include "core/async/spawn.h"
+#include "core/errors/failure.h"
+#include "core/logging/log.h"
+#include "core/ports/app_info.h"
+
+#include <QDateTime>
+
+namespace {
+
+std::string cut(const QString& text, qsizetype limit) {
+    return text.left(limit).toStdString();
+}
+
+} // namespace
+
+ErrorReportingService::ErrorReportingService(BackendApiClient& client, const AppInfo& appInfo,
+                                             QObject* parent)
+    : QObject(parent)
+    , client_(client)
+    , appInfo_(appInfo) {
+    flushTimer_.setInterval(flushInterval);
+    connect(&flushTimer_, &QTimer::timeout, this, [this] { spawn(flush()); });
+}
+
+void ErrorReportingService::init() {
+    environment_ = Json{{"platform", appInfo_.platformName().toStdString()},
+                        {"osVersion", appInfo_.osVersion().toStdString()},
+                        {"qtVersion", qVersion()},
+                        {"locale", appInfo_.localeName().toStdString()}};
+}
+
+void ErrorReportingService::start() {
+    flushTimer_.start();
+}
+
+void ErrorReportingService::stop() {
+    flushTimer_.stop();
+}
+
+void ErrorReportingService::reportError(const std::optional<QString>& context,
+                                        const QString& message, const QString& severity,
+                                        const std::optional<QString>& stackTrace) {
+    try {
+        if (severity == QLatin1String("info") && !consentGiven_)
+            return;
+        while (queue_.size() >= queueLimit)
+            queue_.pop_front();
+        Json report{{"source", "desktop"},
+                    {"severity", severity.toStdString()},
+                    {"message", cut(message, 1000)}};
+        if (stackTrace)
+            report["stackTrace"] = cut(*stackTrace, 10000);
+        if (context)
+            report["context"] = cut(*context, 500);
+        report["environment"] = environment_.value_or(Json::object());
+        report["metadata"] = Json{
+            {"timestamp", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString()}};
+        queue_.push_back(std::move(report));
+    } catch (...) {
+        // Reporting an error must never become one.
+    }
+}
+
+QCoro::Task<> ErrorReportingService::flush() {
+    if (queue_.empty() || !client_.accessToken())
+        co_return;
+    std::deque<Json> batch;
+    batch.swap(queue_);
+    Json errors = Json::array();
+    for (const Json& report : batch)
+        errors.push_back(report);
+    std::exception_ptr failure;
+    try {
+        co_await client_.reportErrors(errors);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        for (Json& report : batch) {
+            if (queue_.size() >= queueLimit)
+                break;
+            queue_.push_back(std::move(report));
+        }
+        qCWarning(logErrorReporting).noquote() << "Flush failed:" << errorText(failure);
+    }
+}
+
+void ErrorReportingService::dispose() {
+    stop();
+    spawn(flush());
+}

@@ -1,0 +1,107 @@
+#include "core/api/backend_api_client.h"
+#include "core/telemetry/analytics_service.h"
+#include "core/telemetry/error_reporting_service.h"
+#include "support/fake_app_info.h"
+#include "support/fake_secure_store.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "support/test_http_server.h"
+
+#include <QNetworkAccessManager>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Telemetry : public testing::Test {
+protected:
+    Telemetry() {
+        server.answer("/api/error-reports", {.contentType = "application/json", .body = "{}"});
+    }
+
+    Json sentReports() const {
+        for (auto request = server.requests().crbegin(); request != server.requests().crend();
+             ++request) {
+            if (request->head.value(":path") == "/api/error-reports")
+                return Json::parse(request->body.toStdString())["errors"];
+        }
+        return nullptr;
+    }
+    void signIn() { runTask(client.saveTokens(QStringLiteral("a"), QStringLiteral("r"))); }
+
+    TestHttpServer server;
+    QNetworkAccessManager network;
+    FakeSecureStore store;
+    BackendApiClient client{network, store, QUrl(server.url(""))};
+    FakeAppInfo appInfo;
+    ErrorReportingService reporting{client, appInfo};
+};
+
+TEST_F(Telemetry, TheQueueKeepsTheLastFiftyAndCutsLongTexts) {
+    for (int i = 0; i < 51; ++i)
+        reporting.reportError(QStringLiteral("ctx"), QStringLiteral("m%1").arg(i),
+                              QStringLiteral("error"));
+    reporting.reportError(std::nullopt, QStringLiteral("needs consent"), QStringLiteral("info"));
+    EXPECT_EQ(reporting.queued(), 50u);
+    runTask(reporting.flush()); // nobody signed in: kept
+    EXPECT_EQ(reporting.queued(), 50u);
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    signIn();
+    reporting.init();
+    reporting.reportError(QString(600, QLatin1Char('c')), QString(1001, QLatin1Char('m')),
+                          QStringLiteral("critical"), QString(10001, QLatin1Char('s')));
+    runTask(reporting.flush());
+    const Json sent = sentReports();
+    ASSERT_EQ(sent.size(), 50u);
+    EXPECT_EQ(sent[0]["message"], "m2");
+    EXPECT_EQ(sent[0]["environment"], Json::object());
+    EXPECT_FALSE(sent[0].contains("stackTrace"));
+    const Json& last = sent[49];
+    EXPECT_EQ(last["message"].get<std::string>().size(), 1000u);
+    EXPECT_EQ(last["stackTrace"].get<std::string>().size(), 10000u);
+    EXPECT_EQ(last["context"].get<std::string>().size(), 500u);
+    EXPECT_EQ(last["environment"]["platform"], "testos");
+    EXPECT_EQ(last["source"], "desktop");
+    EXPECT_EQ(reporting.queued(), 0u);
+}
+
+TEST_F(Telemetry, AFailedFlushPutsTheBatchBehindNewReports) {
+    signIn();
+    server.answer("/api/error-reports", {.status = 500, .body = "{}"});
+    for (int i = 0; i < 50; ++i)
+        reporting.reportError(std::nullopt, QStringLiteral("old%1").arg(i),
+                              QStringLiteral("error"));
+    auto flushing = reporting.flush(); // runs up to the request, then waits for the answer
+    for (int i = 0; i < 10; ++i)
+        reporting.reportError(std::nullopt, QStringLiteral("new%1").arg(i),
+                              QStringLiteral("warning"));
+    runTask(std::move(flushing));
+    ASSERT_EQ(reporting.queued(), 50u);
+
+    server.answer("/api/error-reports", {.contentType = "application/json", .body = "{}"});
+    runTask(reporting.flush());
+    const Json sent = sentReports();
+    EXPECT_EQ(sent[0]["message"], "new0");
+    EXPECT_EQ(sent[10]["message"], "old0");
+    EXPECT_EQ(sent[49]["message"], "old39");
+}
+
+TEST_F(Telemetry, AnalyticsOnlyWithConsent) {
+    AnalyticsService analytics(client, appInfo);
+    server.answer("/api/auth/consent", {.contentType = "application/json",
+                                        .body = R"({"consent":{"analytics":{"accepted":true}}})"});
+    server.answer("/api/analytics/track", {.contentType = "application/json", .body = "{}"});
+    runTask(analytics.trackSessionStart());
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(runTask(analytics.fetchConsent()));
+    runTask(analytics.trackSessionStart());
+    const Json event = Json::parse(server.requests().last().body.toStdString());
+    EXPECT_EQ(event["metadata"], Json::object());
+    EXPECT_EQ(
+        event["environment"].dump(),
+        R"({"platform":"testos","osVersion":"Test OS 1","appVersion":"1.0.0","buildNumber":"1","locale":"en_US"})");
+    server.answer("/api/auth/consent", {.status = 500});
+    EXPECT_FALSE(runTask(analytics.fetchConsent()));
+}
+
+} // namespace
