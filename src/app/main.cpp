@@ -7,6 +7,7 @@
 #include "core/startup/version_reset.h"
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
+#include "platform/qtkeychain_secure_store.h"
 #include "trovique_application.h"
 #include "ui/shell/trovique_app.h"
 
@@ -57,12 +58,13 @@ int main(int argc, char* argv[]) {
     const PlatformPorts ports{
         std::make_shared<QSettingsPreferenceStore>(QSettingsPreferenceStore::userFileName()),
         appInfo,
+        std::make_shared<QtKeychainSecureStore>(),
     };
     resetCacheOnVersionChange(*ports.preferences, *ports.appInfo);
     qCInfo(logMain).noquote() << "Service:" << settings.serviceUrl.toString();
 
     ServiceLocator locator;
-    TroviqueApp window(locator, ports);
+    TroviqueApp window(locator, ports, settings.serviceUrl);
     window.show();
     return application.exec();
 }

@@ -1,8 +1,15 @@
 #include "core/api/backend_api_client.h"
 #include "core/api/user_messages.h"
 #include "core/net/request_error.h"
+#include "core/ports/platform_ports.h"
 #include "core/products/field_schema.h"
+#include "core/registry/service_locator.h"
+#include "core/registry/setup_service_locator.h"
+#include "core/startup/session_restore.h"
+#include "core/telemetry/error_reporting_service.h"
 #include "standin_server.h"
+#include "support/fake_app_info.h"
+#include "support/fake_preference_store.h"
 #include "support/fake_secure_store.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
@@ -133,6 +140,48 @@ TEST_F(ClientAgainstStandin, EachCompanySeesItsOwnConfiguration) {
         other.login(QStringLiteral("owner@other.test"), QStringLiteral("other-owner-1"), false));
     EXPECT_EQ(runTask(other.getFieldSchema())["fieldSchema"]["fields"], Json::array());
     EXPECT_EQ(runTask(other.getCrmConnectionInfo()), Json::parse(R"({"configured":false})"));
+}
+
+TEST_F(ClientAgainstStandin, StartUpRestoresAStoredSession) {
+    auto run = [this](const QString& email, const QString& password, bool corrupt) {
+        auto secure = std::make_shared<FakeSecureStore>();
+        if (!email.isEmpty()) {
+            BackendApiClient signIn(network, *secure, client.baseUrl());
+            runTask(signIn.login(email, password, false));
+        }
+        if (corrupt) {
+            secure->values.insert(QStringLiteral("access_token"), QStringLiteral("forged"));
+            secure->values.insert(QStringLiteral("refresh_token"), QStringLiteral("forged"));
+        }
+        auto locator = std::make_shared<ServiceLocator>();
+        setupServiceLocatorWithBackend(
+            *locator,
+            {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>(), secure},
+            client.baseUrl());
+        const StartupOutcome outcome = runTask(restoreSession(*locator));
+        return std::tuple(outcome, secure, locator);
+    };
+
+    const auto [restored, store1, locator1] =
+        run(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"), false);
+    EXPECT_TRUE(restored.signedIn);
+    EXPECT_TRUE(restored.fieldSchema.contains("list_price"));
+    ASSERT_TRUE(restored.crmConnectionInfo);
+    EXPECT_EQ((*restored.crmConnectionInfo)["crmType"], "odoo");
+    EXPECT_TRUE(locator1->isRegistered<ErrorReportingService>());
+
+    const auto [noCrm, store2, locator2] =
+        run(QStringLiteral("owner@other.test"), QStringLiteral("other-owner-1"), false);
+    EXPECT_TRUE(noCrm.signedIn);
+    EXPECT_EQ(noCrm.fieldSchema, Json::object());
+    EXPECT_FALSE(noCrm.crmConnectionInfo);
+
+    const auto [nobody, store3, locator3] = run(QString(), QString(), false);
+    EXPECT_FALSE(nobody.signedIn);
+
+    const auto [forged, store4, locator4] = run(QString(), QString(), true);
+    EXPECT_FALSE(forged.signedIn);
+    EXPECT_TRUE(store4->values.isEmpty()); // the failed restore ended the session
 }
 
 } // namespace

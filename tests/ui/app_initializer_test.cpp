@@ -2,6 +2,7 @@
 #include "core/registry/service_locator.h"
 #include "support/fake_app_info.h"
 #include "support/fake_preference_store.h"
+#include "support/fake_secure_store.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/shell/trovique_app.h"
@@ -15,7 +16,9 @@ namespace {
 TEST(AppInitializer, ShowsTheLoadingScreenThenGivesWayToSignIn) {
     ServiceLocator locator;
     TroviqueApp app(locator,
-                    {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>()});
+                    {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>(),
+                     std::make_shared<FakeSecureStore>()},
+                    QUrl(QStringLiteral("http://127.0.0.1:1")));
     app.show();
 
     EXPECT_EQ(app.windowTitle(), QStringLiteral("Trovique"));

@@ -1,13 +1,41 @@
 #include "setup_service_locator.h"
 
+#include "core/api/backend_api_client.h"
 #include "core/ports/app_info.h"
 #include "core/ports/platform_ports.h"
 #include "core/ports/preference_store.h"
+#include "core/ports/secure_store.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/telemetry/analytics_service.h"
+#include "core/telemetry/error_reporting_service.h"
 #include "service_locator.h"
 
-void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts& ports) {
-    if (locator.isRegistered<PreferenceStore>())
+#include <QNetworkAccessManager>
+
+void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts& ports,
+                                    const QUrl& serviceUrl) {
+    if (locator.isRegistered<BackendApiClient>())
         return;
     locator.registerInstance(ports.preferences);
     locator.registerInstance(ports.appInfo);
+    locator.registerInstance(ports.secureStore);
+    locator.registerLazySingleton<QNetworkAccessManager>(
+        [] { return std::make_shared<QNetworkAccessManager>(); });
+
+    locator.registerLazySingleton<SecureStorageService>(
+        [&locator] { return std::make_shared<SecureStorageService>(locator.get<SecureStore>()); });
+    locator.registerLazySingleton<BackendApiClient>([&locator, serviceUrl] {
+        return std::make_shared<BackendApiClient>(locator.get<QNetworkAccessManager>(),
+                                                  locator.get<SecureStore>(), serviceUrl);
+    });
+    locator.registerLazySingleton<AnalyticsService>([&locator] {
+        return std::make_shared<AnalyticsService>(locator.get<BackendApiClient>(),
+                                                  locator.get<AppInfo>());
+    });
+    locator.registerLazySingleton<ErrorReportingService>(
+        [&locator] {
+            return std::make_shared<ErrorReportingService>(locator.get<BackendApiClient>(),
+                                                           locator.get<AppInfo>());
+        },
+        [](ErrorReportingService& service) { service.dispose(); });
 }

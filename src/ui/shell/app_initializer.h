@@ -2,6 +2,8 @@
 
 #include "core/ports/platform_ports.h"
 
+#include <QCoro/QCoroTask>
+#include <QUrl>
 #include <QWidget>
 
 class Navigator;
@@ -13,13 +15,14 @@ class AppInitializer : public QWidget {
     Q_OBJECT
 
 public:
-    AppInitializer(ServiceLocator& locator, PlatformPorts ports, Navigator& navigator,
-                   QWidget* parent = nullptr);
+    AppInitializer(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
+                   Navigator& navigator, QWidget* parent = nullptr);
 
 private:
-    void initializeApp();
+    QCoro::Task<> initializeApp();
 
     ServiceLocator& locator_;
     PlatformPorts ports_;
+    QUrl serviceUrl_;
     Navigator& navigator_;
 };

@@ -7,7 +7,8 @@
 
 #include <QStackedWidget>
 
-TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QWidget* parent)
+TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
+                         QWidget* parent)
     : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Trovique"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
@@ -18,8 +19,8 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QWidget* 
     setCentralWidget(stack);
     navigator_ = new Navigator(*stack, this);
 
-    navigator_->addRoute(routes::initial, [this, &locator, ports] {
-        return new AppInitializer(locator, ports, *navigator_);
+    navigator_->addRoute(routes::initial, [this, &locator, ports, serviceUrl] {
+        return new AppInitializer(locator, ports, serviceUrl, *navigator_);
     });
     navigator_->addRoute(routes::login, [] {
         return new PlaceholderPage(

@@ -3,6 +3,7 @@
 #include "core/ports/platform_ports.h"
 
 #include <QMainWindow>
+#include <QUrl>
 
 class Navigator;
 class ServiceLocator;
@@ -13,7 +14,8 @@ class TroviqueApp : public QMainWindow {
     Q_OBJECT
 
 public:
-    TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QWidget* parent = nullptr);
+    TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
+                QWidget* parent = nullptr);
 
     Navigator& navigator() { return *navigator_; }
 

@@ -1,9 +1,11 @@
+#include "core/api/backend_api_client.h"
 #include "core/ports/platform_ports.h"
 #include "core/ports/preference_store.h"
 #include "core/registry/service_locator.h"
 #include "core/registry/setup_service_locator.h"
 #include "support/fake_app_info.h"
 #include "support/fake_preference_store.h"
+#include "support/fake_secure_store.h"
 
 #include <gtest/gtest.h>
 
@@ -125,11 +127,20 @@ TEST(ServiceLocatorDeathTest, AskingForAnUnregisteredTypeFailsLoudly) {
 TEST(SetupServiceLocator, SecondCallChangesNothing) {
     auto firstPreferences = std::make_shared<FakePreferenceStore>();
     ServiceLocator locator;
-    setupServiceLocatorWithBackend(locator, {firstPreferences, std::make_shared<FakeAppInfo>()});
+    const QUrl service(QStringLiteral("http://127.0.0.1:1"));
     setupServiceLocatorWithBackend(
-        locator, {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>()});
+        locator,
+        {firstPreferences, std::make_shared<FakeAppInfo>(), std::make_shared<FakeSecureStore>()},
+        service);
+    BackendApiClient& client = locator.get<BackendApiClient>();
+    setupServiceLocatorWithBackend(locator,
+                                   {std::make_shared<FakePreferenceStore>(),
+                                    std::make_shared<FakeAppInfo>(),
+                                    std::make_shared<FakeSecureStore>()},
+                                   service);
 
     EXPECT_EQ(&locator.get<PreferenceStore>(), firstPreferences.get());
+    EXPECT_EQ(&locator.get<BackendApiClient>(), &client);
 }
 
 } // namespace

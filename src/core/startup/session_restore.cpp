@@ -1,0 +1,108 @@
+#include "session_restore.h"
+
+#include "core/api/backend_api_client.h"
+#include "core/async/time_limit.h"
+#include "core/logging/log.h"
+#include "core/products/field_schema.h"
+#include "core/registry/service_locator.h"
+#include "core/telemetry/analytics_service.h"
+#include "core/telemetry/error_reporting_service.h"
+
+namespace {
+
+bool crmConfigured(const Json& me) {
+    return me.is_object() && me.contains("company") && me["company"].is_object() &&
+           me["company"].value("isCrmConfigured", Json(false)) == true;
+}
+
+QCoro::Task<std::optional<Json>> fetchCrmConnection(BackendApiClient& client, bool configured,
+                                                    std::chrono::milliseconds limit) {
+    if (!configured)
+        co_return std::nullopt;
+    try {
+        const Json answer =
+            co_await withTimeLimit(client.getCrmConnectionInfo(), limit,
+                                   QStringLiteral("CRM connection info request timed out"));
+        if (answer.value("configured", Json(false)) != true || !answer.contains("connectionInfo") ||
+            !answer["connectionInfo"].is_object())
+            co_return std::nullopt;
+        co_return answer["connectionInfo"];
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<Json> fetchFieldSchema(BackendApiClient& client, bool configured,
+                                   std::chrono::milliseconds limit) {
+    if (!configured)
+        co_return Json::object();
+    try {
+        const Json answer = co_await withTimeLimit(
+            client.getFieldSchema(), limit, QStringLiteral("Field schema request timed out"));
+        if (!answer.contains("fieldSchema") || !answer["fieldSchema"].is_object() ||
+            !answer["fieldSchema"].contains("fields"))
+            co_return Json::object();
+        const Json& fields = answer["fieldSchema"]["fields"];
+        QStringList defaults;
+        for (const Json& field : fields.is_array() ? fields : Json::array()) {
+            if (field.is_object() && field.contains("defaultValue") &&
+                !field["defaultValue"].is_null())
+                defaults.append(QString::fromStdString(field.value("name", Json("")).dump() + ": " +
+                                                       field["defaultValue"].dump()));
+        }
+        qCDebug(logMain).noquote() << "Field defaults:" << defaults.join(QStringLiteral(", "));
+        co_return buildFieldSchema(fields);
+    } catch (...) {
+        co_return Json::object();
+    }
+}
+
+QCoro::Task<> startAnalytics(AnalyticsService& analytics) {
+    try {
+        co_await analytics.fetchConsent();
+        co_await analytics.trackSessionStart();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
+                                           std::chrono::milliseconds limit) {
+    BackendApiClient& client = locator.get<BackendApiClient>();
+    try {
+        co_await client.loadTokens();
+    } catch (...) {
+        co_return StartupOutcome{};
+    }
+    if (!client.accessToken())
+        co_return StartupOutcome{};
+
+    std::exception_ptr failure;
+    try {
+        const Json me = co_await withTimeLimit(client.getCurrentUser(), limit,
+                                               QStringLiteral("User info request timed out"));
+        const bool configured = crmConfigured(me);
+        // Started together, awaited together; none of them fails outwards.
+        auto connection = fetchCrmConnection(client, configured, limit);
+        auto schema = fetchFieldSchema(client, configured, limit);
+        auto analytics = startAnalytics(locator.get<AnalyticsService>());
+        StartupOutcome outcome;
+        outcome.signedIn = true;
+        outcome.fieldSchema = co_await schema; // not inside a braced list: g++ 12 miscompiles that
+        outcome.crmConnectionInfo = co_await connection;
+        co_await analytics;
+        ErrorReportingService& reporting = locator.get<ErrorReportingService>();
+        reporting.init();
+        reporting.start();
+        co_return outcome;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    qCInfo(logMain).noquote() << "Session not restored:" << errorText(failure);
+    try {
+        co_await client.clearTokens();
+    } catch (...) {
+    }
+    co_return StartupOutcome{};
+}
