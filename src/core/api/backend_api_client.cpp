@@ -3,6 +3,7 @@
 #include "core/logging/log.h"
 #include "core/net/request_error.h"
 #include "core/ports/secure_store.h"
+#include "json_members.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ const QString refreshTokenKey = QStringLiteral("refresh_token");
 
 bool isRefused(const RequestError& error) {
     return error.status() == 401;
-}
-
-std::optional<QString> textMember(const Json& body, const char* key) {
-    if (!body.is_object())
-        return std::nullopt;
-    const auto found = body.find(key);
-    if (found == body.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
 }
 
 } // namespace

@@ -3,27 +3,12 @@
 #include "backend_api_client.h"
 #include "core/errors/failure.h"
 #include "core/ports/secure_store.h"
+#include "json_members.h"
 
 namespace {
 
 std::string utf8(const QString& text) {
     return text.toStdString();
-}
-
-std::optional<QString> textOf(const Json& object, const char* key) {
-    if (!object.is_object())
-        return std::nullopt;
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
-}
-
-bool isTrue(const Json& object, const char* key) {
-    if (!object.is_object())
-        return false;
-    const auto found = object.find(key);
-    return found != object.end() && found->is_boolean() && found->get<bool>();
 }
 
 HttpRequest get(const QString& path, QList<std::pair<QString, QString>> query = {}) {
@@ -42,8 +27,8 @@ QCoro::Task<Json> BackendApiClient::body(HttpRequest request) {
 
 QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
                                             const std::optional<QString>& typedEmail) {
-    const auto access = textOf(answer, "accessToken");
-    const auto refresh = textOf(answer, "refreshToken");
+    const auto access = textMember(answer, "accessToken");
+    const auto refresh = textMember(answer, "refreshToken");
     if (!access || !refresh)
         throw Failure(QStringLiteral("The service's answer holds no session tokens"));
     if (!withUser) {
@@ -53,10 +38,11 @@ QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
     const Json user = answer.contains("user") ? answer["user"] : Json();
     if (!user.is_null() && !user.is_object())
         throw Failure(QStringLiteral("The service's answer holds no user record"));
-    auto email = textOf(user, "email");
+    auto email = textMember(user, "email");
     if (!email)
         email = typedEmail;
-    co_await saveTokens(*access, *refresh, email, textOf(user, "name"), textOf(user, "role"));
+    co_await saveTokens(*access, *refresh, email, textMember(user, "name"),
+                        textMember(user, "role"));
 }
 
 QCoro::Task<Json> BackendApiClient::login(const QString& email, const QString& password,
