@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "core/async/spawn.h"
 #include "core/errors/failure.h"
 #include "core/logging/log.h"
 #include "core/ports/platform_ports.h"
@@ -64,7 +65,10 @@ int main(int argc, char* argv[]) {
     qCInfo(logMain).noquote() << "Service:" << settings.serviceUrl.toString();
 
     ServiceLocator locator;
+    application.reportErrorsThrough(locator);
     TroviqueApp window(locator, ports, settings.serviceUrl);
     window.show();
-    return application.exec();
+    const int status = application.exec();
+    setUncaughtFailureReporter({});
+    return status;
 }

@@ -17,6 +17,9 @@ QCoro::Task<> waitThen(bool fail, bool& done) {
 
 TEST(Spawn, FailureOfAnUnawaitedTaskIsLoggedAsUncaught) {
     LogCapture log;
+    QStringList reported;
+    setUncaughtFailureReporter(
+        [&reported](std::exception_ptr error) { reported.append(errorText(error)); });
     bool failed = false;
     bool succeeded = false;
     spawn(waitThen(true, failed));
@@ -24,8 +27,10 @@ TEST(Spawn, FailureOfAnUnawaitedTaskIsLoggedAsUncaught) {
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return failed && succeeded; }));
     QCoreApplication::processEvents();
+    setUncaughtFailureReporter({});
     EXPECT_EQ(log.lines(),
               QStringList{QStringLiteral("[ErrorReporting] Uncaught error: Exception: boom")});
+    EXPECT_EQ(reported, QStringList{QStringLiteral("Exception: boom")});
 }
 
 } // namespace
