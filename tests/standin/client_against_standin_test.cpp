@@ -1,61 +1,18 @@
-#include "core/api/backend_api_client.h"
 #include "core/api/user_messages.h"
-#include "core/net/request_error.h"
 #include "core/ports/platform_ports.h"
 #include "core/products/field_schema.h"
 #include "core/registry/service_locator.h"
 #include "core/registry/setup_service_locator.h"
 #include "core/startup/session_restore.h"
 #include "core/telemetry/error_reporting_service.h"
-#include "standin_server.h"
+#include "standin_fixture.h"
 #include "support/fake_app_info.h"
 #include "support/fake_preference_store.h"
-#include "support/fake_secure_store.h"
 #include "support/log_capture.h"
-#include "support/qt_printers.h"
-#include "support/run_task.h"
-
-#include <QDateTime>
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-// One stand-in for the suite (seeding hashes passwords, which takes a moment).
-class ClientAgainstStandin : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        data = new QTemporaryDir;
-        server = new StandinServer({data->path(), 60});
-        port = server->listen(0);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete data;
-    }
-    void SetUp() override {
-        ASSERT_NE(port, 0);
-        server->now = [this] { return QDateTime::currentSecsSinceEpoch() + skew; };
-    }
-
-    int status(auto task) {
-        try {
-            runTask(std::move(task));
-            return 200;
-        } catch (const RequestError& error) {
-            return error.status().value_or(0);
-        }
-    }
-
-    static inline QTemporaryDir* data = nullptr;
-    static inline StandinServer* server = nullptr;
-    static inline quint16 port = 0;
-    qint64 skew = 0;
-    QNetworkAccessManager network;
-    FakeSecureStore store;
-    BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port))};
-};
+using ClientAgainstStandin = StandinTest;
 
 TEST_F(ClientAgainstStandin, WrongPasswordIsRefused) {
     try {
@@ -120,6 +77,14 @@ TEST_F(ClientAgainstStandin, TwoFactorSignIn) {
     runTask(client.verify2FA(code.toLower(), tempToken));
     EXPECT_EQ(store.values.value(QStringLiteral("user_email")), QStringLiteral("2fa@demo.test"));
     EXPECT_EQ(status(client.verify2FA(code, tempToken)), 401); // a code works once
+
+    // Five wrong codes use the check up: the right one no longer helps.
+    const Json again =
+        runTask(client.login(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"), false));
+    const QString secondToken = QString::fromStdString(again["tempToken"].get<std::string>());
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(status(client.verify2FA(QStringLiteral("WRONG1"), secondToken)), 401);
+    EXPECT_EQ(status(client.verify2FA(code, secondToken)), 401);
     server->disconnect();
 }
 

@@ -58,8 +58,28 @@ int main(int argc, char* argv[]) {
         QStringLiteral("access-ttl"),
         QStringLiteral("Lifetime of access tokens in seconds (default 900)."),
         QStringLiteral("seconds"), QStringLiteral("900"));
-    parser.addOptions({port, data, accessTtl});
+    const QCommandLineOption testHooks(
+        QStringLiteral("test-hooks"),
+        QStringLiteral("Add the /test/... routes that tests use to inject faults and to read "
+                       "received records."));
+    const QCommandLineOption fault(
+        QStringLiteral("fault"),
+        QStringLiteral("Play a failure on a path, e.g. /api/auth/me:status=503 or "
+                       "/api/config/fields:delay=2000,malformed (repeatable)."),
+        QStringLiteral("path:fault"));
+    parser.addOptions({port, data, accessTtl, testHooks, fault});
     parser.process(application);
+
+    QHash<QString, Fault> faults;
+    for (const QString& entry : parser.values(fault)) {
+        const auto parsed = Fault::parse(entry.section(QLatin1Char(':'), 1));
+        if (!entry.startsWith(QLatin1Char('/')) || !parsed) {
+            std::fprintf(stderr, "trovique-standin: cannot read the fault \"%s\"\n",
+                         qPrintable(entry));
+            return 2;
+        }
+        faults.insert(entry.section(QLatin1Char(':'), 0, 0), *parsed);
+    }
 
     bool portOk = false;
     bool ttlOk = false;
@@ -74,7 +94,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir scratch;
     const QString dataDir = parser.isSet(data) ? parser.value(data) : scratch.path();
     try {
-        StandinServer server({dataDir, ttl});
+        StandinServer server({dataDir, ttl, parser.isSet(testHooks), faults});
         QObject::connect(&server, &StandinServer::twoFactorCodeSent,
                          [](const QString& email, const QString& code) {
                              std::printf("two-factor code for %s: %s\n", qPrintable(email),

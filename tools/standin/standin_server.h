@@ -1,12 +1,18 @@
 #pragma once
 
-#include "standin_store.h"
+#include "account_store.h"
+#include "fault.h"
+#include "record_store.h"
+#include "sqlite_database.h"
+#include "ticket_store.h"
 
+#include <QFuture>
+#include <QHash>
 #include <QHttpServer>
 #include <QObject>
+#include <QThreadPool>
 
 #include <functional>
-#include <memory>
 
 // The local stand-in of the Trovique service on 127.0.0.1: the service's REST
 // protocol over SQLite storage, for the demo and for tests.
@@ -17,6 +23,9 @@ public:
     struct Options {
         QString dataDir;
         int accessTtlSeconds = 900;
+        // Adds the /test/... routes: faults, received records, published version.
+        bool testHooks = false;
+        QHash<QString, Fault> faults = {};
     };
 
     explicit StandinServer(Options options, QObject* parent = nullptr);
@@ -24,6 +33,11 @@ public:
 
     // Listens on 127.0.0.1 (port 0: any free port); the bound port, or 0 on failure.
     quint16 listen(quint16 port);
+
+    // Plays the fault for every request of the path (no status, delay or malformed body: none).
+    void setFault(const QString& path, const Fault& fault);
+    AccountStore& accounts() { return accounts_; }
+    RecordStore& records() { return records_; }
 
     // The clock, in seconds since the epoch; tests move it to expire tokens.
     std::function<qint64()> now;
@@ -33,12 +47,40 @@ Q_SIGNALS:
     void twoFactorCodeSent(const QString& email, const QString& code);
 
 private:
+    using Method = QHttpServerRequest::Method;
+    using User = AccountStore::User;
+    using Handler = std::function<QHttpServerResponse(const QHttpServerRequest&)>;
+    using ItemHandler =
+        std::function<QHttpServerResponse(const QString&, const QHttpServerRequest&)>;
+    using UserHandler = std::function<QHttpServerResponse(const User&, const QHttpServerRequest&)>;
+    using UserItemHandler =
+        std::function<QHttpServerResponse(const User&, const QString&, const QHttpServerRequest&)>;
+
+    void serve(const char* path, Method method, Handler handler);
+    void serve(const char* path, Method method, ItemHandler handler);
+    // Routes that answer 401 without a valid access token.
+    void serveSignedIn(const char* path, Method method, UserHandler handler);
+    void serveSignedIn(const char* path, Method method, UserItemHandler handler);
+    QFuture<QHttpServerResponse> deliver(const QHttpServerRequest& request,
+                                         QHttpServerResponse response);
+
     void addAuthRoutes();
+    void addOAuthRoutes();
     void addConfigRoutes();
-    std::optional<StandinStore::User> signedIn(const QHttpServerRequest& request) const;
-    QHttpServerResponse sessionAnswer(const StandinStore::User& user);
+    void addRecordRoutes();
+    void addSupportRoutes();
+    void addTestHookRoutes();
+    std::optional<User> signedIn(const QHttpServerRequest& request) const;
+    QHttpServerResponse sessionAnswer(const User& user);
+    QHttpServerResponse twoFactorAnswer(const User& user);
 
     Options options_;
-    StandinStore store_;
+    SqliteDatabase db_;
+    AccountStore accounts_;
+    TicketStore tickets_;
+    RecordStore records_;
+    QHash<QString, Fault> faults_;
+    // Late answers wait here, so that the event loop stays free.
+    QThreadPool delays_;
     QHttpServer http_;
 };

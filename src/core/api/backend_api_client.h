@@ -49,7 +49,8 @@ public:
                                           const QString& state);
     struct OAuthRegistration {
         QString provider, providerId, email, name;
-        std::optional<QString> firstName, lastName, avatar;
+        std::optional<QString> firstName = std::nullopt, lastName = std::nullopt,
+                               avatar = std::nullopt;
         Json consent;
         QString oauthVerificationToken;
     };

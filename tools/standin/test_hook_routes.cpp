@@ -1,0 +1,39 @@
+// Routes for tests that drive a stand-in in another process; they exist only
+// with --test-hooks.
+
+#include "http_replies.h"
+#include "standin_server.h"
+
+using namespace replies;
+
+void StandinServer::addTestHookRoutes() {
+    serve("/test/faults", Method::Post, [this](const QHttpServerRequest& request) {
+        const Json input = body(request);
+        const QString path = text(input, "path");
+        if (!path.startsWith(QLatin1Char('/')))
+            return refuse(Status::BadRequest, "A fault needs the \"path\" it applies to");
+        Fault fault;
+        fault.status = input.value("status", 0);
+        fault.delayMs = input.value("delayMs", 0);
+        fault.malformed = input.value("malformed", false);
+        setFault(path, fault);
+        return json(Json{{"success", true}});
+    });
+    serve("/test/faults", Method::Delete, [this](const QHttpServerRequest&) {
+        faults_.clear();
+        return json(Json{{"success", true}});
+    });
+    serve("/test/received/<arg>", Method::Get,
+          [this](const QString& kind, const QHttpServerRequest&) {
+              return json(Json{{"records", records_.list(kind)}});
+          });
+    serve("/test/version", Method::Put, [this](const QHttpServerRequest& request) {
+        const Json input = body(request);
+        if (text(input, "version").isEmpty())
+            return refuse(Status::BadRequest, "A release needs a \"version\"");
+        records_.publishVersion(text(input, "platform").isEmpty() ? QStringLiteral("windows")
+                                                                  : text(input, "platform"),
+                                text(input, "version"), text(input, "downloadUrl"));
+        return json(Json{{"success", true}});
+    });
+}
