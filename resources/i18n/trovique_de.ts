@@ -1,0 +1,1083 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app_name">
+        <source>Trovique</source>
+        <translation>Trovique</translation>
+    </message>
+    <message id="app_subtitle">
+        <source>Multi-CRM Product Management</source>
+        <translation>Multi-CRM-Produktverwaltung</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="english">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="french">
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message id="german">
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="spanish">
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message id="polish">
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message id="choose_theme">
+        <source>Choose Theme</source>
+        <translation>Design auswählen</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="version">
+        <source>Version {version}</source>
+        <translation>Version {version}</translation>
+    </message>
+    <message id="session_expired">
+        <source>Session Expired</source>
+        <translation>Sitzung abgelaufen</translation>
+    </message>
+    <message id="session_expired_message">
+        <source>Your session has expired. Please log in again.</source>
+        <translation>Ihre Sitzung ist abgelaufen. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message id="login">
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="sign_in">
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="sign_in_with_email">
+        <source>Sign in with Email</source>
+        <translation>Mit E-Mail anmelden</translation>
+    </message>
+    <message id="register">
+        <source>Register</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message id="back_to_oauth">
+        <source>Back to OAuth</source>
+        <translation>Zurück zu OAuth</translation>
+    </message>
+    <message id="full_name">
+        <source>Full Name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message id="please_enter_email">
+        <source>Please enter your email</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein</translation>
+    </message>
+    <message id="please_enter_valid_email">
+        <source>Please enter a valid email</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message id="please_enter_password">
+        <source>Please enter your password</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message id="please_enter_name">
+        <source>Please enter your name</source>
+        <translation>Bitte geben Sie Ihren Namen ein</translation>
+    </message>
+    <message id="password_min_length">
+        <source>Password must be at least 8 characters</source>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein</translation>
+    </message>
+    <message id="no_oauth_providers">
+        <source>No OAuth providers configured</source>
+        <translation>Keine OAuth-Anbieter konfiguriert</translation>
+    </message>
+    <message id="use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Bitte melden Sie sich mit E-Mail-Adresse und Passwort an</translation>
+    </message>
+    <message id="sign_in_with">
+        <source>Sign in with {provider}</source>
+        <translation>Mit {provider} anmelden</translation>
+    </message>
+    <message id="or_sign_in_with">
+        <source>Or sign in with</source>
+        <translation>Oder anmelden mit</translation>
+    </message>
+    <message id="or_register_with">
+        <source>Or register with</source>
+        <translation>Oder registrieren mit</translation>
+    </message>
+    <message id="register_with">
+        <source>Register with {provider}</source>
+        <translation>Mit {provider} registrieren</translation>
+    </message>
+    <message id="error_loading_providers">
+        <source>Error loading providers</source>
+        <translation>Fehler beim Laden der Anbieter</translation>
+    </message>
+    <message id="no_oauth_providers_configured">
+        <source>No OAuth providers configured</source>
+        <translation>Keine OAuth-Anbieter konfiguriert</translation>
+    </message>
+    <message id="please_use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Bitte melden Sie sich mit E-Mail-Adresse und Passwort an</translation>
+    </message>
+    <message id="sign_in_with_provider">
+        <source>Sign in with {provider}</source>
+        <translation>Mit {provider} anmelden</translation>
+    </message>
+    <message id="register_mode">
+        <source>Register</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message id="sign_in_mode">
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="remember_me">
+        <source>Remember me for 30 days</source>
+        <translation>30 Tage angemeldet bleiben</translation>
+    </message>
+    <message id="auth_failed">
+        <source>Authentication failed</source>
+        <translation>Authentifizierung fehlgeschlagen</translation>
+    </message>
+    <message id="confirm_password">
+        <source>Confirm Password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message id="please_confirm_password">
+        <source>Please confirm your password</source>
+        <translation>Bitte bestätigen Sie Ihr Passwort</translation>
+    </message>
+    <message id="passwords_do_not_match">
+        <source>Passwords do not match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message id="email_already_registered">
+        <source>This email is already registered.</source>
+        <translation>Diese E-Mail-Adresse ist bereits registriert.</translation>
+    </message>
+    <message id="email_or_password_incorrect">
+        <source>Email or password incorrect.</source>
+        <translation>E-Mail-Adresse oder Passwort ist falsch.</translation>
+    </message>
+    <message id="create_account">
+        <source>Create Account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message id="password_min_12_chars">
+        <source>Password must be at least 12 characters long</source>
+        <translation>Das Passwort muss mindestens 12 Zeichen lang sein</translation>
+    </message>
+    <message id="password_too_common">
+        <source>This password is too common. Please choose a more unique password.</source>
+        <translation>Dieses Passwort wird zu häufig verwendet. Bitte wählen Sie ein weniger gängiges Passwort.</translation>
+    </message>
+    <message id="password_repeating_chars">
+        <source>Password cannot have more than 2 identical characters in a row</source>
+        <translation>Das Passwort darf höchstens 2 gleiche Zeichen hintereinander enthalten</translation>
+    </message>
+    <message id="password_sequential_numbers">
+        <source>Password cannot have more than 3 sequential numbers</source>
+        <translation>Das Passwort darf höchstens 3 aufeinanderfolgende Ziffern enthalten</translation>
+    </message>
+    <message id="password_requirements">
+        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
+        <translation>Das Passwort muss mindestens 12 Zeichen lang sein. Höchstens 2 gleiche Zeichen hintereinander. Höchstens 3 aufeinanderfolgende Ziffern.</translation>
+    </message>
+    <message id="two_factor_title">
+        <source>Two-Factor Authentication</source>
+        <translation>Zwei-Faktor-Authentifizierung</translation>
+    </message>
+    <message id="two_factor_enter_code">
+        <source>Verification Code</source>
+        <translation>Bestätigungscode</translation>
+    </message>
+    <message id="two_factor_enter_authenticator">
+        <source>Enter the code from your authenticator app</source>
+        <translation>Geben Sie den Code aus Ihrer Authenticator-App ein</translation>
+    </message>
+    <message id="two_factor_code_sent">
+        <source>A verification code has been sent to your email</source>
+        <translation>Ein Bestätigungscode wurde an Ihre E-Mail-Adresse gesendet</translation>
+    </message>
+    <message id="two_factor_verify">
+        <source>Verify</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="two_factor_invalid_code">
+        <source>Invalid verification code. Please try again.</source>
+        <translation>Ungültiger Bestätigungscode. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="two_factor_back_to_login">
+        <source>Back to Login</source>
+        <translation>Zurück zur Anmeldung</translation>
+    </message>
+    <message id="data_processing_consent">
+        <source>Data Processing Consent</source>
+        <translation>Einwilligung zur Datenverarbeitung</translation>
+    </message>
+    <message id="technical_required">
+        <source>Technical (Required)</source>
+        <translation>Technisch (erforderlich)</translation>
+    </message>
+    <message id="technical_description">
+        <source>Essential data processing for the service to function.</source>
+        <translation>Für den Betrieb des Dienstes unbedingt erforderliche Datenverarbeitung.</translation>
+    </message>
+    <message id="analytics_optional">
+        <source>Analytics (Optional)</source>
+        <translation>Analyse (optional)</translation>
+    </message>
+    <message id="analytics_description">
+        <source>Anonymized usage data to improve the app.</source>
+        <translation>Anonymisierte Nutzungsdaten zur Verbesserung der App.</translation>
+    </message>
+    <message id="marketing_optional">
+        <source>Marketing (Optional)</source>
+        <translation>Marketing (optional)</translation>
+    </message>
+    <message id="marketing_description">
+        <source>Receive product updates and promotional communications.</source>
+        <translation>Produktneuigkeiten und Werbemitteilungen erhalten.</translation>
+    </message>
+    <message id="consent_dialog_title">
+        <source>Data Preferences</source>
+        <translation>Datenschutzeinstellungen</translation>
+    </message>
+    <message id="consent_dialog_description">
+        <source>Please review and confirm your data processing preferences. You can change these at any time in Settings.</source>
+        <translation>Bitte prüfen und bestätigen Sie Ihre Einstellungen zur Datenverarbeitung. Sie können diese jederzeit in den Einstellungen ändern.</translation>
+    </message>
+    <message id="consent_technical_description">
+        <source>Required for login, security, and app functionality.</source>
+        <translation>Erforderlich für Anmeldung, Sicherheit und App-Funktionen.</translation>
+    </message>
+    <message id="consent_analytics_description">
+        <source>Usage data helps us improve features and fix bugs.</source>
+        <translation>Nutzungsdaten helfen uns, Funktionen zu verbessern und Fehler zu beheben.</translation>
+    </message>
+    <message id="consent_marketing_description">
+        <source>Product updates, tips, and promotional offers.</source>
+        <translation>Produktneuigkeiten, Tipps und Werbeangebote.</translation>
+    </message>
+    <message id="consent_save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="manage_consent">
+        <source>Data Preferences</source>
+        <translation>Datenschutzeinstellungen</translation>
+    </message>
+    <message id="products">
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message id="current_product">
+        <source>Current product</source>
+        <translation>Aktuelles Produkt</translation>
+    </message>
+    <message id="search_products">
+        <source>Search products...</source>
+        <translation>Produkte suchen...</translation>
+    </message>
+    <message id="create_product">
+        <source>Create Product</source>
+        <translation>Produkt erstellen</translation>
+    </message>
+    <message id="update_product">
+        <source>Update Product</source>
+        <translation>Produkt aktualisieren</translation>
+    </message>
+    <message id="delete_product">
+        <source>Delete Product</source>
+        <translation>Produkt löschen</translation>
+    </message>
+    <message id="product_name">
+        <source>Product Name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message id="product_category">
+        <source>Product Category</source>
+        <translation>Produktkategorie</translation>
+    </message>
+    <message id="sales_price">
+        <source>Sales Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message id="product_type">
+        <source>Product Type</source>
+        <translation>Produkttyp</translation>
+    </message>
+    <message id="brand">
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message id="modify">
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message id="add_product">
+        <source>Add Product</source>
+        <translation>Produkt hinzufügen</translation>
+    </message>
+    <message id="general_info">
+        <source>General Information</source>
+        <translation>Allgemeine Informationen</translation>
+    </message>
+    <message id="attributes">
+        <source>Attributes</source>
+        <translation>Attribute</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="optional">
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message id="optional_count">
+        <source>Optional ({count})</source>
+        <translation>Optional ({count})</translation>
+    </message>
+    <message id="no_optional_fields">
+        <source>No optional fields</source>
+        <translation>Keine optionalen Felder</translation>
+    </message>
+    <message id="field_required">
+        <source>This field is required</source>
+        <translation>Dieses Feld ist ein Pflichtfeld</translation>
+    </message>
+    <message id="validation_required_fields_missing">
+        <source>Please fill in all required fields before saving</source>
+        <translation>Bitte füllen Sie vor dem Speichern alle Pflichtfelder aus</translation>
+    </message>
+    <message id="search_fields">
+        <source>Search fields...</source>
+        <translation>Felder suchen...</translation>
+    </message>
+    <message id="required_fields">
+        <source>Required fields</source>
+        <translation>Pflichtfelder</translation>
+    </message>
+    <message id="other_fields">
+        <source>Other fields</source>
+        <translation>Weitere Felder</translation>
+    </message>
+    <message id="attribute_name">
+        <source>Attribute Name</source>
+        <translation>Attributname</translation>
+    </message>
+    <message id="attribute_values">
+        <source>Attribute Values (comma separated)</source>
+        <translation>Attributwerte (durch Kommas getrennt)</translation>
+    </message>
+    <message id="add_attribute">
+        <source>Add Attribute</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message id="clip">
+        <source>Clip</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="clip_all">
+        <source>Clip All</source>
+        <translation>Alle übernehmen</translation>
+    </message>
+    <message id="clear_all">
+        <source>Clear All</source>
+        <translation>Alles leeren</translation>
+    </message>
+    <message id="confirm_action">
+        <source>Confirm Action</source>
+        <translation>Aktion bestätigen</translation>
+    </message>
+    <message id="confirm_clear_all">
+        <source>Are you sure you want to clear all data?</source>
+        <translation>Möchten Sie wirklich alle Daten löschen?</translation>
+    </message>
+    <message id="tooltip_save_product">
+        <source>Save current product to your CRM</source>
+        <translation>Aktuelles Produkt im CRM speichern</translation>
+    </message>
+    <message id="tooltip_save_all_products">
+        <source>Save all products to your CRM</source>
+        <translation>Alle Produkte im CRM speichern</translation>
+    </message>
+    <message id="tooltip_clear_all_products">
+        <source>Clear all products data</source>
+        <translation>Daten aller Produkte löschen</translation>
+    </message>
+    <message id="tooltip_clear_field">
+        <source>Clear field</source>
+        <translation>Feld leeren</translation>
+    </message>
+    <message id="tooltip_send_feedback">
+        <source>Send feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message id="tooltip_show_tutorial">
+        <source>Show tutorial</source>
+        <translation>Einführung anzeigen</translation>
+    </message>
+    <message id="tooltip_pause_clipboard">
+        <source>Pause clipboard monitoring</source>
+        <translation>Überwachung der Zwischenablage pausieren</translation>
+    </message>
+    <message id="tooltip_resume_clipboard">
+        <source>Resume clipboard monitoring</source>
+        <translation>Überwachung der Zwischenablage fortsetzen</translation>
+    </message>
+    <message id="tooltip_no_product_data">
+        <source>No product data to save</source>
+        <translation>Keine Produktdaten zum Speichern</translation>
+    </message>
+    <message id="help_support">
+        <source>Help &amp; Support</source>
+        <translation>Hilfe &amp; Support</translation>
+    </message>
+    <message id="clear_copy_board">
+        <source>Clear copy board</source>
+        <translation>Zwischenablage leeren</translation>
+    </message>
+    <message id="clipboard_image_hint">
+        <source>If the copied image doesn't appear, please try using a different browser</source>
+        <translation>Falls das kopierte Bild nicht angezeigt wird, versuchen Sie es bitte mit einem anderen Browser</translation>
+    </message>
+    <message id="fetch_product_data">
+        <source>Fetch product data</source>
+        <translation>Produktdaten abrufen</translation>
+    </message>
+    <message id="ai_setup_in_progress">
+        <source>AI setup in progress</source>
+        <translation>KI wird eingerichtet</translation>
+    </message>
+    <message id="fetching_product_data">
+        <source>Fetching product data...</source>
+        <translation>Produktdaten werden abgerufen...</translation>
+    </message>
+    <message id="product_data_found">
+        <source>Product data found</source>
+        <translation>Produktdaten gefunden</translation>
+    </message>
+    <message id="product_data_found_ai">
+        <source>Product data extracted (AI: {provider})</source>
+        <translation>Produktdaten extrahiert (KI: {provider})</translation>
+    </message>
+    <message id="product_data_found_rule_based">
+        <source>Product data extracted (rule-based)</source>
+        <translation>Produktdaten extrahiert (regelbasiert)</translation>
+    </message>
+    <message id="product_data_found_ai_fallback">
+        <source>AI unavailable: {reason}. Used rule-based extraction.</source>
+        <translation>KI nicht verfügbar: {reason}. Regelbasierte Extraktion verwendet.</translation>
+    </message>
+    <message id="no_product_data_found">
+        <source>No product data found at this URL</source>
+        <translation>Unter dieser URL wurden keine Produktdaten gefunden</translation>
+    </message>
+    <message id="extraction_failed">
+        <source>Extraction failed: {error}</source>
+        <translation>Extraktion fehlgeschlagen: {error}</translation>
+    </message>
+    <message id="no_crm_admin">
+        <source>No CRM connection configured. Please connect to {website} to configure your CRM connection.</source>
+        <translation>Keine CRM-Verbindung konfiguriert. Bitte melden Sie sich unter {website} an, um Ihre CRM-Verbindung zu konfigurieren.</translation>
+    </message>
+    <message id="no_crm_user">
+        <source>Please contact your admin to configure a CRM connection.</source>
+        <translation>Bitte wenden Sie sich an Ihren Administrator, um eine CRM-Verbindung zu konfigurieren.</translation>
+    </message>
+    <message id="configure_crm">
+        <source>Configure CRM</source>
+        <translation>CRM konfigurieren</translation>
+    </message>
+    <message id="crm_login">
+        <source>CRM Login</source>
+        <translation>CRM-Anmeldung</translation>
+    </message>
+    <message id="crm_login_description">
+        <source>Enter your CRM credentials to access product data. Your credentials are stored securely on this device.</source>
+        <translation>Geben Sie Ihre CRM-Zugangsdaten ein, um auf Produktdaten zuzugreifen. Ihre Zugangsdaten werden sicher auf diesem Gerät gespeichert.</translation>
+    </message>
+    <message id="username">
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message id="username_required">
+        <source>Please enter your username</source>
+        <translation>Bitte geben Sie Ihren Benutzernamen ein</translation>
+    </message>
+    <message id="password_required">
+        <source>Please enter your password</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message id="connect_to_crm">
+        <source>Connect to CRM</source>
+        <translation>Mit CRM verbinden</translation>
+    </message>
+    <message id="shopify_login_description">
+        <source>Connect with your Shopify staff account to access product data. You will be redirected to Shopify to authorize access.</source>
+        <translation>Melden Sie sich mit Ihrem Shopify-Mitarbeiterkonto an, um auf Produktdaten zuzugreifen. Sie werden zu Shopify weitergeleitet, um den Zugriff zu autorisieren.</translation>
+    </message>
+    <message id="connect_with_shopify">
+        <source>Connect with Shopify</source>
+        <translation>Mit Shopify verbinden</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message id="update_banner_text">
+        <source>A new version ({version}) is available. Please download the latest version from the website.</source>
+        <translation>Eine neue Version ({version}) ist verfügbar. Bitte laden Sie die neueste Version von der Website herunter.</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message id="download_update">
+        <source>Download Update</source>
+        <translation>Update herunterladen</translation>
+    </message>
+    <message id="update_browser_opened">
+        <source>A new version is available. Your browser should have opened the download page.</source>
+        <translation>Eine neue Version ist verfügbar. Ihr Browser sollte die Downloadseite geöffnet haben.</translation>
+    </message>
+    <message id="update_copy_link">
+        <source>A new version is available. Please copy the link below to download:</source>
+        <translation>Eine neue Version ist verfügbar. Bitte kopieren Sie den folgenden Link, um sie herunterzuladen:</translation>
+    </message>
+    <message id="update_paste_in_browser">
+        <source>If the webpage did not open, please copy this link and paste it in your browser.</source>
+        <translation>Falls sich die Webseite nicht geöffnet hat, kopieren Sie bitte diesen Link und fügen Sie ihn in Ihren Browser ein.</translation>
+    </message>
+    <message id="copy_link">
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message id="link_copied">
+        <source>Link copied to clipboard</source>
+        <translation>Link in die Zwischenablage kopiert</translation>
+    </message>
+    <message id="tutorial_welcome_title">
+        <source>Welcome to Trovique</source>
+        <translation>Willkommen bei Trovique</translation>
+    </message>
+    <message id="tutorial_welcome_desc">
+        <source>To use the application, simply copy the data - text or images - you need to create your product. This data can come from anywhere: PDFs, Excel sheets, documents, webpages. Make sure the monitoring is running.</source>
+        <translation>Kopieren Sie einfach die Daten – Text oder Bilder –, die Sie zum Anlegen Ihres Produkts benötigen. Die Daten können aus beliebigen Quellen stammen: PDFs, Excel-Tabellen, Dokumenten, Webseiten. Achten Sie darauf, dass die Überwachung aktiv ist.</translation>
+    </message>
+    <message id="tutorial_privacy_warning_title">
+        <source>Privacy Warning</source>
+        <translation>Datenschutzhinweis</translation>
+    </message>
+    <message id="tutorial_privacy_warning_desc">
+        <source>Be careful, everything you copy will be recorded here. Your sensitive data might become visible so pause the monitoring with this button.</source>
+        <translation>Vorsicht: Alles, was Sie kopieren, wird hier erfasst. Vertrauliche Daten könnten dadurch sichtbar werden – pausieren Sie die Überwachung daher mit dieser Schaltfläche.</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_title">
+        <source>Clipboard Monitoring</source>
+        <translation>Überwachung der Zwischenablage</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_desc">
+        <source>Pause or resume clipboard monitoring. When active, copied text and images appear automatically in the panels.</source>
+        <translation>Überwachung der Zwischenablage pausieren oder fortsetzen. Ist sie aktiv, erscheinen kopierte Texte und Bilder automatisch in den Bereichen.</translation>
+    </message>
+    <message id="tutorial_url_extraction_title">
+        <source>URL Product Extraction</source>
+        <translation>Produktdaten aus URLs</translation>
+    </message>
+    <message id="tutorial_url_extraction_desc">
+        <source>Copy a product URL from any website and Trovique will automatically try to extract product data (name, price, images, specifications). Note: This feature uses web scraping and results may be imprecise or incomplete depending on the website structure.</source>
+        <translation>Kopieren Sie die URL eines Produkts von einer beliebigen Website, und Trovique versucht automatisch, die Produktdaten (Name, Preis, Bilder, technische Daten) zu extrahieren. Hinweis: Diese Funktion nutzt Web-Scraping. Je nach Aufbau der Website können die Ergebnisse ungenau oder unvollständig sein.</translation>
+    </message>
+    <message id="tutorial_clipboard_items_title">
+        <source>Clipboard Items</source>
+        <translation>Einträge der Zwischenablage</translation>
+    </message>
+    <message id="tutorial_clipboard_items_desc">
+        <source>Copied text appears here. Click an item to select it, then click a form field to paste automatically.</source>
+        <translation>Hier erscheint kopierter Text. Klicken Sie auf einen Eintrag, um ihn auszuwählen, und dann auf ein Formularfeld, um ihn automatisch einzufügen.</translation>
+    </message>
+    <message id="tutorial_product_list_title">
+        <source>Product List</source>
+        <translation>Produktliste</translation>
+    </message>
+    <message id="tutorial_product_list_desc">
+        <source>Your products appear here. Click any product card to edit it in the form panel.</source>
+        <translation>Hier erscheinen Ihre Produkte. Klicken Sie auf eine Produktkarte, um das Produkt im Formularbereich zu bearbeiten.</translation>
+    </message>
+    <message id="tutorial_add_product_title">
+        <source>Add New Product</source>
+        <translation>Neues Produkt hinzufügen</translation>
+    </message>
+    <message id="tutorial_add_product_desc">
+        <source>Create a new product. The form on the right will be ready for input.</source>
+        <translation>Legen Sie ein neues Produkt an. Das Formular auf der rechten Seite ist dann bereit für Ihre Eingaben.</translation>
+    </message>
+    <message id="tutorial_product_form_title">
+        <source>Product Form</source>
+        <translation>Produktformular</translation>
+    </message>
+    <message id="tutorial_product_form_desc">
+        <source>Fill in product details here. Required fields are marked and must be completed before saving.</source>
+        <translation>Geben Sie hier die Produktdetails ein. Pflichtfelder sind gekennzeichnet und müssen vor dem Speichern ausgefüllt werden.</translation>
+    </message>
+    <message id="tutorial_save_product_title">
+        <source>Save Product</source>
+        <translation>Produkt speichern</translation>
+    </message>
+    <message id="tutorial_save_product_desc">
+        <source>Save the current product to your CRM. Ensure all required fields are filled.</source>
+        <translation>Speichern Sie das aktuelle Produkt in Ihrem CRM. Achten Sie darauf, dass alle Pflichtfelder ausgefüllt sind.</translation>
+    </message>
+    <message id="tutorial_save_all_title">
+        <source>Save All Products</source>
+        <translation>Alle Produkte speichern</translation>
+    </message>
+    <message id="tutorial_save_all_desc">
+        <source>Save all products in your list to the CRM at once.</source>
+        <translation>Speichern Sie alle Produkte Ihrer Liste auf einmal im CRM.</translation>
+    </message>
+    <message id="tutorial_help_title">
+        <source>Need Help?</source>
+        <translation>Brauchen Sie Hilfe?</translation>
+    </message>
+    <message id="tutorial_help_desc">
+        <source>Click this button anytime to replay the tutorial. Happy cataloging!</source>
+        <translation>Klicken Sie jederzeit auf diese Schaltfläche, um die Einführung erneut zu starten. Viel Spaß beim Katalogisieren!</translation>
+    </message>
+    <message id="tutorial_next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="tutorial_done">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="tutorial_skip">
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message id="tutorial_i_understand">
+        <source>I Understand</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message id="tutorial_got_it">
+        <source>Got it</source>
+        <translation>Alles klar</translation>
+    </message>
+    <message id="how_can_we_help">
+        <source>How can we help?</source>
+        <translation>Wie können wir helfen?</translation>
+    </message>
+    <message id="help_subtitle">
+        <source>Browse our frequently asked questions or create a support ticket.</source>
+        <translation>Durchsuchen Sie die häufig gestellten Fragen oder erstellen Sie ein Support-Ticket.</translation>
+    </message>
+    <message id="my_tickets">
+        <source>My Tickets</source>
+        <translation>Meine Tickets</translation>
+    </message>
+    <message id="still_need_help">
+        <source>Still need help?</source>
+        <translation>Brauchen Sie noch Hilfe?</translation>
+    </message>
+    <message id="still_need_help_desc">
+        <source>Create a support ticket and our team will get back to you.</source>
+        <translation>Erstellen Sie ein Support-Ticket, und unser Team meldet sich bei Ihnen.</translation>
+    </message>
+    <message id="need_more_help">
+        <source>Need more help?</source>
+        <translation>Benötigen Sie weitere Hilfe?</translation>
+    </message>
+    <message id="need_more_help_desc">
+        <source>Contact your organization administrator for support.</source>
+        <translation>Wenden Sie sich für Unterstützung an den Administrator Ihrer Organisation.</translation>
+    </message>
+    <message id="create_ticket">
+        <source>Create Ticket</source>
+        <translation>Ticket erstellen</translation>
+    </message>
+    <message id="faq_getting_started">
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message id="faq_how_connect_crm">
+        <source>How do I connect my CRM?</source>
+        <translation>Wie verbinde ich mein CRM?</translation>
+    </message>
+    <message id="faq_how_connect_crm_answer">
+        <source>Go to the admin portal, navigate to CRM Connection, and enter your CRM credentials. We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Öffnen Sie das Admin-Portal, wechseln Sie zu „CRM-Verbindung“ und geben Sie Ihre CRM-Zugangsdaten ein. Derzeit unterstützen wir Odoo (Community und Enterprise) und Shopify. Weitere Integrationen folgen in Kürze.</translation>
+    </message>
+    <message id="faq_what_crm_supported">
+        <source>What CRM systems are supported?</source>
+        <translation>Welche CRM-Systeme werden unterstützt?</translation>
+    </message>
+    <message id="faq_what_crm_supported_answer">
+        <source>We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Derzeit unterstützen wir Odoo (Community und Enterprise) und Shopify. Weitere Integrationen folgen in Kürze.</translation>
+    </message>
+    <message id="faq_how_invite_team">
+        <source>How do I invite team members?</source>
+        <translation>Wie lade ich Teammitglieder ein?</translation>
+    </message>
+    <message id="faq_how_invite_team_answer">
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>Gehen Sie im Backoffice ({website}) zu „Benutzer“ und klicken Sie auf „Benutzer einladen“. Geben Sie die E-Mail-Adresse der Person ein. Sie erhält dann eine Einladung, Ihrer Organisation beizutreten.</translation>
+    </message>
+    <message id="faq_crm_connection">
+        <source>CRM Connection</source>
+        <translation>CRM-Verbindung</translation>
+    </message>
+    <message id="faq_odoo_failed">
+        <source>My Odoo connection failed - what should I check?</source>
+        <translation>Meine Odoo-Verbindung ist fehlgeschlagen – was sollte ich prüfen?</translation>
+    </message>
+    <message id="faq_odoo_failed_answer">
+        <source>Verify that: 1) Your Odoo URL is correct and accessible, 2) Your database name matches exactly, 3) Your credentials are valid, 4) API access is enabled in Odoo.</source>
+        <translation>Prüfen Sie Folgendes: 1) Ihre Odoo-URL ist korrekt und erreichbar, 2) der Datenbankname stimmt exakt überein, 3) Ihre Zugangsdaten sind gültig, 4) der API-Zugriff ist in Odoo aktiviert.</translation>
+    </message>
+    <message id="faq_odoo_database">
+        <source>How do I find my Odoo database name?</source>
+        <translation>Wie finde ich den Namen meiner Odoo-Datenbank?</translation>
+    </message>
+    <message id="faq_odoo_database_answer">
+        <source>The database name appears in your Odoo URL after logging in, or you can find it in Settings &gt; Technical &gt; System Parameters.</source>
+        <translation>Der Datenbankname erscheint nach der Anmeldung in Ihrer Odoo-URL. Alternativ finden Sie ihn unter Einstellungen &gt; Technisch &gt; Systemparameter.</translation>
+    </message>
+    <message id="faq_multiple_crm">
+        <source>Can I connect multiple CRMs?</source>
+        <translation>Kann ich mehrere CRMs verbinden?</translation>
+    </message>
+    <message id="faq_multiple_crm_answer">
+        <source>Currently, each organization connects to one primary CRM. Contact support if you need multi-CRM connectivity.</source>
+        <translation>Derzeit ist jede Organisation mit einem primären CRM verbunden. Wenden Sie sich an den Support, wenn Sie mehrere CRMs anbinden möchten.</translation>
+    </message>
+    <message id="faq_field_config">
+        <source>Field Configuration</source>
+        <translation>Feldkonfiguration</translation>
+    </message>
+    <message id="faq_reorder_fields">
+        <source>How do I reorder product fields?</source>
+        <translation>Wie ändere ich die Reihenfolge der Produktfelder?</translation>
+    </message>
+    <message id="faq_reorder_fields_answer">
+        <source>In the back office ({website}), go to Field Configuration. Drag and drop fields to change their order, or click on a field to edit its visibility and display settings.</source>
+        <translation>Gehen Sie im Backoffice ({website}) zu „Feldkonfiguration“. Ziehen Sie Felder per Drag-and-drop an die gewünschte Position, oder klicken Sie auf ein Feld, um seine Sichtbarkeit und Anzeigeeinstellungen zu bearbeiten.</translation>
+    </message>
+    <message id="faq_hide_fields">
+        <source>Can I hide fields from the form?</source>
+        <translation>Kann ich Felder im Formular ausblenden?</translation>
+    </message>
+    <message id="faq_hide_fields_answer">
+        <source>Yes, in Field Configuration you can toggle visibility for each field. Hidden fields will not appear in the desktop app.</source>
+        <translation>Ja, in der Feldkonfiguration können Sie die Sichtbarkeit jedes Felds ein- und ausschalten. Ausgeblendete Felder erscheinen nicht in der Desktop-App.</translation>
+    </message>
+    <message id="faq_fields_not_showing">
+        <source>Why are my CRM fields not showing?</source>
+        <translation>Warum werden meine CRM-Felder nicht angezeigt?</translation>
+    </message>
+    <message id="faq_fields_not_showing_answer">
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Klicken Sie nach dem Verbinden Ihres CRM im Backoffice unbedingt auf „Felder synchronisieren“. Dadurch werden die aktuellen Felddefinitionen aus Ihrem CRM-System abgerufen.</translation>
+    </message>
+    <message id="faq_account">
+        <source>Account Management</source>
+        <translation>Kontoverwaltung</translation>
+    </message>
+    <message id="faq_change_password">
+        <source>How do I change my password?</source>
+        <translation>Wie ändere ich mein Passwort?</translation>
+    </message>
+    <message id="faq_change_password_answer">
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <translation>Öffnen Sie im Backoffice ({website}) die Einstellungen und wählen Sie „Passwort ändern“. Um ein neues Passwort festzulegen, müssen Sie Ihr aktuelles Passwort eingeben.</translation>
+    </message>
+    <message id="faq_update_company">
+        <source>How do I update my company name?</source>
+        <translation>Wie ändere ich meinen Firmennamen?</translation>
+    </message>
+    <message id="faq_update_company_answer">
+        <source>In Settings, you can edit your organization display name. This change will be reflected across all team members.</source>
+        <translation>In den Einstellungen können Sie den Anzeigenamen Ihrer Organisation bearbeiten. Die Änderung gilt für alle Teammitglieder.</translation>
+    </message>
+    <message id="faq_delete_account">
+        <source>How do I delete my account?</source>
+        <translation>Wie lösche ich mein Konto?</translation>
+    </message>
+    <message id="faq_delete_account_answer">
+        <source>Contact support to request account deletion. For regular users, this removes only your personal account from the organization. If you are an admin and want to delete the entire organization, please specify that in your request.</source>
+        <translation>Wenden Sie sich an den Support, um die Löschung Ihres Kontos zu beantragen. Bei regulären Benutzern wird nur Ihr persönliches Konto aus der Organisation entfernt. Wenn Sie Administrator sind und die gesamte Organisation löschen möchten, geben Sie dies bitte in Ihrer Anfrage an.</translation>
+    </message>
+    <message id="my_support_tickets">
+        <source>My Support Tickets</source>
+        <translation>Meine Support-Tickets</translation>
+    </message>
+    <message id="new_ticket">
+        <source>New Ticket</source>
+        <translation>Neues Ticket</translation>
+    </message>
+    <message id="filter">
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message id="filter_all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="filter_open">
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message id="filter_in_progress">
+        <source>In Progress</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message id="filter_awaiting_reply">
+        <source>Awaiting Reply</source>
+        <translation>Wartet auf Antwort</translation>
+    </message>
+    <message id="filter_resolved">
+        <source>Resolved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message id="no_tickets_filter">
+        <source>No tickets match this filter</source>
+        <translation>Keine Tickets entsprechen diesem Filter</translation>
+    </message>
+    <message id="no_tickets_yet">
+        <source>No support tickets yet</source>
+        <translation>Noch keine Support-Tickets</translation>
+    </message>
+    <message id="no_tickets_desc">
+        <source>Create a ticket when you need help</source>
+        <translation>Erstellen Sie ein Ticket, wenn Sie Hilfe benötigen</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="reply_needed">
+        <source>Reply needed</source>
+        <translation>Antwort erforderlich</translation>
+    </message>
+    <message id="failed_load_tickets">
+        <source>Failed to load tickets</source>
+        <translation>Tickets konnten nicht geladen werden</translation>
+    </message>
+    <message id="ticket_number">
+        <source>Ticket #</source>
+        <translation>Ticket-Nr.</translation>
+    </message>
+    <message id="ticket_details">
+        <source>Ticket Details</source>
+        <translation>Ticketdetails</translation>
+    </message>
+    <message id="created">
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message id="support_label">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="you_label">
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message id="type_reply">
+        <source>Type your reply...</source>
+        <translation>Antwort eingeben...</translation>
+    </message>
+    <message id="send">
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message id="sending">
+        <source>Sending...</source>
+        <translation>Wird gesendet...</translation>
+    </message>
+    <message id="ticket_closed_message">
+        <source>This ticket is closed and cannot receive replies</source>
+        <translation>Dieses Ticket ist geschlossen. Antworten sind nicht mehr möglich</translation>
+    </message>
+    <message id="reply_sent">
+        <source>Reply sent successfully</source>
+        <translation>Antwort erfolgreich gesendet</translation>
+    </message>
+    <message id="failed_send_reply">
+        <source>Failed to send reply</source>
+        <translation>Antwort konnte nicht gesendet werden</translation>
+    </message>
+    <message id="ticket_not_found">
+        <source>Ticket not found</source>
+        <translation>Ticket nicht gefunden</translation>
+    </message>
+    <message id="failed_load_ticket">
+        <source>Failed to load ticket</source>
+        <translation>Ticket konnte nicht geladen werden</translation>
+    </message>
+    <message id="today_at">
+        <source>Today at</source>
+        <translation>Heute um</translation>
+    </message>
+    <message id="yesterday_at">
+        <source>Yesterday at</source>
+        <translation>Gestern um</translation>
+    </message>
+    <message id="create_support_ticket">
+        <source>Create Support Ticket</source>
+        <translation>Support-Ticket erstellen</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message id="subject">
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message id="subject_hint">
+        <source>Brief summary of your issue</source>
+        <translation>Kurze Zusammenfassung Ihres Anliegens</translation>
+    </message>
+    <message id="subject_required">
+        <source>Please enter a subject</source>
+        <translation>Bitte geben Sie einen Betreff ein</translation>
+    </message>
+    <message id="subject_min_length">
+        <source>Subject must be at least 5 characters</source>
+        <translation>Der Betreff muss mindestens 5 Zeichen lang sein</translation>
+    </message>
+    <message id="subject_max_length">
+        <source>Subject must be {max} characters or less</source>
+        <translation>Der Betreff darf höchstens {max} Zeichen lang sein</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message id="message_hint">
+        <source>Describe your issue in detail...</source>
+        <translation>Beschreiben Sie Ihr Anliegen möglichst genau...</translation>
+    </message>
+    <message id="message_required">
+        <source>Please enter a message</source>
+        <translation>Bitte geben Sie eine Nachricht ein</translation>
+    </message>
+    <message id="message_min_length">
+        <source>Message must be at least 20 characters</source>
+        <translation>Die Nachricht muss mindestens 20 Zeichen lang sein</translation>
+    </message>
+    <message id="ticket_created">
+        <source>Support ticket created successfully</source>
+        <translation>Support-Ticket erfolgreich erstellt</translation>
+    </message>
+    <message id="ticket_create_failed">
+        <source>Failed to create ticket. Please try again.</source>
+        <translation>Das Ticket konnte nicht erstellt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data...</source>
+        <translation>Produktdaten werden extrahiert...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1083 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app_name">
+        <source>Trovique</source>
+        <translation>Trovique</translation>
+    </message>
+    <message id="app_subtitle">
+        <source>Multi-CRM Product Management</source>
+        <translation>Multi-CRM Product Management</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="english">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="french">
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message id="german">
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message id="spanish">
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message id="polish">
+        <source>Polish</source>
+        <translation>Polish</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message id="choose_theme">
+        <source>Choose Theme</source>
+        <translation>Choose Theme</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="version">
+        <source>Version {version}</source>
+        <translation>Version {version}</translation>
+    </message>
+    <message id="session_expired">
+        <source>Session Expired</source>
+        <translation>Session Expired</translation>
+    </message>
+    <message id="session_expired_message">
+        <source>Your session has expired. Please log in again.</source>
+        <translation>Your session has expired. Please log in again.</translation>
+    </message>
+    <message id="login">
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="sign_in">
+        <source>Sign In</source>
+        <translation>Sign In</translation>
+    </message>
+    <message id="sign_in_with_email">
+        <source>Sign in with Email</source>
+        <translation>Sign in with Email</translation>
+    </message>
+    <message id="register">
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message id="back_to_oauth">
+        <source>Back to OAuth</source>
+        <translation>Back to OAuth</translation>
+    </message>
+    <message id="full_name">
+        <source>Full Name</source>
+        <translation>Full Name</translation>
+    </message>
+    <message id="please_enter_email">
+        <source>Please enter your email</source>
+        <translation>Please enter your email</translation>
+    </message>
+    <message id="please_enter_valid_email">
+        <source>Please enter a valid email</source>
+        <translation>Please enter a valid email</translation>
+    </message>
+    <message id="please_enter_password">
+        <source>Please enter your password</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message id="please_enter_name">
+        <source>Please enter your name</source>
+        <translation>Please enter your name</translation>
+    </message>
+    <message id="password_min_length">
+        <source>Password must be at least 8 characters</source>
+        <translation>Password must be at least 8 characters</translation>
+    </message>
+    <message id="no_oauth_providers">
+        <source>No OAuth providers configured</source>
+        <translation>No OAuth providers configured</translation>
+    </message>
+    <message id="use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Please use email/password authentication</translation>
+    </message>
+    <message id="sign_in_with">
+        <source>Sign in with {provider}</source>
+        <translation>Sign in with {provider}</translation>
+    </message>
+    <message id="or_sign_in_with">
+        <source>Or sign in with</source>
+        <translation>Or sign in with</translation>
+    </message>
+    <message id="or_register_with">
+        <source>Or register with</source>
+        <translation>Or register with</translation>
+    </message>
+    <message id="register_with">
+        <source>Register with {provider}</source>
+        <translation>Register with {provider}</translation>
+    </message>
+    <message id="error_loading_providers">
+        <source>Error loading providers</source>
+        <translation>Error loading providers</translation>
+    </message>
+    <message id="no_oauth_providers_configured">
+        <source>No OAuth providers configured</source>
+        <translation>No OAuth providers configured</translation>
+    </message>
+    <message id="please_use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Please use email/password authentication</translation>
+    </message>
+    <message id="sign_in_with_provider">
+        <source>Sign in with {provider}</source>
+        <translation>Sign in with {provider}</translation>
+    </message>
+    <message id="register_mode">
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message id="sign_in_mode">
+        <source>Sign In</source>
+        <translation>Sign In</translation>
+    </message>
+    <message id="remember_me">
+        <source>Remember me for 30 days</source>
+        <translation>Remember me for 30 days</translation>
+    </message>
+    <message id="auth_failed">
+        <source>Authentication failed</source>
+        <translation>Authentication failed</translation>
+    </message>
+    <message id="confirm_password">
+        <source>Confirm Password</source>
+        <translation>Confirm Password</translation>
+    </message>
+    <message id="please_confirm_password">
+        <source>Please confirm your password</source>
+        <translation>Please confirm your password</translation>
+    </message>
+    <message id="passwords_do_not_match">
+        <source>Passwords do not match</source>
+        <translation>Passwords do not match</translation>
+    </message>
+    <message id="email_already_registered">
+        <source>This email is already registered.</source>
+        <translation>This email is already registered.</translation>
+    </message>
+    <message id="email_or_password_incorrect">
+        <source>Email or password incorrect.</source>
+        <translation>Email or password incorrect.</translation>
+    </message>
+    <message id="create_account">
+        <source>Create Account</source>
+        <translation>Create Account</translation>
+    </message>
+    <message id="password_min_12_chars">
+        <source>Password must be at least 12 characters long</source>
+        <translation>Password must be at least 12 characters long</translation>
+    </message>
+    <message id="password_too_common">
+        <source>This password is too common. Please choose a more unique password.</source>
+        <translation>This password is too common. Please choose a more unique password.</translation>
+    </message>
+    <message id="password_repeating_chars">
+        <source>Password cannot have more than 2 identical characters in a row</source>
+        <translation>Password cannot have more than 2 identical characters in a row</translation>
+    </message>
+    <message id="password_sequential_numbers">
+        <source>Password cannot have more than 3 sequential numbers</source>
+        <translation>Password cannot have more than 3 sequential numbers</translation>
+    </message>
+    <message id="password_requirements">
+        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
+        <translation>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</translation>
+    </message>
+    <message id="two_factor_title">
+        <source>Two-Factor Authentication</source>
+        <translation>Two-Factor Authentication</translation>
+    </message>
+    <message id="two_factor_enter_code">
+        <source>Verification Code</source>
+        <translation>Verification Code</translation>
+    </message>
+    <message id="two_factor_enter_authenticator">
+        <source>Enter the code from your authenticator app</source>
+        <translation>Enter the code from your authenticator app</translation>
+    </message>
+    <message id="two_factor_code_sent">
+        <source>A verification code has been sent to your email</source>
+        <translation>A verification code has been sent to your email</translation>
+    </message>
+    <message id="two_factor_verify">
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message id="two_factor_invalid_code">
+        <source>Invalid verification code. Please try again.</source>
+        <translation>Invalid verification code. Please try again.</translation>
+    </message>
+    <message id="two_factor_back_to_login">
+        <source>Back to Login</source>
+        <translation>Back to Login</translation>
+    </message>
+    <message id="data_processing_consent">
+        <source>Data Processing Consent</source>
+        <translation>Data Processing Consent</translation>
+    </message>
+    <message id="technical_required">
+        <source>Technical (Required)</source>
+        <translation>Technical (Required)</translation>
+    </message>
+    <message id="technical_description">
+        <source>Essential data processing for the service to function.</source>
+        <translation>Essential data processing for the service to function.</translation>
+    </message>
+    <message id="analytics_optional">
+        <source>Analytics (Optional)</source>
+        <translation>Analytics (Optional)</translation>
+    </message>
+    <message id="analytics_description">
+        <source>Anonymized usage data to improve the app.</source>
+        <translation>Anonymized usage data to improve the app.</translation>
+    </message>
+    <message id="marketing_optional">
+        <source>Marketing (Optional)</source>
+        <translation>Marketing (Optional)</translation>
+    </message>
+    <message id="marketing_description">
+        <source>Receive product updates and promotional communications.</source>
+        <translation>Receive product updates and promotional communications.</translation>
+    </message>
+    <message id="consent_dialog_title">
+        <source>Data Preferences</source>
+        <translation>Data Preferences</translation>
+    </message>
+    <message id="consent_dialog_description">
+        <source>Please review and confirm your data processing preferences. You can change these at any time in Settings.</source>
+        <translation>Please review and confirm your data processing preferences. You can change these at any time in Settings.</translation>
+    </message>
+    <message id="consent_technical_description">
+        <source>Required for login, security, and app functionality.</source>
+        <translation>Required for login, security, and app functionality.</translation>
+    </message>
+    <message id="consent_analytics_description">
+        <source>Usage data helps us improve features and fix bugs.</source>
+        <translation>Usage data helps us improve features and fix bugs.</translation>
+    </message>
+    <message id="consent_marketing_description">
+        <source>Product updates, tips, and promotional offers.</source>
+        <translation>Product updates, tips, and promotional offers.</translation>
+    </message>
+    <message id="consent_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="manage_consent">
+        <source>Data Preferences</source>
+        <translation>Data Preferences</translation>
+    </message>
+    <message id="products">
+        <source>Products</source>
+        <translation>Products</translation>
+    </message>
+    <message id="current_product">
+        <source>Current product</source>
+        <translation>Current product</translation>
+    </message>
+    <message id="search_products">
+        <source>Search products...</source>
+        <translation>Search products...</translation>
+    </message>
+    <message id="create_product">
+        <source>Create Product</source>
+        <translation>Create Product</translation>
+    </message>
+    <message id="update_product">
+        <source>Update Product</source>
+        <translation>Update Product</translation>
+    </message>
+    <message id="delete_product">
+        <source>Delete Product</source>
+        <translation>Delete Product</translation>
+    </message>
+    <message id="product_name">
+        <source>Product Name</source>
+        <translation>Product Name</translation>
+    </message>
+    <message id="product_category">
+        <source>Product Category</source>
+        <translation>Product Category</translation>
+    </message>
+    <message id="sales_price">
+        <source>Sales Price</source>
+        <translation>Sales Price</translation>
+    </message>
+    <message id="product_type">
+        <source>Product Type</source>
+        <translation>Product Type</translation>
+    </message>
+    <message id="brand">
+        <source>Brand</source>
+        <translation>Brand</translation>
+    </message>
+    <message id="modify">
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message id="add_product">
+        <source>Add Product</source>
+        <translation>Add Product</translation>
+    </message>
+    <message id="general_info">
+        <source>General Information</source>
+        <translation>General Information</translation>
+    </message>
+    <message id="attributes">
+        <source>Attributes</source>
+        <translation>Attributes</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="optional">
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message id="optional_count">
+        <source>Optional ({count})</source>
+        <translation>Optional ({count})</translation>
+    </message>
+    <message id="no_optional_fields">
+        <source>No optional fields</source>
+        <translation>No optional fields</translation>
+    </message>
+    <message id="field_required">
+        <source>This field is required</source>
+        <translation>This field is required</translation>
+    </message>
+    <message id="validation_required_fields_missing">
+        <source>Please fill in all required fields before saving</source>
+        <translation>Please fill in all required fields before saving</translation>
+    </message>
+    <message id="search_fields">
+        <source>Search fields...</source>
+        <translation>Search fields...</translation>
+    </message>
+    <message id="required_fields">
+        <source>Required fields</source>
+        <translation>Required fields</translation>
+    </message>
+    <message id="other_fields">
+        <source>Other fields</source>
+        <translation>Other fields</translation>
+    </message>
+    <message id="attribute_name">
+        <source>Attribute Name</source>
+        <translation>Attribute Name</translation>
+    </message>
+    <message id="attribute_values">
+        <source>Attribute Values (comma separated)</source>
+        <translation>Attribute Values (comma separated)</translation>
+    </message>
+    <message id="add_attribute">
+        <source>Add Attribute</source>
+        <translation>Add Attribute</translation>
+    </message>
+    <message id="clip">
+        <source>Clip</source>
+        <translation>Clip</translation>
+    </message>
+    <message id="clip_all">
+        <source>Clip All</source>
+        <translation>Clip All</translation>
+    </message>
+    <message id="clear_all">
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message id="confirm_action">
+        <source>Confirm Action</source>
+        <translation>Confirm Action</translation>
+    </message>
+    <message id="confirm_clear_all">
+        <source>Are you sure you want to clear all data?</source>
+        <translation>Are you sure you want to clear all data?</translation>
+    </message>
+    <message id="tooltip_save_product">
+        <source>Save current product to your CRM</source>
+        <translation>Save current product to your CRM</translation>
+    </message>
+    <message id="tooltip_save_all_products">
+        <source>Save all products to your CRM</source>
+        <translation>Save all products to your CRM</translation>
+    </message>
+    <message id="tooltip_clear_all_products">
+        <source>Clear all products data</source>
+        <translation>Clear all products data</translation>
+    </message>
+    <message id="tooltip_clear_field">
+        <source>Clear field</source>
+        <translation>Clear field</translation>
+    </message>
+    <message id="tooltip_send_feedback">
+        <source>Send feedback</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message id="tooltip_show_tutorial">
+        <source>Show tutorial</source>
+        <translation>Show tutorial</translation>
+    </message>
+    <message id="tooltip_pause_clipboard">
+        <source>Pause clipboard monitoring</source>
+        <translation>Pause clipboard monitoring</translation>
+    </message>
+    <message id="tooltip_resume_clipboard">
+        <source>Resume clipboard monitoring</source>
+        <translation>Resume clipboard monitoring</translation>
+    </message>
+    <message id="tooltip_no_product_data">
+        <source>No product data to save</source>
+        <translation>No product data to save</translation>
+    </message>
+    <message id="help_support">
+        <source>Help &amp; Support</source>
+        <translation>Help &amp; Support</translation>
+    </message>
+    <message id="clear_copy_board">
+        <source>Clear copy board</source>
+        <translation>Clear copy board</translation>
+    </message>
+    <message id="clipboard_image_hint">
+        <source>If the copied image doesn't appear, please try using a different browser</source>
+        <translation>If the copied image doesn't appear, please try using a different browser</translation>
+    </message>
+    <message id="fetch_product_data">
+        <source>Fetch product data</source>
+        <translation>Fetch product data</translation>
+    </message>
+    <message id="ai_setup_in_progress">
+        <source>AI setup in progress</source>
+        <translation>AI setup in progress</translation>
+    </message>
+    <message id="fetching_product_data">
+        <source>Fetching product data...</source>
+        <translation>Fetching product data...</translation>
+    </message>
+    <message id="product_data_found">
+        <source>Product data found</source>
+        <translation>Product data found</translation>
+    </message>
+    <message id="product_data_found_ai">
+        <source>Product data extracted (AI: {provider})</source>
+        <translation>Product data extracted (AI: {provider})</translation>
+    </message>
+    <message id="product_data_found_rule_based">
+        <source>Product data extracted (rule-based)</source>
+        <translation>Product data extracted (rule-based)</translation>
+    </message>
+    <message id="product_data_found_ai_fallback">
+        <source>AI unavailable: {reason}. Used rule-based extraction.</source>
+        <translation>AI unavailable: {reason}. Used rule-based extraction.</translation>
+    </message>
+    <message id="no_product_data_found">
+        <source>No product data found at this URL</source>
+        <translation>No product data found at this URL</translation>
+    </message>
+    <message id="extraction_failed">
+        <source>Extraction failed: {error}</source>
+        <translation>Extraction failed: {error}</translation>
+    </message>
+    <message id="no_crm_admin">
+        <source>No CRM connection configured. Please connect to {website} to configure your CRM connection.</source>
+        <translation>No CRM connection configured. Please connect to {website} to configure your CRM connection.</translation>
+    </message>
+    <message id="no_crm_user">
+        <source>Please contact your admin to configure a CRM connection.</source>
+        <translation>Please contact your admin to configure a CRM connection.</translation>
+    </message>
+    <message id="configure_crm">
+        <source>Configure CRM</source>
+        <translation>Configure CRM</translation>
+    </message>
+    <message id="crm_login">
+        <source>CRM Login</source>
+        <translation>CRM Login</translation>
+    </message>
+    <message id="crm_login_description">
+        <source>Enter your CRM credentials to access product data. Your credentials are stored securely on this device.</source>
+        <translation>Enter your CRM credentials to access product data. Your credentials are stored securely on this device.</translation>
+    </message>
+    <message id="username">
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message id="username_required">
+        <source>Please enter your username</source>
+        <translation>Please enter your username</translation>
+    </message>
+    <message id="password_required">
+        <source>Please enter your password</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message id="connect_to_crm">
+        <source>Connect to CRM</source>
+        <translation>Connect to CRM</translation>
+    </message>
+    <message id="shopify_login_description">
+        <source>Connect with your Shopify staff account to access product data. You will be redirected to Shopify to authorize access.</source>
+        <translation>Connect with your Shopify staff account to access product data. You will be redirected to Shopify to authorize access.</translation>
+    </message>
+    <message id="connect_with_shopify">
+        <source>Connect with Shopify</source>
+        <translation>Connect with Shopify</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message id="update_banner_text">
+        <source>A new version ({version}) is available. Please download the latest version from the website.</source>
+        <translation>A new version ({version}) is available. Please download the latest version from the website.</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message id="download_update">
+        <source>Download Update</source>
+        <translation>Download Update</translation>
+    </message>
+    <message id="update_browser_opened">
+        <source>A new version is available. Your browser should have opened the download page.</source>
+        <translation>A new version is available. Your browser should have opened the download page.</translation>
+    </message>
+    <message id="update_copy_link">
+        <source>A new version is available. Please copy the link below to download:</source>
+        <translation>A new version is available. Please copy the link below to download:</translation>
+    </message>
+    <message id="update_paste_in_browser">
+        <source>If the webpage did not open, please copy this link and paste it in your browser.</source>
+        <translation>If the webpage did not open, please copy this link and paste it in your browser.</translation>
+    </message>
+    <message id="copy_link">
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message id="link_copied">
+        <source>Link copied to clipboard</source>
+        <translation>Link copied to clipboard</translation>
+    </message>
+    <message id="tutorial_welcome_title">
+        <source>Welcome to Trovique</source>
+        <translation>Welcome to Trovique</translation>
+    </message>
+    <message id="tutorial_welcome_desc">
+        <source>To use the application, simply copy the data - text or images - you need to create your product. This data can come from anywhere: PDFs, Excel sheets, documents, webpages. Make sure the monitoring is running.</source>
+        <translation>To use the application, simply copy the data - text or images - you need to create your product. This data can come from anywhere: PDFs, Excel sheets, documents, webpages. Make sure the monitoring is running.</translation>
+    </message>
+    <message id="tutorial_privacy_warning_title">
+        <source>Privacy Warning</source>
+        <translation>Privacy Warning</translation>
+    </message>
+    <message id="tutorial_privacy_warning_desc">
+        <source>Be careful, everything you copy will be recorded here. Your sensitive data might become visible so pause the monitoring with this button.</source>
+        <translation>Be careful, everything you copy will be recorded here. Your sensitive data might become visible so pause the monitoring with this button.</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_title">
+        <source>Clipboard Monitoring</source>
+        <translation>Clipboard Monitoring</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_desc">
+        <source>Pause or resume clipboard monitoring. When active, copied text and images appear automatically in the panels.</source>
+        <translation>Pause or resume clipboard monitoring. When active, copied text and images appear automatically in the panels.</translation>
+    </message>
+    <message id="tutorial_url_extraction_title">
+        <source>URL Product Extraction</source>
+        <translation>URL Product Extraction</translation>
+    </message>
+    <message id="tutorial_url_extraction_desc">
+        <source>Copy a product URL from any website and Trovique will automatically try to extract product data (name, price, images, specifications). Note: This feature uses web scraping and results may be imprecise or incomplete depending on the website structure.</source>
+        <translation>Copy a product URL from any website and Trovique will automatically try to extract product data (name, price, images, specifications). Note: This feature uses web scraping and results may be imprecise or incomplete depending on the website structure.</translation>
+    </message>
+    <message id="tutorial_clipboard_items_title">
+        <source>Clipboard Items</source>
+        <translation>Clipboard Items</translation>
+    </message>
+    <message id="tutorial_clipboard_items_desc">
+        <source>Copied text appears here. Click an item to select it, then click a form field to paste automatically.</source>
+        <translation>Copied text appears here. Click an item to select it, then click a form field to paste automatically.</translation>
+    </message>
+    <message id="tutorial_product_list_title">
+        <source>Product List</source>
+        <translation>Product List</translation>
+    </message>
+    <message id="tutorial_product_list_desc">
+        <source>Your products appear here. Click any product card to edit it in the form panel.</source>
+        <translation>Your products appear here. Click any product card to edit it in the form panel.</translation>
+    </message>
+    <message id="tutorial_add_product_title">
+        <source>Add New Product</source>
+        <translation>Add New Product</translation>
+    </message>
+    <message id="tutorial_add_product_desc">
+        <source>Create a new product. The form on the right will be ready for input.</source>
+        <translation>Create a new product. The form on the right will be ready for input.</translation>
+    </message>
+    <message id="tutorial_product_form_title">
+        <source>Product Form</source>
+        <translation>Product Form</translation>
+    </message>
+    <message id="tutorial_product_form_desc">
+        <source>Fill in product details here. Required fields are marked and must be completed before saving.</source>
+        <translation>Fill in product details here. Required fields are marked and must be completed before saving.</translation>
+    </message>
+    <message id="tutorial_save_product_title">
+        <source>Save Product</source>
+        <translation>Save Product</translation>
+    </message>
+    <message id="tutorial_save_product_desc">
+        <source>Save the current product to your CRM. Ensure all required fields are filled.</source>
+        <translation>Save the current product to your CRM. Ensure all required fields are filled.</translation>
+    </message>
+    <message id="tutorial_save_all_title">
+        <source>Save All Products</source>
+        <translation>Save All Products</translation>
+    </message>
+    <message id="tutorial_save_all_desc">
+        <source>Save all products in your list to the CRM at once.</source>
+        <translation>Save all products in your list to the CRM at once.</translation>
+    </message>
+    <message id="tutorial_help_title">
+        <source>Need Help?</source>
+        <translation>Need Help?</translation>
+    </message>
+    <message id="tutorial_help_desc">
+        <source>Click this button anytime to replay the tutorial. Happy cataloging!</source>
+        <translation>Click this button anytime to replay the tutorial. Happy cataloging!</translation>
+    </message>
+    <message id="tutorial_next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="tutorial_done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="tutorial_skip">
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message id="tutorial_i_understand">
+        <source>I Understand</source>
+        <translation>I Understand</translation>
+    </message>
+    <message id="tutorial_got_it">
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message id="how_can_we_help">
+        <source>How can we help?</source>
+        <translation>How can we help?</translation>
+    </message>
+    <message id="help_subtitle">
+        <source>Browse our frequently asked questions or create a support ticket.</source>
+        <translation>Browse our frequently asked questions or create a support ticket.</translation>
+    </message>
+    <message id="my_tickets">
+        <source>My Tickets</source>
+        <translation>My Tickets</translation>
+    </message>
+    <message id="still_need_help">
+        <source>Still need help?</source>
+        <translation>Still need help?</translation>
+    </message>
+    <message id="still_need_help_desc">
+        <source>Create a support ticket and our team will get back to you.</source>
+        <translation>Create a support ticket and our team will get back to you.</translation>
+    </message>
+    <message id="need_more_help">
+        <source>Need more help?</source>
+        <translation>Need more help?</translation>
+    </message>
+    <message id="need_more_help_desc">
+        <source>Contact your organization administrator for support.</source>
+        <translation>Contact your organization administrator for support.</translation>
+    </message>
+    <message id="create_ticket">
+        <source>Create Ticket</source>
+        <translation>Create Ticket</translation>
+    </message>
+    <message id="faq_getting_started">
+        <source>Getting Started</source>
+        <translation>Getting Started</translation>
+    </message>
+    <message id="faq_how_connect_crm">
+        <source>How do I connect my CRM?</source>
+        <translation>How do I connect my CRM?</translation>
+    </message>
+    <message id="faq_how_connect_crm_answer">
+        <source>Go to the admin portal, navigate to CRM Connection, and enter your CRM credentials. We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Go to the admin portal, navigate to CRM Connection, and enter your CRM credentials. We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</translation>
+    </message>
+    <message id="faq_what_crm_supported">
+        <source>What CRM systems are supported?</source>
+        <translation>What CRM systems are supported?</translation>
+    </message>
+    <message id="faq_what_crm_supported_answer">
+        <source>We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</translation>
+    </message>
+    <message id="faq_how_invite_team">
+        <source>How do I invite team members?</source>
+        <translation>How do I invite team members?</translation>
+    </message>
+    <message id="faq_how_invite_team_answer">
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</translation>
+    </message>
+    <message id="faq_crm_connection">
+        <source>CRM Connection</source>
+        <translation>CRM Connection</translation>
+    </message>
+    <message id="faq_odoo_failed">
+        <source>My Odoo connection failed - what should I check?</source>
+        <translation>My Odoo connection failed - what should I check?</translation>
+    </message>
+    <message id="faq_odoo_failed_answer">
+        <source>Verify that: 1) Your Odoo URL is correct and accessible, 2) Your database name matches exactly, 3) Your credentials are valid, 4) API access is enabled in Odoo.</source>
+        <translation>Verify that: 1) Your Odoo URL is correct and accessible, 2) Your database name matches exactly, 3) Your credentials are valid, 4) API access is enabled in Odoo.</translation>
+    </message>
+    <message id="faq_odoo_database">
+        <source>How do I find my Odoo database name?</source>
+        <translation>How do I find my Odoo database name?</translation>
+    </message>
+    <message id="faq_odoo_database_answer">
+        <source>The database name appears in your Odoo URL after logging in, or you can find it in Settings &gt; Technical &gt; System Parameters.</source>
+        <translation>The database name appears in your Odoo URL after logging in, or you can find it in Settings &gt; Technical &gt; System Parameters.</translation>
+    </message>
+    <message id="faq_multiple_crm">
+        <source>Can I connect multiple CRMs?</source>
+        <translation>Can I connect multiple CRMs?</translation>
+    </message>
+    <message id="faq_multiple_crm_answer">
+        <source>Currently, each organization connects to one primary CRM. Contact support if you need multi-CRM connectivity.</source>
+        <translation>Currently, each organization connects to one primary CRM. Contact support if you need multi-CRM connectivity.</translation>
+    </message>
+    <message id="faq_field_config">
+        <source>Field Configuration</source>
+        <translation>Field Configuration</translation>
+    </message>
+    <message id="faq_reorder_fields">
+        <source>How do I reorder product fields?</source>
+        <translation>How do I reorder product fields?</translation>
+    </message>
+    <message id="faq_reorder_fields_answer">
+        <source>In the back office ({website}), go to Field Configuration. Drag and drop fields to change their order, or click on a field to edit its visibility and display settings.</source>
+        <translation>In the back office ({website}), go to Field Configuration. Drag and drop fields to change their order, or click on a field to edit its visibility and display settings.</translation>
+    </message>
+    <message id="faq_hide_fields">
+        <source>Can I hide fields from the form?</source>
+        <translation>Can I hide fields from the form?</translation>
+    </message>
+    <message id="faq_hide_fields_answer">
+        <source>Yes, in Field Configuration you can toggle visibility for each field. Hidden fields will not appear in the desktop app.</source>
+        <translation>Yes, in Field Configuration you can toggle visibility for each field. Hidden fields will not appear in the desktop app.</translation>
+    </message>
+    <message id="faq_fields_not_showing">
+        <source>Why are my CRM fields not showing?</source>
+        <translation>Why are my CRM fields not showing?</translation>
+    </message>
+    <message id="faq_fields_not_showing_answer">
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</translation>
+    </message>
+    <message id="faq_account">
+        <source>Account Management</source>
+        <translation>Account Management</translation>
+    </message>
+    <message id="faq_change_password">
+        <source>How do I change my password?</source>
+        <translation>How do I change my password?</translation>
+    </message>
+    <message id="faq_change_password_answer">
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <translation>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</translation>
+    </message>
+    <message id="faq_update_company">
+        <source>How do I update my company name?</source>
+        <translation>How do I update my company name?</translation>
+    </message>
+    <message id="faq_update_company_answer">
+        <source>In Settings, you can edit your organization display name. This change will be reflected across all team members.</source>
+        <translation>In Settings, you can edit your organization display name. This change will be reflected across all team members.</translation>
+    </message>
+    <message id="faq_delete_account">
+        <source>How do I delete my account?</source>
+        <translation>How do I delete my account?</translation>
+    </message>
+    <message id="faq_delete_account_answer">
+        <source>Contact support to request account deletion. For regular users, this removes only your personal account from the organization. If you are an admin and want to delete the entire organization, please specify that in your request.</source>
+        <translation>Contact support to request account deletion. For regular users, this removes only your personal account from the organization. If you are an admin and want to delete the entire organization, please specify that in your request.</translation>
+    </message>
+    <message id="my_support_tickets">
+        <source>My Support Tickets</source>
+        <translation>My Support Tickets</translation>
+    </message>
+    <message id="new_ticket">
+        <source>New Ticket</source>
+        <translation>New Ticket</translation>
+    </message>
+    <message id="filter">
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message id="filter_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="filter_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="filter_in_progress">
+        <source>In Progress</source>
+        <translation>In Progress</translation>
+    </message>
+    <message id="filter_awaiting_reply">
+        <source>Awaiting Reply</source>
+        <translation>Awaiting Reply</translation>
+    </message>
+    <message id="filter_resolved">
+        <source>Resolved</source>
+        <translation>Resolved</translation>
+    </message>
+    <message id="no_tickets_filter">
+        <source>No tickets match this filter</source>
+        <translation>No tickets match this filter</translation>
+    </message>
+    <message id="no_tickets_yet">
+        <source>No support tickets yet</source>
+        <translation>No support tickets yet</translation>
+    </message>
+    <message id="no_tickets_desc">
+        <source>Create a ticket when you need help</source>
+        <translation>Create a ticket when you need help</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="reply_needed">
+        <source>Reply needed</source>
+        <translation>Reply needed</translation>
+    </message>
+    <message id="failed_load_tickets">
+        <source>Failed to load tickets</source>
+        <translation>Failed to load tickets</translation>
+    </message>
+    <message id="ticket_number">
+        <source>Ticket #</source>
+        <translation>Ticket #</translation>
+    </message>
+    <message id="ticket_details">
+        <source>Ticket Details</source>
+        <translation>Ticket Details</translation>
+    </message>
+    <message id="created">
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message id="support_label">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="you_label">
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message id="type_reply">
+        <source>Type your reply...</source>
+        <translation>Type your reply...</translation>
+    </message>
+    <message id="send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="sending">
+        <source>Sending...</source>
+        <translation>Sending...</translation>
+    </message>
+    <message id="ticket_closed_message">
+        <source>This ticket is closed and cannot receive replies</source>
+        <translation>This ticket is closed and cannot receive replies</translation>
+    </message>
+    <message id="reply_sent">
+        <source>Reply sent successfully</source>
+        <translation>Reply sent successfully</translation>
+    </message>
+    <message id="failed_send_reply">
+        <source>Failed to send reply</source>
+        <translation>Failed to send reply</translation>
+    </message>
+    <message id="ticket_not_found">
+        <source>Ticket not found</source>
+        <translation>Ticket not found</translation>
+    </message>
+    <message id="failed_load_ticket">
+        <source>Failed to load ticket</source>
+        <translation>Failed to load ticket</translation>
+    </message>
+    <message id="today_at">
+        <source>Today at</source>
+        <translation>Today at</translation>
+    </message>
+    <message id="yesterday_at">
+        <source>Yesterday at</source>
+        <translation>Yesterday at</translation>
+    </message>
+    <message id="create_support_ticket">
+        <source>Create Support Ticket</source>
+        <translation>Create Support Ticket</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message id="subject">
+        <source>Subject</source>
+        <translation>Subject</translation>
+    </message>
+    <message id="subject_hint">
+        <source>Brief summary of your issue</source>
+        <translation>Brief summary of your issue</translation>
+    </message>
+    <message id="subject_required">
+        <source>Please enter a subject</source>
+        <translation>Please enter a subject</translation>
+    </message>
+    <message id="subject_min_length">
+        <source>Subject must be at least 5 characters</source>
+        <translation>Subject must be at least 5 characters</translation>
+    </message>
+    <message id="subject_max_length">
+        <source>Subject must be {max} characters or less</source>
+        <translation>Subject must be {max} characters or less</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message id="message_hint">
+        <source>Describe your issue in detail...</source>
+        <translation>Describe your issue in detail...</translation>
+    </message>
+    <message id="message_required">
+        <source>Please enter a message</source>
+        <translation>Please enter a message</translation>
+    </message>
+    <message id="message_min_length">
+        <source>Message must be at least 20 characters</source>
+        <translation>Message must be at least 20 characters</translation>
+    </message>
+    <message id="ticket_created">
+        <source>Support ticket created successfully</source>
+        <translation>Support ticket created successfully</translation>
+    </message>
+    <message id="ticket_create_failed">
+        <source>Failed to create ticket. Please try again.</source>
+        <translation>Failed to create ticket. Please try again.</translation>
+    </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data...</source>
+        <translation>Extracting product data...</translation>
+    </message>
+</context>
+</TS>

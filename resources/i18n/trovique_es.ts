@@ -1,0 +1,1083 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app_name">
+        <source>Trovique</source>
+        <translation>Trovique</translation>
+    </message>
+    <message id="app_subtitle">
+        <source>Multi-CRM Product Management</source>
+        <translation>Gestión de productos multi-CRM</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Operación correcta</translation>
+    </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="english">
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message id="french">
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message id="german">
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message id="spanish">
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message id="polish">
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="choose_theme">
+        <source>Choose Theme</source>
+        <translation>Elegir tema</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="version">
+        <source>Version {version}</source>
+        <translation>Versión {version}</translation>
+    </message>
+    <message id="session_expired">
+        <source>Session Expired</source>
+        <translation>Sesión expirada</translation>
+    </message>
+    <message id="session_expired_message">
+        <source>Your session has expired. Please log in again.</source>
+        <translation>Su sesión ha expirado. Vuelva a iniciar sesión.</translation>
+    </message>
+    <message id="login">
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="sign_in">
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="sign_in_with_email">
+        <source>Sign in with Email</source>
+        <translation>Iniciar sesión con correo electrónico</translation>
+    </message>
+    <message id="register">
+        <source>Register</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message id="back_to_oauth">
+        <source>Back to OAuth</source>
+        <translation>Volver a OAuth</translation>
+    </message>
+    <message id="full_name">
+        <source>Full Name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message id="please_enter_email">
+        <source>Please enter your email</source>
+        <translation>Escriba su correo electrónico</translation>
+    </message>
+    <message id="please_enter_valid_email">
+        <source>Please enter a valid email</source>
+        <translation>Escriba un correo electrónico válido</translation>
+    </message>
+    <message id="please_enter_password">
+        <source>Please enter your password</source>
+        <translation>Escriba su contraseña</translation>
+    </message>
+    <message id="please_enter_name">
+        <source>Please enter your name</source>
+        <translation>Escriba su nombre</translation>
+    </message>
+    <message id="password_min_length">
+        <source>Password must be at least 8 characters</source>
+        <translation>La contraseña debe tener al menos 8 caracteres</translation>
+    </message>
+    <message id="no_oauth_providers">
+        <source>No OAuth providers configured</source>
+        <translation>No hay proveedores OAuth configurados</translation>
+    </message>
+    <message id="use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Utilice la autenticación con correo electrónico y contraseña</translation>
+    </message>
+    <message id="sign_in_with">
+        <source>Sign in with {provider}</source>
+        <translation>Iniciar sesión con {provider}</translation>
+    </message>
+    <message id="or_sign_in_with">
+        <source>Or sign in with</source>
+        <translation>O inicie sesión con</translation>
+    </message>
+    <message id="or_register_with">
+        <source>Or register with</source>
+        <translation>O regístrese con</translation>
+    </message>
+    <message id="register_with">
+        <source>Register with {provider}</source>
+        <translation>Registrarse con {provider}</translation>
+    </message>
+    <message id="error_loading_providers">
+        <source>Error loading providers</source>
+        <translation>Error al cargar los proveedores</translation>
+    </message>
+    <message id="no_oauth_providers_configured">
+        <source>No OAuth providers configured</source>
+        <translation>No hay proveedores OAuth configurados</translation>
+    </message>
+    <message id="please_use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Utilice la autenticación con correo electrónico y contraseña</translation>
+    </message>
+    <message id="sign_in_with_provider">
+        <source>Sign in with {provider}</source>
+        <translation>Iniciar sesión con {provider}</translation>
+    </message>
+    <message id="register_mode">
+        <source>Register</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message id="sign_in_mode">
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="remember_me">
+        <source>Remember me for 30 days</source>
+        <translation>Recordarme durante 30 días</translation>
+    </message>
+    <message id="auth_failed">
+        <source>Authentication failed</source>
+        <translation>Error de autenticación</translation>
+    </message>
+    <message id="confirm_password">
+        <source>Confirm Password</source>
+        <translation>Confirmar contraseña</translation>
+    </message>
+    <message id="please_confirm_password">
+        <source>Please confirm your password</source>
+        <translation>Confirme su contraseña</translation>
+    </message>
+    <message id="passwords_do_not_match">
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message id="email_already_registered">
+        <source>This email is already registered.</source>
+        <translation>Este correo electrónico ya está registrado.</translation>
+    </message>
+    <message id="email_or_password_incorrect">
+        <source>Email or password incorrect.</source>
+        <translation>Correo electrónico o contraseña incorrectos.</translation>
+    </message>
+    <message id="create_account">
+        <source>Create Account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+    <message id="password_min_12_chars">
+        <source>Password must be at least 12 characters long</source>
+        <translation>La contraseña debe tener al menos 12 caracteres</translation>
+    </message>
+    <message id="password_too_common">
+        <source>This password is too common. Please choose a more unique password.</source>
+        <translation>Esta contraseña es demasiado común. Elija una contraseña menos predecible.</translation>
+    </message>
+    <message id="password_repeating_chars">
+        <source>Password cannot have more than 2 identical characters in a row</source>
+        <translation>La contraseña no puede tener más de 2 caracteres idénticos seguidos</translation>
+    </message>
+    <message id="password_sequential_numbers">
+        <source>Password cannot have more than 3 sequential numbers</source>
+        <translation>La contraseña no puede tener más de 3 números consecutivos</translation>
+    </message>
+    <message id="password_requirements">
+        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
+        <translation>La contraseña debe tener al menos 12 caracteres, sin más de 2 caracteres idénticos seguidos ni más de 3 números consecutivos.</translation>
+    </message>
+    <message id="two_factor_title">
+        <source>Two-Factor Authentication</source>
+        <translation>Autenticación de dos factores</translation>
+    </message>
+    <message id="two_factor_enter_code">
+        <source>Verification Code</source>
+        <translation>Código de verificación</translation>
+    </message>
+    <message id="two_factor_enter_authenticator">
+        <source>Enter the code from your authenticator app</source>
+        <translation>Escriba el código de su aplicación de autenticación</translation>
+    </message>
+    <message id="two_factor_code_sent">
+        <source>A verification code has been sent to your email</source>
+        <translation>Se ha enviado un código de verificación a su correo electrónico</translation>
+    </message>
+    <message id="two_factor_verify">
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message id="two_factor_invalid_code">
+        <source>Invalid verification code. Please try again.</source>
+        <translation>Código de verificación no válido. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="two_factor_back_to_login">
+        <source>Back to Login</source>
+        <translation>Volver al inicio de sesión</translation>
+    </message>
+    <message id="data_processing_consent">
+        <source>Data Processing Consent</source>
+        <translation>Consentimiento para el tratamiento de datos</translation>
+    </message>
+    <message id="technical_required">
+        <source>Technical (Required)</source>
+        <translation>Técnico (obligatorio)</translation>
+    </message>
+    <message id="technical_description">
+        <source>Essential data processing for the service to function.</source>
+        <translation>Tratamiento de datos imprescindible para el funcionamiento del servicio.</translation>
+    </message>
+    <message id="analytics_optional">
+        <source>Analytics (Optional)</source>
+        <translation>Analítica (opcional)</translation>
+    </message>
+    <message id="analytics_description">
+        <source>Anonymized usage data to improve the app.</source>
+        <translation>Datos de uso anonimizados para mejorar la aplicación.</translation>
+    </message>
+    <message id="marketing_optional">
+        <source>Marketing (Optional)</source>
+        <translation>Marketing (opcional)</translation>
+    </message>
+    <message id="marketing_description">
+        <source>Receive product updates and promotional communications.</source>
+        <translation>Reciba novedades del producto y comunicaciones promocionales.</translation>
+    </message>
+    <message id="consent_dialog_title">
+        <source>Data Preferences</source>
+        <translation>Preferencias de datos</translation>
+    </message>
+    <message id="consent_dialog_description">
+        <source>Please review and confirm your data processing preferences. You can change these at any time in Settings.</source>
+        <translation>Revise y confirme sus preferencias de tratamiento de datos. Puede cambiarlas en cualquier momento en Configuración.</translation>
+    </message>
+    <message id="consent_technical_description">
+        <source>Required for login, security, and app functionality.</source>
+        <translation>Necesario para el inicio de sesión, la seguridad y el funcionamiento de la aplicación.</translation>
+    </message>
+    <message id="consent_analytics_description">
+        <source>Usage data helps us improve features and fix bugs.</source>
+        <translation>Los datos de uso nos ayudan a mejorar las funciones y a corregir errores.</translation>
+    </message>
+    <message id="consent_marketing_description">
+        <source>Product updates, tips, and promotional offers.</source>
+        <translation>Novedades del producto, consejos y ofertas promocionales.</translation>
+    </message>
+    <message id="consent_save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="manage_consent">
+        <source>Data Preferences</source>
+        <translation>Preferencias de datos</translation>
+    </message>
+    <message id="products">
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message id="current_product">
+        <source>Current product</source>
+        <translation>Producto actual</translation>
+    </message>
+    <message id="search_products">
+        <source>Search products...</source>
+        <translation>Buscar productos...</translation>
+    </message>
+    <message id="create_product">
+        <source>Create Product</source>
+        <translation>Crear producto</translation>
+    </message>
+    <message id="update_product">
+        <source>Update Product</source>
+        <translation>Actualizar producto</translation>
+    </message>
+    <message id="delete_product">
+        <source>Delete Product</source>
+        <translation>Eliminar producto</translation>
+    </message>
+    <message id="product_name">
+        <source>Product Name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message id="product_category">
+        <source>Product Category</source>
+        <translation>Categoría del producto</translation>
+    </message>
+    <message id="sales_price">
+        <source>Sales Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message id="product_type">
+        <source>Product Type</source>
+        <translation>Tipo de producto</translation>
+    </message>
+    <message id="brand">
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message id="modify">
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message id="add_product">
+        <source>Add Product</source>
+        <translation>Añadir producto</translation>
+    </message>
+    <message id="general_info">
+        <source>General Information</source>
+        <translation>Información general</translation>
+    </message>
+    <message id="attributes">
+        <source>Attributes</source>
+        <translation>Atributos</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message id="optional">
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message id="optional_count">
+        <source>Optional ({count})</source>
+        <translation>Opcionales ({count})</translation>
+    </message>
+    <message id="no_optional_fields">
+        <source>No optional fields</source>
+        <translation>No hay campos opcionales</translation>
+    </message>
+    <message id="field_required">
+        <source>This field is required</source>
+        <translation>Este campo es obligatorio</translation>
+    </message>
+    <message id="validation_required_fields_missing">
+        <source>Please fill in all required fields before saving</source>
+        <translation>Complete todos los campos obligatorios antes de guardar</translation>
+    </message>
+    <message id="search_fields">
+        <source>Search fields...</source>
+        <translation>Buscar campos...</translation>
+    </message>
+    <message id="required_fields">
+        <source>Required fields</source>
+        <translation>Campos obligatorios</translation>
+    </message>
+    <message id="other_fields">
+        <source>Other fields</source>
+        <translation>Otros campos</translation>
+    </message>
+    <message id="attribute_name">
+        <source>Attribute Name</source>
+        <translation>Nombre del atributo</translation>
+    </message>
+    <message id="attribute_values">
+        <source>Attribute Values (comma separated)</source>
+        <translation>Valores del atributo (separados por comas)</translation>
+    </message>
+    <message id="add_attribute">
+        <source>Add Attribute</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message id="clip">
+        <source>Clip</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="clip_all">
+        <source>Clip All</source>
+        <translation>Guardar todos</translation>
+    </message>
+    <message id="clear_all">
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message id="confirm_action">
+        <source>Confirm Action</source>
+        <translation>Confirmar acción</translation>
+    </message>
+    <message id="confirm_clear_all">
+        <source>Are you sure you want to clear all data?</source>
+        <translation>¿Seguro que desea borrar todos los datos?</translation>
+    </message>
+    <message id="tooltip_save_product">
+        <source>Save current product to your CRM</source>
+        <translation>Guardar el producto actual en su CRM</translation>
+    </message>
+    <message id="tooltip_save_all_products">
+        <source>Save all products to your CRM</source>
+        <translation>Guardar todos los productos en su CRM</translation>
+    </message>
+    <message id="tooltip_clear_all_products">
+        <source>Clear all products data</source>
+        <translation>Borrar los datos de todos los productos</translation>
+    </message>
+    <message id="tooltip_clear_field">
+        <source>Clear field</source>
+        <translation>Borrar campo</translation>
+    </message>
+    <message id="tooltip_send_feedback">
+        <source>Send feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message id="tooltip_show_tutorial">
+        <source>Show tutorial</source>
+        <translation>Mostrar tutorial</translation>
+    </message>
+    <message id="tooltip_pause_clipboard">
+        <source>Pause clipboard monitoring</source>
+        <translation>Pausar la supervisión del portapapeles</translation>
+    </message>
+    <message id="tooltip_resume_clipboard">
+        <source>Resume clipboard monitoring</source>
+        <translation>Reanudar la supervisión del portapapeles</translation>
+    </message>
+    <message id="tooltip_no_product_data">
+        <source>No product data to save</source>
+        <translation>No hay datos de producto para guardar</translation>
+    </message>
+    <message id="help_support">
+        <source>Help &amp; Support</source>
+        <translation>Ayuda y soporte</translation>
+    </message>
+    <message id="clear_copy_board">
+        <source>Clear copy board</source>
+        <translation>Vaciar panel de copias</translation>
+    </message>
+    <message id="clipboard_image_hint">
+        <source>If the copied image doesn't appear, please try using a different browser</source>
+        <translation>Si la imagen copiada no aparece, pruebe con otro navegador</translation>
+    </message>
+    <message id="fetch_product_data">
+        <source>Fetch product data</source>
+        <translation>Obtener datos del producto</translation>
+    </message>
+    <message id="ai_setup_in_progress">
+        <source>AI setup in progress</source>
+        <translation>Configuración de IA en curso</translation>
+    </message>
+    <message id="fetching_product_data">
+        <source>Fetching product data...</source>
+        <translation>Obteniendo datos del producto...</translation>
+    </message>
+    <message id="product_data_found">
+        <source>Product data found</source>
+        <translation>Datos del producto encontrados</translation>
+    </message>
+    <message id="product_data_found_ai">
+        <source>Product data extracted (AI: {provider})</source>
+        <translation>Datos del producto extraídos (IA: {provider})</translation>
+    </message>
+    <message id="product_data_found_rule_based">
+        <source>Product data extracted (rule-based)</source>
+        <translation>Datos del producto extraídos (mediante reglas)</translation>
+    </message>
+    <message id="product_data_found_ai_fallback">
+        <source>AI unavailable: {reason}. Used rule-based extraction.</source>
+        <translation>IA no disponible: {reason}. Se ha utilizado la extracción basada en reglas.</translation>
+    </message>
+    <message id="no_product_data_found">
+        <source>No product data found at this URL</source>
+        <translation>No se han encontrado datos de producto en esta URL</translation>
+    </message>
+    <message id="extraction_failed">
+        <source>Extraction failed: {error}</source>
+        <translation>Error en la extracción: {error}</translation>
+    </message>
+    <message id="no_crm_admin">
+        <source>No CRM connection configured. Please connect to {website} to configure your CRM connection.</source>
+        <translation>No hay ninguna conexión con un CRM configurada. Conéctese a {website} para configurar la conexión con su CRM.</translation>
+    </message>
+    <message id="no_crm_user">
+        <source>Please contact your admin to configure a CRM connection.</source>
+        <translation>Póngase en contacto con su administrador para configurar una conexión con un CRM.</translation>
+    </message>
+    <message id="configure_crm">
+        <source>Configure CRM</source>
+        <translation>Configurar CRM</translation>
+    </message>
+    <message id="crm_login">
+        <source>CRM Login</source>
+        <translation>Inicio de sesión en el CRM</translation>
+    </message>
+    <message id="crm_login_description">
+        <source>Enter your CRM credentials to access product data. Your credentials are stored securely on this device.</source>
+        <translation>Escriba sus credenciales del CRM para acceder a los datos de productos. Sus credenciales se almacenan de forma segura en este dispositivo.</translation>
+    </message>
+    <message id="username">
+        <source>Username</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message id="username_required">
+        <source>Please enter your username</source>
+        <translation>Escriba su nombre de usuario</translation>
+    </message>
+    <message id="password_required">
+        <source>Please enter your password</source>
+        <translation>Escriba su contraseña</translation>
+    </message>
+    <message id="connect_to_crm">
+        <source>Connect to CRM</source>
+        <translation>Conectar con el CRM</translation>
+    </message>
+    <message id="shopify_login_description">
+        <source>Connect with your Shopify staff account to access product data. You will be redirected to Shopify to authorize access.</source>
+        <translation>Conéctese con su cuenta de personal de Shopify para acceder a los datos de productos. Se le redirigirá a Shopify para autorizar el acceso.</translation>
+    </message>
+    <message id="connect_with_shopify">
+        <source>Connect with Shopify</source>
+        <translation>Conectar con Shopify</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message id="update_banner_text">
+        <source>A new version ({version}) is available. Please download the latest version from the website.</source>
+        <translation>Hay una nueva versión ({version}) disponible. Descargue la última versión desde el sitio web.</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="download_update">
+        <source>Download Update</source>
+        <translation>Descargar actualización</translation>
+    </message>
+    <message id="update_browser_opened">
+        <source>A new version is available. Your browser should have opened the download page.</source>
+        <translation>Hay una nueva versión disponible. Su navegador debería haber abierto la página de descarga.</translation>
+    </message>
+    <message id="update_copy_link">
+        <source>A new version is available. Please copy the link below to download:</source>
+        <translation>Hay una nueva versión disponible. Copie el siguiente enlace para descargarla:</translation>
+    </message>
+    <message id="update_paste_in_browser">
+        <source>If the webpage did not open, please copy this link and paste it in your browser.</source>
+        <translation>Si la página web no se ha abierto, copie este enlace y péguelo en su navegador.</translation>
+    </message>
+    <message id="copy_link">
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message id="link_copied">
+        <source>Link copied to clipboard</source>
+        <translation>Enlace copiado al portapapeles</translation>
+    </message>
+    <message id="tutorial_welcome_title">
+        <source>Welcome to Trovique</source>
+        <translation>Le damos la bienvenida a Trovique</translation>
+    </message>
+    <message id="tutorial_welcome_desc">
+        <source>To use the application, simply copy the data - text or images - you need to create your product. This data can come from anywhere: PDFs, Excel sheets, documents, webpages. Make sure the monitoring is running.</source>
+        <translation>Para usar la aplicación, simplemente copie los datos (texto o imágenes) que necesite para crear su producto. Estos datos pueden proceder de cualquier fuente: archivos PDF, hojas de Excel, documentos o páginas web. Asegúrese de que la supervisión esté activa.</translation>
+    </message>
+    <message id="tutorial_privacy_warning_title">
+        <source>Privacy Warning</source>
+        <translation>Advertencia de privacidad</translation>
+    </message>
+    <message id="tutorial_privacy_warning_desc">
+        <source>Be careful, everything you copy will be recorded here. Your sensitive data might become visible so pause the monitoring with this button.</source>
+        <translation>Tenga cuidado: todo lo que copie quedará registrado aquí. Sus datos confidenciales podrían quedar a la vista, así que pause la supervisión con este botón.</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_title">
+        <source>Clipboard Monitoring</source>
+        <translation>Supervisión del portapapeles</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_desc">
+        <source>Pause or resume clipboard monitoring. When active, copied text and images appear automatically in the panels.</source>
+        <translation>Pause o reanude la supervisión del portapapeles. Cuando está activa, el texto y las imágenes que copie aparecen automáticamente en los paneles.</translation>
+    </message>
+    <message id="tutorial_url_extraction_title">
+        <source>URL Product Extraction</source>
+        <translation>Extracción de productos desde URL</translation>
+    </message>
+    <message id="tutorial_url_extraction_desc">
+        <source>Copy a product URL from any website and Trovique will automatically try to extract product data (name, price, images, specifications). Note: This feature uses web scraping and results may be imprecise or incomplete depending on the website structure.</source>
+        <translation>Copie la URL de un producto de cualquier sitio web y Trovique intentará extraer automáticamente sus datos (nombre, precio, imágenes, especificaciones). Nota: esta función utiliza técnicas de web scraping, por lo que los resultados pueden ser imprecisos o incompletos según la estructura del sitio web.</translation>
+    </message>
+    <message id="tutorial_clipboard_items_title">
+        <source>Clipboard Items</source>
+        <translation>Elementos del portapapeles</translation>
+    </message>
+    <message id="tutorial_clipboard_items_desc">
+        <source>Copied text appears here. Click an item to select it, then click a form field to paste automatically.</source>
+        <translation>El texto copiado aparece aquí. Haga clic en un elemento para seleccionarlo y, a continuación, haga clic en un campo del formulario para pegarlo automáticamente.</translation>
+    </message>
+    <message id="tutorial_product_list_title">
+        <source>Product List</source>
+        <translation>Lista de productos</translation>
+    </message>
+    <message id="tutorial_product_list_desc">
+        <source>Your products appear here. Click any product card to edit it in the form panel.</source>
+        <translation>Sus productos aparecen aquí. Haga clic en la tarjeta de un producto para editarlo en el panel del formulario.</translation>
+    </message>
+    <message id="tutorial_add_product_title">
+        <source>Add New Product</source>
+        <translation>Añadir nuevo producto</translation>
+    </message>
+    <message id="tutorial_add_product_desc">
+        <source>Create a new product. The form on the right will be ready for input.</source>
+        <translation>Cree un nuevo producto. El formulario de la derecha quedará listo para introducir los datos.</translation>
+    </message>
+    <message id="tutorial_product_form_title">
+        <source>Product Form</source>
+        <translation>Formulario de producto</translation>
+    </message>
+    <message id="tutorial_product_form_desc">
+        <source>Fill in product details here. Required fields are marked and must be completed before saving.</source>
+        <translation>Complete aquí los datos del producto. Los campos obligatorios están marcados y deben rellenarse antes de guardar.</translation>
+    </message>
+    <message id="tutorial_save_product_title">
+        <source>Save Product</source>
+        <translation>Guardar producto</translation>
+    </message>
+    <message id="tutorial_save_product_desc">
+        <source>Save the current product to your CRM. Ensure all required fields are filled.</source>
+        <translation>Guarde el producto actual en su CRM. Asegúrese de que todos los campos obligatorios estén completos.</translation>
+    </message>
+    <message id="tutorial_save_all_title">
+        <source>Save All Products</source>
+        <translation>Guardar todos los productos</translation>
+    </message>
+    <message id="tutorial_save_all_desc">
+        <source>Save all products in your list to the CRM at once.</source>
+        <translation>Guarde de una vez en el CRM todos los productos de su lista.</translation>
+    </message>
+    <message id="tutorial_help_title">
+        <source>Need Help?</source>
+        <translation>¿Necesita ayuda?</translation>
+    </message>
+    <message id="tutorial_help_desc">
+        <source>Click this button anytime to replay the tutorial. Happy cataloging!</source>
+        <translation>Haga clic en este botón en cualquier momento para volver a ver el tutorial. ¡Que disfrute catalogando!</translation>
+    </message>
+    <message id="tutorial_next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="tutorial_done">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message id="tutorial_skip">
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message id="tutorial_i_understand">
+        <source>I Understand</source>
+        <translation>Lo entiendo</translation>
+    </message>
+    <message id="tutorial_got_it">
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+    <message id="how_can_we_help">
+        <source>How can we help?</source>
+        <translation>¿En qué podemos ayudarle?</translation>
+    </message>
+    <message id="help_subtitle">
+        <source>Browse our frequently asked questions or create a support ticket.</source>
+        <translation>Consulte nuestras preguntas frecuentes o cree un ticket de soporte.</translation>
+    </message>
+    <message id="my_tickets">
+        <source>My Tickets</source>
+        <translation>Mis tickets</translation>
+    </message>
+    <message id="still_need_help">
+        <source>Still need help?</source>
+        <translation>¿Todavía necesita ayuda?</translation>
+    </message>
+    <message id="still_need_help_desc">
+        <source>Create a support ticket and our team will get back to you.</source>
+        <translation>Cree un ticket de soporte y nuestro equipo se pondrá en contacto con usted.</translation>
+    </message>
+    <message id="need_more_help">
+        <source>Need more help?</source>
+        <translation>¿Necesita más ayuda?</translation>
+    </message>
+    <message id="need_more_help_desc">
+        <source>Contact your organization administrator for support.</source>
+        <translation>Póngase en contacto con el administrador de su organización para obtener asistencia.</translation>
+    </message>
+    <message id="create_ticket">
+        <source>Create Ticket</source>
+        <translation>Crear ticket</translation>
+    </message>
+    <message id="faq_getting_started">
+        <source>Getting Started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message id="faq_how_connect_crm">
+        <source>How do I connect my CRM?</source>
+        <translation>¿Cómo conecto mi CRM?</translation>
+    </message>
+    <message id="faq_how_connect_crm_answer">
+        <source>Go to the admin portal, navigate to CRM Connection, and enter your CRM credentials. We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Vaya al portal de administración, abra Conexión con el CRM y escriba las credenciales de su CRM. Actualmente admitimos Odoo (Community y Enterprise) y Shopify. Pronto habrá más integraciones.</translation>
+    </message>
+    <message id="faq_what_crm_supported">
+        <source>What CRM systems are supported?</source>
+        <translation>¿Qué sistemas CRM son compatibles?</translation>
+    </message>
+    <message id="faq_what_crm_supported_answer">
+        <source>We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Actualmente admitimos Odoo (Community y Enterprise) y Shopify. Pronto habrá más integraciones.</translation>
+    </message>
+    <message id="faq_how_invite_team">
+        <source>How do I invite team members?</source>
+        <translation>¿Cómo invito a miembros del equipo?</translation>
+    </message>
+    <message id="faq_how_invite_team_answer">
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>En el panel de administración ({website}), vaya a Usuarios y haga clic en "Invitar usuario". Escriba la dirección de correo electrónico de la persona y recibirá una invitación para unirse a su organización.</translation>
+    </message>
+    <message id="faq_crm_connection">
+        <source>CRM Connection</source>
+        <translation>Conexión con el CRM</translation>
+    </message>
+    <message id="faq_odoo_failed">
+        <source>My Odoo connection failed - what should I check?</source>
+        <translation>La conexión con Odoo ha fallado. ¿Qué debo comprobar?</translation>
+    </message>
+    <message id="faq_odoo_failed_answer">
+        <source>Verify that: 1) Your Odoo URL is correct and accessible, 2) Your database name matches exactly, 3) Your credentials are valid, 4) API access is enabled in Odoo.</source>
+        <translation>Compruebe que: 1) la URL de Odoo es correcta y está accesible, 2) el nombre de la base de datos coincide exactamente, 3) sus credenciales son válidas, 4) el acceso a la API está habilitado en Odoo.</translation>
+    </message>
+    <message id="faq_odoo_database">
+        <source>How do I find my Odoo database name?</source>
+        <translation>¿Cómo encuentro el nombre de mi base de datos de Odoo?</translation>
+    </message>
+    <message id="faq_odoo_database_answer">
+        <source>The database name appears in your Odoo URL after logging in, or you can find it in Settings &gt; Technical &gt; System Parameters.</source>
+        <translation>El nombre de la base de datos aparece en la URL de Odoo después de iniciar sesión; también puede encontrarlo en Ajustes &gt; Técnico &gt; Parámetros del sistema.</translation>
+    </message>
+    <message id="faq_multiple_crm">
+        <source>Can I connect multiple CRMs?</source>
+        <translation>¿Puedo conectar varios CRM?</translation>
+    </message>
+    <message id="faq_multiple_crm_answer">
+        <source>Currently, each organization connects to one primary CRM. Contact support if you need multi-CRM connectivity.</source>
+        <translation>Actualmente, cada organización se conecta a un único CRM principal. Póngase en contacto con el soporte si necesita conectarse a varios CRM.</translation>
+    </message>
+    <message id="faq_field_config">
+        <source>Field Configuration</source>
+        <translation>Configuración de campos</translation>
+    </message>
+    <message id="faq_reorder_fields">
+        <source>How do I reorder product fields?</source>
+        <translation>¿Cómo cambio el orden de los campos del producto?</translation>
+    </message>
+    <message id="faq_reorder_fields_answer">
+        <source>In the back office ({website}), go to Field Configuration. Drag and drop fields to change their order, or click on a field to edit its visibility and display settings.</source>
+        <translation>En el panel de administración ({website}), vaya a Configuración de campos. Arrastre y suelte los campos para cambiar su orden, o haga clic en un campo para editar su visibilidad y sus opciones de visualización.</translation>
+    </message>
+    <message id="faq_hide_fields">
+        <source>Can I hide fields from the form?</source>
+        <translation>¿Puedo ocultar campos del formulario?</translation>
+    </message>
+    <message id="faq_hide_fields_answer">
+        <source>Yes, in Field Configuration you can toggle visibility for each field. Hidden fields will not appear in the desktop app.</source>
+        <translation>Sí, en Configuración de campos puede mostrar u ocultar cada campo. Los campos ocultos no aparecerán en la aplicación de escritorio.</translation>
+    </message>
+    <message id="faq_fields_not_showing">
+        <source>Why are my CRM fields not showing?</source>
+        <translation>¿Por qué no aparecen los campos de mi CRM?</translation>
+    </message>
+    <message id="faq_fields_not_showing_answer">
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Asegúrese de hacer clic en "Sincronizar campos" en el panel de administración después de conectar su CRM. Así se obtienen las definiciones de campos más recientes de su sistema CRM.</translation>
+    </message>
+    <message id="faq_account">
+        <source>Account Management</source>
+        <translation>Gestión de la cuenta</translation>
+    </message>
+    <message id="faq_change_password">
+        <source>How do I change my password?</source>
+        <translation>¿Cómo cambio mi contraseña?</translation>
+    </message>
+    <message id="faq_change_password_answer">
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <translation>Vaya a Configuración en el panel de administración ({website}) y seleccione "Cambiar contraseña". Deberá introducir su contraseña actual para establecer una nueva.</translation>
+    </message>
+    <message id="faq_update_company">
+        <source>How do I update my company name?</source>
+        <translation>¿Cómo actualizo el nombre de mi empresa?</translation>
+    </message>
+    <message id="faq_update_company_answer">
+        <source>In Settings, you can edit your organization display name. This change will be reflected across all team members.</source>
+        <translation>En Configuración puede editar el nombre visible de su organización. Este cambio se aplicará a todos los miembros del equipo.</translation>
+    </message>
+    <message id="faq_delete_account">
+        <source>How do I delete my account?</source>
+        <translation>¿Cómo elimino mi cuenta?</translation>
+    </message>
+    <message id="faq_delete_account_answer">
+        <source>Contact support to request account deletion. For regular users, this removes only your personal account from the organization. If you are an admin and want to delete the entire organization, please specify that in your request.</source>
+        <translation>Póngase en contacto con el soporte para solicitar la eliminación de la cuenta. En el caso de los usuarios normales, solo se elimina su cuenta personal de la organización. Si es administrador y desea eliminar toda la organización, indíquelo en su solicitud.</translation>
+    </message>
+    <message id="my_support_tickets">
+        <source>My Support Tickets</source>
+        <translation>Mis tickets de soporte</translation>
+    </message>
+    <message id="new_ticket">
+        <source>New Ticket</source>
+        <translation>Nuevo ticket</translation>
+    </message>
+    <message id="filter">
+        <source>Filter:</source>
+        <translation>Filtrar:</translation>
+    </message>
+    <message id="filter_all">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="filter_open">
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message id="filter_in_progress">
+        <source>In Progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message id="filter_awaiting_reply">
+        <source>Awaiting Reply</source>
+        <translation>Esperando respuesta</translation>
+    </message>
+    <message id="filter_resolved">
+        <source>Resolved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message id="no_tickets_filter">
+        <source>No tickets match this filter</source>
+        <translation>Ningún ticket coincide con este filtro</translation>
+    </message>
+    <message id="no_tickets_yet">
+        <source>No support tickets yet</source>
+        <translation>Todavía no hay tickets de soporte</translation>
+    </message>
+    <message id="no_tickets_desc">
+        <source>Create a ticket when you need help</source>
+        <translation>Cree un ticket cuando necesite ayuda</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="reply_needed">
+        <source>Reply needed</source>
+        <translation>Requiere respuesta</translation>
+    </message>
+    <message id="failed_load_tickets">
+        <source>Failed to load tickets</source>
+        <translation>No se han podido cargar los tickets</translation>
+    </message>
+    <message id="ticket_number">
+        <source>Ticket #</source>
+        <translation>Ticket #</translation>
+    </message>
+    <message id="ticket_details">
+        <source>Ticket Details</source>
+        <translation>Detalles del ticket</translation>
+    </message>
+    <message id="created">
+        <source>Created</source>
+        <translation>Creado</translation>
+    </message>
+    <message id="support_label">
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message id="you_label">
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message id="type_reply">
+        <source>Type your reply...</source>
+        <translation>Escriba su respuesta...</translation>
+    </message>
+    <message id="send">
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="sending">
+        <source>Sending...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message id="ticket_closed_message">
+        <source>This ticket is closed and cannot receive replies</source>
+        <translation>Este ticket está cerrado y no admite respuestas</translation>
+    </message>
+    <message id="reply_sent">
+        <source>Reply sent successfully</source>
+        <translation>Respuesta enviada correctamente</translation>
+    </message>
+    <message id="failed_send_reply">
+        <source>Failed to send reply</source>
+        <translation>No se ha podido enviar la respuesta</translation>
+    </message>
+    <message id="ticket_not_found">
+        <source>Ticket not found</source>
+        <translation>No se ha encontrado el ticket</translation>
+    </message>
+    <message id="failed_load_ticket">
+        <source>Failed to load ticket</source>
+        <translation>No se ha podido cargar el ticket</translation>
+    </message>
+    <message id="today_at">
+        <source>Today at</source>
+        <translation>Hoy a las</translation>
+    </message>
+    <message id="yesterday_at">
+        <source>Yesterday at</source>
+        <translation>Ayer a las</translation>
+    </message>
+    <message id="create_support_ticket">
+        <source>Create Support Ticket</source>
+        <translation>Crear ticket de soporte</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message id="subject">
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message id="subject_hint">
+        <source>Brief summary of your issue</source>
+        <translation>Breve resumen de su problema</translation>
+    </message>
+    <message id="subject_required">
+        <source>Please enter a subject</source>
+        <translation>Escriba un asunto</translation>
+    </message>
+    <message id="subject_min_length">
+        <source>Subject must be at least 5 characters</source>
+        <translation>El asunto debe tener al menos 5 caracteres</translation>
+    </message>
+    <message id="subject_max_length">
+        <source>Subject must be {max} characters or less</source>
+        <translation>El asunto no puede superar los {max} caracteres</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message id="message_hint">
+        <source>Describe your issue in detail...</source>
+        <translation>Describa su problema en detalle...</translation>
+    </message>
+    <message id="message_required">
+        <source>Please enter a message</source>
+        <translation>Escriba un mensaje</translation>
+    </message>
+    <message id="message_min_length">
+        <source>Message must be at least 20 characters</source>
+        <translation>El mensaje debe tener al menos 20 caracteres</translation>
+    </message>
+    <message id="ticket_created">
+        <source>Support ticket created successfully</source>
+        <translation>Ticket de soporte creado correctamente</translation>
+    </message>
+    <message id="ticket_create_failed">
+        <source>Failed to create ticket. Please try again.</source>
+        <translation>No se ha podido crear el ticket. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data...</source>
+        <translation>Extrayendo datos del producto...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1083 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app_name">
+        <source>Trovique</source>
+        <translation>Trovique</translation>
+    </message>
+    <message id="app_subtitle">
+        <source>Multi-CRM Product Management</source>
+        <translation>Gestion de produits multi-CRM</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Terminer</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="english">
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message id="french">
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message id="german">
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message id="spanish">
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message id="polish">
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message id="choose_theme">
+        <source>Choose Theme</source>
+        <translation>Choisir un thème</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="version">
+        <source>Version {version}</source>
+        <translation>Version {version}</translation>
+    </message>
+    <message id="session_expired">
+        <source>Session Expired</source>
+        <translation>Session expirée</translation>
+    </message>
+    <message id="session_expired_message">
+        <source>Your session has expired. Please log in again.</source>
+        <translation>Votre session a expiré. Veuillez vous reconnecter.</translation>
+    </message>
+    <message id="login">
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="sign_in">
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="sign_in_with_email">
+        <source>Sign in with Email</source>
+        <translation>Se connecter par e-mail</translation>
+    </message>
+    <message id="register">
+        <source>Register</source>
+        <translation>S'inscrire</translation>
+    </message>
+    <message id="back_to_oauth">
+        <source>Back to OAuth</source>
+        <translation>Retour à la connexion OAuth</translation>
+    </message>
+    <message id="full_name">
+        <source>Full Name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message id="please_enter_email">
+        <source>Please enter your email</source>
+        <translation>Veuillez saisir votre adresse e-mail</translation>
+    </message>
+    <message id="please_enter_valid_email">
+        <source>Please enter a valid email</source>
+        <translation>Veuillez saisir une adresse e-mail valide</translation>
+    </message>
+    <message id="please_enter_password">
+        <source>Please enter your password</source>
+        <translation>Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message id="please_enter_name">
+        <source>Please enter your name</source>
+        <translation>Veuillez saisir votre nom</translation>
+    </message>
+    <message id="password_min_length">
+        <source>Password must be at least 8 characters</source>
+        <translation>Le mot de passe doit contenir au moins 8 caractères</translation>
+    </message>
+    <message id="no_oauth_providers">
+        <source>No OAuth providers configured</source>
+        <translation>Aucun fournisseur OAuth configuré</translation>
+    </message>
+    <message id="use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Veuillez utiliser l'authentification par e-mail et mot de passe</translation>
+    </message>
+    <message id="sign_in_with">
+        <source>Sign in with {provider}</source>
+        <translation>Se connecter avec {provider}</translation>
+    </message>
+    <message id="or_sign_in_with">
+        <source>Or sign in with</source>
+        <translation>Ou se connecter avec</translation>
+    </message>
+    <message id="or_register_with">
+        <source>Or register with</source>
+        <translation>Ou s'inscrire avec</translation>
+    </message>
+    <message id="register_with">
+        <source>Register with {provider}</source>
+        <translation>S'inscrire avec {provider}</translation>
+    </message>
+    <message id="error_loading_providers">
+        <source>Error loading providers</source>
+        <translation>Erreur lors du chargement des fournisseurs de connexion</translation>
+    </message>
+    <message id="no_oauth_providers_configured">
+        <source>No OAuth providers configured</source>
+        <translation>Aucun fournisseur OAuth configuré</translation>
+    </message>
+    <message id="please_use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Veuillez utiliser l'authentification par e-mail et mot de passe</translation>
+    </message>
+    <message id="sign_in_with_provider">
+        <source>Sign in with {provider}</source>
+        <translation>Se connecter avec {provider}</translation>
+    </message>
+    <message id="register_mode">
+        <source>Register</source>
+        <translation>Inscription</translation>
+    </message>
+    <message id="sign_in_mode">
+        <source>Sign In</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="remember_me">
+        <source>Remember me for 30 days</source>
+        <translation>Se souvenir de moi pendant 30 jours</translation>
+    </message>
+    <message id="auth_failed">
+        <source>Authentication failed</source>
+        <translation>Échec de l'authentification</translation>
+    </message>
+    <message id="confirm_password">
+        <source>Confirm Password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message id="please_confirm_password">
+        <source>Please confirm your password</source>
+        <translation>Veuillez confirmer votre mot de passe</translation>
+    </message>
+    <message id="passwords_do_not_match">
+        <source>Passwords do not match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message id="email_already_registered">
+        <source>This email is already registered.</source>
+        <translation>Cette adresse e-mail est déjà associée à un compte.</translation>
+    </message>
+    <message id="email_or_password_incorrect">
+        <source>Email or password incorrect.</source>
+        <translation>Adresse e-mail ou mot de passe incorrect.</translation>
+    </message>
+    <message id="create_account">
+        <source>Create Account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message id="password_min_12_chars">
+        <source>Password must be at least 12 characters long</source>
+        <translation>Le mot de passe doit contenir au moins 12 caractères</translation>
+    </message>
+    <message id="password_too_common">
+        <source>This password is too common. Please choose a more unique password.</source>
+        <translation>Ce mot de passe est trop courant. Veuillez en choisir un plus original.</translation>
+    </message>
+    <message id="password_repeating_chars">
+        <source>Password cannot have more than 2 identical characters in a row</source>
+        <translation>Le mot de passe ne peut pas contenir plus de 2 caractères identiques à la suite</translation>
+    </message>
+    <message id="password_sequential_numbers">
+        <source>Password cannot have more than 3 sequential numbers</source>
+        <translation>Le mot de passe ne peut pas contenir plus de 3 chiffres consécutifs</translation>
+    </message>
+    <message id="password_requirements">
+        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
+        <translation>Le mot de passe doit contenir au moins 12 caractères. Pas plus de 2 caractères identiques à la suite. Pas plus de 3 chiffres consécutifs.</translation>
+    </message>
+    <message id="two_factor_title">
+        <source>Two-Factor Authentication</source>
+        <translation>Authentification à deux facteurs</translation>
+    </message>
+    <message id="two_factor_enter_code">
+        <source>Verification Code</source>
+        <translation>Code de vérification</translation>
+    </message>
+    <message id="two_factor_enter_authenticator">
+        <source>Enter the code from your authenticator app</source>
+        <translation>Saisissez le code affiché par votre application d'authentification</translation>
+    </message>
+    <message id="two_factor_code_sent">
+        <source>A verification code has been sent to your email</source>
+        <translation>Un code de vérification a été envoyé à votre adresse e-mail</translation>
+    </message>
+    <message id="two_factor_verify">
+        <source>Verify</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message id="two_factor_invalid_code">
+        <source>Invalid verification code. Please try again.</source>
+        <translation>Code de vérification non valide. Veuillez réessayer.</translation>
+    </message>
+    <message id="two_factor_back_to_login">
+        <source>Back to Login</source>
+        <translation>Retour à la connexion</translation>
+    </message>
+    <message id="data_processing_consent">
+        <source>Data Processing Consent</source>
+        <translation>Consentement au traitement des données</translation>
+    </message>
+    <message id="technical_required">
+        <source>Technical (Required)</source>
+        <translation>Technique (obligatoire)</translation>
+    </message>
+    <message id="technical_description">
+        <source>Essential data processing for the service to function.</source>
+        <translation>Traitements de données indispensables au fonctionnement du service.</translation>
+    </message>
+    <message id="analytics_optional">
+        <source>Analytics (Optional)</source>
+        <translation>Statistiques (facultatif)</translation>
+    </message>
+    <message id="analytics_description">
+        <source>Anonymized usage data to improve the app.</source>
+        <translation>Données d'utilisation anonymisées pour améliorer l'application.</translation>
+    </message>
+    <message id="marketing_optional">
+        <source>Marketing (Optional)</source>
+        <translation>Marketing (facultatif)</translation>
+    </message>
+    <message id="marketing_description">
+        <source>Receive product updates and promotional communications.</source>
+        <translation>Recevoir les nouveautés produit et des communications promotionnelles.</translation>
+    </message>
+    <message id="consent_dialog_title">
+        <source>Data Preferences</source>
+        <translation>Préférences de confidentialité</translation>
+    </message>
+    <message id="consent_dialog_description">
+        <source>Please review and confirm your data processing preferences. You can change these at any time in Settings.</source>
+        <translation>Veuillez vérifier et confirmer vos préférences de traitement des données. Vous pouvez les modifier à tout moment dans les Paramètres.</translation>
+    </message>
+    <message id="consent_technical_description">
+        <source>Required for login, security, and app functionality.</source>
+        <translation>Nécessaire à la connexion, à la sécurité et au fonctionnement de l'application.</translation>
+    </message>
+    <message id="consent_analytics_description">
+        <source>Usage data helps us improve features and fix bugs.</source>
+        <translation>Les données d'utilisation nous aident à améliorer les fonctionnalités et à corriger les bugs.</translation>
+    </message>
+    <message id="consent_marketing_description">
+        <source>Product updates, tips, and promotional offers.</source>
+        <translation>Nouveautés produit, conseils et offres promotionnelles.</translation>
+    </message>
+    <message id="consent_save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="manage_consent">
+        <source>Data Preferences</source>
+        <translation>Préférences de confidentialité</translation>
+    </message>
+    <message id="products">
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message id="current_product">
+        <source>Current product</source>
+        <translation>Produit en cours</translation>
+    </message>
+    <message id="search_products">
+        <source>Search products...</source>
+        <translation>Rechercher des produits...</translation>
+    </message>
+    <message id="create_product">
+        <source>Create Product</source>
+        <translation>Créer le produit</translation>
+    </message>
+    <message id="update_product">
+        <source>Update Product</source>
+        <translation>Mettre à jour le produit</translation>
+    </message>
+    <message id="delete_product">
+        <source>Delete Product</source>
+        <translation>Supprimer le produit</translation>
+    </message>
+    <message id="product_name">
+        <source>Product Name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message id="product_category">
+        <source>Product Category</source>
+        <translation>Catégorie de produit</translation>
+    </message>
+    <message id="sales_price">
+        <source>Sales Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message id="product_type">
+        <source>Product Type</source>
+        <translation>Type de produit</translation>
+    </message>
+    <message id="brand">
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message id="modify">
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message id="add_product">
+        <source>Add Product</source>
+        <translation>Ajouter un produit</translation>
+    </message>
+    <message id="general_info">
+        <source>General Information</source>
+        <translation>Informations générales</translation>
+    </message>
+    <message id="attributes">
+        <source>Attributes</source>
+        <translation>Attributs</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="optional">
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message id="optional_count">
+        <source>Optional ({count})</source>
+        <translation>Facultatif ({count})</translation>
+    </message>
+    <message id="no_optional_fields">
+        <source>No optional fields</source>
+        <translation>Aucun champ facultatif</translation>
+    </message>
+    <message id="field_required">
+        <source>This field is required</source>
+        <translation>Ce champ est obligatoire</translation>
+    </message>
+    <message id="validation_required_fields_missing">
+        <source>Please fill in all required fields before saving</source>
+        <translation>Veuillez remplir tous les champs obligatoires avant d'enregistrer</translation>
+    </message>
+    <message id="search_fields">
+        <source>Search fields...</source>
+        <translation>Rechercher des champs...</translation>
+    </message>
+    <message id="required_fields">
+        <source>Required fields</source>
+        <translation>Champs obligatoires</translation>
+    </message>
+    <message id="other_fields">
+        <source>Other fields</source>
+        <translation>Autres champs</translation>
+    </message>
+    <message id="attribute_name">
+        <source>Attribute Name</source>
+        <translation>Nom de l'attribut</translation>
+    </message>
+    <message id="attribute_values">
+        <source>Attribute Values (comma separated)</source>
+        <translation>Valeurs de l'attribut (séparées par des virgules)</translation>
+    </message>
+    <message id="add_attribute">
+        <source>Add Attribute</source>
+        <translation>Ajouter un attribut</translation>
+    </message>
+    <message id="clip">
+        <source>Clip</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="clip_all">
+        <source>Clip All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message id="clear_all">
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message id="confirm_action">
+        <source>Confirm Action</source>
+        <translation>Confirmer l'action</translation>
+    </message>
+    <message id="confirm_clear_all">
+        <source>Are you sure you want to clear all data?</source>
+        <translation>Voulez-vous vraiment effacer toutes les données ?</translation>
+    </message>
+    <message id="tooltip_save_product">
+        <source>Save current product to your CRM</source>
+        <translation>Enregistrer le produit en cours dans votre CRM</translation>
+    </message>
+    <message id="tooltip_save_all_products">
+        <source>Save all products to your CRM</source>
+        <translation>Enregistrer tous les produits dans votre CRM</translation>
+    </message>
+    <message id="tooltip_clear_all_products">
+        <source>Clear all products data</source>
+        <translation>Effacer les données de tous les produits</translation>
+    </message>
+    <message id="tooltip_clear_field">
+        <source>Clear field</source>
+        <translation>Effacer le champ</translation>
+    </message>
+    <message id="tooltip_send_feedback">
+        <source>Send feedback</source>
+        <translation>Envoyer vos commentaires</translation>
+    </message>
+    <message id="tooltip_show_tutorial">
+        <source>Show tutorial</source>
+        <translation>Afficher le tutoriel</translation>
+    </message>
+    <message id="tooltip_pause_clipboard">
+        <source>Pause clipboard monitoring</source>
+        <translation>Suspendre la surveillance du presse-papiers</translation>
+    </message>
+    <message id="tooltip_resume_clipboard">
+        <source>Resume clipboard monitoring</source>
+        <translation>Reprendre la surveillance du presse-papiers</translation>
+    </message>
+    <message id="tooltip_no_product_data">
+        <source>No product data to save</source>
+        <translation>Aucune donnée produit à enregistrer</translation>
+    </message>
+    <message id="help_support">
+        <source>Help &amp; Support</source>
+        <translation>Aide et assistance</translation>
+    </message>
+    <message id="clear_copy_board">
+        <source>Clear copy board</source>
+        <translation>Effacer les éléments copiés</translation>
+    </message>
+    <message id="clipboard_image_hint">
+        <source>If the copied image doesn't appear, please try using a different browser</source>
+        <translation>Si l'image copiée n'apparaît pas, essayez d'utiliser un autre navigateur</translation>
+    </message>
+    <message id="fetch_product_data">
+        <source>Fetch product data</source>
+        <translation>Récupérer les données produit</translation>
+    </message>
+    <message id="ai_setup_in_progress">
+        <source>AI setup in progress</source>
+        <translation>Configuration de l'IA en cours</translation>
+    </message>
+    <message id="fetching_product_data">
+        <source>Fetching product data...</source>
+        <translation>Récupération des données produit...</translation>
+    </message>
+    <message id="product_data_found">
+        <source>Product data found</source>
+        <translation>Données produit trouvées</translation>
+    </message>
+    <message id="product_data_found_ai">
+        <source>Product data extracted (AI: {provider})</source>
+        <translation>Données produit extraites (IA : {provider})</translation>
+    </message>
+    <message id="product_data_found_rule_based">
+        <source>Product data extracted (rule-based)</source>
+        <translation>Données produit extraites (à base de règles)</translation>
+    </message>
+    <message id="product_data_found_ai_fallback">
+        <source>AI unavailable: {reason}. Used rule-based extraction.</source>
+        <translation>IA indisponible : {reason}. L'extraction à base de règles a été utilisée.</translation>
+    </message>
+    <message id="no_product_data_found">
+        <source>No product data found at this URL</source>
+        <translation>Aucune donnée produit trouvée à cette URL</translation>
+    </message>
+    <message id="extraction_failed">
+        <source>Extraction failed: {error}</source>
+        <translation>Échec de l'extraction : {error}</translation>
+    </message>
+    <message id="no_crm_admin">
+        <source>No CRM connection configured. Please connect to {website} to configure your CRM connection.</source>
+        <translation>Aucune connexion CRM n'est configurée. Veuillez vous rendre sur {website} pour configurer votre connexion CRM.</translation>
+    </message>
+    <message id="no_crm_user">
+        <source>Please contact your admin to configure a CRM connection.</source>
+        <translation>Veuillez contacter votre administrateur pour configurer une connexion CRM.</translation>
+    </message>
+    <message id="configure_crm">
+        <source>Configure CRM</source>
+        <translation>Configurer le CRM</translation>
+    </message>
+    <message id="crm_login">
+        <source>CRM Login</source>
+        <translation>Connexion au CRM</translation>
+    </message>
+    <message id="crm_login_description">
+        <source>Enter your CRM credentials to access product data. Your credentials are stored securely on this device.</source>
+        <translation>Saisissez vos identifiants CRM pour accéder aux données produit. Vos identifiants sont stockés de manière sécurisée sur cet appareil.</translation>
+    </message>
+    <message id="username">
+        <source>Username</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message id="username_required">
+        <source>Please enter your username</source>
+        <translation>Veuillez saisir votre nom d'utilisateur</translation>
+    </message>
+    <message id="password_required">
+        <source>Please enter your password</source>
+        <translation>Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message id="connect_to_crm">
+        <source>Connect to CRM</source>
+        <translation>Se connecter au CRM</translation>
+    </message>
+    <message id="shopify_login_description">
+        <source>Connect with your Shopify staff account to access product data. You will be redirected to Shopify to authorize access.</source>
+        <translation>Connectez-vous avec votre compte employé Shopify pour accéder aux données produit. Une redirection vers Shopify vous permettra d'autoriser l'accès.</translation>
+    </message>
+    <message id="connect_with_shopify">
+        <source>Connect with Shopify</source>
+        <translation>Se connecter avec Shopify</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message id="update_banner_text">
+        <source>A new version ({version}) is available. Please download the latest version from the website.</source>
+        <translation>Une nouvelle version ({version}) est disponible. Veuillez télécharger la dernière version depuis le site web.</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message id="download_update">
+        <source>Download Update</source>
+        <translation>Télécharger la mise à jour</translation>
+    </message>
+    <message id="update_browser_opened">
+        <source>A new version is available. Your browser should have opened the download page.</source>
+        <translation>Une nouvelle version est disponible. La page de téléchargement devrait s'être ouverte dans votre navigateur.</translation>
+    </message>
+    <message id="update_copy_link">
+        <source>A new version is available. Please copy the link below to download:</source>
+        <translation>Une nouvelle version est disponible. Veuillez copier le lien ci-dessous pour la télécharger :</translation>
+    </message>
+    <message id="update_paste_in_browser">
+        <source>If the webpage did not open, please copy this link and paste it in your browser.</source>
+        <translation>Si la page web ne s'est pas ouverte, veuillez copier ce lien et le coller dans votre navigateur.</translation>
+    </message>
+    <message id="copy_link">
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message id="link_copied">
+        <source>Link copied to clipboard</source>
+        <translation>Lien copié dans le presse-papiers</translation>
+    </message>
+    <message id="tutorial_welcome_title">
+        <source>Welcome to Trovique</source>
+        <translation>Bienvenue dans Trovique</translation>
+    </message>
+    <message id="tutorial_welcome_desc">
+        <source>To use the application, simply copy the data - text or images - you need to create your product. This data can come from anywhere: PDFs, Excel sheets, documents, webpages. Make sure the monitoring is running.</source>
+        <translation>Pour utiliser l'application, copiez simplement les données (textes ou images) dont vous avez besoin pour créer votre produit. Ces données peuvent provenir de n'importe où : PDF, feuilles Excel, documents, pages web. Assurez-vous que la surveillance est activée.</translation>
+    </message>
+    <message id="tutorial_privacy_warning_title">
+        <source>Privacy Warning</source>
+        <translation>Avertissement de confidentialité</translation>
+    </message>
+    <message id="tutorial_privacy_warning_desc">
+        <source>Be careful, everything you copy will be recorded here. Your sensitive data might become visible so pause the monitoring with this button.</source>
+        <translation>Attention, tout ce que vous copiez sera enregistré ici. Vos données sensibles risquent d'apparaître : suspendez la surveillance à l'aide de ce bouton.</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_title">
+        <source>Clipboard Monitoring</source>
+        <translation>Surveillance du presse-papiers</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_desc">
+        <source>Pause or resume clipboard monitoring. When active, copied text and images appear automatically in the panels.</source>
+        <translation>Suspendez ou reprenez la surveillance du presse-papiers. Lorsqu'elle est active, les textes et images copiés apparaissent automatiquement dans les panneaux.</translation>
+    </message>
+    <message id="tutorial_url_extraction_title">
+        <source>URL Product Extraction</source>
+        <translation>Extraction de produits depuis une URL</translation>
+    </message>
+    <message id="tutorial_url_extraction_desc">
+        <source>Copy a product URL from any website and Trovique will automatically try to extract product data (name, price, images, specifications). Note: This feature uses web scraping and results may be imprecise or incomplete depending on the website structure.</source>
+        <translation>Copiez l'URL d'un produit depuis n'importe quel site web : Trovique tentera automatiquement d'extraire les données du produit (nom, prix, images, caractéristiques). Remarque : cette fonctionnalité repose sur l'extraction automatique de pages web (web scraping), et les résultats peuvent être imprécis ou incomplets selon la structure du site.</translation>
+    </message>
+    <message id="tutorial_clipboard_items_title">
+        <source>Clipboard Items</source>
+        <translation>Éléments du presse-papiers</translation>
+    </message>
+    <message id="tutorial_clipboard_items_desc">
+        <source>Copied text appears here. Click an item to select it, then click a form field to paste automatically.</source>
+        <translation>Le texte copié apparaît ici. Cliquez sur un élément pour le sélectionner, puis sur un champ du formulaire pour le coller automatiquement.</translation>
+    </message>
+    <message id="tutorial_product_list_title">
+        <source>Product List</source>
+        <translation>Liste des produits</translation>
+    </message>
+    <message id="tutorial_product_list_desc">
+        <source>Your products appear here. Click any product card to edit it in the form panel.</source>
+        <translation>Vos produits apparaissent ici. Cliquez sur la fiche d'un produit pour le modifier dans le panneau du formulaire.</translation>
+    </message>
+    <message id="tutorial_add_product_title">
+        <source>Add New Product</source>
+        <translation>Ajouter un nouveau produit</translation>
+    </message>
+    <message id="tutorial_add_product_desc">
+        <source>Create a new product. The form on the right will be ready for input.</source>
+        <translation>Créez un nouveau produit. Le formulaire de droite sera prêt pour la saisie.</translation>
+    </message>
+    <message id="tutorial_product_form_title">
+        <source>Product Form</source>
+        <translation>Formulaire produit</translation>
+    </message>
+    <message id="tutorial_product_form_desc">
+        <source>Fill in product details here. Required fields are marked and must be completed before saving.</source>
+        <translation>Renseignez ici les informations du produit. Les champs obligatoires sont signalés et doivent être remplis avant l'enregistrement.</translation>
+    </message>
+    <message id="tutorial_save_product_title">
+        <source>Save Product</source>
+        <translation>Enregistrer le produit</translation>
+    </message>
+    <message id="tutorial_save_product_desc">
+        <source>Save the current product to your CRM. Ensure all required fields are filled.</source>
+        <translation>Enregistrez le produit en cours dans votre CRM. Vérifiez que tous les champs obligatoires sont remplis.</translation>
+    </message>
+    <message id="tutorial_save_all_title">
+        <source>Save All Products</source>
+        <translation>Enregistrer tous les produits</translation>
+    </message>
+    <message id="tutorial_save_all_desc">
+        <source>Save all products in your list to the CRM at once.</source>
+        <translation>Enregistrez en une seule fois tous les produits de votre liste dans le CRM.</translation>
+    </message>
+    <message id="tutorial_help_title">
+        <source>Need Help?</source>
+        <translation>Besoin d'aide ?</translation>
+    </message>
+    <message id="tutorial_help_desc">
+        <source>Click this button anytime to replay the tutorial. Happy cataloging!</source>
+        <translation>Cliquez sur ce bouton à tout moment pour revoir le tutoriel. Bon catalogage !</translation>
+    </message>
+    <message id="tutorial_next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="tutorial_done">
+        <source>Done</source>
+        <translation>Terminer</translation>
+    </message>
+    <message id="tutorial_skip">
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message id="tutorial_i_understand">
+        <source>I Understand</source>
+        <translation>J'ai compris</translation>
+    </message>
+    <message id="tutorial_got_it">
+        <source>Got it</source>
+        <translation>Compris</translation>
+    </message>
+    <message id="how_can_we_help">
+        <source>How can we help?</source>
+        <translation>Comment pouvons-nous vous aider ?</translation>
+    </message>
+    <message id="help_subtitle">
+        <source>Browse our frequently asked questions or create a support ticket.</source>
+        <translation>Consultez nos questions fréquentes ou créez un ticket d'assistance.</translation>
+    </message>
+    <message id="my_tickets">
+        <source>My Tickets</source>
+        <translation>Mes tickets</translation>
+    </message>
+    <message id="still_need_help">
+        <source>Still need help?</source>
+        <translation>Toujours besoin d'aide ?</translation>
+    </message>
+    <message id="still_need_help_desc">
+        <source>Create a support ticket and our team will get back to you.</source>
+        <translation>Créez un ticket d'assistance et notre équipe vous répondra.</translation>
+    </message>
+    <message id="need_more_help">
+        <source>Need more help?</source>
+        <translation>Besoin d'aide supplémentaire ?</translation>
+    </message>
+    <message id="need_more_help_desc">
+        <source>Contact your organization administrator for support.</source>
+        <translation>Contactez l'administrateur de votre organisation pour obtenir de l'aide.</translation>
+    </message>
+    <message id="create_ticket">
+        <source>Create Ticket</source>
+        <translation>Créer un ticket</translation>
+    </message>
+    <message id="faq_getting_started">
+        <source>Getting Started</source>
+        <translation>Premiers pas</translation>
+    </message>
+    <message id="faq_how_connect_crm">
+        <source>How do I connect my CRM?</source>
+        <translation>Comment connecter mon CRM ?</translation>
+    </message>
+    <message id="faq_how_connect_crm_answer">
+        <source>Go to the admin portal, navigate to CRM Connection, and enter your CRM credentials. We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Rendez-vous sur le portail d'administration, ouvrez la section Connexion CRM et saisissez vos identifiants CRM. Nous prenons actuellement en charge Odoo (Community et Enterprise) et Shopify. D'autres intégrations arriveront prochainement.</translation>
+    </message>
+    <message id="faq_what_crm_supported">
+        <source>What CRM systems are supported?</source>
+        <translation>Quels CRM sont pris en charge ?</translation>
+    </message>
+    <message id="faq_what_crm_supported_answer">
+        <source>We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Nous prenons actuellement en charge Odoo (Community et Enterprise) et Shopify. D'autres intégrations arriveront prochainement.</translation>
+    </message>
+    <message id="faq_how_invite_team">
+        <source>How do I invite team members?</source>
+        <translation>Comment inviter des membres de mon équipe ?</translation>
+    </message>
+    <message id="faq_how_invite_team_answer">
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>Dans le back-office ({website}), accédez à Utilisateurs et cliquez sur « Inviter un utilisateur ». Saisissez l'adresse e-mail de la personne : elle recevra une invitation à rejoindre votre organisation.</translation>
+    </message>
+    <message id="faq_crm_connection">
+        <source>CRM Connection</source>
+        <translation>Connexion CRM</translation>
+    </message>
+    <message id="faq_odoo_failed">
+        <source>My Odoo connection failed - what should I check?</source>
+        <translation>La connexion à Odoo a échoué : que dois-je vérifier ?</translation>
+    </message>
+    <message id="faq_odoo_failed_answer">
+        <source>Verify that: 1) Your Odoo URL is correct and accessible, 2) Your database name matches exactly, 3) Your credentials are valid, 4) API access is enabled in Odoo.</source>
+        <translation>Vérifiez que : 1) votre URL Odoo est correcte et accessible, 2) le nom de votre base de données correspond exactement, 3) vos identifiants sont valides, 4) l'accès à l'API est activé dans Odoo.</translation>
+    </message>
+    <message id="faq_odoo_database">
+        <source>How do I find my Odoo database name?</source>
+        <translation>Comment trouver le nom de ma base de données Odoo ?</translation>
+    </message>
+    <message id="faq_odoo_database_answer">
+        <source>The database name appears in your Odoo URL after logging in, or you can find it in Settings &gt; Technical &gt; System Parameters.</source>
+        <translation>Le nom de la base de données apparaît dans votre URL Odoo après la connexion ; vous pouvez aussi le trouver dans Paramètres &gt; Technique &gt; Paramètres système.</translation>
+    </message>
+    <message id="faq_multiple_crm">
+        <source>Can I connect multiple CRMs?</source>
+        <translation>Puis-je connecter plusieurs CRM ?</translation>
+    </message>
+    <message id="faq_multiple_crm_answer">
+        <source>Currently, each organization connects to one primary CRM. Contact support if you need multi-CRM connectivity.</source>
+        <translation>Actuellement, chaque organisation se connecte à un seul CRM principal. Contactez l'assistance si vous avez besoin d'une connexion multi-CRM.</translation>
+    </message>
+    <message id="faq_field_config">
+        <source>Field Configuration</source>
+        <translation>Configuration des champs</translation>
+    </message>
+    <message id="faq_reorder_fields">
+        <source>How do I reorder product fields?</source>
+        <translation>Comment réorganiser les champs produit ?</translation>
+    </message>
+    <message id="faq_reorder_fields_answer">
+        <source>In the back office ({website}), go to Field Configuration. Drag and drop fields to change their order, or click on a field to edit its visibility and display settings.</source>
+        <translation>Dans le back-office ({website}), accédez à Configuration des champs. Faites glisser les champs pour modifier leur ordre, ou cliquez sur un champ pour modifier sa visibilité et ses paramètres d'affichage.</translation>
+    </message>
+    <message id="faq_hide_fields">
+        <source>Can I hide fields from the form?</source>
+        <translation>Puis-je masquer des champs du formulaire ?</translation>
+    </message>
+    <message id="faq_hide_fields_answer">
+        <source>Yes, in Field Configuration you can toggle visibility for each field. Hidden fields will not appear in the desktop app.</source>
+        <translation>Oui, dans Configuration des champs, vous pouvez afficher ou masquer chaque champ. Les champs masqués n'apparaîtront pas dans l'application de bureau.</translation>
+    </message>
+    <message id="faq_fields_not_showing">
+        <source>Why are my CRM fields not showing?</source>
+        <translation>Pourquoi mes champs CRM ne s'affichent-ils pas ?</translation>
+    </message>
+    <message id="faq_fields_not_showing_answer">
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Veillez à cliquer sur « Synchroniser les champs » dans le back-office après avoir connecté votre CRM. Cette action récupère les dernières définitions de champs de votre CRM.</translation>
+    </message>
+    <message id="faq_account">
+        <source>Account Management</source>
+        <translation>Gestion du compte</translation>
+    </message>
+    <message id="faq_change_password">
+        <source>How do I change my password?</source>
+        <translation>Comment changer mon mot de passe ?</translation>
+    </message>
+    <message id="faq_change_password_answer">
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <translation>Accédez aux Paramètres du back-office ({website}) et sélectionnez « Changer le mot de passe ». Vous devrez saisir votre mot de passe actuel pour en définir un nouveau.</translation>
+    </message>
+    <message id="faq_update_company">
+        <source>How do I update my company name?</source>
+        <translation>Comment modifier le nom de mon entreprise ?</translation>
+    </message>
+    <message id="faq_update_company_answer">
+        <source>In Settings, you can edit your organization display name. This change will be reflected across all team members.</source>
+        <translation>Dans les Paramètres, vous pouvez modifier le nom d'affichage de votre organisation. Cette modification s'appliquera à tous les membres de l'équipe.</translation>
+    </message>
+    <message id="faq_delete_account">
+        <source>How do I delete my account?</source>
+        <translation>Comment supprimer mon compte ?</translation>
+    </message>
+    <message id="faq_delete_account_answer">
+        <source>Contact support to request account deletion. For regular users, this removes only your personal account from the organization. If you are an admin and want to delete the entire organization, please specify that in your request.</source>
+        <translation>Contactez l'assistance pour demander la suppression de votre compte. Pour les utilisateurs standard, seul votre compte personnel est retiré de l'organisation. Si vous êtes administrateur et souhaitez supprimer l'ensemble de l'organisation, veuillez le préciser dans votre demande.</translation>
+    </message>
+    <message id="my_support_tickets">
+        <source>My Support Tickets</source>
+        <translation>Mes tickets d'assistance</translation>
+    </message>
+    <message id="new_ticket">
+        <source>New Ticket</source>
+        <translation>Nouveau ticket</translation>
+    </message>
+    <message id="filter">
+        <source>Filter:</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message id="filter_all">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="filter_open">
+        <source>Open</source>
+        <translation>Ouverts</translation>
+    </message>
+    <message id="filter_in_progress">
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message id="filter_awaiting_reply">
+        <source>Awaiting Reply</source>
+        <translation>En attente de réponse</translation>
+    </message>
+    <message id="filter_resolved">
+        <source>Resolved</source>
+        <translation>Résolus</translation>
+    </message>
+    <message id="no_tickets_filter">
+        <source>No tickets match this filter</source>
+        <translation>Aucun ticket ne correspond à ce filtre</translation>
+    </message>
+    <message id="no_tickets_yet">
+        <source>No support tickets yet</source>
+        <translation>Aucun ticket d'assistance pour le moment</translation>
+    </message>
+    <message id="no_tickets_desc">
+        <source>Create a ticket when you need help</source>
+        <translation>Créez un ticket lorsque vous avez besoin d'aide</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="reply_needed">
+        <source>Reply needed</source>
+        <translation>Réponse requise</translation>
+    </message>
+    <message id="failed_load_tickets">
+        <source>Failed to load tickets</source>
+        <translation>Impossible de charger les tickets</translation>
+    </message>
+    <message id="ticket_number">
+        <source>Ticket #</source>
+        <translation>Ticket n°</translation>
+    </message>
+    <message id="ticket_details">
+        <source>Ticket Details</source>
+        <translation>Détails du ticket</translation>
+    </message>
+    <message id="created">
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message id="support_label">
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message id="you_label">
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message id="type_reply">
+        <source>Type your reply...</source>
+        <translation>Saisissez votre réponse...</translation>
+    </message>
+    <message id="send">
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message id="sending">
+        <source>Sending...</source>
+        <translation>Envoi en cours...</translation>
+    </message>
+    <message id="ticket_closed_message">
+        <source>This ticket is closed and cannot receive replies</source>
+        <translation>Ce ticket est fermé et ne peut plus recevoir de réponses</translation>
+    </message>
+    <message id="reply_sent">
+        <source>Reply sent successfully</source>
+        <translation>Réponse envoyée</translation>
+    </message>
+    <message id="failed_send_reply">
+        <source>Failed to send reply</source>
+        <translation>Impossible d'envoyer la réponse</translation>
+    </message>
+    <message id="ticket_not_found">
+        <source>Ticket not found</source>
+        <translation>Ticket introuvable</translation>
+    </message>
+    <message id="failed_load_ticket">
+        <source>Failed to load ticket</source>
+        <translation>Impossible de charger le ticket</translation>
+    </message>
+    <message id="today_at">
+        <source>Today at</source>
+        <translation>Aujourd'hui à</translation>
+    </message>
+    <message id="yesterday_at">
+        <source>Yesterday at</source>
+        <translation>Hier à</translation>
+    </message>
+    <message id="create_support_ticket">
+        <source>Create Support Ticket</source>
+        <translation>Créer un ticket d'assistance</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message id="subject">
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message id="subject_hint">
+        <source>Brief summary of your issue</source>
+        <translation>Bref résumé de votre problème</translation>
+    </message>
+    <message id="subject_required">
+        <source>Please enter a subject</source>
+        <translation>Veuillez saisir un objet</translation>
+    </message>
+    <message id="subject_min_length">
+        <source>Subject must be at least 5 characters</source>
+        <translation>L'objet doit contenir au moins 5 caractères</translation>
+    </message>
+    <message id="subject_max_length">
+        <source>Subject must be {max} characters or less</source>
+        <translation>L'objet ne doit pas dépasser {max} caractères</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message id="message_hint">
+        <source>Describe your issue in detail...</source>
+        <translation>Décrivez votre problème en détail...</translation>
+    </message>
+    <message id="message_required">
+        <source>Please enter a message</source>
+        <translation>Veuillez saisir un message</translation>
+    </message>
+    <message id="message_min_length">
+        <source>Message must be at least 20 characters</source>
+        <translation>Le message doit contenir au moins 20 caractères</translation>
+    </message>
+    <message id="ticket_created">
+        <source>Support ticket created successfully</source>
+        <translation>Ticket d'assistance créé</translation>
+    </message>
+    <message id="ticket_create_failed">
+        <source>Failed to create ticket. Please try again.</source>
+        <translation>Impossible de créer le ticket. Veuillez réessayer.</translation>
+    </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data...</source>
+        <translation>Extraction des données produit...</translation>
+    </message>
+</context>
+</TS>

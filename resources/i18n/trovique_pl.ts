@@ -1,0 +1,1083 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app_name">
+        <source>Trovique</source>
+        <translation>Trovique</translation>
+    </message>
+    <message id="app_subtitle">
+        <source>Multi-CRM Product Management</source>
+        <translation>Zarządzanie produktami w wielu systemach CRM</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Ładowanie...</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message id="english">
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message id="french">
+        <source>French</source>
+        <translation>Francuski</translation>
+    </message>
+    <message id="german">
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message id="spanish">
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message id="polish">
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message id="choose_theme">
+        <source>Choose Theme</source>
+        <translation>Wybierz motyw</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message id="version">
+        <source>Version {version}</source>
+        <translation>Wersja {version}</translation>
+    </message>
+    <message id="session_expired">
+        <source>Session Expired</source>
+        <translation>Sesja wygasła</translation>
+    </message>
+    <message id="session_expired_message">
+        <source>Your session has expired. Please log in again.</source>
+        <translation>Twoja sesja wygasła. Zaloguj się ponownie.</translation>
+    </message>
+    <message id="login">
+        <source>Login</source>
+        <translation>Zaloguj się</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Wyloguj się</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message id="sign_in">
+        <source>Sign In</source>
+        <translation>Zaloguj się</translation>
+    </message>
+    <message id="sign_in_with_email">
+        <source>Sign in with Email</source>
+        <translation>Zaloguj się przez e-mail</translation>
+    </message>
+    <message id="register">
+        <source>Register</source>
+        <translation>Zarejestruj się</translation>
+    </message>
+    <message id="back_to_oauth">
+        <source>Back to OAuth</source>
+        <translation>Wróć do logowania OAuth</translation>
+    </message>
+    <message id="full_name">
+        <source>Full Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message id="please_enter_email">
+        <source>Please enter your email</source>
+        <translation>Podaj adres e-mail</translation>
+    </message>
+    <message id="please_enter_valid_email">
+        <source>Please enter a valid email</source>
+        <translation>Podaj prawidłowy adres e-mail</translation>
+    </message>
+    <message id="please_enter_password">
+        <source>Please enter your password</source>
+        <translation>Podaj hasło</translation>
+    </message>
+    <message id="please_enter_name">
+        <source>Please enter your name</source>
+        <translation>Podaj imię i nazwisko</translation>
+    </message>
+    <message id="password_min_length">
+        <source>Password must be at least 8 characters</source>
+        <translation>Hasło musi mieć co najmniej 8 znaków</translation>
+    </message>
+    <message id="no_oauth_providers">
+        <source>No OAuth providers configured</source>
+        <translation>Nie skonfigurowano dostawców OAuth</translation>
+    </message>
+    <message id="use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Zaloguj się za pomocą adresu e-mail i hasła</translation>
+    </message>
+    <message id="sign_in_with">
+        <source>Sign in with {provider}</source>
+        <translation>Zaloguj się przez {provider}</translation>
+    </message>
+    <message id="or_sign_in_with">
+        <source>Or sign in with</source>
+        <translation>Lub zaloguj się przez</translation>
+    </message>
+    <message id="or_register_with">
+        <source>Or register with</source>
+        <translation>Lub zarejestruj się przez</translation>
+    </message>
+    <message id="register_with">
+        <source>Register with {provider}</source>
+        <translation>Zarejestruj się przez {provider}</translation>
+    </message>
+    <message id="error_loading_providers">
+        <source>Error loading providers</source>
+        <translation>Błąd wczytywania dostawców logowania</translation>
+    </message>
+    <message id="no_oauth_providers_configured">
+        <source>No OAuth providers configured</source>
+        <translation>Nie skonfigurowano dostawców OAuth</translation>
+    </message>
+    <message id="please_use_email_password">
+        <source>Please use email/password authentication</source>
+        <translation>Zaloguj się za pomocą adresu e-mail i hasła</translation>
+    </message>
+    <message id="sign_in_with_provider">
+        <source>Sign in with {provider}</source>
+        <translation>Zaloguj się przez {provider}</translation>
+    </message>
+    <message id="register_mode">
+        <source>Register</source>
+        <translation>Rejestracja</translation>
+    </message>
+    <message id="sign_in_mode">
+        <source>Sign In</source>
+        <translation>Logowanie</translation>
+    </message>
+    <message id="remember_me">
+        <source>Remember me for 30 days</source>
+        <translation>Zapamiętaj mnie przez 30 dni</translation>
+    </message>
+    <message id="auth_failed">
+        <source>Authentication failed</source>
+        <translation>Uwierzytelnianie nie powiodło się</translation>
+    </message>
+    <message id="confirm_password">
+        <source>Confirm Password</source>
+        <translation>Potwierdź hasło</translation>
+    </message>
+    <message id="please_confirm_password">
+        <source>Please confirm your password</source>
+        <translation>Potwierdź hasło</translation>
+    </message>
+    <message id="passwords_do_not_match">
+        <source>Passwords do not match</source>
+        <translation>Hasła nie są zgodne</translation>
+    </message>
+    <message id="email_already_registered">
+        <source>This email is already registered.</source>
+        <translation>Ten adres e-mail jest już zarejestrowany.</translation>
+    </message>
+    <message id="email_or_password_incorrect">
+        <source>Email or password incorrect.</source>
+        <translation>Nieprawidłowy adres e-mail lub hasło.</translation>
+    </message>
+    <message id="create_account">
+        <source>Create Account</source>
+        <translation>Utwórz konto</translation>
+    </message>
+    <message id="password_min_12_chars">
+        <source>Password must be at least 12 characters long</source>
+        <translation>Hasło musi mieć co najmniej 12 znaków</translation>
+    </message>
+    <message id="password_too_common">
+        <source>This password is too common. Please choose a more unique password.</source>
+        <translation>To hasło jest zbyt popularne. Wybierz mniej oczywiste hasło.</translation>
+    </message>
+    <message id="password_repeating_chars">
+        <source>Password cannot have more than 2 identical characters in a row</source>
+        <translation>Hasło nie może zawierać więcej niż 2 identycznych znaków z rzędu</translation>
+    </message>
+    <message id="password_sequential_numbers">
+        <source>Password cannot have more than 3 sequential numbers</source>
+        <translation>Hasło nie może zawierać ciągu więcej niż 3 kolejnych cyfr</translation>
+    </message>
+    <message id="password_requirements">
+        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
+        <translation>Hasło musi mieć co najmniej 12 znaków. Nie więcej niż 2 identyczne znaki z rzędu. Nie więcej niż 3 kolejne cyfry.</translation>
+    </message>
+    <message id="two_factor_title">
+        <source>Two-Factor Authentication</source>
+        <translation>Uwierzytelnianie dwuskładnikowe</translation>
+    </message>
+    <message id="two_factor_enter_code">
+        <source>Verification Code</source>
+        <translation>Kod weryfikacyjny</translation>
+    </message>
+    <message id="two_factor_enter_authenticator">
+        <source>Enter the code from your authenticator app</source>
+        <translation>Wpisz kod z aplikacji uwierzytelniającej</translation>
+    </message>
+    <message id="two_factor_code_sent">
+        <source>A verification code has been sent to your email</source>
+        <translation>Kod weryfikacyjny został wysłany na Twój adres e-mail</translation>
+    </message>
+    <message id="two_factor_verify">
+        <source>Verify</source>
+        <translation>Zweryfikuj</translation>
+    </message>
+    <message id="two_factor_invalid_code">
+        <source>Invalid verification code. Please try again.</source>
+        <translation>Nieprawidłowy kod weryfikacyjny. Spróbuj ponownie.</translation>
+    </message>
+    <message id="two_factor_back_to_login">
+        <source>Back to Login</source>
+        <translation>Wróć do logowania</translation>
+    </message>
+    <message id="data_processing_consent">
+        <source>Data Processing Consent</source>
+        <translation>Zgoda na przetwarzanie danych</translation>
+    </message>
+    <message id="technical_required">
+        <source>Technical (Required)</source>
+        <translation>Techniczne (wymagane)</translation>
+    </message>
+    <message id="technical_description">
+        <source>Essential data processing for the service to function.</source>
+        <translation>Przetwarzanie danych niezbędne do działania usługi.</translation>
+    </message>
+    <message id="analytics_optional">
+        <source>Analytics (Optional)</source>
+        <translation>Analityczne (opcjonalne)</translation>
+    </message>
+    <message id="analytics_description">
+        <source>Anonymized usage data to improve the app.</source>
+        <translation>Zanonimizowane dane o korzystaniu z aplikacji, które pomagają ją ulepszać.</translation>
+    </message>
+    <message id="marketing_optional">
+        <source>Marketing (Optional)</source>
+        <translation>Marketingowe (opcjonalne)</translation>
+    </message>
+    <message id="marketing_description">
+        <source>Receive product updates and promotional communications.</source>
+        <translation>Otrzymuj informacje o nowościach w produkcie i materiały promocyjne.</translation>
+    </message>
+    <message id="consent_dialog_title">
+        <source>Data Preferences</source>
+        <translation>Preferencje dotyczące danych</translation>
+    </message>
+    <message id="consent_dialog_description">
+        <source>Please review and confirm your data processing preferences. You can change these at any time in Settings.</source>
+        <translation>Przejrzyj i potwierdź swoje preferencje dotyczące przetwarzania danych. Możesz je zmienić w dowolnym momencie w Ustawieniach.</translation>
+    </message>
+    <message id="consent_technical_description">
+        <source>Required for login, security, and app functionality.</source>
+        <translation>Wymagane do logowania, zapewnienia bezpieczeństwa i działania aplikacji.</translation>
+    </message>
+    <message id="consent_analytics_description">
+        <source>Usage data helps us improve features and fix bugs.</source>
+        <translation>Dane o korzystaniu z aplikacji pomagają nam ulepszać funkcje i naprawiać błędy.</translation>
+    </message>
+    <message id="consent_marketing_description">
+        <source>Product updates, tips, and promotional offers.</source>
+        <translation>Nowości w produkcie, porady i oferty promocyjne.</translation>
+    </message>
+    <message id="consent_save">
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="manage_consent">
+        <source>Data Preferences</source>
+        <translation>Preferencje dotyczące danych</translation>
+    </message>
+    <message id="products">
+        <source>Products</source>
+        <translation>Produkty</translation>
+    </message>
+    <message id="current_product">
+        <source>Current product</source>
+        <translation>Bieżący produkt</translation>
+    </message>
+    <message id="search_products">
+        <source>Search products...</source>
+        <translation>Szukaj produktów...</translation>
+    </message>
+    <message id="create_product">
+        <source>Create Product</source>
+        <translation>Utwórz produkt</translation>
+    </message>
+    <message id="update_product">
+        <source>Update Product</source>
+        <translation>Zaktualizuj produkt</translation>
+    </message>
+    <message id="delete_product">
+        <source>Delete Product</source>
+        <translation>Usuń produkt</translation>
+    </message>
+    <message id="product_name">
+        <source>Product Name</source>
+        <translation>Nazwa produktu</translation>
+    </message>
+    <message id="product_category">
+        <source>Product Category</source>
+        <translation>Kategoria produktu</translation>
+    </message>
+    <message id="sales_price">
+        <source>Sales Price</source>
+        <translation>Cena sprzedaży</translation>
+    </message>
+    <message id="product_type">
+        <source>Product Type</source>
+        <translation>Typ produktu</translation>
+    </message>
+    <message id="brand">
+        <source>Brand</source>
+        <translation>Marka</translation>
+    </message>
+    <message id="modify">
+        <source>Modify</source>
+        <translation>Zmień</translation>
+    </message>
+    <message id="add_product">
+        <source>Add Product</source>
+        <translation>Dodaj produkt</translation>
+    </message>
+    <message id="general_info">
+        <source>General Information</source>
+        <translation>Informacje ogólne</translation>
+    </message>
+    <message id="attributes">
+        <source>Attributes</source>
+        <translation>Atrybuty</translation>
+    </message>
+    <message id="images">
+        <source>Images</source>
+        <translation>Zdjęcia</translation>
+    </message>
+    <message id="optional">
+        <source>Optional</source>
+        <translation>Opcjonalne</translation>
+    </message>
+    <message id="optional_count">
+        <source>Optional ({count})</source>
+        <translation>Opcjonalne ({count})</translation>
+    </message>
+    <message id="no_optional_fields">
+        <source>No optional fields</source>
+        <translation>Brak pól opcjonalnych</translation>
+    </message>
+    <message id="field_required">
+        <source>This field is required</source>
+        <translation>To pole jest wymagane</translation>
+    </message>
+    <message id="validation_required_fields_missing">
+        <source>Please fill in all required fields before saving</source>
+        <translation>Przed zapisaniem wypełnij wszystkie wymagane pola</translation>
+    </message>
+    <message id="search_fields">
+        <source>Search fields...</source>
+        <translation>Szukaj pól...</translation>
+    </message>
+    <message id="required_fields">
+        <source>Required fields</source>
+        <translation>Pola wymagane</translation>
+    </message>
+    <message id="other_fields">
+        <source>Other fields</source>
+        <translation>Pozostałe pola</translation>
+    </message>
+    <message id="attribute_name">
+        <source>Attribute Name</source>
+        <translation>Nazwa atrybutu</translation>
+    </message>
+    <message id="attribute_values">
+        <source>Attribute Values (comma separated)</source>
+        <translation>Wartości atrybutu (rozdzielone przecinkami)</translation>
+    </message>
+    <message id="add_attribute">
+        <source>Add Attribute</source>
+        <translation>Dodaj atrybut</translation>
+    </message>
+    <message id="clip">
+        <source>Clip</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="clip_all">
+        <source>Clip All</source>
+        <translation>Zapisz wszystkie</translation>
+    </message>
+    <message id="clear_all">
+        <source>Clear All</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message id="confirm_action">
+        <source>Confirm Action</source>
+        <translation>Potwierdź operację</translation>
+    </message>
+    <message id="confirm_clear_all">
+        <source>Are you sure you want to clear all data?</source>
+        <translation>Czy na pewno chcesz wyczyścić wszystkie dane?</translation>
+    </message>
+    <message id="tooltip_save_product">
+        <source>Save current product to your CRM</source>
+        <translation>Zapisz bieżący produkt w CRM</translation>
+    </message>
+    <message id="tooltip_save_all_products">
+        <source>Save all products to your CRM</source>
+        <translation>Zapisz wszystkie produkty w CRM</translation>
+    </message>
+    <message id="tooltip_clear_all_products">
+        <source>Clear all products data</source>
+        <translation>Wyczyść dane wszystkich produktów</translation>
+    </message>
+    <message id="tooltip_clear_field">
+        <source>Clear field</source>
+        <translation>Wyczyść pole</translation>
+    </message>
+    <message id="tooltip_send_feedback">
+        <source>Send feedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message id="tooltip_show_tutorial">
+        <source>Show tutorial</source>
+        <translation>Pokaż samouczek</translation>
+    </message>
+    <message id="tooltip_pause_clipboard">
+        <source>Pause clipboard monitoring</source>
+        <translation>Wstrzymaj monitorowanie schowka</translation>
+    </message>
+    <message id="tooltip_resume_clipboard">
+        <source>Resume clipboard monitoring</source>
+        <translation>Wznów monitorowanie schowka</translation>
+    </message>
+    <message id="tooltip_no_product_data">
+        <source>No product data to save</source>
+        <translation>Brak danych produktu do zapisania</translation>
+    </message>
+    <message id="help_support">
+        <source>Help &amp; Support</source>
+        <translation>Pomoc i wsparcie</translation>
+    </message>
+    <message id="clear_copy_board">
+        <source>Clear copy board</source>
+        <translation>Wyczyść skopiowane elementy</translation>
+    </message>
+    <message id="clipboard_image_hint">
+        <source>If the copied image doesn't appear, please try using a different browser</source>
+        <translation>Jeśli skopiowany obraz się nie pojawia, spróbuj użyć innej przeglądarki</translation>
+    </message>
+    <message id="fetch_product_data">
+        <source>Fetch product data</source>
+        <translation>Pobierz dane produktu</translation>
+    </message>
+    <message id="ai_setup_in_progress">
+        <source>AI setup in progress</source>
+        <translation>Trwa konfigurowanie AI</translation>
+    </message>
+    <message id="fetching_product_data">
+        <source>Fetching product data...</source>
+        <translation>Pobieranie danych produktu...</translation>
+    </message>
+    <message id="product_data_found">
+        <source>Product data found</source>
+        <translation>Znaleziono dane produktu</translation>
+    </message>
+    <message id="product_data_found_ai">
+        <source>Product data extracted (AI: {provider})</source>
+        <translation>Wyodrębniono dane produktu (AI: {provider})</translation>
+    </message>
+    <message id="product_data_found_rule_based">
+        <source>Product data extracted (rule-based)</source>
+        <translation>Wyodrębniono dane produktu (na podstawie reguł)</translation>
+    </message>
+    <message id="product_data_found_ai_fallback">
+        <source>AI unavailable: {reason}. Used rule-based extraction.</source>
+        <translation>Usługa AI jest niedostępna: {reason}. Użyto wyodrębniania na podstawie reguł.</translation>
+    </message>
+    <message id="no_product_data_found">
+        <source>No product data found at this URL</source>
+        <translation>Nie znaleziono danych produktu pod tym adresem URL</translation>
+    </message>
+    <message id="extraction_failed">
+        <source>Extraction failed: {error}</source>
+        <translation>Nie udało się wyodrębnić danych: {error}</translation>
+    </message>
+    <message id="no_crm_admin">
+        <source>No CRM connection configured. Please connect to {website} to configure your CRM connection.</source>
+        <translation>Nie skonfigurowano połączenia z CRM. Przejdź na stronę {website}, aby skonfigurować połączenie z CRM.</translation>
+    </message>
+    <message id="no_crm_user">
+        <source>Please contact your admin to configure a CRM connection.</source>
+        <translation>Skontaktuj się z administratorem, aby skonfigurować połączenie z CRM.</translation>
+    </message>
+    <message id="configure_crm">
+        <source>Configure CRM</source>
+        <translation>Skonfiguruj CRM</translation>
+    </message>
+    <message id="crm_login">
+        <source>CRM Login</source>
+        <translation>Logowanie do CRM</translation>
+    </message>
+    <message id="crm_login_description">
+        <source>Enter your CRM credentials to access product data. Your credentials are stored securely on this device.</source>
+        <translation>Wprowadź dane logowania do CRM, aby uzyskać dostęp do danych produktów. Dane logowania są bezpiecznie przechowywane na tym urządzeniu.</translation>
+    </message>
+    <message id="username">
+        <source>Username</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message id="username_required">
+        <source>Please enter your username</source>
+        <translation>Podaj nazwę użytkownika</translation>
+    </message>
+    <message id="password_required">
+        <source>Please enter your password</source>
+        <translation>Podaj hasło</translation>
+    </message>
+    <message id="connect_to_crm">
+        <source>Connect to CRM</source>
+        <translation>Połącz z CRM</translation>
+    </message>
+    <message id="shopify_login_description">
+        <source>Connect with your Shopify staff account to access product data. You will be redirected to Shopify to authorize access.</source>
+        <translation>Połącz się za pomocą konta pracownika w Shopify, aby uzyskać dostęp do danych produktów. Nastąpi przekierowanie do Shopify w celu autoryzacji dostępu.</translation>
+    </message>
+    <message id="connect_with_shopify">
+        <source>Connect with Shopify</source>
+        <translation>Połącz z Shopify</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message id="update_banner_text">
+        <source>A new version ({version}) is available. Please download the latest version from the website.</source>
+        <translation>Dostępna jest nowa wersja ({version}). Pobierz najnowszą wersję ze strony internetowej.</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message id="download_update">
+        <source>Download Update</source>
+        <translation>Pobierz aktualizację</translation>
+    </message>
+    <message id="update_browser_opened">
+        <source>A new version is available. Your browser should have opened the download page.</source>
+        <translation>Dostępna jest nowa wersja. W przeglądarce powinna otworzyć się strona pobierania.</translation>
+    </message>
+    <message id="update_copy_link">
+        <source>A new version is available. Please copy the link below to download:</source>
+        <translation>Dostępna jest nowa wersja. Aby ją pobrać, skopiuj poniższy link:</translation>
+    </message>
+    <message id="update_paste_in_browser">
+        <source>If the webpage did not open, please copy this link and paste it in your browser.</source>
+        <translation>Jeśli strona się nie otworzyła, skopiuj ten link i wklej go w przeglądarce.</translation>
+    </message>
+    <message id="copy_link">
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message id="link_copied">
+        <source>Link copied to clipboard</source>
+        <translation>Link skopiowano do schowka</translation>
+    </message>
+    <message id="tutorial_welcome_title">
+        <source>Welcome to Trovique</source>
+        <translation>Witamy w Trovique</translation>
+    </message>
+    <message id="tutorial_welcome_desc">
+        <source>To use the application, simply copy the data - text or images - you need to create your product. This data can come from anywhere: PDFs, Excel sheets, documents, webpages. Make sure the monitoring is running.</source>
+        <translation>Aby korzystać z aplikacji, po prostu kopiuj dane – tekst lub obrazy – potrzebne do utworzenia produktu. Dane mogą pochodzić z dowolnego źródła: plików PDF, arkuszy Excel, dokumentów czy stron internetowych. Upewnij się, że monitorowanie jest włączone.</translation>
+    </message>
+    <message id="tutorial_privacy_warning_title">
+        <source>Privacy Warning</source>
+        <translation>Ostrzeżenie dotyczące prywatności</translation>
+    </message>
+    <message id="tutorial_privacy_warning_desc">
+        <source>Be careful, everything you copy will be recorded here. Your sensitive data might become visible so pause the monitoring with this button.</source>
+        <translation>Uwaga: wszystko, co skopiujesz, zostanie tutaj zapisane. Twoje poufne dane mogą stać się widoczne, dlatego w razie potrzeby wstrzymaj monitorowanie tym przyciskiem.</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_title">
+        <source>Clipboard Monitoring</source>
+        <translation>Monitorowanie schowka</translation>
+    </message>
+    <message id="tutorial_clipboard_monitoring_desc">
+        <source>Pause or resume clipboard monitoring. When active, copied text and images appear automatically in the panels.</source>
+        <translation>Wstrzymaj lub wznów monitorowanie schowka. Gdy jest włączone, skopiowany tekst i obrazy automatycznie pojawiają się w panelach.</translation>
+    </message>
+    <message id="tutorial_url_extraction_title">
+        <source>URL Product Extraction</source>
+        <translation>Wyodrębnianie produktu z adresu URL</translation>
+    </message>
+    <message id="tutorial_url_extraction_desc">
+        <source>Copy a product URL from any website and Trovique will automatically try to extract product data (name, price, images, specifications). Note: This feature uses web scraping and results may be imprecise or incomplete depending on the website structure.</source>
+        <translation>Skopiuj adres URL produktu z dowolnej strony internetowej, a Trovique automatycznie spróbuje wyodrębnić dane produktu (nazwę, cenę, zdjęcia, specyfikację). Uwaga: ta funkcja pobiera dane bezpośrednio ze stron internetowych (web scraping), dlatego w zależności od struktury strony wyniki mogą być nieprecyzyjne lub niepełne.</translation>
+    </message>
+    <message id="tutorial_clipboard_items_title">
+        <source>Clipboard Items</source>
+        <translation>Elementy schowka</translation>
+    </message>
+    <message id="tutorial_clipboard_items_desc">
+        <source>Copied text appears here. Click an item to select it, then click a form field to paste automatically.</source>
+        <translation>Tutaj pojawia się skopiowany tekst. Kliknij element, aby go zaznaczyć, a następnie kliknij pole formularza, aby automatycznie go wkleić.</translation>
+    </message>
+    <message id="tutorial_product_list_title">
+        <source>Product List</source>
+        <translation>Lista produktów</translation>
+    </message>
+    <message id="tutorial_product_list_desc">
+        <source>Your products appear here. Click any product card to edit it in the form panel.</source>
+        <translation>Tutaj pojawiają się Twoje produkty. Kliknij kartę produktu, aby edytować go w panelu formularza.</translation>
+    </message>
+    <message id="tutorial_add_product_title">
+        <source>Add New Product</source>
+        <translation>Dodaj nowy produkt</translation>
+    </message>
+    <message id="tutorial_add_product_desc">
+        <source>Create a new product. The form on the right will be ready for input.</source>
+        <translation>Utwórz nowy produkt. Formularz po prawej stronie będzie gotowy do wypełnienia.</translation>
+    </message>
+    <message id="tutorial_product_form_title">
+        <source>Product Form</source>
+        <translation>Formularz produktu</translation>
+    </message>
+    <message id="tutorial_product_form_desc">
+        <source>Fill in product details here. Required fields are marked and must be completed before saving.</source>
+        <translation>Tutaj wpisz szczegóły produktu. Pola wymagane są oznaczone i trzeba je wypełnić przed zapisaniem.</translation>
+    </message>
+    <message id="tutorial_save_product_title">
+        <source>Save Product</source>
+        <translation>Zapisz produkt</translation>
+    </message>
+    <message id="tutorial_save_product_desc">
+        <source>Save the current product to your CRM. Ensure all required fields are filled.</source>
+        <translation>Zapisz bieżący produkt w CRM. Upewnij się, że wszystkie wymagane pola są wypełnione.</translation>
+    </message>
+    <message id="tutorial_save_all_title">
+        <source>Save All Products</source>
+        <translation>Zapisz wszystkie produkty</translation>
+    </message>
+    <message id="tutorial_save_all_desc">
+        <source>Save all products in your list to the CRM at once.</source>
+        <translation>Zapisz jednocześnie w CRM wszystkie produkty z listy.</translation>
+    </message>
+    <message id="tutorial_help_title">
+        <source>Need Help?</source>
+        <translation>Potrzebujesz pomocy?</translation>
+    </message>
+    <message id="tutorial_help_desc">
+        <source>Click this button anytime to replay the tutorial. Happy cataloging!</source>
+        <translation>Kliknij ten przycisk w dowolnym momencie, aby ponownie wyświetlić samouczek. Udanego katalogowania!</translation>
+    </message>
+    <message id="tutorial_next">
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message id="tutorial_done">
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message id="tutorial_skip">
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message id="tutorial_i_understand">
+        <source>I Understand</source>
+        <translation>Rozumiem</translation>
+    </message>
+    <message id="tutorial_got_it">
+        <source>Got it</source>
+        <translation>Jasne</translation>
+    </message>
+    <message id="how_can_we_help">
+        <source>How can we help?</source>
+        <translation>W czym możemy pomóc?</translation>
+    </message>
+    <message id="help_subtitle">
+        <source>Browse our frequently asked questions or create a support ticket.</source>
+        <translation>Przejrzyj najczęściej zadawane pytania lub utwórz zgłoszenie do pomocy technicznej.</translation>
+    </message>
+    <message id="my_tickets">
+        <source>My Tickets</source>
+        <translation>Moje zgłoszenia</translation>
+    </message>
+    <message id="still_need_help">
+        <source>Still need help?</source>
+        <translation>Nadal potrzebujesz pomocy?</translation>
+    </message>
+    <message id="still_need_help_desc">
+        <source>Create a support ticket and our team will get back to you.</source>
+        <translation>Utwórz zgłoszenie, a nasz zespół skontaktuje się z Tobą.</translation>
+    </message>
+    <message id="need_more_help">
+        <source>Need more help?</source>
+        <translation>Potrzebujesz dodatkowej pomocy?</translation>
+    </message>
+    <message id="need_more_help_desc">
+        <source>Contact your organization administrator for support.</source>
+        <translation>Skontaktuj się z administratorem swojej organizacji.</translation>
+    </message>
+    <message id="create_ticket">
+        <source>Create Ticket</source>
+        <translation>Utwórz zgłoszenie</translation>
+    </message>
+    <message id="faq_getting_started">
+        <source>Getting Started</source>
+        <translation>Pierwsze kroki</translation>
+    </message>
+    <message id="faq_how_connect_crm">
+        <source>How do I connect my CRM?</source>
+        <translation>Jak połączyć się z moim systemem CRM?</translation>
+    </message>
+    <message id="faq_how_connect_crm_answer">
+        <source>Go to the admin portal, navigate to CRM Connection, and enter your CRM credentials. We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Przejdź do panelu administracyjnego, otwórz sekcję Połączenie z CRM i wprowadź dane logowania do CRM. Obecnie obsługujemy Odoo (Community i Enterprise) oraz Shopify. Wkrótce pojawią się kolejne integracje.</translation>
+    </message>
+    <message id="faq_what_crm_supported">
+        <source>What CRM systems are supported?</source>
+        <translation>Jakie systemy CRM są obsługiwane?</translation>
+    </message>
+    <message id="faq_what_crm_supported_answer">
+        <source>We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
+        <translation>Obecnie obsługujemy Odoo (Community i Enterprise) oraz Shopify. Wkrótce pojawią się kolejne integracje.</translation>
+    </message>
+    <message id="faq_how_invite_team">
+        <source>How do I invite team members?</source>
+        <translation>Jak zaprosić członków zespołu?</translation>
+    </message>
+    <message id="faq_how_invite_team_answer">
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>W panelu administracyjnym ({website}) przejdź do sekcji Użytkownicy i kliknij „Zaproś użytkownika”. Wpisz adres e-mail osoby, którą chcesz zaprosić – otrzyma ona zaproszenie do Twojej organizacji.</translation>
+    </message>
+    <message id="faq_crm_connection">
+        <source>CRM Connection</source>
+        <translation>Połączenie z CRM</translation>
+    </message>
+    <message id="faq_odoo_failed">
+        <source>My Odoo connection failed - what should I check?</source>
+        <translation>Połączenie z Odoo nie powiodło się – co sprawdzić?</translation>
+    </message>
+    <message id="faq_odoo_failed_answer">
+        <source>Verify that: 1) Your Odoo URL is correct and accessible, 2) Your database name matches exactly, 3) Your credentials are valid, 4) API access is enabled in Odoo.</source>
+        <translation>Sprawdź, czy: 1) adres URL Odoo jest prawidłowy i dostępny, 2) nazwa bazy danych jest dokładnie zgodna, 3) dane logowania są prawidłowe, 4) dostęp przez API jest włączony w Odoo.</translation>
+    </message>
+    <message id="faq_odoo_database">
+        <source>How do I find my Odoo database name?</source>
+        <translation>Jak znaleźć nazwę bazy danych Odoo?</translation>
+    </message>
+    <message id="faq_odoo_database_answer">
+        <source>The database name appears in your Odoo URL after logging in, or you can find it in Settings &gt; Technical &gt; System Parameters.</source>
+        <translation>Nazwa bazy danych jest widoczna w adresie URL Odoo po zalogowaniu. Możesz ją też znaleźć w menu Ustawienia &gt; Techniczne &gt; Parametry systemowe.</translation>
+    </message>
+    <message id="faq_multiple_crm">
+        <source>Can I connect multiple CRMs?</source>
+        <translation>Czy mogę połączyć kilka systemów CRM?</translation>
+    </message>
+    <message id="faq_multiple_crm_answer">
+        <source>Currently, each organization connects to one primary CRM. Contact support if you need multi-CRM connectivity.</source>
+        <translation>Obecnie każda organizacja łączy się z jednym głównym systemem CRM. Jeśli potrzebujesz połączenia z wieloma systemami CRM, skontaktuj się z pomocą techniczną.</translation>
+    </message>
+    <message id="faq_field_config">
+        <source>Field Configuration</source>
+        <translation>Konfiguracja pól</translation>
+    </message>
+    <message id="faq_reorder_fields">
+        <source>How do I reorder product fields?</source>
+        <translation>Jak zmienić kolejność pól produktu?</translation>
+    </message>
+    <message id="faq_reorder_fields_answer">
+        <source>In the back office ({website}), go to Field Configuration. Drag and drop fields to change their order, or click on a field to edit its visibility and display settings.</source>
+        <translation>W panelu administracyjnym ({website}) przejdź do sekcji Konfiguracja pól. Przeciągnij i upuść pola, aby zmienić ich kolejność, lub kliknij pole, aby edytować jego widoczność i ustawienia wyświetlania.</translation>
+    </message>
+    <message id="faq_hide_fields">
+        <source>Can I hide fields from the form?</source>
+        <translation>Czy mogę ukryć pola w formularzu?</translation>
+    </message>
+    <message id="faq_hide_fields_answer">
+        <source>Yes, in Field Configuration you can toggle visibility for each field. Hidden fields will not appear in the desktop app.</source>
+        <translation>Tak, w sekcji Konfiguracja pól możesz włączyć lub wyłączyć widoczność każdego pola. Ukryte pola nie będą wyświetlane w aplikacji komputerowej.</translation>
+    </message>
+    <message id="faq_fields_not_showing">
+        <source>Why are my CRM fields not showing?</source>
+        <translation>Dlaczego moje pola z CRM nie są wyświetlane?</translation>
+    </message>
+    <message id="faq_fields_not_showing_answer">
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Po połączeniu z CRM kliknij „Synchronizuj pola” w panelu administracyjnym. Spowoduje to pobranie najnowszych definicji pól z systemu CRM.</translation>
+    </message>
+    <message id="faq_account">
+        <source>Account Management</source>
+        <translation>Zarządzanie kontem</translation>
+    </message>
+    <message id="faq_change_password">
+        <source>How do I change my password?</source>
+        <translation>Jak zmienić hasło?</translation>
+    </message>
+    <message id="faq_change_password_answer">
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <translation>W panelu administracyjnym ({website}) przejdź do Ustawień i wybierz „Zmień hasło”. Aby ustawić nowe hasło, musisz podać obecne.</translation>
+    </message>
+    <message id="faq_update_company">
+        <source>How do I update my company name?</source>
+        <translation>Jak zmienić nazwę firmy?</translation>
+    </message>
+    <message id="faq_update_company_answer">
+        <source>In Settings, you can edit your organization display name. This change will be reflected across all team members.</source>
+        <translation>W Ustawieniach możesz edytować wyświetlaną nazwę organizacji. Zmiana będzie widoczna dla wszystkich członków zespołu.</translation>
+    </message>
+    <message id="faq_delete_account">
+        <source>How do I delete my account?</source>
+        <translation>Jak usunąć konto?</translation>
+    </message>
+    <message id="faq_delete_account_answer">
+        <source>Contact support to request account deletion. For regular users, this removes only your personal account from the organization. If you are an admin and want to delete the entire organization, please specify that in your request.</source>
+        <translation>Aby poprosić o usunięcie konta, skontaktuj się z pomocą techniczną. Jeśli jesteś zwykłym użytkownikiem, z organizacji zostanie usunięte tylko Twoje konto osobiste. Jeśli jesteś administratorem i chcesz usunąć całą organizację, zaznacz to w swojej prośbie.</translation>
+    </message>
+    <message id="my_support_tickets">
+        <source>My Support Tickets</source>
+        <translation>Moje zgłoszenia do pomocy technicznej</translation>
+    </message>
+    <message id="new_ticket">
+        <source>New Ticket</source>
+        <translation>Nowe zgłoszenie</translation>
+    </message>
+    <message id="filter">
+        <source>Filter:</source>
+        <translation>Filtr:</translation>
+    </message>
+    <message id="filter_all">
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message id="filter_open">
+        <source>Open</source>
+        <translation>Otwarte</translation>
+    </message>
+    <message id="filter_in_progress">
+        <source>In Progress</source>
+        <translation>W realizacji</translation>
+    </message>
+    <message id="filter_awaiting_reply">
+        <source>Awaiting Reply</source>
+        <translation>Oczekujące na odpowiedź</translation>
+    </message>
+    <message id="filter_resolved">
+        <source>Resolved</source>
+        <translation>Rozwiązane</translation>
+    </message>
+    <message id="no_tickets_filter">
+        <source>No tickets match this filter</source>
+        <translation>Brak zgłoszeń pasujących do tego filtra</translation>
+    </message>
+    <message id="no_tickets_yet">
+        <source>No support tickets yet</source>
+        <translation>Nie masz jeszcze żadnych zgłoszeń</translation>
+    </message>
+    <message id="no_tickets_desc">
+        <source>Create a ticket when you need help</source>
+        <translation>Utwórz zgłoszenie, gdy będziesz potrzebować pomocy</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message id="reply_needed">
+        <source>Reply needed</source>
+        <translation>Wymagana odpowiedź</translation>
+    </message>
+    <message id="failed_load_tickets">
+        <source>Failed to load tickets</source>
+        <translation>Nie udało się wczytać zgłoszeń</translation>
+    </message>
+    <message id="ticket_number">
+        <source>Ticket #</source>
+        <translation>Zgłoszenie #</translation>
+    </message>
+    <message id="ticket_details">
+        <source>Ticket Details</source>
+        <translation>Szczegóły zgłoszenia</translation>
+    </message>
+    <message id="created">
+        <source>Created</source>
+        <translation>Utworzono</translation>
+    </message>
+    <message id="support_label">
+        <source>Support</source>
+        <translation>Pomoc techniczna</translation>
+    </message>
+    <message id="you_label">
+        <source>You</source>
+        <translation>Ty</translation>
+    </message>
+    <message id="type_reply">
+        <source>Type your reply...</source>
+        <translation>Wpisz odpowiedź...</translation>
+    </message>
+    <message id="send">
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message id="sending">
+        <source>Sending...</source>
+        <translation>Wysyłanie...</translation>
+    </message>
+    <message id="ticket_closed_message">
+        <source>This ticket is closed and cannot receive replies</source>
+        <translation>To zgłoszenie jest zamknięte i nie można już na nie odpowiadać</translation>
+    </message>
+    <message id="reply_sent">
+        <source>Reply sent successfully</source>
+        <translation>Odpowiedź została wysłana</translation>
+    </message>
+    <message id="failed_send_reply">
+        <source>Failed to send reply</source>
+        <translation>Nie udało się wysłać odpowiedzi</translation>
+    </message>
+    <message id="ticket_not_found">
+        <source>Ticket not found</source>
+        <translation>Nie znaleziono zgłoszenia</translation>
+    </message>
+    <message id="failed_load_ticket">
+        <source>Failed to load ticket</source>
+        <translation>Nie udało się wczytać zgłoszenia</translation>
+    </message>
+    <message id="today_at">
+        <source>Today at</source>
+        <translation>Dzisiaj o</translation>
+    </message>
+    <message id="yesterday_at">
+        <source>Yesterday at</source>
+        <translation>Wczoraj o</translation>
+    </message>
+    <message id="create_support_ticket">
+        <source>Create Support Ticket</source>
+        <translation>Utwórz zgłoszenie do pomocy technicznej</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message id="subject">
+        <source>Subject</source>
+        <translation>Temat</translation>
+    </message>
+    <message id="subject_hint">
+        <source>Brief summary of your issue</source>
+        <translation>Krótko opisz problem</translation>
+    </message>
+    <message id="subject_required">
+        <source>Please enter a subject</source>
+        <translation>Podaj temat</translation>
+    </message>
+    <message id="subject_min_length">
+        <source>Subject must be at least 5 characters</source>
+        <translation>Temat musi mieć co najmniej 5 znaków</translation>
+    </message>
+    <message id="subject_max_length">
+        <source>Subject must be {max} characters or less</source>
+        <translation>Maksymalna liczba znaków w temacie: {max}</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+    <message id="message_hint">
+        <source>Describe your issue in detail...</source>
+        <translation>Opisz szczegółowo swój problem...</translation>
+    </message>
+    <message id="message_required">
+        <source>Please enter a message</source>
+        <translation>Wpisz wiadomość</translation>
+    </message>
+    <message id="message_min_length">
+        <source>Message must be at least 20 characters</source>
+        <translation>Wiadomość musi mieć co najmniej 20 znaków</translation>
+    </message>
+    <message id="ticket_created">
+        <source>Support ticket created successfully</source>
+        <translation>Zgłoszenie zostało utworzone</translation>
+    </message>
+    <message id="ticket_create_failed">
+        <source>Failed to create ticket. Please try again.</source>
+        <translation>Nie udało się utworzyć zgłoszenia. Spróbuj ponownie.</translation>
+    </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data...</source>
+        <translation>Wyodrębnianie danych produktu...</translation>
+    </message>
+</context>
+</TS>
