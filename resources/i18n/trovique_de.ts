@@ -473,11 +473,11 @@
     </message>
     <message id="clip">
         <source>Clip</source>
-        <translation>Übernehmen</translation>
+        <translation>Speichern</translation>
     </message>
     <message id="clip_all">
         <source>Clip All</source>
-        <translation>Alle übernehmen</translation>
+        <translation>Alle speichern</translation>
     </message>
     <message id="clear_all">
         <source>Clear All</source>
@@ -965,7 +965,7 @@
     </message>
     <message id="ticket_number">
         <source>Ticket #</source>
-        <translation>Ticket-Nr.</translation>
+        <translation>Ticket #</translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>

@@ -18,7 +18,12 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
     const QCommandLineOption website(QStringLiteral("website-url"),
                                      QStringLiteral("Address of the Trovique website."),
                                      QStringLiteral("url"));
-    parser.addOptions({help, version, service, website});
+    const QCommandLineOption screenshots(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render the start-up screen, the theme picker and the settings dialog in "
+                       "every theme to PNG files in <dir>, without a display, and exit."),
+        QStringLiteral("dir"));
+    parser.addOptions({help, version, service, website, screenshots});
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -32,6 +37,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
     } else if (parser.isSet(version)) {
         result.action = CommandLine::Action::ShowVersion;
         result.output = versionText + QLatin1Char('\n');
+    } else if (parser.isSet(screenshots)) {
+        result.action = CommandLine::Action::RenderScreenshots;
+        result.screenshotDir = parser.value(screenshots);
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Fail;
         result.output = QStringLiteral("Unexpected argument: %1\nTry 'trovique --help'.\n")

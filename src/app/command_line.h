@@ -8,13 +8,14 @@
 // What the command line asks for. Parsed before any display is opened, so that
 // --help and --version work without one.
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+    enum class Action { Run, ShowHelp, ShowVersion, RenderScreenshots, Fail };
 
     Action action = Action::Run;
     // The text to print for ShowHelp, ShowVersion and Fail.
     QString output;
     std::optional<QString> serviceUrl;
     std::optional<QString> websiteUrl;
+    QString screenshotDir;
 };
 
 CommandLine parseCommandLine(const QStringList& arguments, const QString& versionText);

@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "core/async/spawn.h"
 #include "core/errors/failure.h"
+#include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
 #include "core/ports/platform_ports.h"
 #include "core/registry/service_locator.h"
@@ -10,7 +11,11 @@
 #include "platform/qt_app_info.h"
 #include "platform/qtkeychain_secure_store.h"
 #include "trovique_application.h"
+#include "ui/shell/screenshot_tour.h"
 #include "ui/shell/trovique_app.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -19,6 +24,22 @@ namespace {
 int printAndExit(const QString& text, FILE* stream, int status) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     return status;
+}
+
+// The developer's look at the screens: PNG files, without a display, and without
+// touching the user's preferences.
+int renderScreenshotsOffscreen(int argc, char* argv[], const QString& version,
+                               const QString& directory) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QTemporaryDir scratch;
+    QSettingsPreferenceStore preferences(scratch.filePath(QStringLiteral("preferences.ini")));
+    if (!renderScreenshots(application, preferences, version, directory))
+        return printAndExit(
+            QStringLiteral("trovique: cannot write the pictures to %1\n").arg(directory), stderr,
+            1);
+    return printAndExit(QStringLiteral("Screens written to %1\n").arg(directory), stdout, 0);
 }
 
 } // namespace
@@ -41,6 +62,9 @@ int main(int argc, char* argv[]) {
         return printAndExit(commandLine.output, stdout, 0);
     case CommandLine::Action::Fail:
         return printAndExit(commandLine.output, stderr, 2);
+    case CommandLine::Action::RenderScreenshots:
+        return renderScreenshotsOffscreen(argc, argv, appInfo->version(),
+                                          commandLine.screenshotDir);
     case CommandLine::Action::Run:
         break;
     }
@@ -56,6 +80,8 @@ int main(int argc, char* argv[]) {
     }
 
     TroviqueApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    AppLocalizations::setWebsiteAddress(settings.websiteUrl.authority());
     const PlatformPorts ports{
         std::make_shared<QSettingsPreferenceStore>(QSettingsPreferenceStore::userFileName()),
         appInfo,

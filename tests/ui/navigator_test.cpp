@@ -56,6 +56,12 @@ TEST_F(NavigatorTest, ReplaceLeavesNoWayBackAndDeletesTheOldScreen) {
 
     navigator.pop();
     EXPECT_EQ(shown(), QStringLiteral("/"));
+
+    navigator.push(QStringLiteral("/a"));
+    navigator.replaceAll(QStringLiteral("/b"));
+    EXPECT_EQ(shown(), QStringLiteral("/b"));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(stack.count(), 1);
 }
 
 } // namespace

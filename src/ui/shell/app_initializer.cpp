@@ -7,51 +7,17 @@
 #include "core/telemetry/error_reporting_service.h"
 #include "navigator.h"
 #include "routes.h"
-#include "ui/widgets/spinner.h"
 
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPixmap>
 #include <QPointer>
-#include <QVBoxLayout>
-
-namespace {
-const QColor brandOrange(0xFF, 0x6B, 0x35);
-}
 
 AppInitializer::AppInitializer(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
                                Navigator& navigator, QWidget* parent)
-    : QWidget(parent)
+    : StartupScreen(parent)
     , locator_(locator)
     , ports_(std::move(ports))
     , serviceUrl_(std::move(serviceUrl))
     , navigator_(navigator) {
-    auto* logo = new QLabel;
-    logo->setObjectName(QStringLiteral("logo"));
-    QPixmap picture(QStringLiteral(":/assets/images/logo.png"));
-    picture.setDevicePixelRatio(picture.width() / 100.0);
-    logo->setPixmap(picture);
-    logo->setFixedSize(100, 100);
-
-    auto* text = new QLabel(QStringLiteral("Loading Trovique..."));
-    text->setObjectName(QStringLiteral("loadingText"));
-    QFont bold = text->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.25);
-    text->setFont(bold);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, brandOrange);
-    text->setPalette(palette);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    layout->addWidget(logo, 0, Qt::AlignHCenter);
-    layout->addSpacing(24);
-    layout->addWidget(new Spinner(brandOrange), 0, Qt::AlignHCenter);
-    layout->addSpacing(16);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
-    layout->addStretch();
-
     // Queued error reports go out when the application is put away; this outlives the screen.
     connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
             [&locator](Qt::ApplicationState state) {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/ports/platform_ports.h"
+#include "startup_screen.h"
 
 #include <QCoro/QCoroTask>
 #include <QUrl>
-#include <QWidget>
 
 class Navigator;
 class ServiceLocator;
 
 // The start-up screen: logo, spinner and "Loading Trovique..." while the services
 // are set up; then it gives way to the next screen.
-class AppInitializer : public QWidget {
+class AppInitializer : public StartupScreen {
     Q_OBJECT
 
 public:

@@ -29,6 +29,12 @@ void Navigator::replace(const QString& route, QWidget* screen) {
     push(route, screen);
 }
 
+void Navigator::replaceAll(const QString& route) {
+    while (!routes_.isEmpty())
+        dropTop();
+    push(route);
+}
+
 void Navigator::pop() {
     if (routes_.size() < 2)
         return;

@@ -27,6 +27,8 @@ public:
     // The top screen gives way to the new one, with no way back.
     void replace(const QString& route);
     void replace(const QString& route, QWidget* screen);
+    // Every screen gives way to the new one (after signing out, for example).
+    void replaceAll(const QString& route);
     // Removes the top screen, unless it is the only one.
     void pop();
 

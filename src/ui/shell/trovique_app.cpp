@@ -1,19 +1,34 @@
 #include "trovique_app.h"
 
 #include "app_initializer.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/locale_provider.h"
+#include "core/registry/service_locator.h"
+#include "core/theme/theme_provider.h"
 #include "navigator.h"
 #include "placeholder_page.h"
 #include "routes.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/theme_transition.h"
 
+#include <QApplication>
 #include <QStackedWidget>
 
 TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
                          QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+    , localeProvider_(std::make_shared<LocaleProvider>(*ports.preferences))
+    , themeProvider_(std::make_shared<ThemeProvider>(*ports.preferences)) {
     setWindowTitle(QStringLiteral("Trovique"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
     resize(1200, 800);
     setMinimumSize(900, 600);
+    locator.registerInstance(localeProvider_);
+    locator.registerInstance(themeProvider_);
+    applyLocale();
+    applyTheme(false);
+    connect(localeProvider_.get(), &LocaleProvider::changed, this, &TroviqueApp::applyLocale);
+    connect(themeProvider_.get(), &ThemeProvider::changed, this, [this] { applyTheme(true); });
 
     auto* stack = new QStackedWidget;
     setCentralWidget(stack);
@@ -32,4 +47,27 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serv
                                    QStringLiteral("The product workspace comes here."));
     });
     navigator_->push(routes::initial);
+}
+
+TroviqueApp::~TroviqueApp() = default;
+
+void TroviqueApp::applyLocale() {
+    // A language without texts shows English, the first supported one.
+    const QLocale chosen = localeProvider_->locale();
+    const QLocale shown =
+        AppLocalizations::isSupported(chosen) ? QLocale(chosen.language()) : QLocale::English;
+    setProperty(AppLocalizations::scopeProperty(), shown);
+    // Every screen and dialog of the window gets a LocaleChange event and retranslates.
+    setLocale(shown);
+}
+
+void TroviqueApp::applyTheme(bool animated) {
+    const auto restyle = [this] {
+        if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            app_theme::apply(*application, themeProvider_->themeData());
+    };
+    if (animated)
+        crossFade(*this, restyle);
+    else
+        restyle();
 }

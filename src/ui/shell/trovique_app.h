@@ -5,20 +5,32 @@
 #include <QMainWindow>
 #include <QUrl>
 
+#include <memory>
+
+class LocaleProvider;
 class Navigator;
 class ServiceLocator;
+class ThemeProvider;
 
 // The application root: the "Trovique" window whose content is the navigator's
-// current screen, starting at the start-up screen.
+// current screen, starting at the start-up screen. It holds the chosen language
+// and theme (also offered to the screens through the registry) and restyles or
+// retranslates every screen when either changes.
 class TroviqueApp : public QMainWindow {
     Q_OBJECT
 
 public:
     TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
                 QWidget* parent = nullptr);
+    ~TroviqueApp() override;
 
     Navigator& navigator() { return *navigator_; }
 
 private:
+    void applyLocale();
+    void applyTheme(bool animated);
+
+    std::shared_ptr<LocaleProvider> localeProvider_;
+    std::shared_ptr<ThemeProvider> themeProvider_;
     Navigator* navigator_;
 };

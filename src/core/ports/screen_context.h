@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/theme/tonal_palette.h"
+
+#include <QString>
+
+// What work below the screens may do to the screen that started it: show and close
+// the modal progress dialog, show a result popup or a floating notice, and ask
+// whether the screen is still shown.
+class ScreenContext {
+public:
+    enum class Icon { none, success, error, warning, info };
+
+    virtual ~ScreenContext() = default;
+
+    virtual bool isAlive() const = 0;
+    // A modal dialog with a spinner that the user cannot dismiss.
+    virtual void showProgress() = 0;
+    virtual void closeProgress() = 0;
+    virtual void showPopup(const QString& title, const QString& message, Icon icon,
+                           Argb colour) = 0;
+    virtual void showNotice(const QString& message, Argb background, Icon icon = Icon::none) = 0;
+};

@@ -1,0 +1,64 @@
+#include "result_popup.h"
+
+#include "core/theme/tonal_palette.h"
+#include "icons.h"
+#include "overlay_dialog.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& message,
+                         const QString& iconName, const QColor& colour) {
+    if (!context)
+        return nullptr;
+    auto* dialog = new OverlayDialog(context, true);
+    dialog->setCardWidth(460);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    auto* icon = new QLabel;
+    icon->setPixmap(icons::pixmap(iconName, colour, 30));
+    heading->addWidget(icon);
+    auto* titleLabel = new QLabel;
+    titleLabel->setObjectName(QStringLiteral("popupTitle"));
+    QFont bold = titleLabel->font();
+    bold.setBold(true);
+    bold.setPixelSize(24);
+    titleLabel->setFont(bold);
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    titleLabel->setText(QFontMetrics(bold).elidedText(title, Qt::ElideRight, 460 - 48 - 42));
+    titleLabel->setToolTip(title);
+    heading->addWidget(titleLabel, 1);
+    dialog->content().addLayout(heading);
+
+    auto* text = new QLabel(message);
+    text->setObjectName(QStringLiteral("popupMessage"));
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont large = text->font();
+    large.setPixelSize(18);
+    text->setFont(large);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(text);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMaximumHeight(320);
+    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    dialog->content().addWidget(scroll);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("popupOk"));
+    const QColor onColour = QColor::fromRgba(contrastColor(colour.rgba()));
+    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
+                          .arg(colour.name(), onColour.name()));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->done(1); });
+    dialog->content().addWidget(ok, 0, Qt::AlignRight);
+    dialog->open();
+    ok->setFocus();
+    return dialog;
+}

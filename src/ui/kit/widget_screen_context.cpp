@@ -1,0 +1,54 @@
+#include "widget_screen_context.h"
+
+#include "loading_dialog.h"
+#include "notice.h"
+#include "overlay_dialog.h"
+#include "result_popup.h"
+
+namespace {
+
+QString iconName(ScreenContext::Icon icon) {
+    switch (icon) {
+    case ScreenContext::Icon::success:
+        return QStringLiteral("check_circle");
+    case ScreenContext::Icon::error:
+        return QStringLiteral("error");
+    case ScreenContext::Icon::warning:
+        return QStringLiteral("warning");
+    case ScreenContext::Icon::info:
+        return QStringLiteral("info");
+    case ScreenContext::Icon::none:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+WidgetScreenContext::WidgetScreenContext(QWidget& screen)
+    : screen_(&screen) {}
+
+bool WidgetScreenContext::isAlive() const {
+    return !screen_.isNull();
+}
+
+void WidgetScreenContext::showProgress() {
+    if (screen_ && !progress_)
+        progress_ = showLoadingDialog(screen_);
+}
+
+void WidgetScreenContext::closeProgress() {
+    if (progress_)
+        progress_->done(0);
+}
+
+void WidgetScreenContext::showPopup(const QString& title, const QString& message, Icon icon,
+                                    Argb colour) {
+    if (screen_)
+        ::showPopup(screen_, title, message, iconName(icon), QColor::fromRgba(colour));
+}
+
+void WidgetScreenContext::showNotice(const QString& message, Argb background, Icon icon) {
+    if (screen_)
+        Notice::show(screen_, message, QColor::fromRgba(background), iconName(icon));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ports/screen_context.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class OverlayDialog;
+
+// The screen context of one screen widget: dialogs and notices over its window,
+// and "alive" while the widget exists.
+class WidgetScreenContext : public ScreenContext {
+public:
+    explicit WidgetScreenContext(QWidget& screen);
+
+    bool isAlive() const override;
+    void showProgress() override;
+    void closeProgress() override;
+    void showPopup(const QString& title, const QString& message, Icon icon, Argb colour) override;
+    void showNotice(const QString& message, Argb background, Icon icon) override;
+
+private:
+    QPointer<QWidget> screen_;
+    QPointer<OverlayDialog> progress_;
+};

@@ -1,0 +1,89 @@
+#include "dialog_rows.h"
+
+#include "ui/kit/icons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* passive(QLabel* label) {
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+DialogTitle::DialogTitle(const QString& iconName, QWidget* parent)
+    : QWidget(parent)
+    , iconName_(iconName)
+    , icon_(new QLabel)
+    , text_(new QLabel) {
+    text_->setProperty("role", QStringLiteral("dialogTitle"));
+    text_->setObjectName(QStringLiteral("dialogTitleText"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setSpacing(10);
+    layout->addWidget(icon_);
+    layout->addWidget(text_, 1);
+    paintIcon();
+}
+
+void DialogTitle::setText(const QString& text) {
+    text_->setText(text);
+}
+
+void DialogTitle::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        paintIcon();
+    QWidget::changeEvent(event);
+}
+
+void DialogTitle::paintIcon() {
+    icon_->setPixmap(icons::pixmap(iconName_, palette().color(QPalette::Highlight), 24));
+}
+
+DialogRow::DialogRow(const QString& iconName, QWidget* parent)
+    : QPushButton(parent)
+    , iconName_(iconName)
+    , icon_(passive(new QLabel))
+    , title_(passive(new QLabel))
+    , subtitle_(passive(new QLabel))
+    , chevron_(passive(new QLabel)) {
+    setProperty("variant", QStringLiteral("row"));
+    setCursor(Qt::PointingHandCursor);
+    subtitle_->setProperty("role", QStringLiteral("secondary"));
+    subtitle_->hide();
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(title_);
+    texts->addWidget(subtitle_);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 8, 8, 8);
+    layout->setSpacing(14);
+    layout->addWidget(icon_);
+    layout->addLayout(texts, 1);
+    layout->addWidget(chevron_);
+    paintIcons();
+}
+
+void DialogRow::setTexts(const QString& title, const QString& subtitle) {
+    title_->setText(title);
+    subtitle_->setText(subtitle);
+    subtitle_->setVisible(!subtitle.isEmpty());
+    setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
+}
+
+void DialogRow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        paintIcons();
+    QPushButton::changeEvent(event);
+}
+
+void DialogRow::paintIcons() {
+    icon_->setPixmap(icons::pixmap(iconName_, palette().color(QPalette::Highlight), 24));
+    chevron_->setPixmap(
+        icons::pixmap(QStringLiteral("chevron_right"), palette().color(QPalette::Dark), 20));
+}

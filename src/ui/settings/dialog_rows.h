@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+
+class QHBoxLayout;
+class QLabel;
+
+// Pieces shared by the settings dialogs: a title with its icon, and a clickable row
+// with an icon, a title, an optional line below it and a chevron.
+class DialogTitle : public QWidget {
+    Q_OBJECT
+
+public:
+    DialogTitle(const QString& iconName, QWidget* parent = nullptr);
+    void setText(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void paintIcon();
+
+    QString iconName_;
+    QLabel* icon_;
+    QLabel* text_;
+};
+
+class DialogRow : public QPushButton {
+    Q_OBJECT
+
+public:
+    DialogRow(const QString& iconName, QWidget* parent = nullptr);
+    void setTexts(const QString& title, const QString& subtitle = {});
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void paintIcons();
+
+    QString iconName_;
+    QLabel* icon_;
+    QLabel* title_;
+    QLabel* subtitle_;
+    QLabel* chevron_;
+};

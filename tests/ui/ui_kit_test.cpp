@@ -1,0 +1,152 @@
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/locale_provider.h"
+#include "core/theme/color_scheme.h"
+#include "support/fake_preference_store.h"
+#include "support/run_task.h"
+#include "ui/kit/language_choice.h"
+#include "ui/kit/notice.h"
+#include "ui/kit/overlay_dialog.h"
+#include "ui/kit/result_popup.h"
+#include "ui/kit/widget_screen_context.h"
+#include "ui/theme/app_theme.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UiKit : public testing::Test {
+protected:
+    UiKit() {
+        window.resize(800, 600);
+        window.setCentralWidget(new QLineEdit);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QMainWindow window;
+};
+
+TEST_F(UiKit, OverlayDialogKeepsInputUntilItIsAnswered) {
+    for (const bool dismissible : {false, true}) {
+        auto* dialog = new OverlayDialog(window.centralWidget(), dismissible);
+        auto* answer = new QPushButton(QStringLiteral("Answer"));
+        dialog->content().addWidget(answer);
+        QObject::connect(answer, &QPushButton::clicked, dialog, [dialog] { dialog->done(7); });
+        dialog->open();
+        EXPECT_EQ(dialog->geometry(), window.rect());
+
+        // The field beneath cannot take the keyboard while the dialog is open.
+        window.centralWidget()->setFocus();
+        EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5)); // beside the card
+        if (dismissible) {
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(runTask(dialog->result()), 0);
+            continue;
+        }
+        EXPECT_TRUE(dialog->isVisible());
+        QPointer<OverlayDialog> alive(dialog);
+        answer->click();
+        EXPECT_EQ(runTask(dialog->result()), 7);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull());
+    }
+}
+
+TEST_F(UiKit, NoticeFloatsAtTheBottomAndTheNextReplacesIt) {
+    Notice* first = Notice::show(window.centralWidget(), QStringLiteral("Saved"), Notice::success,
+                                 QStringLiteral("check_circle"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->geometry().bottom(), window.height() - 16 - 1);
+    EXPECT_EQ(first->geometry().center().x(), window.rect().center().x());
+    EXPECT_TRUE(first->styleSheet().contains(QStringLiteral("#ff059669")));
+    // White text on green, the readable one.
+    EXPECT_TRUE(first->styleSheet().contains(QStringLiteral("color: #ffffff")));
+
+    QPointer<Notice> replaced(first);
+    Notice* second = Notice::show(window.centralWidget(), QStringLiteral("Failed"), Notice::error);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(replaced.isNull());
+    EXPECT_EQ(second->findChild<QLabel*>(QStringLiteral("noticeText"))->text(),
+              QStringLiteral("Failed"));
+}
+
+TEST_F(UiKit, PopupButtonTextContrastsWithItsColour) {
+    const struct {
+        QColor colour;
+        const char* text;
+    } cases[] = {{QColor(0xDC, 0x26, 0x26), "#ffffff"}, {QColor(0xFF, 0xF8, 0xE1), "#000000"}};
+    for (const auto& [colour, text] : cases) {
+        OverlayDialog* popup =
+            showPopup(window.centralWidget(), QStringLiteral("Done"), QStringLiteral("All saved."),
+                      QStringLiteral("info"), colour);
+        auto* ok = popup->findChild<QPushButton*>(QStringLiteral("popupOk"));
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(ok->styleSheet().contains(QString::fromLatin1(text))) << text;
+        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(3, 3)); // a click beside closes it
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
+TEST_F(UiKit, ScreenContextOverAWidget) {
+    auto* screen = new QWidget(window.centralWidget());
+    WidgetScreenContext context(*screen);
+    EXPECT_TRUE(context.isAlive());
+    context.showProgress();
+    auto* progress = window.findChild<OverlayDialog*>(QStringLiteral("loadingDialog"));
+    ASSERT_NE(progress, nullptr);
+    QTest::keyClick(progress, Qt::Key_Escape); // the user cannot dismiss it
+    EXPECT_TRUE(progress->isVisible());
+    context.closeProgress();
+    EXPECT_FALSE(progress->isVisible());
+
+    context.showNotice(QStringLiteral("Reply sent"), 0xFF059669, ScreenContext::Icon::success);
+    EXPECT_NE(window.findChild<Notice*>(), nullptr);
+    delete screen;
+    EXPECT_FALSE(context.isAlive());
+    context.showProgress(); // nothing to show it over
+    context.showPopup(QStringLiteral("t"), QStringLiteral("m"), ScreenContext::Icon::error,
+                      0xFFDC2626);
+}
+
+TEST(LanguageChoice, MenuAndSelectorFollowAndSetTheLanguage) {
+    FakePreferenceStore store;
+    LocaleProvider locales(store);
+    LanguageMenu menu(locales);
+    LanguageSelector selector(locales);
+    EXPECT_EQ(menu.text(), QStringLiteral("FR"));
+    const QList<QAction*> entries = menu.menu()->actions();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[3]->text(), QStringLiteral("ES    Español"));
+    EXPECT_TRUE(entries[1]->isChecked());
+
+    entries[2]->trigger();
+    EXPECT_EQ(locales.locale().language(), QLocale::German);
+    EXPECT_EQ(menu.text(), QStringLiteral("DE"));
+    auto segments = selector.findChildren<QPushButton*>();
+    ASSERT_EQ(segments.size(), 5);
+    EXPECT_TRUE(segments[2]->isChecked());
+    segments[4]->click();
+    EXPECT_EQ(store.values.value(QStringLiteral("app_locale")), QStringLiteral("pl"));
+    EXPECT_TRUE(entries[4]->isChecked());
+}
+
+TEST(AppThemeSheet, EveryRoleOfTheSheetIsFilledInEveryTheme) {
+    for (const ThemeInfo& theme : themeInfos()) {
+        const QString sheet = app_theme::styleSheet(ColorScheme::forTheme(theme.type));
+        EXPECT_FALSE(sheet.isEmpty());
+        EXPECT_FALSE(sheet.contains(QStringLiteral("${"))) << theme.name;
+    }
+}
+
+} // namespace
