@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "core/ai/ai_provider_settings.h"
 #include "core/async/spawn.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
@@ -91,6 +92,8 @@ int main(int argc, char* argv[]) {
     qCInfo(logMain).noquote() << "Service:" << settings.serviceUrl.toString();
 
     ServiceLocator locator;
+    locator.registerInstance(
+        std::make_shared<AIProviderSettings>(AIProviderSettings::fromEnvironment()));
     application.reportErrorsThrough(locator);
     TroviqueApp window(locator, ports, settings.serviceUrl);
     window.show();

@@ -1,3 +1,4 @@
+#include "core/ai/ai_analysis_service.h"
 #include "core/api/user_messages.h"
 #include "core/ports/platform_ports.h"
 #include "core/products/field_schema.h"
@@ -134,6 +135,10 @@ TEST_F(ClientAgainstStandin, StartUpRestoresAStoredSession) {
     ASSERT_TRUE(restored.crmConnectionInfo);
     EXPECT_EQ((*restored.crmConnectionInfo)["crmType"], "odoo");
     EXPECT_TRUE(locator1->isRegistered<ErrorReportingService>());
+    ASSERT_TRUE(getAIAnalysisService(*locator1));
+    EXPECT_TRUE(getAIAnalysisService(*locator1)->isAvailable());
+    ASSERT_TRUE(restored.aiFields);
+    EXPECT_EQ(restored.aiFields->front().key, QStringLiteral("name"));
 
     const auto [noCrm, store2, locator2] =
         run(QStringLiteral("owner@other.test"), QStringLiteral("other-owner-1"), false);

@@ -87,7 +87,10 @@ TEST_F(ServiceRecords, ReceivedRecordsAreKeptForTests) {
 
 TEST_F(ServiceRecords, ConfigurationAndVersion) {
     signIn(client, "admin@demo.test", "demo-admin-1");
-    EXPECT_EQ(runTask(client.getAIConfig()), Json::parse(R"({"enabled": false, "providers": []})"));
+    // The demo company's models are the stand-in's own.
+    const Json ai = runTask(client.getAIConfig());
+    EXPECT_EQ(ai["enabled"], true);
+    EXPECT_EQ(ai["providers"][0]["baseUrl"], url(QString()).toString().toStdString());
     const Json version = runTask(client.getLatestVersion());
     EXPECT_EQ(version["version"], TROVIQUE_VERSION);
     EXPECT_TRUE(version.contains("downloadUrl"));

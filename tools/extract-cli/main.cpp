@@ -1,5 +1,6 @@
 // trovique-extract: product data from web pages or saved pages, as JSON Lines.
 
+#include "ai_run.h"
 #include "core/extraction/page_fetcher.h"
 #include "core/logging/log.h"
 #include "extract/sites/site_selectors.h"
@@ -63,7 +64,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption jobs(QStringLiteral("jobs"),
                                   QStringLiteral("Pages downloaded at a time (default 4)."),
                                   QStringLiteral("n"), QStringLiteral("4"));
-    parser.addOptions({html, url, charset, list, pretty, jobs});
+    const QCommandLineOption aiConfig(
+        QStringLiteral("ai-config"),
+        QStringLiteral("Analyse the page addresses with the language models of this AI\n"
+                       "configuration (the service's format) instead of the rules alone;\n"
+                       "each result tells its method, model and time."),
+        QStringLiteral("file"));
+    parser.addOptions({html, url, charset, list, pretty, jobs, aiConfig});
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -89,6 +96,8 @@ int main(int argc, char* argv[]) {
         return usageError(QStringLiteral("--html and --url go together"));
     if (parser.isSet(charset) && !parser.isSet(html))
         return usageError(QStringLiteral("--charset goes with --html"));
+    if (parser.isSet(aiConfig) && addresses.isEmpty())
+        return usageError(QStringLiteral("--ai-config goes with page addresses"));
 
     std::vector<PageJob> pages;
     if (parser.isSet(html)) {
@@ -109,6 +118,19 @@ int main(int argc, char* argv[]) {
     }
 
     QNetworkAccessManager network;
+    if (parser.isSet(aiConfig)) {
+        int status = 0;
+        QTimer::singleShot(0, [&] {
+            QCoro::connect(
+                runAIAnalysis(addresses, parser.value(aiConfig), network, parser.isSet(pretty)),
+                &application, [&](int result) {
+                    status = result;
+                    application.quit();
+                });
+        });
+        application.exec();
+        return status;
+    }
     PageFetcher fetcher(network);
     ExtractionRun run(std::move(pages),
                       {concurrency, parser.isSet(pretty), isatty(STDERR_FILENO) == 1}, fetcher,

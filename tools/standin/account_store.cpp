@@ -82,6 +82,11 @@ void AccountStore::seed() {
                      QStringLiteral("Demo Furniture Ltd"), QStringLiteral("odoo"), 1,
                      QStringLiteral("http://127.0.0.1:8787/odoo"), QStringLiteral("demo"),
                      QString::fromUtf8(fields.readAll())});
+    // The demo company's models are the stand-in's own ("{standin}" is its address).
+    QFile models(QStringLiteral(":/standin/ai_config.json"));
+    if (!models.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the stand-in's AI configuration is missing from its resources");
+    setAiConfig(QStringLiteral("c-demo"), Json::parse(models.readAll().toStdString()));
     db_.run(insert, {QStringLiteral("c-other"), QStringLiteral("Other Shop"), QVariant(),
                      QStringLiteral("shopify"), 0, QVariant(), QVariant(), QStringLiteral("[]")});
     // Consent: the plain user has not answered yet, so signing in asks for it.

@@ -20,10 +20,13 @@ void StandinServer::addConfigRoutes() {
                           return envelope(Json{{"configured", false}});
                       return envelope(Json{{"configured", true}, {"connectionInfo", connection}});
                   });
-    serveSignedIn("/api/config/ai", Method::Get,
-                  [this](const User& user, const QHttpServerRequest&) {
-                      return envelope(accounts_.aiConfigOf(user.companyId));
-                  });
+    serveSignedIn(
+        "/api/config/ai", Method::Get, [this](const User& user, const QHttpServerRequest&) {
+            // Seeded models point at this stand-in, wherever it listens.
+            QString config = QString::fromStdString(accounts_.aiConfigOf(user.companyId).dump());
+            config.replace(QStringLiteral("{standin}"), address());
+            return envelope(Json::parse(config.toStdString()));
+        });
     serveSignedIn("/api/config/app-version", Method::Get,
                   [this](const User&, const QHttpServerRequest& request) {
                       const Json version = records_.latestVersion(

@@ -23,6 +23,15 @@ template <typename Handler> QHttpServerResponse guarded(Handler&& handler) {
     }
 }
 
+template <typename Handler> auto guardedLate(Handler&& handler) -> decltype(handler()) {
+    try {
+        return handler();
+    } catch (const std::exception& error) {
+        qCWarning(logStandin) << "request failed:" << error.what();
+        return {refuse(Status::InternalServerError, "The stand-in could not handle the request")};
+    }
+}
+
 const char* methodName(QHttpServerRequest::Method method) {
     switch (method) {
     case QHttpServerRequest::Method::Get:
@@ -55,6 +64,8 @@ StandinServer::StandinServer(Options options, QObject* parent)
     addConfigRoutes();
     addRecordRoutes();
     addSupportRoutes();
+    addModelRoutes();
+    addRetailRoutes();
     if (options_.testHooks)
         addTestHookRoutes();
 }
@@ -64,7 +75,12 @@ StandinServer::~StandinServer() {
 }
 
 quint16 StandinServer::listen(quint16 port) {
-    return http_.listen(QHostAddress::LocalHost, port);
+    port_ = http_.listen(QHostAddress::LocalHost, port);
+    return port_;
+}
+
+QString StandinServer::address() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port_);
 }
 
 void StandinServer::setFault(const QString& path, const Fault& fault) {
@@ -89,6 +105,23 @@ void StandinServer::serve(const char* path, Method method, ItemHandler handler) 
                 });
 }
 
+void StandinServer::serveLater(const char* path, Method method, LateHandler handler) {
+    http_.route(QString::fromLatin1(path), method,
+                [this, handler = std::move(handler)](const QHttpServerRequest& request) {
+                    Answer answer = guardedLate([&] { return handler(request); });
+                    return deliver(request, std::move(answer.response), answer.delayMs);
+                });
+}
+
+void StandinServer::serveLater(const char* path, Method method, LateItemHandler handler) {
+    http_.route(QString::fromLatin1(path), method,
+                [this, handler = std::move(handler)](const QString& item,
+                                                     const QHttpServerRequest& request) {
+                    Answer answer = guardedLate([&] { return handler(item, request); });
+                    return deliver(request, std::move(answer.response), answer.delayMs);
+                });
+}
+
 void StandinServer::serveSignedIn(const char* path, Method method, UserHandler handler) {
     serve(path, method, [this, handler = std::move(handler)](const QHttpServerRequest& request) {
         const auto user = signedIn(request);
@@ -107,7 +140,7 @@ void StandinServer::serveSignedIn(const char* path, Method method, UserItemHandl
 }
 
 QFuture<QHttpServerResponse> StandinServer::deliver(const QHttpServerRequest& request,
-                                                    QHttpServerResponse response) {
+                                                    QHttpServerResponse response, int delayMs) {
     const QString path = request.url().path();
     const Fault fault = faults_.value(path);
     if (fault.status != 0)
@@ -120,7 +153,7 @@ QFuture<QHttpServerResponse> StandinServer::deliver(const QHttpServerRequest& re
     // One line per request: method, path and status; never headers, queries or bodies.
     qCInfo(logStandin).noquote() << methodName(request.method()) << path << "->"
                                  << int(response.statusCode());
-    const int delayMs = fault.delayMs;
+    delayMs += fault.delayMs;
     return QtConcurrent::run(&delays_, [response = std::move(response), delayMs]() mutable {
         if (delayMs > 0)
             QThread::msleep(static_cast<unsigned long>(delayMs));

@@ -33,6 +33,8 @@ public:
 
     // Listens on 127.0.0.1 (port 0: any free port); the bound port, or 0 on failure.
     quint16 listen(quint16 port);
+    // Its own address, where the seeded AI configuration points the demo company's models.
+    QString address() const;
 
     // Plays the fault for every request of the path (no status, delay or malformed body: none).
     void setFault(const QString& path, const Fault& fault);
@@ -56,19 +58,31 @@ private:
     using UserItemHandler =
         std::function<QHttpServerResponse(const User&, const QString&, const QHttpServerRequest&)>;
 
+    // An answer that may come late (a slow model).
+    struct Answer {
+        QHttpServerResponse response;
+        int delayMs = 0;
+    };
+    using LateHandler = std::function<Answer(const QHttpServerRequest&)>;
+    using LateItemHandler = std::function<Answer(const QString&, const QHttpServerRequest&)>;
+
     void serve(const char* path, Method method, Handler handler);
     void serve(const char* path, Method method, ItemHandler handler);
     // Routes that answer 401 without a valid access token.
     void serveSignedIn(const char* path, Method method, UserHandler handler);
     void serveSignedIn(const char* path, Method method, UserItemHandler handler);
+    void serveLater(const char* path, Method method, LateHandler handler);
+    void serveLater(const char* path, Method method, LateItemHandler handler);
     QFuture<QHttpServerResponse> deliver(const QHttpServerRequest& request,
-                                         QHttpServerResponse response);
+                                         QHttpServerResponse response, int delayMs = 0);
 
     void addAuthRoutes();
     void addOAuthRoutes();
     void addConfigRoutes();
     void addRecordRoutes();
     void addSupportRoutes();
+    void addModelRoutes();
+    void addRetailRoutes();
     void addTestHookRoutes();
     std::optional<User> signedIn(const QHttpServerRequest& request) const;
     QHttpServerResponse sessionAnswer(const User& user);
@@ -80,6 +94,7 @@ private:
     TicketStore tickets_;
     RecordStore records_;
     QHash<QString, Fault> faults_;
+    quint16 port_ = 0;
     // Late answers wait here, so that the event loop stays free.
     QThreadPool delays_;
     QHttpServer http_;

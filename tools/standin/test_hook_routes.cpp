@@ -27,6 +27,14 @@ void StandinServer::addTestHookRoutes() {
           [this](const QString& kind, const QHttpServerRequest&) {
               return json(Json{{"records", records_.list(kind)}});
           });
+    serve("/test/ai-config/<arg>", Method::Put,
+          [this](const QString& company, const QHttpServerRequest& request) {
+              const Json config = body(request);
+              if (!config.is_object())
+                  return refuse(Status::BadRequest, "The AI configuration must be an object");
+              accounts_.setAiConfig(company, config);
+              return json(Json{{"success", true}});
+          });
     serve("/test/version", Method::Put, [this](const QHttpServerRequest& request) {
         const Json input = body(request);
         if (text(input, "version").isEmpty())

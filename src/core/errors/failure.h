@@ -15,7 +15,7 @@ public:
     // The kind's name, e.g. "OAuthException"; empty for a plain failure.
     virtual QString kind() const { return {}; }
     // The failure as it writes itself: "Kind: message" or "Exception: message".
-    QString text() const;
+    virtual QString text() const;
 
 private:
     QString message_;

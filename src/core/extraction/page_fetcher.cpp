@@ -53,7 +53,8 @@ QCoro::Task<PageResponse> PageFetcher::fetch(const QString& url) {
     if (!status.isValid())
         throw Failure(QStringLiteral("%1: %2").arg(url, reply->errorString()));
     if (status.toInt() != 200)
-        throw Failure(QStringLiteral("%1 answered with status %2").arg(url).arg(status.toInt()));
+        throw StatusError(QStringLiteral("%1 answered with status %2").arg(url).arg(status.toInt()),
+                          status.toInt());
     co_return PageResponse{url, QString::fromLatin1(reply->rawHeader("Content-Type")),
                            reply->readAll()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/failure.h"
 #include "extract/page_extraction.h"
 
 #include <QCoro/QCoroTask>
@@ -14,13 +15,25 @@ class QNetworkAccessManager;
 class PageFetcher {
 public:
     static constexpr std::chrono::milliseconds defaultLimit{10'000};
+
+    // The page answered with another status than 200.
+    class StatusError : public Failure {
+    public:
+        StatusError(const QString& message, int status)
+            : Failure(message)
+            , status_(status) {}
+        int status() const { return status_; }
+
+    private:
+        int status_;
+    };
     static const QString userAgent;
 
     explicit PageFetcher(QNetworkAccessManager& network,
                          std::chrono::milliseconds limit = defaultLimit);
 
     // The page answered with status 200. Throws Failure for an address that is not
-    // http(s), a failed or timed-out request, or another status.
+    // http(s) or a failed or timed-out request, StatusError for another status.
     QCoro::Task<PageResponse> fetch(const QString& url);
 
 private:

@@ -101,7 +101,12 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     if (!status.isValid()) {
         // Qt ends a request that passed its transfer limit as cancelled: nothing else cancels ours.
         const bool timedOut = timeout_ && reply->error() == QNetworkReply::OperationCanceledError;
-        throw RequestError(kindOf(reply->error(), timedOut, answered), reply->errorString());
+        const QString message = timedOut
+                                    ? QStringLiteral("%1 %2 timed out after %3 seconds")
+                                          .arg(QString::fromLatin1(request.method), request.path)
+                                          .arg(double(timeout_->count()) / 1000)
+                                    : reply->errorString();
+        throw RequestError(kindOf(reply->error(), timedOut, answered), message);
     }
     HttpResponse response{status.toInt(), parseBody(reply->readAll())};
     if (response.status < 200 || response.status > 299) {

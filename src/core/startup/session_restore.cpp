@@ -1,5 +1,6 @@
 #include "session_restore.h"
 
+#include "core/ai/ai_analysis_service.h"
 #include "core/api/backend_api_client.h"
 #include "core/async/time_limit.h"
 #include "core/logging/log.h"
@@ -87,11 +88,15 @@ QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
         auto connection = fetchCrmConnection(client, configured, limit);
         auto schema = fetchFieldSchema(client, configured, limit);
         auto analytics = startAnalytics(locator.get<AnalyticsService>());
+        auto models = registerAIAnalysisService(locator); // its failure leaves the rules
         StartupOutcome outcome;
         outcome.signedIn = true;
         outcome.fieldSchema = co_await schema; // not inside a braced list: g++ 12 miscompiles that
         outcome.crmConnectionInfo = co_await connection;
         co_await analytics;
+        co_await models;
+        if (!outcome.fieldSchema.empty())
+            outcome.aiFields = AIFieldDefinition::fromBackendFields(outcome.fieldSchema);
         ErrorReportingService& reporting = locator.get<ErrorReportingService>();
         reporting.init();
         reporting.start();

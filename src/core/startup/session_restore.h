@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ai/ai_field_definition.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
@@ -14,11 +15,13 @@ struct StartupOutcome {
     bool signedIn = false;
     Json fieldSchema = Json::object(); // empty when the company has no CRM or it failed to load
     std::optional<Json> crmConnectionInfo;
+    // What the models are asked for: the schema's fields; nothing without a schema.
+    std::optional<QList<AIFieldDefinition>> aiFields = std::nullopt;
 };
 
 // Restores the stored session: loads the tokens, asks the service who is signed in,
-// then loads the CRM connection details, the field schema and the analytics consent
-// side by side and starts error reporting. A failure after a token was found ends
-// the session. The registry must be set up.
+// then loads the CRM connection details, the field schema, the AI configuration and
+// the analytics consent side by side and starts error reporting. A failure after a token was found
+// ends the session. The registry must be set up.
 QCoro::Task<StartupOutcome>
 restoreSession(ServiceLocator& locator, std::chrono::milliseconds limit = std::chrono::seconds(10));

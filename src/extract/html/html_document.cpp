@@ -529,17 +529,22 @@ std::optional<QString> HtmlElement::attribute(std::string_view name) const {
     return QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()));
 }
 
-QString HtmlElement::textContent() const {
-    myhtml_tree_node_t* root = document_->index_->elements[static_cast<size_t>(index_)].node;
+namespace {
+
+// The text nodes below `root`, in document order, leaving out the subtrees of
+// elements that `skip` names.
+template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
     std::string text;
     myhtml_tree_node_t* node = myhtml_node_child(root);
     while (node) {
-        if (myhtml_node_tag_id(node) == MyHTML_TAG__TEXT) {
+        const myhtml_tag_id_t tag = myhtml_node_tag_id(node);
+        if (tag == MyHTML_TAG__TEXT) {
             size_t length = 0;
             if (const char* data = myhtml_node_text(node, &length))
                 text.append(data, length);
         }
-        if (myhtml_tree_node_t* child = myhtml_node_child(node)) {
+        myhtml_tree_node_t* child = skip(tag) ? nullptr : myhtml_node_child(node);
+        if (child) {
             node = child;
             continue;
         }
@@ -548,6 +553,21 @@ QString HtmlElement::textContent() const {
         node = node == root ? nullptr : myhtml_node_next(node);
     }
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString HtmlElement::textContent() const {
+    return collectText(document_->index_->elements[static_cast<size_t>(index_)].node,
+                       [](myhtml_tag_id_t) { return false; });
+}
+
+QString HtmlElement::visibleText() const {
+    return collectText(document_->index_->elements[static_cast<size_t>(index_)].node,
+                       [](myhtml_tag_id_t tag) {
+                           return tag == MyHTML_TAG_SCRIPT || tag == MyHTML_TAG_STYLE ||
+                                  tag == MyHTML_TAG_NOSCRIPT;
+                       });
 }
 
 std::optional<HtmlElement> HtmlElement::querySelector(const CssSelector& selector) const {

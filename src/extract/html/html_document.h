@@ -46,6 +46,8 @@ public:
     std::optional<QString> attribute(std::string_view name) const;
     // All text inside the element, as it stands in the document.
     QString textContent() const;
+    // The text a reader sees: textContent() without script, style and noscript elements.
+    QString visibleText() const;
 
     // Queries among the element's descendants (the element itself never matches).
     std::optional<HtmlElement> querySelector(const CssSelector& selector) const;

@@ -1,0 +1,136 @@
+#include "ai_analysis_service.h"
+
+#include "ai_provider_exception.h"
+#include "ai_providers.h"
+#include "core/api/backend_api_client.h"
+#include "core/extraction/page_fetcher.h"
+#include "core/extraction/url_product_extractor.h"
+#include "core/logging/log.h"
+#include "core/registry/service_locator.h"
+#include "extract/sites/site_selectors.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+
+Q_LOGGING_CATEGORY(logAIService, "AIService")
+
+namespace {
+
+std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
+                                          const AIProviderConfig& config,
+                                          const AIProviderSettings& settings) {
+    const auto make = [&]<class Provider>(const QString& fallbackUrl,
+                                          std::chrono::milliseconds limit) {
+        return std::make_unique<Provider>(network,
+                                          AIProvider::Settings{config.apiKey, config.model,
+                                                               config.baseUrl.value_or(fallbackUrl),
+                                                               config.name},
+                                          limit);
+    };
+    switch (config.provider) {
+    case AIProviderType::claude:
+        return make.template operator()<ClaudeProvider>(settings.anthropicUrl, settings.timeLimit);
+    case AIProviderType::openai:
+        return make.template operator()<OpenAIProvider>(settings.openaiUrl, settings.timeLimit);
+    case AIProviderType::gemini:
+        return make.template operator()<GeminiProvider>(settings.geminiUrl, settings.timeLimit);
+    case AIProviderType::mistral:
+        return make.template operator()<MistralProvider>(settings.mistralUrl, settings.timeLimit);
+    case AIProviderType::ollama:
+        return make.template operator()<OllamaProvider>(settings.ollamaUrl,
+                                                        settings.ollamaTimeLimit);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+AIAnalysisService::AIAnalysisService(AIConfig config, QNetworkAccessManager& network,
+                                     AIProviderSettings settings)
+    : config_(std::move(config))
+    , network_(network) {
+    if (!config_.enabled)
+        return;
+    for (const AIProviderConfig& provider : config_.enabledProviders())
+        providers_.push_back(buildProvider(network_, provider, settings));
+}
+
+AIAnalysisService::~AIAnalysisService() = default;
+
+bool AIAnalysisService::isAvailable() const {
+    return config_.isAvailable() && !providers_.empty();
+}
+
+QCoro::Task<ExtractionResult>
+AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition>> fields) {
+    if (!isAvailable())
+        co_return co_await fallbackToRuleBased(url,
+                                               QStringLiteral("AI not configured or disabled"));
+    const QList<AIFieldDefinition> wanted = fields.value_or(AIFieldDefinition::defaults());
+    std::optional<QString> reason;
+    for (const auto& provider : providers_) {
+        bool tryNext = false;
+        try {
+            AIExtractionResult answer = co_await provider->analyze(url, wanted);
+            ExtractionResult result;
+            result.data = std::move(answer.data);
+            result.method = ExtractionMethod::ai;
+            result.providerName = answer.providerName;
+            result.providerType = answer.providerType;
+            result.durationMs = answer.durationMs;
+            co_return result;
+        } catch (const AIProviderException& failure) {
+            reason = failure.message();
+            tryNext = failure.shouldFallback();
+        } catch (...) {
+            reason = errorText(std::current_exception());
+            tryNext = AIProviderException::shouldFallbackForError(*reason);
+        }
+        if (!tryNext)
+            break;
+    }
+    co_return co_await fallbackToRuleBased(
+        url, reason.value_or(QStringLiteral("All AI providers failed")));
+}
+
+QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url, QString reason) {
+    PageFetcher fetcher(network_);
+    UrlProductExtractor extractor(fetcher, SiteSelectorRegistry::builtIn());
+    ExtractionResult result =
+        ExtractionResult::fromRuleBased(co_await extractor.extractFromUrl(url));
+    result.fallbackReason = std::move(reason);
+    co_return result;
+}
+
+QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& locator) {
+    try {
+        const Json received = co_await locator.get<BackendApiClient>().getAIConfig();
+        qCInfo(logAIService).noquote()
+            << "Backend AI config:" << QString::fromStdString(withoutApiKeys(received).dump());
+        AIConfig config = AIConfig::fromJson(received);
+        qCInfo(logAIService).noquote() << QStringLiteral("Parsed config: enabled=%1, providers=%2")
+                                              .arg(config.enabled ? "true" : "false")
+                                              .arg(config.enabledProviders().size());
+        const AIProviderSettings settings = locator.isRegistered<AIProviderSettings>()
+                                                ? locator.get<AIProviderSettings>()
+                                                : AIProviderSettings::defaults();
+        auto service = std::make_shared<AIAnalysisService>(
+            std::move(config), locator.get<QNetworkAccessManager>(), settings);
+        locator.unregister<AIAnalysisService>();
+        locator.registerInstance(service);
+        qCInfo(logAIService).noquote()
+            << "Registered: isAvailable=" << (service->isAvailable() ? "true" : "false");
+        co_return std::nullopt;
+    } catch (...) {
+        qCWarning(logAIService).noquote()
+            << "Failed to load AI config:" << errorText(std::current_exception());
+    }
+    if (!locator.isRegistered<AIAnalysisService>())
+        locator.registerInstance(
+            std::make_shared<AIAnalysisService>(AIConfig{}, locator.get<QNetworkAccessManager>()));
+    co_return QStringLiteral("Failed to load AI configuration");
+}
+
+std::shared_ptr<AIAnalysisService> getAIAnalysisService(ServiceLocator& locator) {
+    return locator.isRegistered<AIAnalysisService>() ? locator.share<AIAnalysisService>() : nullptr;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ai_config.h"
+#include "ai_field_definition.h"
+#include "ai_provider_settings.h"
+#include "extraction_result.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AIProvider;
+class QNetworkAccessManager;
+class ServiceLocator;
+
+// Product data from a page by the company's language models, in their order, with
+// the rules as the fall-back. Never fails.
+class AIAnalysisService {
+public:
+    AIAnalysisService(AIConfig config, QNetworkAccessManager& network,
+                      AIProviderSettings settings = AIProviderSettings::defaults());
+    ~AIAnalysisService();
+
+    bool isAvailable() const;
+    const AIConfig& config() const { return config_; }
+    QCoro::Task<ExtractionResult> analyzeUrl(QString url,
+                                             std::optional<QList<AIFieldDefinition>> fields);
+
+private:
+    QCoro::Task<ExtractionResult> fallbackToRuleBased(QString url, QString reason);
+
+    AIConfig config_;
+    QNetworkAccessManager& network_;
+    std::vector<std::unique_ptr<AIProvider>> providers_;
+};
+
+// Loads the AI configuration from the service and registers a fresh service. Nothing
+// on success; "Failed to load AI configuration" when it failed (a service registered
+// before stays; without one, a disabled one is registered). Provider addresses come
+// from a registered AIProviderSettings, else the defaults.
+QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& locator);
+// The registered service, or nothing.
+std::shared_ptr<AIAnalysisService> getAIAnalysisService(ServiceLocator& locator);

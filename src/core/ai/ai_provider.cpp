@@ -1,0 +1,88 @@
+#include "ai_provider.h"
+
+#include "ai_provider_exception.h"
+#include "core/extraction/page_fetcher.h"
+#include "core/net/http_client.h"
+#include "core/net/request_error.h"
+#include "extract/text/charset_decoder.h"
+#include "prompt.h"
+
+#include <QElapsedTimer>
+
+AIProvider::AIProvider(QNetworkAccessManager& network, Settings settings,
+                       std::chrono::milliseconds timeLimit)
+    : network_(network)
+    , settings_(std::move(settings))
+    , timeLimit_(timeLimit) {}
+
+QCoro::Task<PageContent> AIProvider::fetchPageContent(QString url) {
+    PageFetcher fetcher(network_);
+    PageResponse page;
+    try {
+        page = co_await fetcher.fetch(url);
+    } catch (const PageFetcher::StatusError& refused) {
+        throw AIProviderException(QStringLiteral("Failed to fetch URL"),
+                                  QStringLiteral("HTTP %1").arg(refused.status()), true);
+    }
+    const auto decoded = decodePage(page.body, page.contentType);
+    if (!decoded)
+        throw Failure(QStringLiteral("%1: the page cannot be decoded").arg(url));
+    PageContent content;
+    content.jsonLd = page_readers::extractJsonLdForAI(decoded->text);
+    content.ogTags = page_readers::extractOgTagsForAI(decoded->text);
+    content.imageUrls = page_readers::extractImageUrlsForAI(decoded->text, url, content.ogTags);
+    content.metaDescription = page_readers::extractMetaDescription(decoded->text);
+    content.textContent = page_readers::visibleBodyText(decoded->utf8);
+    co_return content;
+}
+
+QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDefinition> fields) {
+    QElapsedTimer clock;
+    clock.start();
+    const PageContent content = co_await fetchPageContent(url);
+    logPage(url, content);
+    const QString text = prompt::buildPrompt(url, content, fields, promptTextLimit());
+    logPrompt(text);
+
+    const WireRequest wire = request(text);
+    HttpRequest call{
+        .method = "POST", .path = wire.path, .body = wire.body, .headers = wire.headers};
+    HttpClient client(network_, QUrl(settings_.baseUrl), timeLimit_);
+    // The client's limit ends a request that stays silent that long; the model answers
+    // all at once, so that is the limit of the whole exchange.
+    HttpResponse response;
+    try {
+        response = co_await client.send(std::move(call));
+    } catch (const RequestError& error) {
+        if (!error.status())
+            throw;
+        response = HttpResponse{*error.status(), error.body()};
+    }
+    const qint64 duration = clock.elapsed();
+    if (response.status != 200)
+        throw refusal(response.status, response.body);
+
+    const std::optional<QString> answer = answerText(response.body);
+    logAnswer(duration, answer);
+    if (!answer)
+        throw AIProviderException(QStringLiteral("Empty response from %1").arg(label()),
+                                  std::nullopt, true);
+    Json data = prompt::parseJsonResponse(*answer);
+    logParsed(data);
+    AIExtractionResult result{std::move(data), settings_.name, type(), duration};
+    co_return result;
+}
+
+AIProviderException AIProvider::refusal(int status, const Json& body) const {
+    const QString message = nestedErrorMessage(body).value_or(QStringLiteral("Unknown error"));
+    logRefusal(status, message);
+    return AIProviderException(message, QStringLiteral("HTTP %1").arg(status),
+                               AIProviderException::shouldFallbackForError(message));
+}
+
+std::optional<QString> AIProvider::nestedErrorMessage(const Json& body) {
+    if (body.is_object() && body.contains("error") && body["error"].is_object() &&
+        body["error"].contains("message") && body["error"]["message"].is_string())
+        return QString::fromStdString(body["error"]["message"].get<std::string>());
+    return std::nullopt;
+}

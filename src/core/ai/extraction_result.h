@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ai_config.h"
+#include "extract/extracted_product.h"
+#include "extract/json.h"
+
+#include <QString>
+
+#include <optional>
+
+enum class ExtractionMethod { ai, ruleBased };
+
+// What the analysis service answers for one page: the values by field key, how
+// they were found, and, for a model, which one and how long it took.
+struct ExtractionResult {
+    std::optional<Json> data = std::nullopt;
+    ExtractionMethod method = ExtractionMethod::ruleBased;
+    std::optional<QString> providerName = std::nullopt;
+    std::optional<AIProviderType> providerType = std::nullopt;
+    std::optional<qint64> durationMs = std::nullopt;
+    std::optional<QString> fallbackReason = std::nullopt;
+    std::optional<QString> error = std::nullopt;
+
+    bool hasData() const { return data && !data->empty(); }
+
+    static ExtractionResult fromRuleBased(const std::optional<ExtractedProduct>& product);
+};
