@@ -1,0 +1,168 @@
+#include "field_conversion.h"
+
+#include "extract/text/text_rules.h"
+
+namespace field_conversion {
+
+namespace {
+
+// A value written as text, as the form would show it ("12", "12.5", "true", "null").
+QString textOf(const Json& value) {
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    return QString::fromStdString(value.dump());
+}
+
+QString member(const Json& entry, const char* key) {
+    if (!entry.is_object() || !entry.contains(key) || entry[key].is_null())
+        return {};
+    return textOf(entry[key]);
+}
+
+bool isPriceField(const Json& entry) {
+    static const QStringList names = {QStringLiteral("Prix de vente"),
+                                      QStringLiteral("Sales Price"), QStringLiteral("list_price"),
+                                      QStringLiteral("price")};
+    return names.contains(member(entry, "string")) || names.contains(member(entry, "label")) ||
+           names.contains(member(entry, "name"));
+}
+
+bool isProductTypeField(const Json& entry) {
+    static const QStringList labels = {QStringLiteral("Type de produit"),
+                                       QStringLiteral("Product Type")};
+    return labels.contains(member(entry, "string")) || labels.contains(member(entry, "label"));
+}
+
+} // namespace
+
+double reverseFormatNumber(const QString& written) {
+    QString text = written;
+    text.removeIf(isRuleSpace);
+    const qsizetype commas = text.count(QLatin1Char(','));
+    const qsizetype points = text.count(QLatin1Char('.'));
+    if (commas == 1 && points == 1) {
+        // One of each: the one that comes last separates the decimals.
+        if (text.indexOf(QLatin1Char(',')) > text.indexOf(QLatin1Char('.'))) {
+            text.remove(QLatin1Char('.'));
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        } else {
+            text.remove(QLatin1Char(','));
+        }
+    } else if (commas > 0 && points > 0) {
+        if (commas < points) {
+            text.remove(QLatin1Char('.'));
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        } else {
+            text.remove(QLatin1Char(','));
+        }
+    } else if (commas >= 2) {
+        text.remove(QLatin1Char(','));
+    } else if (commas == 1) {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+Json convertValue(const Json& value, const Json& entry) {
+    if (entry.is_null())
+        return value;
+    if (isPriceField(entry))
+        return reverseFormatNumber(textOf(value));
+    if (isProductTypeField(entry) && value.is_null())
+        return "product";
+    const QString type = member(entry, "type");
+    const QString text = textOf(value);
+    bool ok = false;
+    if (type == QLatin1String("many2one") || type == QLatin1String("integer")) {
+        const qlonglong number = text.toLongLong(&ok);
+        return ok ? Json(number) : Json();
+    }
+    if (type == QLatin1String("float") || type == QLatin1String("decimal")) {
+        const double number = text.toDouble(&ok);
+        return ok ? Json(number) : Json();
+    }
+    if (type == QLatin1String("boolean"))
+        return text.toLower() == QLatin1String("true");
+    return value;
+}
+
+Json processProductDataWithFields(const Json& data, const Json& fieldSchema) {
+    Json result = Json::object();
+    if (!data.is_object())
+        return result;
+    for (const auto& [key, value] : data.items()) {
+        const bool known = fieldSchema.is_object() && fieldSchema.contains(key);
+        result[key] = convertValue(value, known ? fieldSchema[key] : Json());
+    }
+    return result;
+}
+
+} // namespace field_conversion
+
+std::optional<QString> CrmFieldMapper::getCrmFieldName(const QString& crmType,
+                                                       const QString& fieldName) {
+    static const struct {
+        const char *generic, *odoo, *shopify;
+    } table[] = {
+        {"name", "name", "title"},
+        {"description", "description_sale", "body_html"},
+        {"sku", "default_code", "sku"},
+        {"price", "list_price", "price"},
+        {"imageUrl", "image_1920", "images"},
+        {"brand", "brand_id", "vendor"},
+        {"category", "categ_id", "product_type"},
+    };
+    const QString crm = crmType.toLower();
+    for (const auto& row : table) {
+        if (fieldName != QLatin1String(row.generic))
+            continue;
+        if (crm == QLatin1String("odoo"))
+            return QString::fromLatin1(row.odoo);
+        if (crm == QLatin1String("shopify"))
+            return QString::fromLatin1(row.shopify);
+    }
+    return std::nullopt;
+}
+
+namespace crm_address {
+
+namespace {
+
+QString withoutTrailingSlashes(QString url) {
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
+
+} // namespace
+
+QString prepareUrlForApi(const QString& url) {
+    QString prepared = withoutTrailingSlashes(url.trimmed());
+    prepared.replace(QLatin1String(dockerHostAlias), QLatin1String(loopbackName));
+    prepared.replace(QString::fromLatin1(dockerHostAlias).toUpper(), QLatin1String(loopbackName));
+    return prepared;
+}
+
+QString normalizeUrl(const QString& url) {
+    QString normalized = withoutTrailingSlashes(url.toLower().trimmed());
+    normalized.replace(QLatin1String(dockerHostAlias), QLatin1String(loopbackName));
+    return normalized;
+}
+
+QString normalizeDbName(const QString& name) {
+    return name.toLower().trimmed();
+}
+
+bool areCrmConfigsEqual(const std::optional<QString>& firstUrl,
+                        const std::optional<QString>& firstDatabase,
+                        const std::optional<QString>& secondUrl,
+                        const std::optional<QString>& secondDatabase) {
+    if (!firstUrl || !firstDatabase || !secondUrl || !secondDatabase)
+        return false;
+    return normalizeUrl(*firstUrl) == normalizeUrl(*secondUrl) &&
+           normalizeDbName(*firstDatabase) == normalizeDbName(*secondDatabase);
+}
+
+} // namespace crm_address
