@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/products/field_conversion.h"
+#include "core/products/product.h"
+#include "extract/json.h"
+
+#include <QCoro/QCoroTask>
+
+class ScreenContext;
+
+// Where saved products go: the Trovique service, a direct Odoo connection or a
+// direct Shopify connection.
+class ProductRepository {
+public:
+    virtual ~ProductRepository() = default;
+
+    // Creates one product from converted values and its attributes, showing the
+    // modal progress dialog over `context` meanwhile. The destination's answer on
+    // success; a failure is thrown, or (direct destinations) a text "Error: ...".
+    virtual QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
+                                            ScreenContext& context) = 0;
+    // The values this destination takes, in their order.
+    virtual Json filterProduct(const Json& values) const = 0;
+    Json processProductData(const Json& data, const Json& fieldSchema) const {
+        return field_conversion::processProductDataWithFields(data, fieldSchema);
+    }
+    // Ends the destination's session or forgets its credentials.
+    virtual QCoro::Task<> logout() = 0;
+    // New products for Odoo start as consumable products that can be sold and bought.
+    virtual bool wantsOdooDefaults() const { return false; }
+};

@@ -1,0 +1,170 @@
+#include "product_view_model.h"
+
+#include "core/api/backend_api_client.h"
+#include "core/storage/secure_storage_service.h"
+#include "product_repository.h"
+
+ProductViewModel::ProductViewModel(BackendApiClient& apiClient, Json fieldSchema,
+                                   std::shared_ptr<ProductRepository> repository,
+                                   SecureStorageService& storageService, QObject* parent)
+    : QObject(parent)
+    , apiClient_(apiClient)
+    , fieldSchema_(fieldSchema.is_object() ? std::move(fieldSchema) : Json::object())
+    , repository_(std::move(repository))
+    , storageService_(storageService) {
+    products_.push_back(createEmptyProduct());
+}
+
+Json ProductViewModel::extractDefaultValue(const std::string& key, const Json& defaultValue) const {
+    const Json& entry = fieldSchema_[key];
+    if (entry.value("type", Json()) == "many2one" && defaultValue.is_array() &&
+        !defaultValue.empty())
+        return defaultValue[0];
+    return defaultValue;
+}
+
+Product ProductViewModel::createEmptyProduct() const {
+    Product product;
+    for (const auto& [key, entry] : fieldSchema_.items()) {
+        const Json defaultValue = entry.is_object() ? entry.value("defaultValue", Json()) : Json();
+        product.values[key] =
+            defaultValue.is_null() ? Json() : extractDefaultValue(key, defaultValue);
+    }
+    const auto fillIfEmpty = [&product](const char* key, const Json& value) {
+        if (!product.values.contains(key) || product.values[key].is_null())
+            product.values[key] = value;
+    };
+    if (repository_->wantsOdooDefaults()) {
+        fillIfEmpty("type", "consu");
+        fillIfEmpty("sale_ok", true);
+        fillIfEmpty("purchase_ok", true);
+    }
+    fillIfEmpty("active", true);
+    return product;
+}
+
+void ProductViewModel::addProduct() {
+    products_.push_back(createEmptyProduct());
+    currentProductIndex_ = int(products_.size()) - 1;
+    Q_EMIT changed();
+}
+
+void ProductViewModel::removeProduct(int index) {
+    if (!validIndex(index))
+        return;
+    products_.erase(products_.begin() + index);
+    if (products_.empty()) {
+        products_.push_back(createEmptyProduct());
+        currentProductIndex_ = 0;
+    } else if (size_t(currentProductIndex_) >= products_.size()) {
+        currentProductIndex_ = int(products_.size()) - 1;
+    }
+    Q_EMIT changed();
+}
+
+void ProductViewModel::setCurrentProductIndex(int index) {
+    if (!validIndex(index))
+        return;
+    currentProductIndex_ = index;
+    Q_EMIT changed();
+}
+
+void ProductViewModel::updateField(int index, const QString& key, const Json& value) {
+    const std::string field = key.toStdString();
+    if (!validIndex(index) || !fieldSchema_.contains(field))
+        return;
+    Json& values = products_[size_t(index)].values;
+    values[field] = value;
+    if (field == "uom_id" && !value.is_null()) {
+        const Json purchase = values.value("uom_po_id", Json());
+        const bool empty =
+            purchase.is_null() || (purchase.is_string() && purchase.get<std::string>().empty());
+        if (empty)
+            values["uom_po_id"] = value;
+    }
+    Q_EMIT changed();
+}
+
+void ProductViewModel::updateProduct(const QString& key, const Json& value) {
+    if (!validIndex(currentProductIndex_))
+        return;
+    products_[size_t(currentProductIndex_)].values[key.toStdString()] = value;
+    Q_EMIT changed();
+}
+
+void ProductViewModel::addAttribute(int index, const QString& name, const QStringList& values) {
+    if (!validIndex(index))
+        return;
+    Attributes& attributes = products_[size_t(index)].attributes;
+    const auto existing = std::find_if(attributes.begin(), attributes.end(),
+                                       [&name](const auto& entry) { return entry.first == name; });
+    if (existing == attributes.end()) {
+        attributes.emplace_back(name, values);
+    } else {
+        for (const QString& value : values) {
+            if (!existing->second.contains(value))
+                existing->second.append(value);
+        }
+    }
+    Q_EMIT changed();
+}
+
+void ProductViewModel::removeAttributeByName(int index, const QString& name) {
+    if (!validIndex(index))
+        return;
+    Attributes& attributes = products_[size_t(index)].attributes;
+    const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                    [&name](const auto& entry) { return entry.first == name; });
+    if (found == attributes.end())
+        return;
+    attributes.erase(found);
+    Q_EMIT changed();
+}
+
+void ProductViewModel::clearAll() {
+    products_.clear();
+    products_.push_back(createEmptyProduct());
+    currentProductIndex_ = 0;
+    Q_EMIT changed();
+}
+
+bool ProductViewModel::hasAnyFilledData() const {
+    if (products_.size() >= 2)
+        return true;
+    const Product& product = products_.front();
+    static const std::vector<std::string> ignored = {"type", "uom_id", "sale_ok", "purchase_ok",
+                                                     "active"};
+    for (const auto& [key, value] : product.values.items()) {
+        if (std::find(ignored.begin(), ignored.end(), key) != ignored.end() || value.is_null())
+            continue;
+        if (!value.is_string() || !value.get<std::string>().empty())
+            return true;
+    }
+    return !product.attributes.empty();
+}
+
+QCoro::Task<> ProductViewModel::loadUserInfo() {
+    const auto stored = co_await apiClient_.getStoredUserInfo();
+    userEmail_ = stored.value(QStringLiteral("email"));
+    userRole_ = stored.value(QStringLiteral("role"));
+    userName_ = stored.value(QStringLiteral("name"));
+    Q_EMIT changed();
+}
+
+bool ProductViewModel::clearAuthError() {
+    hasAuthError_ = false;
+    return false;
+}
+
+QCoro::Task<> ProductViewModel::logout() {
+    bool ended = true;
+    try {
+        co_await repository_->logout();
+    } catch (...) {
+        ended = false;
+    }
+    if (!ended)
+        co_await apiClient_.clearTokens();
+    co_await storageService_.clearCrmCredentials();
+    co_await storageService_.clearShopifyCredentials();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/products/product.h"
+#include "extract/json.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class BackendApiClient;
+class ProductRepository;
+class SecureStorageService;
+
+// The products being edited in the workspace, the one shown in the form, and the
+// signed-in user. Always holds at least one product.
+class ProductViewModel : public QObject {
+    Q_OBJECT
+
+public:
+    ProductViewModel(BackendApiClient& apiClient, Json fieldSchema,
+                     std::shared_ptr<ProductRepository> repository,
+                     SecureStorageService& storageService, QObject* parent = nullptr);
+
+    const Json& fieldSchema() const { return fieldSchema_; }
+    const std::vector<Product>& products() const { return products_; }
+    int currentProductIndex() const { return currentProductIndex_; }
+    const Product& currentProduct() const { return products_[size_t(currentProductIndex_)]; }
+    ProductRepository& repository() { return *repository_; }
+    const std::optional<QString>& userEmail() const { return userEmail_; }
+    const std::optional<QString>& userRole() const { return userRole_; }
+    const std::optional<QString>& userName() const { return userName_; }
+    bool hasAuthError() const { return hasAuthError_; }
+
+    void addProduct();
+    void removeProduct(int index);
+    void setCurrentProductIndex(int index);
+    // Sets a field of the schema; the purchase unit follows the sales unit until set.
+    void updateField(int index, const QString& key, const Json& value);
+    // Sets a value of the current product, schema or not (pictures loaded later).
+    void updateProduct(const QString& key, const Json& value);
+    void addAttribute(int index, const QString& name, const QStringList& values);
+    void removeAttributeByName(int index, const QString& name);
+    void clearAll();
+    // Whether signing out would lose typed work.
+    bool hasAnyFilledData() const;
+    QCoro::Task<> loadUserInfo();
+    bool clearAuthError();
+    // Ends the destination's session and forgets the stored CRM credentials.
+    QCoro::Task<> logout();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Product createEmptyProduct() const;
+    Json extractDefaultValue(const std::string& key, const Json& defaultValue) const;
+    bool validIndex(int index) const { return index >= 0 && size_t(index) < products_.size(); }
+
+    BackendApiClient& apiClient_;
+    Json fieldSchema_;
+    std::shared_ptr<ProductRepository> repository_;
+    SecureStorageService& storageService_;
+    std::vector<Product> products_;
+    int currentProductIndex_ = 0;
+    std::optional<QString> userEmail_, userRole_, userName_;
+    bool hasAuthError_ = false;
+};

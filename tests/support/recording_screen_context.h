@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ports/screen_context.h"
+
+#include <QStringList>
+
+// A screen context that writes down what was shown, in order: "progress",
+// "close progress", "popup: <title>", "notice: <message>".
+class RecordingScreenContext : public ScreenContext {
+public:
+    bool isAlive() const override { return alive; }
+    void showProgress() override {
+        events << QStringLiteral("progress");
+        progressOpen = true;
+    }
+    void closeProgress() override {
+        events << QStringLiteral("close progress");
+        progressOpen = false;
+    }
+    void showPopup(const QString& title, const QString& message, Icon, Argb colour) override {
+        events << QStringLiteral("popup: ") + title;
+        lastMessage = message;
+        lastColour = colour;
+    }
+    void showNotice(const QString& message, Argb background, Icon) override {
+        events << QStringLiteral("notice: ") + message;
+        lastColour = background;
+    }
+
+    QStringList events;
+    QString lastMessage;
+    Argb lastColour = 0;
+    bool progressOpen = false;
+    bool alive = true;
+};

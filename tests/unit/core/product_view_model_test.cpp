@@ -1,0 +1,129 @@
+#include "core/api/backend_api_client.h"
+#include "core/products/backend_repository.h"
+#include "core/products/product_view_model.h"
+#include "core/storage/secure_storage_service.h"
+#include "support/fake_secure_store.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A destination that only wants the Odoo defaults.
+class OdooLikeRepository : public BackendRepository {
+public:
+    using BackendRepository::BackendRepository;
+    bool wantsOdooDefaults() const override { return true; }
+};
+
+const Json schema = Json::parse(R"({
+    "name": {"string": "Name", "type": "char", "defaultValue": null},
+    "categ_id": {"string": "Category", "type": "many2one", "defaultValue": [7, "All / Chairs"]},
+    "uom_id": {"string": "Unit", "type": "many2one", "defaultValue": 1},
+    "uom_po_id": {"string": "Purchase Unit", "type": "many2one", "defaultValue": ""},
+    "sale_ok": {"string": "Can be sold", "type": "boolean", "defaultValue": false}})");
+
+class ProductModel : public testing::Test {
+protected:
+    std::unique_ptr<ProductViewModel> model(Json fieldSchema, bool odoo = false) {
+        std::shared_ptr<ProductRepository> repository =
+            odoo ? std::make_shared<OdooLikeRepository>(client)
+                 : std::make_shared<BackendRepository>(client);
+        return std::make_unique<ProductViewModel>(client, std::move(fieldSchema), repository,
+                                                  storage);
+    }
+    QNetworkAccessManager network;
+    FakeSecureStore store;
+    BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};
+    SecureStorageService storage{store};
+};
+
+TEST_F(ProductModel, NewProductsStartWithTheSchemaDefaults) {
+    const auto service = model(schema);
+    EXPECT_EQ(service->currentProduct().values,
+              Json::parse(R"({"name": null, "categ_id": 7, "uom_id": 1, "uom_po_id": "",
+                              "sale_ok": false, "active": true})"));
+    const auto odoo = model(Json::object(), true);
+    EXPECT_EQ(odoo->currentProduct().values,
+              Json::parse(R"({"type": "consu", "sale_ok": true, "purchase_ok": true,
+                              "active": true})"));
+    // A schema default wins over the Odoo defaults.
+    EXPECT_EQ(model(schema, true)->currentProduct().values["sale_ok"], false);
+}
+
+TEST_F(ProductModel, ListKeepsOneProductAndAValidIndex) {
+    const auto products = model(schema);
+    products->updateField(0, QStringLiteral("name"), "A");
+    products->addProduct();
+    products->updateField(1, QStringLiteral("name"), "B");
+    products->addProduct();
+    products->updateField(2, QStringLiteral("name"), "C");
+    products->setCurrentProductIndex(1);
+    products->removeProduct(0); // B, C with C shown
+    EXPECT_EQ(products->products().size(), 2u);
+    EXPECT_EQ(products->currentProduct().values["name"], "C");
+    products->setCurrentProductIndex(5);
+    EXPECT_EQ(products->currentProductIndex(), 1);
+    products->removeProduct(1);
+    EXPECT_EQ(products->currentProductIndex(), 0);
+    products->removeProduct(0); // the only one: a fresh one takes its place
+    ASSERT_EQ(products->products().size(), 1u);
+    EXPECT_EQ(products->currentProduct().values["categ_id"], 7);
+    EXPECT_EQ(products->currentProductIndex(), 0);
+}
+
+TEST_F(ProductModel, FieldsUnitsAndAttributes) {
+    const auto products = model(schema);
+    QSignalSpy changes(products.get(), &ProductViewModel::changed);
+    products->updateField(0, QStringLiteral("not_in_schema"), "x");
+    products->updateField(3, QStringLiteral("name"), "x");
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(products->currentProduct().values.contains("not_in_schema"));
+    products->updateProduct(QStringLiteral("not_in_schema"), "x");
+    EXPECT_EQ(products->currentProduct().values["not_in_schema"], "x");
+
+    products->updateField(0, QStringLiteral("uom_id"), 1);
+    EXPECT_EQ(products->currentProduct().values["uom_po_id"], 1); // follows the sales unit
+    products->updateField(0, QStringLiteral("uom_id"), 2);
+    EXPECT_EQ(products->currentProduct().values["uom_po_id"], 1); // until it has its own
+
+    products->addAttribute(0, QStringLiteral("Color"), {QStringLiteral("Blue")});
+    products->addAttribute(0, QStringLiteral("Color"),
+                           {QStringLiteral("Red"), QStringLiteral("Blue")});
+    EXPECT_EQ(*products->currentProduct().attribute(QStringLiteral("Color")),
+              (QStringList{"Blue", "Red"}));
+    products->removeAttributeByName(0, QStringLiteral("Color"));
+    EXPECT_TRUE(products->currentProduct().attributes.empty());
+}
+
+TEST_F(ProductModel, UnsavedWork) {
+    const Json plain = Json::parse(R"({"name": {"type": "char", "defaultValue": ""}})");
+    EXPECT_FALSE(model(plain)->hasAnyFilledData());
+    EXPECT_FALSE(model(Json::object(), true)->hasAnyFilledData()); // the Odoo defaults do not count
+    EXPECT_TRUE(model(schema)->hasAnyFilledData());                // a default of false does
+    const auto products = model(plain);
+    products->addAttribute(0, QStringLiteral("Size"), {QStringLiteral("S")});
+    EXPECT_TRUE(products->hasAnyFilledData());
+    products->clearAll();
+    products->addProduct();
+    EXPECT_TRUE(products->hasAnyFilledData());
+}
+
+TEST_F(ProductModel, UserAndSignOut) {
+    runTask(client.saveTokens(QStringLiteral("a"), QStringLiteral("r"), QStringLiteral("u@x.test"),
+                              QStringLiteral("Ulla"), QStringLiteral("admin")));
+    runTask(storage.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
+                                       QStringLiteral("2"), QStringLiteral("http://odoo")));
+    const auto products = model(schema);
+    runTask(products->loadUserInfo());
+    EXPECT_EQ(products->userName(), QStringLiteral("Ulla"));
+    EXPECT_EQ(products->userRole(), QStringLiteral("admin"));
+    // The service cannot be reached: the session and the CRM credentials go anyway.
+    runTask(products->logout());
+    EXPECT_TRUE(store.values.isEmpty());
+}
+
+} // namespace
