@@ -27,6 +27,8 @@ public:
         lastColour = background;
     }
 
+    QString translate(const QString& key) const override { return key; }
+
     QStringList events;
     QString lastMessage;
     Argb lastColour = 0;

@@ -20,4 +20,6 @@ public:
     virtual void showPopup(const QString& title, const QString& message, Icon icon,
                            Argb colour) = 0;
     virtual void showNotice(const QString& message, Argb background, Icon icon = Icon::none) = 0;
+    // The text of a localization key in the screen's language.
+    virtual QString translate(const QString& key) const = 0;
 };

@@ -17,6 +17,7 @@ public:
     Json filterProduct(const Json& values) const override;
     // Ends the session on the service; when that fails, forgets the tokens anyway.
     QCoro::Task<> logout() override;
+    QString className() const override { return QStringLiteral("BackendRepository"); }
 
 private:
     BackendApiClient& client_;

@@ -26,6 +26,8 @@ public:
     }
     // Ends the destination's session or forgets its credentials.
     virtual QCoro::Task<> logout() = 0;
+    // The destination's class name, for error reports.
+    virtual QString className() const = 0;
     // New products for Odoo start as consumable products that can be sold and bought.
     virtual bool wantsOdooDefaults() const { return false; }
 };

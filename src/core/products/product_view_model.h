@@ -12,8 +12,17 @@
 #include <vector>
 
 class BackendApiClient;
+class ErrorReportingService;
 class ProductRepository;
+class ScreenContext;
 class SecureStorageService;
+
+// The clipboard entries a save used up (the clipboard's view model).
+class UsedClipboardItems {
+public:
+    virtual ~UsedClipboardItems() = default;
+    virtual void removeUsedItems() = 0;
+};
 
 // The products being edited in the workspace, the one shown in the form, and the
 // signed-in user. Always holds at least one product.
@@ -24,6 +33,12 @@ public:
     ProductViewModel(BackendApiClient& apiClient, Json fieldSchema,
                      std::shared_ptr<ProductRepository> repository,
                      SecureStorageService& storageService, QObject* parent = nullptr);
+
+    // Where used clipboard entries go after a save, and where failed saves are reported.
+    void setClipboard(UsedClipboardItems* clipboard) { clipboard_ = clipboard; }
+    void setErrorReporting(std::shared_ptr<ErrorReportingService> reporting) {
+        reporting_ = std::move(reporting);
+    }
 
     const Json& fieldSchema() const { return fieldSchema_; }
     const std::vector<Product>& products() const { return products_; }
@@ -52,12 +67,23 @@ public:
     // Ends the destination's session and forgets the stored CRM credentials.
     QCoro::Task<> logout();
 
+    // The stored credentials that allow saving: both texts, or nothing.
+    QCoro::Task<std::optional<std::pair<QString, QString>>> getApiKeyAndUid();
+    // Saves the current product; on success it leaves the list.
+    QCoro::Task<> saveProduct(ScreenContext& context);
+    // Saves every product in turn; the saved ones leave the list, then a summary shows.
+    QCoro::Task<> saveProducts(ScreenContext& context);
+    // Whether a failure's text means that the session is no longer valid.
+    static bool isAuthError(const QString& message);
+
 Q_SIGNALS:
     void changed();
 
 private:
     Product createEmptyProduct() const;
     Json extractDefaultValue(const std::string& key, const Json& defaultValue) const;
+    void reportSaveError(const QString& message, const QString& operation);
+    void removeUsedClipboardItems();
     bool validIndex(int index) const { return index >= 0 && size_t(index) < products_.size(); }
 
     BackendApiClient& apiClient_;
@@ -68,4 +94,6 @@ private:
     int currentProductIndex_ = 0;
     std::optional<QString> userEmail_, userRole_, userName_;
     bool hasAuthError_ = false;
+    UsedClipboardItems* clipboard_ = nullptr;
+    std::shared_ptr<ErrorReportingService> reporting_;
 };

@@ -1,5 +1,6 @@
 #include "widget_screen_context.h"
 
+#include "core/l10n/app_localizations.h"
 #include "loading_dialog.h"
 #include "notice.h"
 #include "overlay_dialog.h"
@@ -51,4 +52,8 @@ void WidgetScreenContext::showPopup(const QString& title, const QString& message
 void WidgetScreenContext::showNotice(const QString& message, Argb background, Icon icon) {
     if (screen_)
         Notice::show(screen_, message, QColor::fromRgba(background), iconName(icon));
+}
+
+QString WidgetScreenContext::translate(const QString& key) const {
+    return AppLocalizations::of(screen_.data()).translate(key);
 }

@@ -18,6 +18,7 @@ public:
     void closeProgress() override;
     void showPopup(const QString& title, const QString& message, Icon icon, Argb colour) override;
     void showNotice(const QString& message, Argb background, Icon icon) override;
+    QString translate(const QString& key) const override;
 
 private:
     QPointer<QWidget> screen_;

@@ -1,0 +1,167 @@
+#include "core/api/backend_api_client.h"
+#include "core/errors/failure.h"
+#include "core/products/product_repository.h"
+#include "core/products/product_view_model.h"
+#include "core/storage/secure_storage_service.h"
+#include "support/fake_secure_store.h"
+#include "support/qt_printers.h"
+#include "support/recording_screen_context.h"
+#include "support/run_task.h"
+
+#include <QNetworkAccessManager>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A destination that answers each product (by name) as told: a result, or a throw.
+class ScriptedRepository : public ProductRepository {
+public:
+    QCoro::Task<Json> createProduct(Json productData, Attributes, ScreenContext&) override {
+        const std::string name = productData.value("name", "");
+        sent.push_back(name);
+        const Json answer = answers.contains(name) ? answers[name] : Json{{"id", 1}};
+        if (answer.is_object() && answer.contains("throw"))
+            throw Failure(QString::fromStdString(answer["throw"].get<std::string>()));
+        co_return answer;
+    }
+    Json filterProduct(const Json& values) const override {
+        Json kept = Json::object();
+        for (const auto& [key, value] : values.items()) {
+            if (!value.is_null() && key != "active")
+                kept[key] = value;
+        }
+        return kept;
+    }
+    QCoro::Task<> logout() override { co_return; }
+    QString className() const override { return QStringLiteral("ScriptedRepository"); }
+
+    Json answers = Json::object();
+    std::vector<std::string> sent;
+};
+
+class Saving : public testing::Test {
+protected:
+    Saving() {
+        model = std::make_unique<ProductViewModel>(
+            client, Json::parse(R"({"name": {"type": "char"}})"), repository, storage);
+    }
+    void fill(std::initializer_list<const char*> names) {
+        int index = 0;
+        for (const char* name : names) {
+            if (index > 0)
+                model->addProduct();
+            if (*name)
+                model->updateField(index, QStringLiteral("name"), name);
+            ++index;
+        }
+    }
+    QStringList remaining() const {
+        QStringList names;
+        for (const Product& product : model->products())
+            names << QString::fromStdString(product.values["name"].is_null()
+                                                ? std::string("-")
+                                                : product.values["name"].get<std::string>());
+        return names;
+    }
+
+    QNetworkAccessManager network;
+    FakeSecureStore store;
+    BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};
+    SecureStorageService storage{store};
+    std::shared_ptr<ScriptedRepository> repository = std::make_shared<ScriptedRepository>();
+    std::unique_ptr<ProductViewModel> model;
+    RecordingScreenContext context;
+};
+
+TEST_F(Saving, SaveAllKeepsWhatFailedAndSumsUp) {
+    fill({"A", "B", "C", "D", "E"});
+    repository->answers["C"] = "Error: name is too short";
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(remaining(), QStringList{"C"});
+    EXPECT_EQ(context.events, QStringList{"popup: Partial Success"});
+    EXPECT_EQ(context.lastMessage, QStringLiteral("4 products saved successfully.\n1 failed:\n"
+                                                  "• C: name is too short\n"
+                                                  "Failed products remain in the list."));
+    EXPECT_EQ(context.lastColour, 0xFFF59E0Bu);
+}
+
+TEST_F(Saving, SummaryTexts) {
+    const struct {
+        std::initializer_list<const char*> names;
+        Json answers;
+        const char* title;
+        const char* message;
+    } cases[] = {
+        {{"A"}, Json::object(), "Success", "All 1 product saved successfully!"},
+        {{"A", "B"}, Json::object(), "Success", "All 2 products saved successfully!"},
+        {{"A", "B", "C", "D", "E"},
+         Json{{"A", "false"},
+              {"B", "Error: b"},
+              {"C", {{"throw", "c broke"}}},
+              {"D", "Error: d"},
+              {"E", "Error: e"}},
+         "Error",
+         "Failed to save 5 products:\n• A: Unknown error\n• B: b\n• C: Exception: c broke\n"
+         "...and 2 more"},
+        {{"A", "B"}, Json{{"A", false}}, "Success", "All 2 products saved successfully!"},
+    };
+    for (const auto& row : cases) {
+        model->clearAll();
+        context.events.clear();
+        repository->answers = row.answers;
+        fill(row.names);
+        runTask(model->saveProducts(context));
+        EXPECT_EQ(context.events, QStringList{QStringLiteral("popup: ") + row.title}) << row.title;
+        EXPECT_EQ(context.lastMessage, QString::fromUtf8(row.message));
+    }
+}
+
+TEST_F(Saving, ALostSessionStopsTheLoop) {
+    fill({"A", "B", "C"});
+    repository->answers["B"] = "Error: Not authenticated. Please login first.";
+    runTask(model->saveProducts(context));
+    EXPECT_TRUE(model->hasAuthError());
+    EXPECT_EQ(repository->sent, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(remaining(), (QStringList{"B", "C"}));
+    EXPECT_FALSE(model->clearAuthError());
+    EXPECT_FALSE(model->hasAuthError());
+
+    repository->answers["B"] = Json{{"throw", "POST /api/products answered with status 401"}};
+    model->setCurrentProductIndex(0);
+    context.events.clear();
+    runTask(model->saveProduct(context));
+    EXPECT_TRUE(model->hasAuthError());
+    EXPECT_TRUE(context.events.isEmpty()); // no error popup for a lost session
+}
+
+TEST_F(Saving, SingleSave) {
+    fill({"A", "B"});
+    model->setCurrentProductIndex(1);
+    repository->answers["B"] = "false";
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(context.events, QStringList{"popup: Error saving product B"});
+    EXPECT_EQ(context.lastMessage, QStringLiteral("false"));
+    EXPECT_EQ(remaining(), (QStringList{"A", "B"}));
+
+    repository->answers["B"] = Json{{"id", 9}};
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: Success"));
+    EXPECT_EQ(remaining(), QStringList{"A"});
+
+    model->clearAll(); // nothing to send: the user is told, nothing is sent
+    const size_t before = repository->sent.size();
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(context.events.last(), QStringLiteral("notice: tooltip_no_product_data"));
+    EXPECT_EQ(repository->sent.size(), before);
+}
+
+TEST_F(Saving, CredentialsThatAllowSaving) {
+    EXPECT_FALSE(runTask(model->getApiKeyAndUid()));
+    runTask(client.saveTokens(QStringLiteral("token-1"), QStringLiteral("r")));
+    EXPECT_EQ(runTask(model->getApiKeyAndUid()),
+              std::pair(QStringLiteral("token-1"), QStringLiteral("jwt_user")));
+    EXPECT_TRUE(ProductViewModel::isAuthError(QStringLiteral("Session Expired")));
+    EXPECT_FALSE(ProductViewModel::isAuthError(QStringLiteral("Name too short")));
+}
+
+} // namespace
