@@ -80,7 +80,7 @@ void AccountStore::seed() {
                        "crm_url, crm_db, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     db_.run(insert, {QStringLiteral("c-demo"), QStringLiteral("Demo Furniture"),
                      QStringLiteral("Demo Furniture Ltd"), QStringLiteral("odoo"), 1,
-                     QStringLiteral("http://127.0.0.1:8787/odoo"), QStringLiteral("demo"),
+                     QStringLiteral("{standin}/odoo"), QStringLiteral("demo"),
                      QString::fromUtf8(fields.readAll())});
     // The demo company's models are the stand-in's own ("{standin}" is its address).
     QFile models(QStringLiteral(":/standin/ai_config.json"));
@@ -202,6 +202,13 @@ Json AccountStore::crmConnectionOf(const QString& companyId) const {
     return Json{{"crmType", utf8(query.value(0))},
                 {"url", utf8(query.value(2))},
                 {"dbName", utf8(query.value(3))}};
+}
+
+bool AccountStore::hasOdooDatabase(const QString& database) const {
+    return db_
+        .run(QStringLiteral("SELECT 1 FROM companies WHERE crm_type = 'odoo' AND crm_db = ?"),
+             {database})
+        .next();
 }
 
 Json AccountStore::aiConfigOf(const QString& companyId) const {

@@ -48,6 +48,7 @@ public:
     // {"crmType", "url", "dbName"} or {"crmType", "shopDomain"}; null without a CRM.
     Json crmConnectionOf(const QString& companyId) const;
     Json aiConfigOf(const QString& companyId) const;
+    bool hasOdooDatabase(const QString& database) const;
     void setAiConfig(const QString& companyId, const Json& config);
 
     Json consentOf(const QString& userId) const;

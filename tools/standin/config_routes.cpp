@@ -15,7 +15,10 @@ void StandinServer::addConfigRoutes() {
         });
     serveSignedIn("/api/config/crm/connection-info", Method::Get,
                   [this](const User& user, const QHttpServerRequest&) {
-                      const Json connection = accounts_.crmConnectionOf(user.companyId);
+                      QString stored =
+                          QString::fromStdString(accounts_.crmConnectionOf(user.companyId).dump());
+                      stored.replace(QStringLiteral("{standin}"), address());
+                      const Json connection = Json::parse(stored.toStdString());
                       if (connection.is_null())
                           return envelope(Json{{"configured", false}});
                       return envelope(Json{{"configured", true}, {"connectionInfo", connection}});

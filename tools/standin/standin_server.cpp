@@ -57,6 +57,7 @@ StandinServer::StandinServer(Options options, QObject* parent)
     , accounts_(db_)
     , tickets_(db_)
     , records_(db_, QStringLiteral(TROVIQUE_VERSION))
+    , odoo_(db_)
     , faults_(options_.faults) {
     delays_.setMaxThreadCount(64);
     addAuthRoutes();
@@ -66,6 +67,7 @@ StandinServer::StandinServer(Options options, QObject* parent)
     addSupportRoutes();
     addModelRoutes();
     addRetailRoutes();
+    addOdooRoutes();
     if (options_.testHooks)
         addTestHookRoutes();
 }

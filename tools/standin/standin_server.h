@@ -2,6 +2,7 @@
 
 #include "account_store.h"
 #include "fault.h"
+#include "odoo_store.h"
 #include "record_store.h"
 #include "sqlite_database.h"
 #include "ticket_store.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QHttpServer>
 #include <QObject>
+#include <QSet>
 #include <QThreadPool>
 
 #include <functional>
@@ -40,6 +42,7 @@ public:
     void setFault(const QString& path, const Fault& fault);
     AccountStore& accounts() { return accounts_; }
     RecordStore& records() { return records_; }
+    OdooStore& odoo() { return odoo_; }
 
     // The clock, in seconds since the epoch; tests move it to expire tokens.
     std::function<qint64()> now;
@@ -83,6 +86,8 @@ private:
     void addSupportRoutes();
     void addModelRoutes();
     void addRetailRoutes();
+    void addOdooRoutes();
+    bool odooPasswordMatches(const QString& database, qint64 uid, const QString& password);
     void addTestHookRoutes();
     std::optional<User> signedIn(const QHttpServerRequest& request) const;
     QHttpServerResponse sessionAnswer(const User& user);
@@ -93,6 +98,8 @@ private:
     AccountStore accounts_;
     TicketStore tickets_;
     RecordStore records_;
+    OdooStore odoo_;
+    QSet<QString> odooSessions_; // digests of checked database, uid and password
     QHash<QString, Fault> faults_;
     quint16 port_ = 0;
     // Late answers wait here, so that the event loop stays free.

@@ -35,6 +35,9 @@ void StandinServer::addTestHookRoutes() {
               accounts_.setAiConfig(company, config);
               return json(Json{{"success", true}});
           });
+    serve("/test/odoo/<arg>", Method::Get, [this](const QString& model, const QHttpServerRequest&) {
+        return json(Json{{"records", odoo_.list(QStringLiteral("demo"), model)}});
+    });
     serve("/test/version", Method::Put, [this](const QHttpServerRequest& request) {
         const Json input = body(request);
         if (text(input, "version").isEmpty())

@@ -1,0 +1,189 @@
+#include "odoo_direct_service.h"
+
+#include "core/net/http_client.h"
+#include "core/net/request_error.h"
+
+#include <QDateTime>
+
+namespace {
+
+qint64 toWholeNumber(const Json& value) {
+    if (value.is_number_integer())
+        return value.get<qint64>();
+    const QString text = value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                           : QString::fromStdString(value.dump());
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    if (!ok)
+        throw Failure(QStringLiteral("Odoo answered %1 where an id was expected").arg(text));
+    return number;
+}
+
+std::optional<QString> errorMessage(const Json& error) {
+    if (!error.is_object())
+        return std::nullopt;
+    if (error.contains("data") && error["data"].is_object() && error["data"].contains("message") &&
+        error["data"]["message"].is_string())
+        return QString::fromStdString(error["data"]["message"].get<std::string>());
+    if (error.contains("message") && error["message"].is_string())
+        return QString::fromStdString(error["message"].get<std::string>());
+    return std::nullopt;
+}
+
+// A POST of a JSON-RPC body; the answer's body when the status is 200.
+QCoro::Task<HttpResponse> post(HttpClient& client, const QString& path, Json body) {
+    HttpRequest request{.method = "POST",
+                        .path = path,
+                        .body = std::move(body),
+                        .headers = {{"content-type", "application/json"}}};
+    HttpResponse response;
+    try {
+        response = co_await client.send(std::move(request));
+    } catch (const RequestError& error) {
+        if (!error.status())
+            throw;
+        response = HttpResponse{*error.status(), error.body()};
+    }
+    co_return response;
+}
+
+} // namespace
+
+OdooDirectService::OdooDirectService(QNetworkAccessManager& network, QString url, QString dbName)
+    : network_(network)
+    , url_(std::move(url))
+    , dbName_(std::move(dbName)) {}
+
+OdooDirectService::~OdooDirectService() = default;
+
+HttpClient& OdooDirectService::client() {
+    if (!client_)
+        client_ = std::make_unique<HttpClient>(network_, QUrl(url_), timeLimit);
+    return *client_;
+}
+
+void OdooDirectService::setCredentials(const QString& apiKey, const QString& uid) {
+    apiKey_ = apiKey;
+    uid_ = uid;
+}
+
+void OdooDirectService::clearCredentials() {
+    apiKey_.reset();
+    uid_.reset();
+}
+
+QCoro::Task<Json> OdooDirectService::jsonRpcCall(Json params) {
+    try {
+        Json body{{"jsonrpc", "2.0"},
+                  {"method", "call"},
+                  {"params", std::move(params)},
+                  {"id", QDateTime::currentMSecsSinceEpoch()}};
+        const HttpResponse response =
+            co_await post(client(), QStringLiteral("/jsonrpc"), std::move(body));
+        if (response.status != 200)
+            throw Failure(QStringLiteral("HTTP error! Status: %1").arg(response.status));
+        if (!response.body.is_object())
+            throw Failure(QStringLiteral("Odoo's answer is not a JSON object"));
+        const Json error = response.body.value("error", Json());
+        if (error.is_null())
+            co_return response.body.value("result", Json());
+        throw Failure(QStringLiteral("RPC error: ") +
+                      errorMessage(error).value_or(QStringLiteral("Unknown error")));
+    } catch (...) {
+        throw Failure(QStringLiteral("Error during JSON-RPC call: ") +
+                      errorText(std::current_exception()));
+    }
+}
+
+QCoro::Task<Json> OdooDirectService::execute(QString model, QString method, Json args,
+                                             Json kwargs) {
+    if (!isSignedIn())
+        throw Failure(QStringLiteral("Not authenticated. Please login first."));
+    Json params{
+        {"service", "object"},
+        {"method", "execute_kw"},
+        {"args", Json::array({dbName_.toStdString(), uid_->toLongLong(), apiKey_->toStdString(),
+                              model.toStdString(), method.toStdString(), std::move(args),
+                              kwargs.is_null() ? Json::object() : std::move(kwargs)})}};
+    co_return co_await jsonRpcCall(std::move(params));
+}
+
+QCoro::Task<std::vector<qint64>> OdooDirectService::search(QString model, Json domain) {
+    Json args = Json::array({std::move(domain)});
+    const Json result =
+        co_await execute(std::move(model), QStringLiteral("search"), std::move(args));
+    std::vector<qint64> ids;
+    if (result.is_array()) {
+        for (const Json& id : result)
+            ids.push_back(toWholeNumber(id));
+    }
+    co_return ids;
+}
+
+QCoro::Task<qint64> OdooDirectService::create(QString model, Json values) {
+    Json args = Json::array({std::move(values)});
+    const Json result =
+        co_await execute(std::move(model), QStringLiteral("create"), std::move(args));
+    co_return toWholeNumber(result);
+}
+
+QCoro::Task<bool> OdooDirectService::validateCredentials() {
+    if (!isSignedIn())
+        co_return false;
+    try {
+        Json args = Json::array({"read"});
+        Json kwargs{{"raise_exception", false}};
+        co_await execute(QStringLiteral("res.users"), QStringLiteral("check_access_rights"),
+                         std::move(args), std::move(kwargs));
+        co_return true;
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<std::pair<QString, QString>> OdooDirectService::createApiKey(QString login,
+                                                                         QString password) {
+    try {
+        Json body{{"jsonrpc", "2.0"},
+                  {"params",
+                   {{"db", dbName_.toStdString()},
+                    {"login", login.toStdString()},
+                    {"password", password.toStdString()}}},
+                  {"id", QDateTime::currentMSecsSinceEpoch()}};
+        const HttpResponse response =
+            co_await post(client(), QStringLiteral("/web/session/authenticate"), std::move(body));
+        if (response.status != 200)
+            throw OdooApiKeyException(
+                QStringLiteral("Connection failed (HTTP %1).\n\nPlease check:\n1. The Odoo URL is "
+                               "correct: %2\n2. The server is running and accessible\n3. Network "
+                               "connectivity is available")
+                    .arg(QString::number(response.status), url_));
+        if (!response.body.is_object())
+            throw Failure(QStringLiteral("Odoo's answer is not a JSON object"));
+        const Json error = response.body.value("error", Json());
+        if (!error.is_null())
+            throw OdooApiKeyException(
+                QStringLiteral("Authentication failed: %1\n\nPlease verify:\n1. Your username and "
+                               "password are correct\n2. The database name is correct: %2\n3. Your "
+                               "account is active")
+                    .arg(errorMessage(error).value_or(QStringLiteral("Authentication failed")),
+                         dbName_));
+        const Json result = response.body.value("result", Json());
+        const Json uid = result.is_object() ? result.value("uid", Json()) : Json();
+        if (uid.is_null() || uid == false)
+            throw OdooApiKeyException(QStringLiteral(
+                "Invalid username or password.\n\nPlease verify your credentials and try again."));
+        const QString uidText = uid.is_string() ? QString::fromStdString(uid.get<std::string>())
+                                                : QString::fromStdString(uid.dump());
+        setCredentials(password, uidText);
+        co_return std::pair(password, uidText);
+    } catch (const OdooApiKeyException&) {
+        throw;
+    } catch (...) {
+        throw OdooApiKeyException(
+            QStringLiteral("Failed to connect to Odoo: %1\n\nPlease ensure:\n1. Your Odoo instance "
+                           "is running and accessible at: %2\n2. The database \"%3\" exists\n3. "
+                           "Network connectivity is available")
+                .arg(errorText(std::current_exception()), url_, dbName_));
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/errors/failure.h"
+#include "extract/json.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class HttpClient;
+class QNetworkAccessManager;
+
+// A failed sign-in to Odoo, with the steps the user can check.
+class OdooApiKeyException : public Failure {
+public:
+    using Failure::Failure;
+    QString kind() const override { return QStringLiteral("OdooApiKeyException"); }
+};
+
+// Odoo's JSON-RPC: a sign-in with login and password, then model calls with them.
+class OdooDirectService {
+public:
+    static constexpr std::chrono::seconds timeLimit{30};
+
+    OdooDirectService(QNetworkAccessManager& network, QString url, QString dbName);
+    ~OdooDirectService();
+
+    const QString& url() const { return url_; }
+    const QString& dbName() const { return dbName_; }
+    const std::optional<QString>& uid() const { return uid_; }
+    bool isSignedIn() const { return apiKey_ && uid_; }
+
+    void setCredentials(const QString& apiKey, const QString& uid);
+    void clearCredentials();
+    // Signs in; the password becomes the key of later calls. Throws OdooApiKeyException.
+    QCoro::Task<std::pair<QString, QString>> createApiKey(QString login, QString password);
+    QCoro::Task<bool> validateCredentials();
+    QCoro::Task<Json> execute(QString model, QString method, Json args, Json kwargs = nullptr);
+    QCoro::Task<std::vector<qint64>> search(QString model, Json domain);
+    QCoro::Task<qint64> create(QString model, Json values);
+
+private:
+    QCoro::Task<Json> jsonRpcCall(Json params);
+    HttpClient& client();
+
+    QNetworkAccessManager& network_;
+    QString url_;
+    QString dbName_;
+    std::optional<QString> apiKey_;
+    std::optional<QString> uid_;
+    std::unique_ptr<HttpClient> client_;
+};

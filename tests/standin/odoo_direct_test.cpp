@@ -1,0 +1,143 @@
+#include "core/crm/odoo_direct_repository.h"
+#include "core/crm/odoo_direct_service.h"
+#include "core/products/product_view_model.h"
+#include "standin_fixture.h"
+#include "support/recording_screen_context.h"
+
+namespace {
+
+class OdooDirect : public StandinTest {
+protected:
+    std::shared_ptr<OdooDirectService> odoo(const QString& database = QStringLiteral("demo")) {
+        return std::make_shared<OdooDirectService>(network, url(QStringLiteral("/odoo")).toString(),
+                                                   database);
+    }
+    QString signInFailure(OdooDirectService& service, const char* password) {
+        try {
+            runTask(service.createApiKey(QStringLiteral("admin@demo.test"),
+                                         QString::fromLatin1(password)));
+        } catch (const OdooApiKeyException& error) {
+            return error.text();
+        }
+        return {};
+    }
+    Json records(const char* model) const {
+        return server->odoo().list(QStringLiteral("demo"), QString::fromLatin1(model));
+    }
+};
+
+TEST_F(OdooDirect, SignInAndItsFailures) {
+    auto service = odoo();
+    EXPECT_FALSE(runTask(service->validateCredentials())); // no call without a user id
+    EXPECT_TRUE(signInFailure(*service, "wrong")
+                    .startsWith(QStringLiteral(
+                        "OdooApiKeyException: Authentication failed: Access Denied\n\nPlease "
+                        "verify:\n1. Your username and password are correct\n2. The database "
+                        "name is correct: demo\n3. Your account is active")));
+    EXPECT_TRUE(signInFailure(*odoo(QStringLiteral("nope")), "demo-admin-1")
+                    .contains(QStringLiteral("database \"nope\" does not exist")));
+    OdooDirectService nowhere(network, QStringLiteral("http://127.0.0.1:1"),
+                              QStringLiteral("demo"));
+    EXPECT_TRUE(
+        signInFailure(nowhere, "demo-admin-1")
+            .startsWith(QStringLiteral("OdooApiKeyException: Failed to connect to Odoo: ")));
+    server->setFault(QStringLiteral("/odoo/web/session/authenticate"), {.status = 500});
+    EXPECT_TRUE(
+        signInFailure(*service, "demo-admin-1")
+            .startsWith(QStringLiteral("OdooApiKeyException: Connection failed (HTTP 500).")));
+    server->setFault(QStringLiteral("/odoo/web/session/authenticate"), {});
+
+    const auto [key, uid] = runTask(
+        service->createApiKey(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1")));
+    EXPECT_EQ(key, QStringLiteral("demo-admin-1"));
+    EXPECT_FALSE(uid.isEmpty());
+    EXPECT_TRUE(runTask(service->validateCredentials()));
+
+    server->setFault(QStringLiteral("/odoo/jsonrpc"), {.status = 500});
+    try {
+        runTask(service->search(QStringLiteral("product.attribute"), Json::array()));
+        FAIL();
+    } catch (const Failure& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Error during JSON-RPC call: Exception: HTTP error! Status: 500"));
+    }
+    server->setFault(QStringLiteral("/odoo/jsonrpc"), {});
+    EXPECT_THROW(runTask(service->create(QStringLiteral("no.such.model"), Json::object())),
+                 Failure);
+}
+
+TEST_F(OdooDirect, AProductWithAttributesBecomesOneTemplateWithItsLines) {
+    auto service = odoo();
+    runTask(
+        service->createApiKey(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1")));
+    OdooDirectRepository repository(service);
+    const Json values = Json::parse(R"({"name": "Linen cushion", "list_price": "24,90",
+        "detailed_type": null, "description_sale": "", "display_name": "x", "image_128": "AAAA",
+        "sale_ok": true})");
+    const Json schema =
+        Json::parse(R"({"list_price": {"string": "Sales Price", "type": "monetary"}})");
+    const Json data = repository.processProductData(repository.filterProduct(values), schema);
+    EXPECT_TRUE(data.contains("detailed_type"));
+
+    const size_t attributesBefore = records("product.attribute").size();
+    RecordingScreenContext context;
+    const Json id = runTask(repository.createProduct(
+        data,
+        {{QStringLiteral("Color"), {QStringLiteral("Red"), QStringLiteral("Blue")}},
+         {QStringLiteral("Size"), {QStringLiteral("S")}}},
+        context));
+    ASSERT_TRUE(id.is_number_integer()) << id.dump();
+    EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
+
+    const Json made = records("product.template").back();
+    EXPECT_EQ(made["id"], id);
+    EXPECT_EQ(made["name"], "Linen cushion");
+    EXPECT_EQ(made["list_price"], 24.9);
+    for (const char* never : {"display_name", "image_128", "description_sale", "detailed_type"})
+        EXPECT_FALSE(made.contains(never)) << never;
+
+    // Color and Red existed: only Size, Blue and S are new.
+    EXPECT_EQ(records("product.attribute").size(), attributesBefore + 1);
+    const Json colorValues =
+        server->odoo().search(QStringLiteral("demo"), QStringLiteral("product.attribute.value"),
+                              Json::parse(R"([["name", "=", "Red"]])"));
+    EXPECT_EQ(colorValues.size(), 1u);
+    const Json lines = records("product.template.attribute.line");
+    ASSERT_GE(lines.size(), 2u);
+    const Json colorLine = lines[lines.size() - 2];
+    EXPECT_EQ(colorLine["product_tmpl_id"], id);
+    EXPECT_EQ(colorLine["value_ids"][0][0], 6);
+    EXPECT_EQ(colorLine["value_ids"][0][2].size(), 2u);
+
+    // Saving the same attributes again reuses every record.
+    const size_t valuesBefore = records("product.attribute.value").size();
+    runTask(repository.createProduct(data, {{QStringLiteral("Color"), {QStringLiteral("Blue")}}},
+                                     context));
+    EXPECT_EQ(records("product.attribute.value").size(), valuesBefore);
+}
+
+TEST_F(OdooDirect, FailuresBecomeErrorTexts) {
+    auto service = odoo();
+    OdooDirectRepository repository(service);
+    RecordingScreenContext context;
+    const Json named = Json::parse(R"({"name": "Lamp"})");
+    const Json signedOut = runTask(repository.createProduct(named, {}, context));
+    EXPECT_EQ(signedOut, "Error: Exception: Not authenticated. Please login first.");
+    EXPECT_TRUE(
+        ProductViewModel::isAuthError(QString::fromStdString(signedOut.get<std::string>())));
+
+    runTask(
+        service->createApiKey(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1")));
+    const Json nameless = Json::parse(R"({"list_price": 3.5})");
+    const Json refused = runTask(repository.createProduct(nameless, {}, context));
+    EXPECT_TRUE(QString::fromStdString(refused.get<std::string>())
+                    .startsWith(QStringLiteral("Error: Exception: Error during JSON-RPC call: "
+                                               "Exception: RPC error: The operation cannot be "
+                                               "completed")))
+        << refused.dump();
+    EXPECT_FALSE(context.progressOpen);
+    runTask(repository.logout());
+    EXPECT_FALSE(service->isSignedIn());
+}
+
+} // namespace

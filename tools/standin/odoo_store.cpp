@@ -1,0 +1,77 @@
+#include "odoo_store.h"
+
+#include "password_hash.h"
+
+OdooStore::OdooStore(const SqliteDatabase& db)
+    : db_(db) {
+    db_.run(QStringLiteral("CREATE TABLE IF NOT EXISTS odoo_records (id INTEGER PRIMARY KEY,"
+                           " database TEXT NOT NULL, model TEXT NOT NULL, fields TEXT NOT NULL)"));
+    if (db_.isEmpty(QStringLiteral("odoo_records"))) {
+        // The demo database already knows one colour, so that saves reuse it.
+        const qint64 colour = create(QStringLiteral("demo"), QStringLiteral("product.attribute"),
+                                     Json{{"name", "Color"}});
+        create(QStringLiteral("demo"), QStringLiteral("product.attribute.value"),
+               Json{{"attribute_id", colour}, {"name", "Red"}});
+    }
+}
+
+std::optional<qint64> OdooStore::signIn(const QString& database, const QString& login,
+                                        const QString& password) const {
+    QSqlQuery query = db_.run(
+        QStringLiteral("SELECT u.rowid, u.password_hash FROM users u JOIN companies c ON "
+                       "c.id = u.company_id WHERE c.crm_db = ? AND lower(u.email) = lower(?)"),
+        {database, login.trimmed()});
+    if (!query.next() || !passwords::matches(password, query.value(1).toString()))
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+Json OdooStore::search(const QString& database, const QString& model, const Json& domain) const {
+    QSqlQuery query =
+        db_.run(QStringLiteral("SELECT id, fields FROM odoo_records WHERE database = ? AND "
+                               "model = ? ORDER BY id"),
+                {database, model});
+    Json ids = Json::array();
+    while (query.next()) {
+        const Json fields = Json::parse(query.value(1).toString().toStdString());
+        bool matches = true;
+        for (const Json& condition : domain) {
+            const std::string field = condition[0].get<std::string>();
+            const Json value =
+                field == "id" ? Json(query.value(0).toLongLong()) : fields.value(field, Json());
+            matches = matches && value == condition[2];
+        }
+        if (matches)
+            ids.push_back(query.value(0).toLongLong());
+    }
+    return ids;
+}
+
+qint64 OdooStore::create(const QString& database, const QString& model, const Json& values) {
+    return db_
+        .run(QStringLiteral("INSERT INTO odoo_records (database, model, fields) VALUES (?, ?, ?)"),
+             {database, model, QString::fromStdString(values.dump())})
+        .lastInsertId()
+        .toLongLong();
+}
+
+bool OdooStore::exists(const QString& database, const QString& model, qint64 id) const {
+    return db_
+        .run(QStringLiteral(
+                 "SELECT 1 FROM odoo_records WHERE database = ? AND model = ? AND id = ?"),
+             {database, model, id})
+        .next();
+}
+
+Json OdooStore::list(const QString& database, const QString& model) const {
+    QSqlQuery query = db_.run(QStringLiteral("SELECT id, fields FROM odoo_records WHERE database = "
+                                             "? AND model = ? ORDER BY id"),
+                              {database, model});
+    Json records = Json::array();
+    while (query.next()) {
+        Json record{{"id", query.value(0).toLongLong()}};
+        record.update(Json::parse(query.value(1).toString().toStdString()));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
