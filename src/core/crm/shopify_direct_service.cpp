@@ -1,0 +1,125 @@
+#include "shopify_direct_service.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QString writtenValue(const Json& value) {
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_array()) {
+        QStringList items;
+        for (const Json& item : value)
+            items << writtenValue(item);
+        return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    return QString::fromStdString(value.dump());
+}
+
+// Shopify's "errors": a text, or an object of field and messages.
+std::optional<QString> errorsText(const QByteArray& body) {
+    const Json json = Json::parse(body.toStdString(), nullptr, false);
+    if (!json.is_object() || !json.contains("errors"))
+        return std::nullopt;
+    const Json& errors = json["errors"];
+    if (errors.is_string())
+        return QString::fromStdString(errors.get<std::string>());
+    if (!errors.is_object())
+        return std::nullopt;
+    QStringList entries;
+    for (const auto& [key, value] : errors.items())
+        entries << QString::fromStdString(key) + QStringLiteral(": ") + writtenValue(value);
+    return entries.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString ShopifyApiException::text() const {
+    return statusCode_ ? Failure::text() + QStringLiteral(" (HTTP %1)").arg(*statusCode_)
+                       : Failure::text();
+}
+
+ShopifyDirectService::ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain,
+                                           QString apiVersion, std::optional<QString> accessToken,
+                                           std::optional<QString> baseUrlForTests)
+    : network_(network)
+    , shopDomain_(std::move(shopDomain))
+    , apiVersion_(std::move(apiVersion))
+    , accessToken_(std::move(accessToken))
+    , baseUrlForTests_(std::move(baseUrlForTests)) {}
+
+QString ShopifyDirectService::baseUrl() const {
+    return baseUrlForTests_.value_or(
+        QStringLiteral("https://%1/admin/api/%2").arg(shopDomain_, apiVersion_));
+}
+
+QCoro::Task<Json> ShopifyDirectService::restCall(QString method, QString path, Json body) {
+    if (!accessToken_)
+        throw ShopifyApiException(QStringLiteral("Not authenticated. Please login first."));
+    try {
+        const QByteArray verb = method.toUpper().toLatin1();
+        if (verb != "GET" && verb != "POST" && verb != "PUT" && verb != "DELETE")
+            throw Failure(QStringLiteral("Unsupported HTTP method: ") + method);
+        QNetworkRequest request(QUrl(baseUrl() + path));
+        request.setRawHeader("Content-Type", "application/json");
+        request.setRawHeader("X-Shopify-Access-Token", accessToken_->toUtf8());
+        request.setTransferTimeout(int(std::chrono::milliseconds(timeLimit).count()));
+        QByteArray payload;
+        if (!body.is_null() && (verb == "POST" || verb == "PUT"))
+            payload = QByteArray::fromStdString(body.dump());
+        std::unique_ptr<QNetworkReply> reply(network_.sendCustomRequest(request, verb, payload));
+        co_await reply.get();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            throw Failure(reply->errorString());
+        const QByteArray answer = reply->readAll();
+        const int code = status.toInt();
+        if (code == 429) {
+            const QByteArray retry = reply->rawHeader("Retry-After");
+            throw ShopifyApiException(
+                QStringLiteral("Rate limited. Please retry after %1 seconds.")
+                    .arg(retry.isEmpty() ? QStringLiteral("1") : QString::fromLatin1(retry)),
+                429);
+        }
+        if (code < 200 || code > 299)
+            throw ShopifyApiException(
+                errorsText(answer).value_or(QStringLiteral("HTTP %1").arg(code)), code);
+        if (answer.trimmed().isEmpty())
+            co_return Json{{"success", true}};
+        Json json = Json::parse(answer.toStdString(), nullptr, false);
+        if (!json.is_object())
+            throw Failure(QStringLiteral("the answer is not a JSON object"));
+        co_return json;
+    } catch (const ShopifyApiException&) {
+        throw;
+    } catch (...) {
+        throw ShopifyApiException(QStringLiteral("API call failed: ") +
+                                  errorText(std::current_exception()));
+    }
+}
+
+QCoro::Task<bool> ShopifyDirectService::validateCredentials() {
+    if (!accessToken_)
+        co_return false;
+    try {
+        co_await restCall(QStringLiteral("GET"), QStringLiteral("/shop.json"));
+        co_return true;
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<qint64> ShopifyDirectService::createProduct(Json product) {
+    Json body{{"product", std::move(product)}};
+    const Json answer = co_await restCall(QStringLiteral("POST"), QStringLiteral("/products.json"),
+                                          std::move(body));
+    const Json id = answer.value("product", Json::object()).value("id", Json());
+    if (!id.is_number_integer())
+        throw ShopifyApiException(QStringLiteral("Invalid response: missing product ID"));
+    co_return id.get<qint64>();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/errors/failure.h"
+#include "extract/json.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// A failed call of Shopify's Admin API: Shopify's messages, and the status when
+// there was an answer.
+class ShopifyApiException : public Failure {
+public:
+    ShopifyApiException(const QString& errors, std::optional<int> statusCode = std::nullopt)
+        : Failure(errors)
+        , statusCode_(statusCode) {}
+    QString kind() const override { return QStringLiteral("ShopifyApiException"); }
+    QString text() const override;
+    std::optional<int> statusCode() const { return statusCode_; }
+
+private:
+    std::optional<int> statusCode_;
+};
+
+// Shopify's Admin REST API of one store, with the store's access token.
+class ShopifyDirectService {
+public:
+    static constexpr const char* apiVersion2024 = "2024-01";
+    // A store that never answers must not hold the user's product forever.
+    static constexpr std::chrono::seconds timeLimit{60};
+
+    // The base address is "https://" + store + "/admin/api/" + version; tests may
+    // name another one (the stand-in).
+    ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain, QString apiVersion,
+                         std::optional<QString> accessToken,
+                         std::optional<QString> baseUrlForTests = std::nullopt);
+
+    const QString& shopDomain() const { return shopDomain_; }
+    const std::optional<QString>& accessToken() const { return accessToken_; }
+    void setAccessToken(std::optional<QString> token) { accessToken_ = std::move(token); }
+    QString baseUrl() const;
+
+    // The answer's JSON object ({"success": true} for an empty body). Throws
+    // ShopifyApiException.
+    QCoro::Task<Json> restCall(QString method, QString path, Json body = nullptr);
+    QCoro::Task<bool> validateCredentials();
+    // The new product's id.
+    QCoro::Task<qint64> createProduct(Json product);
+
+private:
+    QNetworkAccessManager& network_;
+    QString shopDomain_;
+    QString apiVersion_;
+    std::optional<QString> accessToken_;
+    std::optional<QString> baseUrlForTests_;
+};

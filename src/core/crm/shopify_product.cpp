@@ -1,0 +1,186 @@
+#include "shopify_product.h"
+
+#include "extract/text/text_rules.h"
+
+namespace shopify_product {
+
+namespace {
+
+QString textOf(const Json& value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>())
+                             : QString::fromStdString(value.dump());
+}
+
+bool present(const Json& values, const char* key) {
+    return values.contains(key) && !values[key].is_null();
+}
+
+// The first of the keys whose value has a non-empty text.
+std::optional<Json> firstFilled(const Json& values, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (present(values, key) && !textOf(values[key]).isEmpty())
+            return values[key];
+    }
+    return std::nullopt;
+}
+
+QString twoDecimals(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+QString normalizeShopDomain(const QString& shopDomain) {
+    QString domain = shopDomain.trimmed();
+    for (const char* scheme : {"http://", "https://"}) {
+        if (domain.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) {
+            domain.remove(0, qsizetype(strlen(scheme)));
+            break;
+        }
+    }
+    if (domain.endsWith(QLatin1Char('/')))
+        domain.chop(1);
+    if (!domain.contains(QLatin1String(storeDomainSuffix), Qt::CaseInsensitive))
+        domain += QLatin1String(storeDomainSuffix);
+    return domain.toLower();
+}
+
+QString formatPrice(const Json& value) {
+    if (value.is_null())
+        return QStringLiteral("0.00");
+    if (value.is_number())
+        return twoDecimals(value.get<double>());
+    QString text = textOf(value).trimmed();
+    for (const QChar sign : {QChar(u'$'), QChar(u'€'), QChar(u'£'), QChar(u'¥'), QChar(u'₹')})
+        text.remove(sign);
+    text.removeIf(isRuleSpace);
+    if (text.isEmpty())
+        return QStringLiteral("0.00");
+    const qsizetype commas = text.count(QLatin1Char(','));
+    if (commas > 0 && text.contains(QLatin1Char('.'))) {
+        if (text.lastIndexOf(QLatin1Char(',')) > text.lastIndexOf(QLatin1Char('.'))) {
+            text.remove(QLatin1Char('.'));
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        } else {
+            text.remove(QLatin1Char(','));
+        }
+    } else if (commas == 1) {
+        const qsizetype comma = text.indexOf(QLatin1Char(','));
+        if (text.size() - comma - 1 <= 2)
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        else
+            text.remove(QLatin1Char(','));
+    } else if (commas >= 2) {
+        text.remove(QLatin1Char(','));
+    }
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? twoDecimals(number) : QStringLiteral("0.00");
+}
+
+Json normalizeVariantFields(const Json& values) {
+    Json result = values;
+    for (const char* field :
+         {"price", "compare_at_price", "sku", "barcode", "weight", "weight_unit"}) {
+        const std::string variantKey = std::string("variants[0].") + field;
+        if (result.contains(variantKey) && !result.contains(field))
+            result[field] = result[variantKey];
+    }
+    return result;
+}
+
+Json convertToShopifyProduct(const Json& values) {
+    Json product = Json::object();
+    if (const auto title = firstFilled(values, {"title", "name"}))
+        product["title"] = *title;
+    if (const auto description = firstFilled(values, {"body_html", "description"}))
+        product["body_html"] = *description;
+    if (present(values, "categ_id"))
+        product["product_type"] = values["categ_id"].is_string()
+                                      ? values["categ_id"]
+                                      : Json(textOf(values["categ_id"]).toStdString());
+    if (present(values, "seller_ids")) {
+        const Json& sellers = values["seller_ids"];
+        if (sellers.is_array() && !sellers.empty())
+            product["vendor"] = textOf(sellers[0]).toStdString();
+        else if (sellers.is_string())
+            product["vendor"] = sellers;
+    }
+    if (present(values, "active"))
+        product["status"] = values["active"] == true ? "active" : "draft";
+    if (present(values, "tags"))
+        product["tags"] = values["tags"];
+    return product;
+}
+
+Json generateVariantsFromAttributes(const Json& values, const Attributes& attributes) {
+    const QString price = formatPrice(
+        present(values, "price") ? values["price"] : values.value("list_price", Json()));
+    const auto sku = firstFilled(values, {"default_code", "sku"});
+    const QString skuBase = sku ? textOf(*sku) : QString();
+    std::vector<Json> combinations = {Json::object()};
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        std::vector<Json> next;
+        for (const Json& combination : combinations) {
+            for (const QString& value : attributes[i].second) {
+                Json extended = combination;
+                extended["option" + std::to_string(i + 1)] = value.toStdString();
+                next.push_back(std::move(extended));
+            }
+        }
+        combinations = std::move(next);
+    }
+    Json variants = Json::array();
+    int number = 0;
+    for (Json& variant : combinations) {
+        ++number;
+        variant["price"] = price.toStdString();
+        variant["sku"] = skuBase.isEmpty()
+                             ? std::string()
+                             : QStringLiteral("%1-%2").arg(skuBase).arg(number).toStdString();
+        variant["inventory_management"] = "shopify";
+        variants.push_back(std::move(variant));
+    }
+    return variants;
+}
+
+Json buildProduct(const Json& productData, const Attributes& attributes) {
+    const Json values = normalizeVariantFields(productData);
+    Json product = convertToShopifyProduct(values);
+    if (attributes.empty()) {
+        const auto sku = firstFilled(values, {"default_code", "sku"});
+        const auto barcode = firstFilled(values, {"barcode"});
+        product["variants"] = Json::array(
+            {{{"price", formatPrice(present(values, "price") ? values["price"]
+                                                             : values.value("list_price", Json()))
+                            .toStdString()},
+              {"sku", sku ? textOf(*sku).toStdString() : std::string()},
+              {"barcode", barcode ? textOf(*barcode).toStdString() : std::string()},
+              {"inventory_management", "shopify"}}});
+    } else {
+        Json options = Json::array();
+        for (const auto& [name, optionValues] : attributes) {
+            Json list = Json::array();
+            for (const QString& value : optionValues)
+                list.push_back(value.toStdString());
+            options.push_back({{"name", name.toStdString()}, {"values", std::move(list)}});
+        }
+        product["options"] = std::move(options);
+        product["variants"] = generateVariantsFromAttributes(values, attributes);
+    }
+    if (present(values, "image_1920")) {
+        const QString picture = textOf(values["image_1920"]);
+        Json image = Json::object();
+        if (picture.startsWith(QLatin1String("http://")) ||
+            picture.startsWith(QLatin1String("https://"))) {
+            image["src"] = picture.toStdString();
+        } else {
+            const qsizetype marker = picture.indexOf(QLatin1String(";base64,"));
+            image["attachment"] = (marker >= 0 ? picture.mid(marker + 8) : picture).toStdString();
+        }
+        product["images"] = Json::array({image});
+    }
+    return product;
+}
+
+} // namespace shopify_product
