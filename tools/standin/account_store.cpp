@@ -405,3 +405,11 @@ std::optional<QString> AccountStore::exchangeShopifyCode(const QString& code, co
             {passwords::tokenDigest(token), shop});
     return token;
 }
+
+bool AccountStore::isShopifyToken(const QString& shop, const QString& token) const {
+    return !token.isEmpty() &&
+           db_.run(QStringLiteral(
+                       "SELECT 1 FROM shopify_tokens WHERE token_digest = ? AND shop = ?"),
+                   {passwords::tokenDigest(token), shop})
+               .next();
+}

@@ -81,6 +81,7 @@ public:
     QString issueShopifyCode(const QString& shop, qint64 now);
     std::optional<QString> exchangeShopifyCode(const QString& code, const QString& shop,
                                                qint64 now);
+    bool isShopifyToken(const QString& shop, const QString& token) const;
 
 private:
     void createSchema();

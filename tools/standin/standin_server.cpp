@@ -68,6 +68,7 @@ StandinServer::StandinServer(Options options, QObject* parent)
     addModelRoutes();
     addRetailRoutes();
     addOdooRoutes();
+    addShopifyRoutes();
     if (options_.testHooks)
         addTestHookRoutes();
 }
@@ -148,6 +149,8 @@ QFuture<QHttpServerResponse> StandinServer::deliver(const QHttpServerRequest& re
     if (fault.status != 0)
         response = json(Json{{"message", "Failure played by the stand-in"}},
                         static_cast<Status>(fault.status));
+    if (fault.status == 429) // as a rate-limited service answers
+        response.setHeader(QByteArrayLiteral("Retry-After"), QByteArrayLiteral("2"));
     if (fault.malformed)
         response =
             QHttpServerResponse(QByteArrayLiteral("application/json"),

@@ -87,6 +87,7 @@ private:
     void addModelRoutes();
     void addRetailRoutes();
     void addOdooRoutes();
+    void addShopifyRoutes();
     bool odooPasswordMatches(const QString& database, qint64 uid, const QString& password);
     void addTestHookRoutes();
     std::optional<User> signedIn(const QHttpServerRequest& request) const;

@@ -1,0 +1,135 @@
+#include "core/crm/shopify_direct_repository.h"
+#include "core/crm/shopify_direct_service.h"
+#include "core/crm/shopify_oauth_service.h"
+#include "core/products/product_view_model.h"
+#include "core/storage/secure_storage_service.h"
+#include "standin_fixture.h"
+#include "support/recording_screen_context.h"
+#include "support/redirect_browser.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+const QString shop = QStringLiteral("demo-store.myshopify.com");
+
+class ShopifyDirect : public StandinTest {
+protected:
+    void SetUp() override {
+        StandinTest::SetUp();
+        runTask(
+            client.login(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"), false));
+    }
+    ShopifyOAuthService oauth() {
+        return ShopifyOAuthService(client, browser,
+                                   url(QString()).toString() + QStringLiteral("/shopify/{store}"));
+    }
+    QString connect() {
+        const ShopifyOAuthResult result = runTask(oauth().authenticate(
+            std::nullopt, QStringLiteral("client-1"), QStringLiteral("https://Demo-Store/")));
+        EXPECT_TRUE(result.success) << result.error.value_or(QString()).toStdString();
+        return result.accessToken.value_or(QString());
+    }
+    std::shared_ptr<ShopifyDirectService> store(std::optional<QString> token) {
+        return std::make_shared<ShopifyDirectService>(
+            network, shop, QStringLiteral("2024-01"), std::move(token),
+            url(QStringLiteral("/shopify/%1/admin/api/2024-01").arg(shop)).toString());
+    }
+    Json lastProduct() const {
+        return server->records().list(QStringLiteral("shopify-products")).back()["body"];
+    }
+    RedirectBrowser browser{network};
+};
+
+TEST_F(ShopifyDirect, ConnectingTheStore) {
+    const ShopifyOAuthResult connected = runTask(oauth().authenticate(
+        std::nullopt, QStringLiteral("client-1"), QStringLiteral("https://Demo-Store/")));
+    ASSERT_TRUE(connected.success);
+    EXPECT_EQ(connected.shopDomain, shop);
+    EXPECT_EQ(connected.scope, QStringLiteral("write_products,read_locations"));
+    EXPECT_TRUE(runTask(store(connected.accessToken)->validateCredentials()));
+    EXPECT_FALSE(runTask(store(QStringLiteral("shpat_forged"))->validateCredentials()));
+    EXPECT_FALSE(runTask(store(std::nullopt)->validateCredentials()));
+
+    browser.tamper = [](QUrl callback) {
+        QUrlQuery query(callback);
+        const QString state = query.queryItemValue(QStringLiteral("state"));
+        query.removeQueryItem(QStringLiteral("state"));
+        query.addQueryItem(QStringLiteral("state"),
+                           state.left(state.size() - 1) + QLatin1Char('x'));
+        callback.setQuery(query);
+        return callback;
+    };
+    const ShopifyOAuthResult forged =
+        runTask(oauth().authenticate(std::nullopt, QStringLiteral("client-1"), shop));
+    EXPECT_FALSE(forged.success);
+    EXPECT_EQ(forged.error,
+              QStringLiteral("ShopifyOAuthException: State mismatch - possible CSRF attack"));
+    browser.tamper = {};
+    browser.cancel = true;
+    EXPECT_EQ(runTask(oauth().authenticate(std::nullopt, QStringLiteral("client-1"), shop)).error,
+              QStringLiteral("Authentication cancelled"));
+}
+
+TEST_F(ShopifyDirect, ProductsWithOptionsVariantsAndAPicture) {
+    ShopifyDirectRepository repository(store(connect()));
+    RecordingScreenContext context;
+    const Json values = Json::parse(R"({"name": "Linen shirt", "list_price": "49,90",
+        "default_code": "AB", "active": true,
+        "image_1920": "data:image/png;base64,iVBORw0KGgo="})");
+    const Json id = runTask(repository.createProduct(
+        repository.filterProduct(values),
+        {{QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("M")}},
+         {QStringLiteral("Color"), {QStringLiteral("Red"), QStringLiteral("Blue")}}},
+        context));
+    ASSERT_TRUE(id.is_number_integer()) << id.dump();
+    EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
+    const Json sent = lastProduct();
+    EXPECT_EQ(sent["title"], "Linen shirt");
+    EXPECT_EQ(sent["options"].size(), 2u);
+    ASSERT_EQ(sent["variants"].size(), 4u);
+    EXPECT_EQ(sent["variants"][3]["sku"], "AB-4");
+    EXPECT_EQ(sent["variants"][0]["price"], "49.90");
+    EXPECT_EQ(sent["images"][0]["attachment"], "iVBORw0KGgo=");
+
+    const Json nameless = Json::parse(R"({"list_price": 3})");
+    EXPECT_EQ(runTask(repository.createProduct(nameless, {}, context)),
+              "Error: ShopifyApiException: title: [can't be blank] (HTTP 422)");
+    server->setFault(QStringLiteral("/shopify/%1/admin/api/2024-01/products.json").arg(shop),
+                     {.status = 429});
+    EXPECT_EQ(runTask(repository.createProduct(values, {}, context)),
+              "Error: ShopifyApiException: Rate limited. Please retry after 2 seconds. (HTTP 429)");
+    server->setFault(QStringLiteral("/shopify/%1/admin/api/2024-01/products.json").arg(shop), {});
+    runTask(repository.logout());
+    EXPECT_EQ(runTask(repository.createProduct(values, {}, context)),
+              "Error: ShopifyApiException: Not authenticated. Please login first.");
+}
+
+TEST_F(ShopifyDirect, SaveAllKeepsTheProductShopifyRefused) {
+    SecureStorageService storage(this->StandinTest::store);
+    ProductViewModel model(client, Json::parse(R"({"name": {"type": "char"}, "list_price":
+                                                   {"string": "Sales Price", "type": "monetary"}})"),
+                           std::make_shared<ShopifyDirectRepository>(this->store(connect())),
+                           storage);
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0)
+            model.addProduct();
+        model.updateField(i, QStringLiteral("list_price"), "12,50");
+        if (i != 2)
+            model.updateField(i, QStringLiteral("name"),
+                              QStringLiteral("Shirt %1").arg(i + 1).toStdString());
+    }
+    RecordingScreenContext context;
+    runTask(model.saveProducts(context));
+    ASSERT_EQ(model.products().size(), 1u);
+    EXPECT_EQ(model.products()[0].values["list_price"], "12,50"); // kept as typed
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: Partial Success"));
+    EXPECT_EQ(
+        context.lastMessage,
+        QStringLiteral("4 products saved successfully.\n1 failed:\n"
+                       "• Product 3: ShopifyApiException: title: [can't be blank] (HTTP 422)\n"
+                       "Failed products remain in the list."));
+    EXPECT_FALSE(model.hasAuthError());
+}
+
+} // namespace

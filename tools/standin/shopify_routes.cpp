@@ -1,0 +1,102 @@
+// A Shopify store's Admin REST API 2024-01 and its OAuth page, for any store name,
+// at {stand-in}/shopify/{store}/admin/....
+
+#include "http_replies.h"
+#include "password_hash.h"
+#include "standin_server.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace replies;
+
+namespace {
+
+QHttpServerResponse shopifyErrors(Status status, Json errors) {
+    return json(Json{{"errors", std::move(errors)}}, status);
+}
+
+// Why Shopify would refuse the product, field by field; nothing when it is fine.
+Json productProblems(const Json& product) {
+    Json problems = Json::object();
+    if (!product.is_object() || !product.value("title", Json()).is_string() ||
+        product["title"].get<std::string>().empty())
+        problems["title"] = Json::array({"can't be blank"});
+    if (!product.is_object())
+        return problems;
+    const size_t options = product.value("options", Json::array()).size();
+    for (const Json& variant : product.value("variants", Json::array())) {
+        for (size_t i = 1; i <= options; ++i) {
+            if (!variant.contains("option" + std::to_string(i)))
+                problems["variants"] = Json::array({"must name a value of every option"});
+        }
+    }
+    for (const Json& image : product.value("images", Json::array())) {
+        const bool source = image.value("src", Json()).is_string();
+        const bool attachment = image.value("attachment", Json()).is_string() &&
+                                !QByteArray::fromBase64(QByteArray::fromStdString(
+                                                            image["attachment"].get<std::string>()),
+                                                        QByteArray::AbortOnBase64DecodingErrors)
+                                     .isEmpty();
+        if (!source && !attachment)
+            problems["images"] = Json::array({"is invalid"});
+    }
+    return problems;
+}
+
+} // namespace
+
+void StandinServer::addShopifyRoutes() {
+    serve("/shopify/<arg>/admin/oauth/authorize", Method::Get,
+          [this](const QString& shop, const QHttpServerRequest& request) {
+              const QUrlQuery query = request.query();
+              const QUrl redirect(
+                  query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+              const QString state =
+                  query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+              if (!redirect.isValid() || redirect.scheme().isEmpty() || state.isEmpty() ||
+                  query.queryItemValue(QStringLiteral("client_id")).isEmpty())
+                  return refuse(Status::BadRequest, "The authorization request is incomplete");
+              // The staff member approves at once: the store sends the browser back.
+              const QString code = accounts_.issueShopifyCode(shop, now());
+              QUrl back = redirect;
+              QUrlQuery answer(redirect);
+              answer.addQueryItem(QStringLiteral("code"), code);
+              answer.addQueryItem(QStringLiteral("state"),
+                                  QString::fromLatin1(QUrl::toPercentEncoding(state)));
+              answer.addQueryItem(QStringLiteral("shop"), shop);
+              back.setQuery(answer);
+              QHttpServerResponse response(Status::Found);
+              response.setHeader(QByteArrayLiteral("Location"), back.toEncoded());
+              return response;
+          });
+    serve("/shopify/<arg>/admin/api/2024-01/shop.json", Method::Get,
+          [this](const QString& shop, const QHttpServerRequest& request) {
+              if (!accounts_.isShopifyToken(
+                      shop, QString::fromUtf8(request.value("X-Shopify-Access-Token"))))
+                  return shopifyErrors(Status::Unauthorized,
+                                       "[API] Invalid API key or access token (unrecognized login "
+                                       "or wrong password)");
+              return json(
+                  Json{{"shop",
+                        {{"name", shop.toStdString()}, {"myshopify_domain", shop.toStdString()}}}});
+          });
+    serve("/shopify/<arg>/admin/api/2024-01/products.json", Method::Post,
+          [this](const QString& shop, const QHttpServerRequest& request) {
+              if (!accounts_.isShopifyToken(
+                      shop, QString::fromUtf8(request.value("X-Shopify-Access-Token"))))
+                  return shopifyErrors(Status::Unauthorized,
+                                       "[API] Invalid API key or access token (unrecognized login "
+                                       "or wrong password)");
+              const Json input = body(request);
+              const Json product = input.is_object() ? input.value("product", Json()) : Json();
+              const Json problems = productProblems(product);
+              if (!problems.empty())
+                  return shopifyErrors(Status::UnprocessableEntity, problems);
+              const qint64 id =
+                  records_.add(QStringLiteral("shopify-products"), shop, QString(), product, now());
+              Json created = product;
+              created["id"] = 7'000'000'000 + id;
+              return json(Json{{"product", created}}, Status::Created);
+          });
+}
