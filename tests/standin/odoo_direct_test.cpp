@@ -1,7 +1,15 @@
 #include "core/crm/odoo_direct_repository.h"
 #include "core/crm/odoo_direct_service.h"
+#include "core/ports/platform_ports.h"
 #include "core/products/product_view_model.h"
+#include "core/registry/crm_registration.h"
+#include "core/registry/service_locator.h"
+#include "core/registry/setup_service_locator.h"
+#include "core/startup/session_restore.h"
+#include "core/storage/secure_storage_service.h"
 #include "standin_fixture.h"
+#include "support/fake_app_info.h"
+#include "support/fake_preference_store.h"
 #include "support/recording_screen_context.h"
 
 namespace {
@@ -138,6 +146,42 @@ TEST_F(OdooDirect, FailuresBecomeErrorTexts) {
     EXPECT_FALSE(context.progressOpen);
     runTask(repository.logout());
     EXPECT_FALSE(service->isSignedIn());
+}
+
+} // namespace
+
+namespace {
+
+// Start-up registers the direct Odoo connection when the stored credentials name the
+// company's database, and saves then go there.
+TEST_F(OdooDirect, StartUpConnectsWithStoredCredentials) {
+    const auto startWith = [this](const QString& storedUrl, const QString& storedDatabase) {
+        auto secure = std::make_shared<FakeSecureStore>();
+        BackendApiClient signIn(network, *secure, client.baseUrl());
+        runTask(
+            signIn.login(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"), false));
+        SecureStorageService storage(*secure);
+        runTask(storage.saveCrmCredentials(QStringLiteral("demo-admin-1"), storedDatabase,
+                                           QStringLiteral("1"), storedUrl));
+        auto locator = std::make_shared<ServiceLocator>();
+        setupServiceLocatorWithBackend(
+            *locator,
+            {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>(), secure},
+            client.baseUrl());
+        EXPECT_TRUE(runTask(restoreSession(*locator)).signedIn);
+        return locator;
+    };
+    const QString odooUrl = url(QStringLiteral("/odoo")).toString();
+    const auto matching = startWith(odooUrl + QLatin1Char('/'), QStringLiteral(" DEMO "));
+    ASSERT_TRUE(matching->isRegistered<OdooDirectRepository>());
+    EXPECT_EQ(getActiveRepository(*matching)->className(), QStringLiteral("OdooDirectRepository"));
+    EXPECT_EQ(matching->get<OdooDirectService>().url(), odooUrl);
+    EXPECT_TRUE(matching->get<OdooDirectService>().isSignedIn());
+
+    const auto other = startWith(odooUrl, QStringLiteral("another"));
+    EXPECT_FALSE(other->isRegistered<OdooDirectRepository>());
+    EXPECT_EQ(createProductViewModel(*other, Json::object())->repository().className(),
+              QStringLiteral("BackendRepository"));
 }
 
 } // namespace

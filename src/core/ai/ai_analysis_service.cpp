@@ -119,7 +119,8 @@ QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& lo
         locator.unregister<AIAnalysisService>();
         locator.registerInstance(service);
         qCInfo(logAIService).noquote()
-            << "Registered: isAvailable=" << (service->isAvailable() ? "true" : "false");
+            << QStringLiteral("Registered: isAvailable=%1")
+                   .arg(service->isAvailable() ? QStringLiteral("true") : QStringLiteral("false"));
         co_return std::nullopt;
     } catch (...) {
         qCWarning(logAIService).noquote()

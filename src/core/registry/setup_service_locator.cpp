@@ -5,6 +5,7 @@
 #include "core/ports/platform_ports.h"
 #include "core/ports/preference_store.h"
 #include "core/ports/secure_store.h"
+#include "core/products/backend_repository.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/analytics_service.h"
 #include "core/telemetry/error_reporting_service.h"
@@ -27,6 +28,9 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
     locator.registerLazySingleton<BackendApiClient>([&locator, serviceUrl] {
         return std::make_shared<BackendApiClient>(locator.get<QNetworkAccessManager>(),
                                                   locator.get<SecureStore>(), serviceUrl);
+    });
+    locator.registerLazySingleton<BackendRepository>([&locator] {
+        return std::make_shared<BackendRepository>(locator.get<BackendApiClient>());
     });
     locator.registerLazySingleton<AnalyticsService>([&locator] {
         return std::make_shared<AnalyticsService>(locator.get<BackendApiClient>(),

@@ -4,8 +4,11 @@
 #include "core/api/backend_api_client.h"
 #include "core/async/time_limit.h"
 #include "core/logging/log.h"
+#include "core/products/field_conversion.h"
 #include "core/products/field_schema.h"
+#include "core/registry/crm_registration.h"
 #include "core/registry/service_locator.h"
+#include "core/storage/secure_storage_service.h"
 #include "core/telemetry/analytics_service.h"
 #include "core/telemetry/error_reporting_service.h"
 
@@ -16,18 +19,51 @@ bool crmConfigured(const Json& me) {
            me["company"].value("isCrmConfigured", Json(false)) == true;
 }
 
-QCoro::Task<std::optional<Json>> fetchCrmConnection(BackendApiClient& client, bool configured,
+// Registers the direct connection whose stored credentials match the company's CRM.
+QCoro::Task<> connectDirectly(ServiceLocator& locator, const Json& info) {
+    SecureStorageService& storage = locator.get<SecureStorageService>();
+    const auto text = [&info](const char* key) -> std::optional<QString> {
+        if (!info.contains(key) || !info[key].is_string())
+            return std::nullopt;
+        return QString::fromStdString(info[key].get<std::string>());
+    };
+    if (info.value("crmType", Json()) == "shopify") {
+        const auto shop = text("shopDomain");
+        if (!shop)
+            co_return;
+        const auto stored = co_await storage.getShopifyCredentials();
+        if (stored && stored->value(QStringLiteral("shopDomain")) == *shop)
+            registerShopifyDirectService(locator, *shop,
+                                         stored->value(QStringLiteral("accessToken")));
+        co_return;
+    }
+    const auto url = text("url");
+    const auto database = text("dbName");
+    if (!url || !database)
+        co_return;
+    const auto stored = co_await storage.getCrmCredentials();
+    if (stored &&
+        crm_address::areCrmConfigsEqual(stored->value(QStringLiteral("url")),
+                                        stored->value(QStringLiteral("dbName")), url, database))
+        registerOdooDirectService(locator, crm_address::prepareUrlForApi(*url), *database,
+                                  stored->value(QStringLiteral("apiKey")),
+                                  stored->value(QStringLiteral("uid")));
+}
+
+QCoro::Task<std::optional<Json>> fetchCrmConnection(ServiceLocator& locator, bool configured,
                                                     std::chrono::milliseconds limit) {
     if (!configured)
         co_return std::nullopt;
     try {
         const Json answer =
-            co_await withTimeLimit(client.getCrmConnectionInfo(), limit,
+            co_await withTimeLimit(locator.get<BackendApiClient>().getCrmConnectionInfo(), limit,
                                    QStringLiteral("CRM connection info request timed out"));
         if (answer.value("configured", Json(false)) != true || !answer.contains("connectionInfo") ||
             !answer["connectionInfo"].is_object())
             co_return std::nullopt;
-        co_return answer["connectionInfo"];
+        const Json info = answer["connectionInfo"];
+        co_await connectDirectly(locator, info);
+        co_return info;
     } catch (...) {
         co_return std::nullopt;
     }
@@ -85,7 +121,7 @@ QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
                                                QStringLiteral("User info request timed out"));
         const bool configured = crmConfigured(me);
         // Started together, awaited together; none of them fails outwards.
-        auto connection = fetchCrmConnection(client, configured, limit);
+        auto connection = fetchCrmConnection(locator, configured, limit);
         auto schema = fetchFieldSchema(client, configured, limit);
         auto analytics = startAnalytics(locator.get<AnalyticsService>());
         auto models = registerAIAnalysisService(locator); // its failure leaves the rules

@@ -1,0 +1,56 @@
+#include "crm_registration.h"
+
+#include "core/api/backend_api_client.h"
+#include "core/crm/odoo_direct_repository.h"
+#include "core/crm/odoo_direct_service.h"
+#include "core/crm/shopify_direct_repository.h"
+#include "core/crm/shopify_direct_service.h"
+#include "core/products/backend_repository.h"
+#include "core/products/product_view_model.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/telemetry/error_reporting_service.h"
+#include "service_locator.h"
+
+#include <QNetworkAccessManager>
+
+void registerOdooDirectService(ServiceLocator& locator, const QString& url, const QString& dbName,
+                               const std::optional<QString>& apiKey,
+                               const std::optional<QString>& uid) {
+    locator.unregister<OdooDirectService>();
+    locator.unregister<OdooDirectRepository>();
+    auto service =
+        std::make_shared<OdooDirectService>(locator.get<QNetworkAccessManager>(), url, dbName);
+    if (apiKey && uid)
+        service->setCredentials(*apiKey, *uid);
+    locator.registerInstance(service);
+    locator.registerInstance(std::make_shared<OdooDirectRepository>(service));
+}
+
+void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDomain,
+                                  const std::optional<QString>& accessToken) {
+    locator.unregister<ShopifyDirectService>();
+    locator.unregister<ShopifyDirectRepository>();
+    auto service = std::make_shared<ShopifyDirectService>(
+        locator.get<QNetworkAccessManager>(), shopDomain,
+        QString::fromLatin1(ShopifyDirectService::apiVersion2024), accessToken);
+    locator.registerInstance(service);
+    locator.registerInstance(std::make_shared<ShopifyDirectRepository>(service));
+}
+
+std::shared_ptr<ProductRepository> getActiveRepository(ServiceLocator& locator) {
+    if (locator.isRegistered<ShopifyDirectRepository>())
+        return locator.share<ShopifyDirectRepository>();
+    if (locator.isRegistered<OdooDirectRepository>())
+        return locator.share<OdooDirectRepository>();
+    return locator.share<BackendRepository>();
+}
+
+std::unique_ptr<ProductViewModel> createProductViewModel(ServiceLocator& locator,
+                                                         const Json& fieldSchema) {
+    auto model = std::make_unique<ProductViewModel>(locator.get<BackendApiClient>(), fieldSchema,
+                                                    getActiveRepository(locator),
+                                                    locator.get<SecureStorageService>());
+    if (locator.isRegistered<ErrorReportingService>())
+        model->setErrorReporting(locator.share<ErrorReportingService>());
+    return model;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "extract/json.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class ProductRepository;
+class ProductViewModel;
+class ServiceLocator;
+
+// Direct connections to the company's CRM, and the destination of saves.
+
+// Replaces the registered Odoo service and repository; signed in when both the
+// key and the user id are given.
+void registerOdooDirectService(ServiceLocator& locator, const QString& url, const QString& dbName,
+                               const std::optional<QString>& apiKey,
+                               const std::optional<QString>& uid);
+// Replaces the registered Shopify service and repository (Admin API 2024-01).
+void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDomain,
+                                  const std::optional<QString>& accessToken);
+// A direct Shopify connection, else a direct Odoo connection, else the service.
+std::shared_ptr<ProductRepository> getActiveRepository(ServiceLocator& locator);
+// A product model for the schema, saving through the destination active now.
+std::unique_ptr<ProductViewModel> createProductViewModel(ServiceLocator& locator,
+                                                         const Json& fieldSchema);
