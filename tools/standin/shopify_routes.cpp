@@ -47,6 +47,14 @@ Json productProblems(const Json& product) {
 } // namespace
 
 void StandinServer::addShopifyRoutes() {
+    const auto tokenFits = [this](const QString& shop, const QHttpServerRequest& request) {
+        return accounts_.isShopifyToken(shop,
+                                        QString::fromUtf8(request.value("X-Shopify-Access-Token")));
+    };
+    const auto wrongToken = [] {
+        return shopifyErrors(Status::Unauthorized, "[API] Invalid API key or access token "
+                                                   "(unrecognized login or wrong password)");
+    };
     serve("/shopify/<arg>/admin/oauth/authorize", Method::Get,
           [this](const QString& shop, const QHttpServerRequest& request) {
               const QUrlQuery query = request.query();
@@ -71,23 +79,17 @@ void StandinServer::addShopifyRoutes() {
               return response;
           });
     serve("/shopify/<arg>/admin/api/2024-01/shop.json", Method::Get,
-          [this](const QString& shop, const QHttpServerRequest& request) {
-              if (!accounts_.isShopifyToken(
-                      shop, QString::fromUtf8(request.value("X-Shopify-Access-Token"))))
-                  return shopifyErrors(Status::Unauthorized,
-                                       "[API] Invalid API key or access token (unrecognized login "
-                                       "or wrong password)");
+          [tokenFits, wrongToken](const QString& shop, const QHttpServerRequest& request) {
+              if (!tokenFits(shop, request))
+                  return wrongToken();
               return json(
                   Json{{"shop",
                         {{"name", shop.toStdString()}, {"myshopify_domain", shop.toStdString()}}}});
           });
     serve("/shopify/<arg>/admin/api/2024-01/products.json", Method::Post,
-          [this](const QString& shop, const QHttpServerRequest& request) {
-              if (!accounts_.isShopifyToken(
-                      shop, QString::fromUtf8(request.value("X-Shopify-Access-Token"))))
-                  return shopifyErrors(Status::Unauthorized,
-                                       "[API] Invalid API key or access token (unrecognized login "
-                                       "or wrong password)");
+          [this, tokenFits, wrongToken](const QString& shop, const QHttpServerRequest& request) {
+              if (!tokenFits(shop, request))
+                  return wrongToken();
               const Json input = body(request);
               const Json product = input.is_object() ? input.value("product", Json()) : Json();
               const Json problems = productProblems(product);

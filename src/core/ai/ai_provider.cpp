@@ -3,7 +3,6 @@
 #include "ai_provider_exception.h"
 #include "core/extraction/page_fetcher.h"
 #include "core/net/http_client.h"
-#include "core/net/request_error.h"
 #include "extract/text/charset_decoder.h"
 #include "prompt.h"
 
@@ -50,14 +49,7 @@ QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDe
     HttpClient client(network_, QUrl(settings_.baseUrl), timeLimit_);
     // The client's limit ends a request that stays silent that long; the model answers
     // all at once, so that is the limit of the whole exchange.
-    HttpResponse response;
-    try {
-        response = co_await client.send(std::move(call));
-    } catch (const RequestError& error) {
-        if (!error.status())
-            throw;
-        response = HttpResponse{*error.status(), error.body()};
-    }
+    const HttpResponse response = co_await client.exchange(std::move(call));
     const qint64 duration = clock.elapsed();
     if (response.status != 200)
         throw refusal(response.status, response.body);

@@ -65,15 +65,8 @@ std::optional<Json> findProductInJsonLd(const Json& value) {
 
 std::optional<Json> extractJsonLdForAI(const QString& html) {
     qsizetype from = 0;
-    while (const auto block = nextJsonLdBlock(html, from)) {
-        from = block->end;
-        const QString text = trimmed(block->content);
-        if (text.isEmpty())
-            continue;
-        const Json value = Json::parse(text.toStdString(), nullptr, false);
-        if (value.is_discarded())
-            continue;
-        if (auto product = findProductInJsonLd(value))
+    while (const auto value = nextJsonLdValue(html, from)) {
+        if (auto product = findProductInJsonLd(*value))
             return product;
     }
     return std::nullopt;

@@ -1,7 +1,6 @@
 #include "odoo_direct_service.h"
 
 #include "core/net/http_client.h"
-#include "core/net/request_error.h"
 
 #include <QDateTime>
 
@@ -30,21 +29,13 @@ std::optional<QString> errorMessage(const Json& error) {
     return std::nullopt;
 }
 
-// A POST of a JSON-RPC body; the answer's body when the status is 200.
+// A POST of a JSON-RPC body; any status is an answer.
 QCoro::Task<HttpResponse> post(HttpClient& client, const QString& path, Json body) {
     HttpRequest request{.method = "POST",
                         .path = path,
                         .body = std::move(body),
                         .headers = {{"content-type", "application/json"}}};
-    HttpResponse response;
-    try {
-        response = co_await client.send(std::move(request));
-    } catch (const RequestError& error) {
-        if (!error.status())
-            throw;
-        response = HttpResponse{*error.status(), error.body()};
-    }
-    co_return response;
+    co_return co_await client.exchange(std::move(request));
 }
 
 } // namespace

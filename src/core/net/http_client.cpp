@@ -118,3 +118,15 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     }
     co_return response;
 }
+
+QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest request) {
+    HttpResponse response;
+    try {
+        response = co_await send(std::move(request));
+    } catch (const RequestError& error) {
+        if (!error.status())
+            throw;
+        response = HttpResponse{*error.status(), error.body()};
+    }
+    co_return response;
+}

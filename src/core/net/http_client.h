@@ -39,6 +39,8 @@ public:
                std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
     QCoro::Task<HttpResponse> send(HttpRequest request);
+    // The same, but any status is an answer: only a failed exchange throws.
+    QCoro::Task<HttpResponse> exchange(HttpRequest request);
 
     const QUrl& baseUrl() const { return baseUrl_; }
 

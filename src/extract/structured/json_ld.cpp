@@ -191,18 +191,24 @@ std::optional<ExtractedProduct> findJsonLdProduct(const Json& value) {
     return readProduct(value);
 }
 
-std::optional<ExtractedProduct> extractJsonLd(const QString& html) {
-    qsizetype from = 0;
+std::optional<Json> nextJsonLdValue(const QString& html, qsizetype& from) {
     while (const auto block = nextJsonLdBlock(html, from)) {
         from = block->end;
         const QString text = trimmed(block->content);
         if (text.isEmpty())
             continue;
-        const Json parsed = Json::parse(text.toStdString(), nullptr, false);
-        if (parsed.is_discarded())
-            continue;
+        Json parsed = Json::parse(text.toStdString(), nullptr, false);
+        if (!parsed.is_discarded())
+            return parsed;
+    }
+    return std::nullopt;
+}
+
+std::optional<ExtractedProduct> extractJsonLd(const QString& html) {
+    qsizetype from = 0;
+    while (const auto parsed = nextJsonLdValue(html, from)) {
         try {
-            auto product = findJsonLdProduct(parsed);
+            auto product = findJsonLdProduct(*parsed);
             if (product && product->hasData())
                 return product;
         } catch (const JsonLdBlockError&) {

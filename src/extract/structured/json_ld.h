@@ -22,3 +22,7 @@ struct JsonLdBlock {
     qsizetype end;
 };
 std::optional<JsonLdBlock> nextJsonLdBlock(const QString& html, qsizetype from);
+
+// The parsed value of the next JSON-LD block at or after `from` that holds JSON
+// (empty and unreadable blocks are passed over); `from` moves past it.
+std::optional<Json> nextJsonLdValue(const QString& html, qsizetype& from);
