@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-std::optional<Fault> Fault::parse(const QString& spec) {
+std::optional<Fault> Fault::parse(const QString& written) {
     Fault fault;
-    for (const QString& part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& part : written.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString name = part.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = part.section(QLatin1Char('='), 1).trimmed();
         bool ok = true;

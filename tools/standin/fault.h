@@ -12,5 +12,5 @@ struct Fault {
     bool malformed = false;
 
     // "status=503", "delay=2000", "malformed", joined by commas.
-    static std::optional<Fault> parse(const QString& spec);
+    static std::optional<Fault> parse(const QString& written);
 };
