@@ -171,6 +171,14 @@
         <source>Please enter your password</source>
         <translation>Bitte geben Sie Ihr Passwort ein</translation>
     </message>
+    <message id="show_password">
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message id="hide_password">
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
     <message id="please_enter_name">
         <source>Please enter your name</source>
         <translation>Bitte geben Sie Ihren Namen ein</translation>

@@ -171,6 +171,14 @@
         <source>Please enter your password</source>
         <translation>Please enter your password</translation>
     </message>
+    <message id="show_password">
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message id="hide_password">
+        <source>Hide password</source>
+        <translation>Hide password</translation>
+    </message>
     <message id="please_enter_name">
         <source>Please enter your name</source>
         <translation>Please enter your name</translation>

@@ -171,6 +171,14 @@
         <source>Please enter your password</source>
         <translation>Escriba su contraseña</translation>
     </message>
+    <message id="show_password">
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message id="hide_password">
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
     <message id="please_enter_name">
         <source>Please enter your name</source>
         <translation>Escriba su nombre</translation>

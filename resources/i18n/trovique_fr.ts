@@ -171,6 +171,14 @@
         <source>Please enter your password</source>
         <translation>Veuillez saisir votre mot de passe</translation>
     </message>
+    <message id="show_password">
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message id="hide_password">
+        <source>Hide password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
     <message id="please_enter_name">
         <source>Please enter your name</source>
         <translation>Veuillez saisir votre nom</translation>

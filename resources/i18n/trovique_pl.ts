@@ -171,6 +171,14 @@
         <source>Please enter your password</source>
         <translation>Podaj hasło</translation>
     </message>
+    <message id="show_password">
+        <source>Show password</source>
+        <translation>Pokaż hasło</translation>
+    </message>
+    <message id="hide_password">
+        <source>Hide password</source>
+        <translation>Ukryj hasło</translation>
+    </message>
     <message id="please_enter_name">
         <source>Please enter your name</source>
         <translation>Podaj imię i nazwisko</translation>
