@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "core/ai/ai_provider_settings.h"
 #include "core/async/spawn.h"
+#include "core/auth/oauth_service.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
@@ -11,6 +12,7 @@
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
 #include "platform/qtkeychain_secure_store.h"
+#include "platform/webengine_oauth_browser.h"
 #include "trovique_application.h"
 #include "ui/shell/screenshot_tour.h"
 #include "ui/shell/trovique_app.h"
@@ -80,6 +82,7 @@ int main(int argc, char* argv[]) {
         return printAndExit(failure.message() + QLatin1Char('\n'), stderr, 2);
     }
 
+    prepareWebEngine(OAuthService::callbackScheme);
     TroviqueApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     AppLocalizations::setWebsiteAddress(settings.websiteUrl.authority());
@@ -87,6 +90,7 @@ int main(int argc, char* argv[]) {
         std::make_shared<QSettingsPreferenceStore>(QSettingsPreferenceStore::userFileName()),
         appInfo,
         std::make_shared<QtKeychainSecureStore>(),
+        std::make_shared<WebEngineOAuthBrowser>(),
     };
     resetCacheOnVersionChange(*ports.preferences, *ports.appInfo);
     qCInfo(logMain).noquote() << "Service:" << settings.serviceUrl.toString();

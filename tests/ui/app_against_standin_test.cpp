@@ -4,6 +4,7 @@
 #include "support/fake_app_info.h"
 #include "support/fake_preference_store.h"
 #include "support/fake_secure_store.h"
+#include "support/redirect_browser.h"
 #include "support/run_task.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
@@ -25,12 +26,13 @@ TEST(AppAgainstStandin, StartsWhereTheStoredSessionLeads) {
     ASSERT_NE(port, 0);
     const QUrl serviceUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
 
+    QNetworkAccessManager network;
     const auto start = [&](std::shared_ptr<FakeSecureStore> secure) {
         auto locator = std::make_unique<ServiceLocator>();
         auto app = std::make_unique<TroviqueApp>(
             *locator,
             PlatformPorts{std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>(),
-                          std::move(secure)},
+                          std::move(secure), std::make_shared<RedirectBrowser>(network)},
             serviceUrl);
         app->show();
         (void)QTest::qWaitFor([&] { return app->navigator().currentRoute() != routes::initial; },
@@ -41,7 +43,6 @@ TEST(AppAgainstStandin, StartsWhereTheStoredSessionLeads) {
     };
 
     auto signedIn = std::make_shared<FakeSecureStore>();
-    QNetworkAccessManager network;
     BackendApiClient client(network, *signedIn, serviceUrl);
     runTask(client.login(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"), false));
     EXPECT_EQ(start(signedIn), routes::home);

@@ -3,6 +3,7 @@
 #include "support/fake_app_info.h"
 #include "support/fake_preference_store.h"
 #include "support/fake_secure_store.h"
+#include "support/redirect_browser.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/shell/trovique_app.h"
@@ -15,9 +16,11 @@ namespace {
 
 TEST(AppInitializer, ShowsTheLoadingScreenThenGivesWayToSignIn) {
     ServiceLocator locator;
+    QNetworkAccessManager network;
     TroviqueApp app(locator,
                     {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>(),
-                     std::make_shared<FakeSecureStore>()},
+                     std::make_shared<FakeSecureStore>(),
+                     std::make_shared<RedirectBrowser>(network)},
                     QUrl(QStringLiteral("http://127.0.0.1:1")));
     app.show();
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 class AppInfo;
+class OAuthBrowser;
 class PreferenceStore;
 class SecureStore;
 
@@ -12,4 +13,5 @@ struct PlatformPorts {
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<AppInfo> appInfo;
     std::shared_ptr<SecureStore> secureStore;
+    std::shared_ptr<OAuthBrowser> oauthBrowser = nullptr;
 };

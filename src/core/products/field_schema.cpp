@@ -1,5 +1,8 @@
 #include "field_schema.h"
 
+#include "core/api/backend_api_client.h"
+#include "core/logging/log.h"
+
 namespace {
 
 Json member(const Json& object, const char* key) {
@@ -48,4 +51,20 @@ Json buildFieldSchema(const Json& fields) {
         };
     }
     return schema;
+}
+
+QCoro::Task<Json> fetchFieldSchema(BackendApiClient& client) {
+    const Json answer = co_await client.getFieldSchema();
+    if (!answer.contains("fieldSchema") || !answer["fieldSchema"].is_object() ||
+        !answer["fieldSchema"].contains("fields"))
+        co_return Json::object();
+    const Json& fields = answer["fieldSchema"]["fields"];
+    QStringList defaults;
+    for (const Json& field : fields.is_array() ? fields : Json::array()) {
+        if (field.is_object() && field.contains("defaultValue") && !field["defaultValue"].is_null())
+            defaults.append(QString::fromStdString(field.value("name", Json("")).dump() + ": " +
+                                                   field["defaultValue"].dump()));
+    }
+    qCDebug(logMain).noquote() << "Field defaults:" << defaults.join(QStringLiteral(", "));
+    co_return buildFieldSchema(fields);
 }

@@ -2,6 +2,10 @@
 
 #include "extract/json.h"
 
+#include <QCoro/QCoroTask>
+
+class BackendApiClient;
+
 // The company's field schema: an ordered map from each field's technical key to its
 // entry ("string", "type", "required", "optional", "help", "relation", "selection",
 // "options", "order", "defaultValue"), built from the service's field descriptions
@@ -9,3 +13,7 @@
 // of the same name replaces the earlier entry in its place. Anything but a list
 // gives an empty schema.
 Json buildFieldSchema(const Json& fields);
+
+// The company's schema as the service describes it; empty when the answer holds no
+// field list. Throws what the request throws.
+QCoro::Task<Json> fetchFieldSchema(BackendApiClient& client);

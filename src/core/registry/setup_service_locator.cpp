@@ -1,7 +1,10 @@
 #include "setup_service_locator.h"
 
 #include "core/api/backend_api_client.h"
+#include "core/auth/auth_view_model.h"
+#include "core/auth/oauth_service.h"
 #include "core/ports/app_info.h"
+#include "core/ports/oauth_browser.h"
 #include "core/ports/platform_ports.h"
 #include "core/ports/preference_store.h"
 #include "core/ports/secure_store.h"
@@ -20,6 +23,8 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
     locator.registerInstance(ports.preferences);
     locator.registerInstance(ports.appInfo);
     locator.registerInstance(ports.secureStore);
+    if (ports.oauthBrowser)
+        locator.registerInstance(ports.oauthBrowser);
     locator.registerLazySingleton<QNetworkAccessManager>(
         [] { return std::make_shared<QNetworkAccessManager>(); });
 
@@ -29,6 +34,12 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
         return std::make_shared<BackendApiClient>(locator.get<QNetworkAccessManager>(),
                                                   locator.get<SecureStore>(), serviceUrl);
     });
+    locator.registerLazySingleton<OAuthService>([&locator] {
+        return std::make_shared<OAuthService>(locator.get<BackendApiClient>(),
+                                              locator.get<OAuthBrowser>());
+    });
+    locator.registerLazySingleton<AuthViewModel>(
+        [&locator] { return std::make_shared<AuthViewModel>(locator.get<OAuthService>()); });
     locator.registerLazySingleton<BackendRepository>([&locator] {
         return std::make_shared<BackendRepository>(locator.get<BackendApiClient>());
     });

@@ -69,26 +69,13 @@ QCoro::Task<std::optional<Json>> fetchCrmConnection(ServiceLocator& locator, boo
     }
 }
 
-QCoro::Task<Json> fetchFieldSchema(BackendApiClient& client, bool configured,
-                                   std::chrono::milliseconds limit) {
+QCoro::Task<Json> schemaWithinLimit(BackendApiClient& client, bool configured,
+                                    std::chrono::milliseconds limit) {
     if (!configured)
         co_return Json::object();
     try {
-        const Json answer = co_await withTimeLimit(
-            client.getFieldSchema(), limit, QStringLiteral("Field schema request timed out"));
-        if (!answer.contains("fieldSchema") || !answer["fieldSchema"].is_object() ||
-            !answer["fieldSchema"].contains("fields"))
-            co_return Json::object();
-        const Json& fields = answer["fieldSchema"]["fields"];
-        QStringList defaults;
-        for (const Json& field : fields.is_array() ? fields : Json::array()) {
-            if (field.is_object() && field.contains("defaultValue") &&
-                !field["defaultValue"].is_null())
-                defaults.append(QString::fromStdString(field.value("name", Json("")).dump() + ": " +
-                                                       field["defaultValue"].dump()));
-        }
-        qCDebug(logMain).noquote() << "Field defaults:" << defaults.join(QStringLiteral(", "));
-        co_return buildFieldSchema(fields);
+        co_return co_await withTimeLimit(fetchFieldSchema(client), limit,
+                                         QStringLiteral("Field schema request timed out"));
     } catch (...) {
         co_return Json::object();
     }
@@ -122,7 +109,7 @@ QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
         const bool configured = crmConfigured(me);
         // Started together, awaited together; none of them fails outwards.
         auto connection = fetchCrmConnection(locator, configured, limit);
-        auto schema = fetchFieldSchema(client, configured, limit);
+        auto schema = schemaWithinLimit(client, configured, limit);
         auto analytics = startAnalytics(locator.get<AnalyticsService>());
         auto models = registerAIAnalysisService(locator); // its failure leaves the rules
         StartupOutcome outcome;

@@ -12,12 +12,13 @@
 #include <QPointer>
 
 AppInitializer::AppInitializer(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
-                               Navigator& navigator, QWidget* parent)
+                               Navigator& navigator, WorkspaceFactory workspace, QWidget* parent)
     : StartupScreen(parent)
     , locator_(locator)
     , ports_(std::move(ports))
     , serviceUrl_(std::move(serviceUrl))
-    , navigator_(navigator) {
+    , navigator_(navigator)
+    , workspace_(std::move(workspace)) {
     // Queued error reports go out when the application is put away; this outlives the screen.
     connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
             [&locator](Qt::ApplicationState state) {
@@ -35,6 +36,14 @@ QCoro::Task<> AppInitializer::initializeApp() {
     Navigator& navigator = navigator_;
     setupServiceLocatorWithBackend(locator_, ports_, serviceUrl_);
     const StartupOutcome outcome = co_await restoreSession(locator_);
-    if (self)
-        navigator.replace(outcome.signedIn ? routes::home : routes::login);
+    if (!self)
+        co_return;
+    if (!outcome.signedIn) {
+        navigator.replace(routes::login);
+        co_return;
+    }
+    std::optional<Json> schema;
+    if (!outcome.fieldSchema.empty())
+        schema = outcome.fieldSchema;
+    navigator.replace(routes::home, workspace_(schema, outcome.crmConnectionInfo));
 }

@@ -2,6 +2,7 @@
 
 #include "core/ports/platform_ports.h"
 #include "startup_screen.h"
+#include "workspace_factory.h"
 
 #include <QCoro/QCoroTask>
 #include <QUrl>
@@ -16,7 +17,7 @@ class AppInitializer : public StartupScreen {
 
 public:
     AppInitializer(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
-                   Navigator& navigator, QWidget* parent = nullptr);
+                   Navigator& navigator, WorkspaceFactory workspace, QWidget* parent = nullptr);
 
 private:
     QCoro::Task<> initializeApp();
@@ -25,4 +26,5 @@ private:
     PlatformPorts ports_;
     QUrl serviceUrl_;
     Navigator& navigator_;
+    WorkspaceFactory workspace_;
 };

@@ -6,4 +6,5 @@ namespace routes {
 inline const QString initial = QStringLiteral("/");
 inline const QString login = QStringLiteral("/login");
 inline const QString home = QStringLiteral("/home");
+inline const QString twoFactor = QStringLiteral("/two-factor");
 } // namespace routes

@@ -8,6 +8,7 @@
 #include "navigator.h"
 #include "placeholder_page.h"
 #include "routes.h"
+#include "ui/auth/login_page.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/theme_transition.h"
 
@@ -34,18 +35,21 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serv
     setCentralWidget(stack);
     navigator_ = new Navigator(*stack, this);
 
-    navigator_->addRoute(routes::initial, [this, &locator, ports, serviceUrl] {
-        return new AppInitializer(locator, ports, serviceUrl, *navigator_);
-    });
-    navigator_->addRoute(routes::login, [] {
+    const WorkspaceFactory workspace = [](const std::optional<Json>& fieldSchema,
+                                          const std::optional<Json>&) {
         return new PlaceholderPage(
-            QStringLiteral("Sign in"),
-            QStringLiteral("Signing in to your Trovique account comes here."));
+            QStringLiteral("Products"),
+            QStringLiteral("The product workspace comes here (%1 fields).")
+                .arg(fieldSchema ? static_cast<int>(fieldSchema->size()) : 0));
+    };
+    navigator_->addRoute(routes::initial, [this, &locator, ports, serviceUrl, workspace] {
+        return new AppInitializer(locator, ports, serviceUrl, *navigator_, workspace);
     });
-    navigator_->addRoute(routes::home, [] {
-        return new PlaceholderPage(QStringLiteral("Products"),
-                                   QStringLiteral("The product workspace comes here."));
+    navigator_->addRoute(routes::login, [this, &locator, workspace] {
+        return new LoginPage(locator, *navigator_, workspace);
     });
+    navigator_->addRoute(routes::home,
+                         [workspace] { return workspace(std::nullopt, std::nullopt); });
     navigator_->push(routes::initial);
 }
 

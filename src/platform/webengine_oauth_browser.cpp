@@ -1,0 +1,60 @@
+#include "webengine_oauth_browser.h"
+
+#include "callback_scheme_handler.h"
+#include "core/errors/failure.h"
+#include "oauth_window.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlScheme>
+
+void prepareWebEngine(const QString& callbackScheme) {
+    QWebEngineUrlScheme scheme(callbackScheme.toLatin1());
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+WebEngineOAuthBrowser::WebEngineOAuthBrowser(std::chrono::seconds limit)
+    : limit_(limit) {}
+
+WebEngineOAuthBrowser::~WebEngineOAuthBrowser() {
+    delete profile_; // its handlers are its children
+}
+
+QWebEngineProfile& WebEngineOAuthBrowser::profile() {
+    // Created on first use: the engine starts its helper processes only when a
+    // sign-in needs them.
+    if (!profile_)
+        profile_ = new QWebEngineProfile(QStringLiteral("oauth"));
+    return *profile_;
+}
+
+CallbackSchemeHandler& WebEngineOAuthBrowser::handlerFor(const QString& scheme) {
+    CallbackSchemeHandler*& handler = handlers_[scheme];
+    if (!handler) {
+        handler = new CallbackSchemeHandler(&profile());
+        profile().installUrlSchemeHandler(scheme.toLatin1(), handler);
+    }
+    return *handler;
+}
+
+QCoro::Task<QUrl> WebEngineOAuthBrowser::authenticate(QUrl start, QString callbackScheme) {
+    QPointer<OAuthWindow> window =
+        new OAuthWindow(profile(), handlerFor(callbackScheme), start, limit_);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    co_await qCoro(window.data(), &OAuthWindow::finished);
+    if (!window)
+        throw Failure(QStringLiteral("Authentication cancelled"));
+    const std::optional<QUrl> callback = window->callback();
+    const QString failure = window->failure();
+    window->deleteLater();
+    if (!callback)
+        throw Failure(failure);
+    co_return *callback;
+}

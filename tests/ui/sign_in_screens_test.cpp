@@ -1,0 +1,272 @@
+#include "core/api/backend_api_client.h"
+#include "core/async/spawn.h"
+#include "core/telemetry/analytics_service.h"
+#include "sign_in_harness.h"
+#include "standin_server.h"
+#include "support/log_capture.h"
+#include "support/redirect_browser.h"
+#include "support/run_task.h"
+#include "ui/auth/consent_dialog.h"
+#include "ui/auth/consent_flow.h"
+#include "ui/auth/consent_row.h"
+#include "ui/auth/two_factor_page.h"
+#include "ui/settings/settings_dialog.h"
+
+#include <QCheckBox>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real sign-in screens against one stand-in for the suite.
+class SignInScreens : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data = new QTemporaryDir;
+        server = new StandinServer({.dataDir = data->path(), .testHooks = true});
+        port = server->listen(0);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete data;
+    }
+    void SetUp() override {
+        ASSERT_NE(port, 0);
+        start();
+    }
+
+    void start() {
+        harness.reset();
+        harness = std::make_unique<SignInHarness>(serviceUrl(), secure, browser);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return harness->providersLoaded(); }, 10'000));
+    }
+    static QUrl serviceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
+    static bool requested(const LogCapture& log, const QString& path) {
+        return std::any_of(log.lines().begin(), log.lines().end(),
+                           [&](const QString& line) { return line.contains(path); });
+    }
+    void signIn(const QString& email, const QString& password) {
+        harness->type("emailField", email);
+        harness->type("passwordField", password);
+        harness->click("submitButton");
+    }
+    bool waitForWorkspace() {
+        return QTest::qWaitFor([&] { return harness->workspaceOpened; }, 15'000);
+    }
+    ConsentDialog* consentDialog() const { return harness->window.findChild<ConsentDialog*>(); }
+
+    static inline QTemporaryDir* data = nullptr;
+    static inline StandinServer* server = nullptr;
+    static inline quint16 port = 0;
+    QNetworkAccessManager network;
+    std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
+    std::shared_ptr<RedirectBrowser> browser = std::make_shared<RedirectBrowser>(network);
+    std::unique_ptr<SignInHarness> harness;
+};
+
+TEST_F(SignInScreens, WrongPasswordShowsTheServicesWordsThenTheRightOneOpensTheWorkspace) {
+    signIn(QStringLiteral("admin@demo.test"), QStringLiteral("not-the-password"));
+    EXPECT_TRUE(harness->waitForNotice(QStringLiteral("Invalid email or password")))
+        << harness->notice().toStdString();
+    EXPECT_TRUE(harness->find("submitButton")->isEnabled());
+
+    signIn(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"));
+    ASSERT_TRUE(waitForWorkspace());
+    ASSERT_TRUE(harness->fieldSchema);
+    EXPECT_TRUE(harness->fieldSchema->contains("name"));
+}
+
+TEST_F(SignInScreens, RememberedEmailIsFilledInAtTheNextStart) {
+    harness->find<QCheckBox>("rememberMe")->setChecked(true);
+    signIn(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"));
+    ASSERT_TRUE(waitForWorkspace());
+    // Signed out since: no session, but the email is remembered.
+    runTask(harness->locator.get<BackendApiClient>().logout());
+
+    start();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return harness->line("emailField")->text() == "admin@demo.test"; }, 5'000));
+    EXPECT_TRUE(harness->find<QCheckBox>("rememberMe")->isChecked());
+}
+
+TEST_F(SignInScreens, TwoFactorCodeScreenRefusesShortCodesAndReturnsToTheFormAsItWas) {
+    QString printed;
+    QObject::connect(server, &StandinServer::twoFactorCodeSent,
+                     [&](const QString&, const QString& code) { printed = code; });
+    signIn(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return harness->navigator->currentRoute() == routes::twoFactor; }, 10'000));
+    EXPECT_EQ(harness->line("passwordField"), nullptr); // the code screen is on top
+
+    {
+        LogCapture log;
+        QLineEdit* code = harness->find<QLineEdit>("codeField");
+        EXPECT_TRUE(code->hasFocus());
+        QTest::keyClicks(code, QStringLiteral("12345"));
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_TRUE(
+            harness->waitForNotice(QStringLiteral("Invalid verification code. Please try again.")));
+        EXPECT_FALSE(requested(log, QStringLiteral("/api/auth/2fa/verify")));
+    }
+
+    harness->click("backButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->navigator->currentRoute() == routes::login; },
+                                5'000));
+    EXPECT_EQ(harness->line("emailField")->text(), "2fa@demo.test");
+    EXPECT_EQ(harness->line("passwordField")->text(), "demo-2fa-1");
+
+    harness->click("submitButton");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return harness->navigator->currentRoute() == routes::twoFactor; }, 10'000));
+    QTest::keyClicks(harness->find<QLineEdit>("codeField"), printed);
+    harness->click("verifyButton");
+    EXPECT_TRUE(waitForWorkspace());
+}
+
+struct RegistrationCase {
+    const char* password;
+    const char* confirmation;
+    const char* passwordError;
+    const char* confirmationError;
+};
+
+// Register mode checks the new-password rules on the screen; nothing is sent
+// until the form passes.
+TEST_F(SignInScreens, RegisterModeChecksTheFormThenSendsTheChoices) {
+    harness->type("emailField", QStringLiteral("nora@shop.test"));
+    harness->type("passwordField", QStringLiteral("typed-before"));
+    harness->click("modeSwitch");
+    EXPECT_EQ(harness->line("emailField")->text(), "nora@shop.test");
+    EXPECT_EQ(harness->line("passwordField")->text(), "typed-before");
+    EXPECT_TRUE(harness->line("confirmationField")->text().isEmpty());
+    EXPECT_FALSE(harness->find<QCheckBox>("rememberMe")->isVisible());
+
+    const RegistrationCase cases[] = {
+        {"", "", "Please enter your password", "Please confirm your password"},
+        {"short-pass", "short-pass", "Password must be at least 12 characters long", ""},
+        {"Password1234", "Password1234",
+         "This password is too common. Please choose a more unique password.", ""},
+        {"calm-river-zzz", "calm-river-zzz",
+         "Password cannot have more than 2 identical characters in a row", ""},
+        {"calm-river-4321", "calm-river-4321",
+         "Password cannot have more than 3 sequential numbers", ""},
+        {"calm-river-42x", "calm-river-43x", "", "Passwords do not match"},
+    };
+    LogCapture log;
+    for (const RegistrationCase& c : cases) {
+        harness->type("passwordField", QString::fromUtf8(c.password));
+        harness->type("confirmationField", QString::fromUtf8(c.confirmation));
+        harness->click("submitButton");
+        EXPECT_EQ(harness->fieldError("passwordField"), QString::fromUtf8(c.passwordError))
+            << c.password;
+        EXPECT_EQ(harness->fieldError("confirmationField"), QString::fromUtf8(c.confirmationError))
+            << c.password;
+    }
+    EXPECT_EQ(harness->fieldError("nameField"), "Please enter your name");
+    EXPECT_FALSE(requested(log, QStringLiteral("/api/auth/register")));
+
+    // Enter in the password field moves on to the confirmation.
+    harness->line("passwordField")->setFocus();
+    QTest::keyClick(harness->line("passwordField"), Qt::Key_Return);
+    EXPECT_TRUE(harness->line("confirmationField")->hasFocus());
+
+    harness->type("nameField", QStringLiteral("Nora Nilsen"));
+    harness->type("passwordField", QStringLiteral("calm-river-42x"));
+    harness->type("confirmationField", QStringLiteral("calm-river-42x"));
+    QTest::mouseClick(harness->find<ConsentRow>("analyticsConsent"), Qt::LeftButton);
+    QTest::keyClick(harness->line("confirmationField"), Qt::Key_Return);
+    ASSERT_TRUE(waitForWorkspace());
+    EXPECT_FALSE(harness->fieldSchema); // a new company has no CRM yet
+    EXPECT_FALSE(consentDialog());      // choices were given on the form
+    const Json consent = runTask(harness->locator.get<BackendApiClient>().getConsent());
+    EXPECT_EQ(consent["consent"]["analytics"]["accepted"], true);
+    EXPECT_EQ(consent["consent"]["marketing"]["accepted"], false);
+    EXPECT_TRUE(harness->locator.get<AnalyticsService>().consentGiven());
+}
+
+TEST_F(SignInScreens, SignInModeTakesAnyPasswordButAnEmailNeedsAnAt) {
+    LogCapture log;
+    signIn(QStringLiteral("no-at-sign"), QStringLiteral("x"));
+    EXPECT_EQ(harness->fieldError("emailField"), "Please enter a valid email");
+    EXPECT_EQ(harness->fieldError("passwordField"), "");
+    EXPECT_FALSE(requested(log, QStringLiteral("/api/auth/login")));
+}
+
+// An account whose choices are unanswered must answer them: the dialog has only
+// Save, and neither Escape nor a click beside it closes it.
+TEST_F(SignInScreens, RequiredConsentOpensADialogOnlySaveCloses) {
+    signIn(QStringLiteral("user@demo.test"), QStringLiteral("demo-user-1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return consentDialog() != nullptr; }, 10'000));
+    ConsentDialog* dialog = consentDialog();
+    EXPECT_EQ(dialog->findChild<QAbstractButton*>(QStringLiteral("closeButton")), nullptr);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(50);
+    ASSERT_TRUE(consentDialog());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(harness->workspaceOpened);
+
+    QTest::mouseClick(dialog->findChild<ConsentRow*>(QStringLiteral("marketingConsent")),
+                      Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(waitForWorkspace());
+    const Json consent = runTask(harness->locator.get<BackendApiClient>().getConsent());
+    EXPECT_EQ(consent["consentRequired"], false);
+    EXPECT_EQ(consent["consent"]["analytics"]["accepted"], false);
+    EXPECT_EQ(consent["consent"]["marketing"]["accepted"], true);
+}
+
+TEST_F(SignInScreens, UnknownProviderAccountIsToldToRegisterFirst) {
+    browser->account = {QStringLiteral("someone.new@example.test"), QStringLiteral("Sam New")};
+    harness->click("provider_google");
+    EXPECT_TRUE(harness->waitForNotice(
+        QStringLiteral("No account found for someone.new@example.test. Please register first, "
+                       "then sign in with google.")))
+        << harness->notice().toStdString();
+    EXPECT_FALSE(server->accounts().userByEmail(QStringLiteral("someone.new@example.test")));
+    EXPECT_TRUE(harness->find("provider_google")->isEnabled());
+}
+
+// From the settings: the stored choices are shown; Close sends nothing, Save sends
+// the choices even unchanged.
+TEST_F(SignInScreens, ConsentSettingsShowAndStoreTheChoices) {
+    signIn(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"));
+    ASSERT_TRUE(waitForWorkspace());
+    BackendApiClient& client = harness->locator.get<BackendApiClient>();
+    runTask(client.updateConsent(true, true));
+    QWidget* screen = harness->window.centralWidget();
+    const auto openSettings = [&] {
+        auto* settings = new SettingsDialog(
+            screen, harness->locator.get<ThemeProvider>(), QStringLiteral("1.0.0"),
+            {.chooseTheme = {},
+             .manageConsent = [&] { spawn(showConsentSettings(screen, harness->locator)); },
+             .showAbout = {}});
+        settings->open();
+        QTest::mouseClick(settings->findChild<QAbstractButton*>(QStringLiteral("consentEntry")),
+                          Qt::LeftButton);
+        return QTest::qWaitFor([&] { return consentDialog() != nullptr; }, 10'000);
+    };
+
+    LogCapture log;
+    ASSERT_TRUE(openSettings());
+    EXPECT_TRUE(consentDialog()->choices().analytics);
+    EXPECT_TRUE(consentDialog()->choices().marketing);
+    QTest::mouseClick(consentDialog()->findChild<QAbstractButton*>(QStringLiteral("closeButton")),
+                      Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_FALSE(requested(log, QStringLiteral("PUT /api/auth/consent")));
+
+    harness->locator.get<AnalyticsService>().setConsentGiven(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return consentDialog() == nullptr; }, 5'000));
+    ASSERT_TRUE(openSettings());
+    QTest::mouseClick(consentDialog()->findChild<QAbstractButton*>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return requested(log, QStringLiteral("PUT /api/auth/consent")); }, 5'000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return harness->locator.get<AnalyticsService>().consentGiven(); }, 5'000));
+}
+
+} // namespace
