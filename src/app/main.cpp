@@ -16,6 +16,7 @@
 #include "trovique_application.h"
 #include "ui/shell/screenshot_tour.h"
 #include "ui/shell/trovique_app.h"
+#include "ui/theme/app_style.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -35,7 +36,7 @@ int renderScreenshotsOffscreen(int argc, char* argv[], const QString& version,
                                const QString& directory) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new AppStyle);
     QTemporaryDir scratch;
     QSettingsPreferenceStore preferences(scratch.filePath(QStringLiteral("preferences.ini")));
     if (!renderScreenshots(application, preferences, version, directory))
@@ -84,7 +85,7 @@ int main(int argc, char* argv[]) {
 
     prepareWebEngine(OAuthService::callbackScheme);
     TroviqueApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new AppStyle);
     AppLocalizations::setWebsiteAddress(settings.websiteUrl.authority());
     const PlatformPorts ports{
         std::make_shared<QSettingsPreferenceStore>(QSettingsPreferenceStore::userFileName()),

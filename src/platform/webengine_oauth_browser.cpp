@@ -21,6 +21,8 @@ WebEngineOAuthBrowser::WebEngineOAuthBrowser(std::chrono::seconds limit)
     : limit_(limit) {}
 
 WebEngineOAuthBrowser::~WebEngineOAuthBrowser() {
+    for (const QPointer<OAuthWindow>& window : std::as_const(windows_))
+        delete window.data();
     delete profile_; // its handlers are its children
 }
 
@@ -44,7 +46,8 @@ CallbackSchemeHandler& WebEngineOAuthBrowser::handlerFor(const QString& scheme) 
 QCoro::Task<QUrl> WebEngineOAuthBrowser::authenticate(QUrl start, QString callbackScheme) {
     QPointer<OAuthWindow> window =
         new OAuthWindow(profile(), handlerFor(callbackScheme), start, limit_);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    windows_.removeAll(nullptr);
+    windows_.append(window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -3,10 +3,13 @@
 #include "core/ports/oauth_browser.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 
 #include <chrono>
 
 class CallbackSchemeHandler;
+class OAuthWindow;
 class QWebEngineProfile;
 
 // Makes the web engine ready for the OAuth window: the callback scheme becomes
@@ -31,4 +34,5 @@ private:
     std::chrono::seconds limit_;
     QWebEngineProfile* profile_ = nullptr;
     QHash<QString, CallbackSchemeHandler*> handlers_;
+    QList<QPointer<OAuthWindow>> windows_; // their pages must go before the profile
 };

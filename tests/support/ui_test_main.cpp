@@ -1,3 +1,5 @@
+#include "ui/theme/app_style.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    QApplication::setStyle(new AppStyle);
     return RUN_ALL_TESTS();
 }

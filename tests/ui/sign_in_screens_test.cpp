@@ -1,18 +1,23 @@
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/l10n/app_localizations.h"
 #include "core/telemetry/analytics_service.h"
-#include "sign_in_harness.h"
+#include "core/theme/app_theme_type.h"
 #include "standin_server.h"
 #include "support/log_capture.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "support/sign_in_harness.h"
 #include "ui/auth/consent_dialog.h"
 #include "ui/auth/consent_flow.h"
 #include "ui/auth/consent_row.h"
 #include "ui/auth/two_factor_page.h"
 #include "ui/settings/settings_dialog.h"
+#include "ui/theme/app_theme.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -267,6 +272,103 @@ TEST_F(SignInScreens, ConsentSettingsShowAndStoreTheChoices) {
         [&] { return requested(log, QStringLiteral("PUT /api/auth/consent")); }, 5'000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return harness->locator.get<AnalyticsService>().consentGiven(); }, 5'000));
+}
+
+// Every label and button shows its whole text at the narrowest window, in every
+// language and both modes.
+std::vector<std::string> clippedTexts(QWidget* screen) {
+    std::vector<std::string> clipped;
+    for (QWidget* widget : screen->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty() || label->pixmap().cacheKey() != 0)
+                continue;
+            const bool fits = label->wordWrap()
+                                  ? label->height() >= label->heightForWidth(label->width())
+                                  : label->width() >= label->sizeHint().width();
+            if (!fits)
+                clipped.push_back(label->text().toStdString());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
+                clipped.push_back(button->text().toStdString());
+        }
+    }
+    return clipped;
+}
+
+// The keyboard's way through the form: the order the fields are read in.
+QStringList tabChain(QWidget* from) {
+    QStringList names;
+    QWidget* widget = from;
+    do {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            names << (widget->objectName().isEmpty() && widget->parentWidget()
+                          ? widget->parentWidget()->objectName()
+                          : widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != from && names.size() < 30);
+    return names;
+}
+
+TEST_F(SignInScreens, EverythingFitsAtTheNarrowestWindowAndTabGoesDownTheForm) {
+    harness->window.resize(harness->window.minimumSizeHint().expandedTo(QSize(900, 600)));
+    auto& locales = harness->locator.get<LocaleProvider>();
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        locales.setLocale(QLocale(language));
+        for (bool registering : {false, true}) {
+            if (harness->find<QWidget>("nameField")->isVisible() != registering)
+                harness->click("modeSwitch");
+            QTest::qWait(20);
+            EXPECT_EQ(clippedTexts(harness->screen()), std::vector<std::string>())
+                << language.toStdString() << (registering ? " register" : " sign in");
+        }
+    }
+    locales.setLocale(QLocale(QLocale::English));
+    harness->click("modeSwitch");
+    EXPECT_EQ(tabChain(harness->line("emailField")).mid(0, 6),
+              QStringList({"emailField", "passwordField", "rememberMe", "submitButton",
+                           "provider_google", "provider_microsoft"}));
+    // Enter in the password field signs in.
+    LogCapture log;
+    harness->type("emailField", QStringLiteral("admin@demo.test"));
+    harness->type("passwordField", QStringLiteral("wrong"));
+    QTest::keyClick(harness->line("passwordField"), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return requested(log, QStringLiteral("POST /api/auth/login")); }, 5'000));
+}
+
+// With TROVIQUE_SCREENSHOTS set, both screens in every theme are written there.
+TEST_F(SignInScreens, ScreenshotsInEveryTheme) {
+    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
+    if (directory.isEmpty())
+        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
+    QDir().mkpath(directory);
+    auto& themes = harness->locator.get<ThemeProvider>();
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    harness->window.resize(900, 600);
+    const auto save = [&](const QString& name) {
+        QTest::qWait(50);
+        harness->window.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+    };
+    for (const ThemeInfo& theme : themeInfos()) {
+        themes.setTheme(theme.type);
+        app_theme::apply(*application, themes.themeData());
+        const QString name = QString::fromLatin1(theme.name);
+        save(QStringLiteral("sign-in-") + name);
+        harness->click("modeSwitch");
+        harness->click("submitButton");
+        save(QStringLiteral("register-") + name);
+        harness->click("modeSwitch");
+    }
+    signIn(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return harness->navigator->currentRoute() == routes::twoFactor; }, 10'000));
+    for (const ThemeInfo& theme : themeInfos()) {
+        themes.setTheme(theme.type);
+        app_theme::apply(*application, themes.themeData());
+        save(QStringLiteral("two-factor-") + QString::fromLatin1(theme.name));
+    }
 }
 
 } // namespace

@@ -78,8 +78,14 @@ LoginPage::LoginPage(ServiceLocator& locator, Navigator& navigator, WorkspaceFac
     centre->setObjectName(QStringLiteral("authCentre"));
     auto* centring = new QVBoxLayout(centre);
     centring->setContentsMargins(16, 56, 16, 32);
+    // No alignment flag: an aligned card would get its plain size hint, not the height
+    // its wrapped lines need at its width.
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(buildCard());
+    row->addStretch();
     centring->addStretch();
-    centring->addWidget(buildCard(), 0, Qt::AlignHCenter);
+    centring->addLayout(row);
     centring->addStretch();
     scroll->setWidget(centre);
     scroll->viewport()->setAutoFillBackground(false);
@@ -93,8 +99,8 @@ LoginPage::LoginPage(ServiceLocator& locator, Navigator& navigator, WorkspaceFac
     language->setProperty("onBrand", true);
     language_ = language;
 
+    showProviders();
     setRegisterMode(false);
-    retranslate();
     spawn(loadProviders());
     spawn(loadRememberedCredentials());
 }
@@ -239,6 +245,17 @@ QWidget* LoginPage::buildConsentBox() {
 
 void LoginPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeLanguageMenu();
+}
+
+bool LoginPage::event(QEvent* event) {
+    // The menu asks for another size when its language code changes.
+    if (event->type() == QEvent::LayoutRequest)
+        placeLanguageMenu();
+    return QWidget::event(event);
+}
+
+void LoginPage::placeLanguageMenu() {
     language_->adjustSize();
     language_->move(width() - language_->width() - 16, 12);
     language_->raise();
@@ -289,7 +306,7 @@ void LoginPage::retranslate() {
     submit_->setLabel(registerMode_ ? texts.registerLabel() : texts.signIn());
     alternatives_->setText(registerMode_ ? texts.orRegisterWith() : texts.orSignInWith());
     language_->setToolTip(texts.language());
-    showProviders();
+    retranslateProviders();
 }
 
 void LoginPage::showProviders() {
@@ -298,7 +315,7 @@ void LoginPage::showProviders() {
         delete item;
     }
     providerButtons_.clear();
-    const AppLocalizations texts = AppLocalizations::of(this);
+    providerLines_.clear();
     if (!providers_) {
         auto* spinner = new Spinner(palette().color(QPalette::Highlight));
         spinner->setFixedSize(28, 28);
@@ -306,28 +323,42 @@ void LoginPage::showProviders() {
         return;
     }
     if (providers_->isEmpty()) {
-        for (const QString& line :
-             {texts.noOAuthProvidersConfigured(), texts.pleaseUseEmailPassword()}) {
-            auto* label = new QLabel(line);
+        for (int i = 0; i < 2; ++i) {
+            auto* label = new QLabel;
             label->setProperty("role", QStringLiteral("secondary"));
             label->setAlignment(Qt::AlignCenter);
             label->setWordWrap(true);
             providerArea_->addWidget(label);
+            providerLines_.append(label);
         }
-        return;
     }
-    const QString key =
-        registerMode_ ? QStringLiteral("register_with") : QStringLiteral("sign_in_with");
+    QWidget* previous = submit_;
     for (const OAuthProvider& provider : std::as_const(*providers_)) {
         QPushButton* button = providerButton(provider, palette());
-        button->setText(texts.translate(key, {{QStringLiteral("provider"), provider.name}}));
         button->setMinimumHeight(40);
         button->setEnabled(!loading_);
         connect(button, &QPushButton::clicked, this,
                 [this, provider] { spawn(handleOAuthSignIn(provider)); });
         providerArea_->addWidget(button);
         providerButtons_.append(button);
+        // Created after the rest of the screen, but reached right after the submit button.
+        setTabOrder(previous, button);
+        previous = button;
     }
+    retranslateProviders();
+}
+
+void LoginPage::retranslateProviders() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    if (providerLines_.size() == 2) {
+        providerLines_[0]->setText(texts.noOAuthProvidersConfigured());
+        providerLines_[1]->setText(texts.pleaseUseEmailPassword());
+    }
+    const QString key =
+        registerMode_ ? QStringLiteral("register_with") : QStringLiteral("sign_in_with");
+    for (qsizetype i = 0; i < providerButtons_.size() && providers_; ++i)
+        providerButtons_[i]->setText(
+            texts.translate(key, {{QStringLiteral("provider"), providers_->at(i).name}}));
 }
 
 QCoro::Task<> LoginPage::loadProviders() {

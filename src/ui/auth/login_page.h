@@ -35,6 +35,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QWidget* buildCard();
@@ -43,6 +44,8 @@ private:
     void setLoading(bool on);
     void retranslate();
     void showProviders();
+    void retranslateProviders();
+    void placeLanguageMenu();
     void submitFromPassword();
 
     QCoro::Task<> loadRememberedCredentials();
@@ -81,4 +84,5 @@ private:
     QLabel* alternatives_;
     QVBoxLayout* providerArea_;
     QList<QPushButton*> providerButtons_;
+    QList<QLabel*> providerLines_; // shown when the service offers no provider
 };

@@ -96,6 +96,7 @@ TwoFactorPage::TwoFactorPage(ServiceLocator& locator, Navigator& navigator,
     layout->addWidget(card, 0, Qt::AlignHCenter);
     layout->addStretch();
 
+    paintBackArrow();
     connect(code_, &QLineEdit::returnPressed, this, [this] { spawn(handleVerify()); });
     connect(verify_, &QPushButton::clicked, this, [this] { spawn(handleVerify()); });
     connect(back_, &QPushButton::clicked, this, [this] { navigator_.pop(); });
@@ -110,7 +111,16 @@ void TwoFactorPage::showEvent(QShowEvent* event) {
 void TwoFactorPage::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         retranslate();
+    // After the new theme has reached the button.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        QMetaObject::invokeMethod(this, &TwoFactorPage::paintBackArrow, Qt::QueuedConnection);
     QWidget::changeEvent(event);
+}
+
+void TwoFactorPage::paintBackArrow() {
+    // In the button's text colour, which the theme sets.
+    back_->setIcon(icons::icon(QStringLiteral("arrow_back"),
+                               back_->palette().color(QPalette::ButtonText), 18));
 }
 
 void TwoFactorPage::retranslate() {

@@ -29,6 +29,7 @@ protected:
 
 private:
     void retranslate();
+    void paintBackArrow();
     void setVerifying(bool on);
     QCoro::Task<> handleVerify();
     void showError(const QString& message);

@@ -6,6 +6,7 @@
 
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 
@@ -47,7 +48,7 @@ LanguageMenu::LanguageMenu(LocaleProvider& locales, QWidget* parent)
 void LanguageMenu::refresh() {
     const QString code = currentCode(locales_);
     setText(code.toUpper());
-    setIcon(icons::icon(QStringLiteral("language"), palette().color(QPalette::WindowText), 20));
+    setIcon(icons::icon(QStringLiteral("language"), palette().color(QPalette::ButtonText), 20));
     for (QAction* action : menu()->actions())
         action->setChecked(action->data().toString() == code);
 }
@@ -78,6 +79,13 @@ LanguageSelector::LanguageSelector(LocaleProvider& locales, QWidget* parent)
     group_->setExclusive(true);
     connect(&locales_, &LocaleProvider::changed, this, &LanguageSelector::refresh);
     refresh();
+}
+
+void LanguageMenu::changeEvent(QEvent* event) {
+    // The icon is drawn in the text colour, which a theme or style sheet changes.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        refresh();
+    QToolButton::changeEvent(event);
 }
 
 void LanguageSelector::refresh() {

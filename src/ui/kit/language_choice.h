@@ -15,6 +15,9 @@ class LanguageMenu : public QToolButton {
 public:
     explicit LanguageMenu(LocaleProvider& locales, QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
 

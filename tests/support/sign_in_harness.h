@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/l10n/app_localizations.h"
 #include "core/l10n/locale_provider.h"
 #include "core/ports/platform_ports.h"
 #include "core/registry/service_locator.h"
@@ -34,7 +35,14 @@ struct SignInHarness {
                                        PlatformPorts{preferences, std::make_shared<FakeAppInfo>(),
                                                      std::move(secure), std::move(browser)},
                                        service);
-        locator.registerInstance(std::make_shared<LocaleProvider>(*preferences));
+        auto locales = std::make_shared<LocaleProvider>(*preferences);
+        locator.registerInstance(locales);
+        // The window speaks the chosen language, English to begin with.
+        QObject::connect(locales.get(), &LocaleProvider::changed, &window, [this, locales] {
+            window.setProperty(AppLocalizations::scopeProperty(), locales->locale());
+            window.setLocale(locales->locale());
+        });
+        locales->setLocale(QLocale(QLocale::English));
         locator.registerInstance(std::make_shared<ThemeProvider>(*preferences));
         auto* stack = new QStackedWidget;
         window.setCentralWidget(stack);

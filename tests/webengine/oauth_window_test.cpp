@@ -1,0 +1,198 @@
+#include "core/api/backend_api_client.h"
+#include "core/async/spawn.h"
+#include "core/auth/oauth_service.h"
+#include "core/errors/failure.h"
+#include "platform/oauth_window.h"
+#include "platform/webengine_oauth_browser.h"
+#include "standin_server.h"
+#include "support/fake_secure_store.h"
+#include "support/run_task.h"
+#include "support/sign_in_harness.h"
+
+#include <QApplication>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The OAuth window against the stand-in's provider pages, clicked through with
+// scripts as a user would.
+class OAuthWindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data = new QTemporaryDir;
+        server = new StandinServer({.dataDir = data->path(), .testHooks = true});
+        port = server->listen(0);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete data;
+    }
+    void SetUp() override { ASSERT_NE(port, 0); }
+
+    static QUrl serviceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
+
+    static OAuthWindow* openWindow() {
+        OAuthWindow* found = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    auto* window = qobject_cast<OAuthWindow*>(widget);
+                    if (window && window->isVisible())
+                        found = window;
+                }
+                return found != nullptr;
+            },
+            10'000);
+        return found;
+    }
+
+    // Runs `script` in the open sign-in window once the page holds `selector`.
+    static bool runOnPage(const QString& selector, const QString& script) {
+        OAuthWindow* window = openWindow();
+        if (!window)
+            return false;
+        const QString guarded =
+            QStringLiteral("(() => { if (!document.querySelector('%1')) return false; %2; "
+                           "return true; })()")
+                .arg(selector, script);
+        bool done = false;
+        for (int attempt = 0; attempt < 100 && !done; ++attempt) {
+            std::optional<bool> answer;
+            window->view().page()->runJavaScript(
+                guarded, [&answer](const QVariant& result) { answer = result.toBool(); });
+            if (!QTest::qWaitFor([&] { return answer.has_value(); }, 5'000))
+                return false;
+            done = *answer;
+            if (!done)
+                QTest::qWait(100);
+        }
+        return done;
+    }
+
+    static QString account(const char* email) {
+        return QStringLiteral("button[data-email=\"%1\"]").arg(QLatin1String(email));
+    }
+    static bool choose(const char* email) {
+        return runOnPage(
+            account(email),
+            QStringLiteral("document.querySelector('%1').click()").arg(account(email)));
+    }
+
+    // Drives `task` to its end while the windows work; its result, or its failure.
+    template <class T>
+    static std::optional<T> waitFor(QCoro::Task<T> task, std::exception_ptr& failure) {
+        std::optional<T> result;
+        bool finished = false;
+        spawn(settle(std::move(task), &result, &failure, &finished));
+        (void)QTest::qWaitFor([&] { return finished; }, 60'000);
+        return result;
+    }
+    template <class T>
+    static QCoro::Task<> settle(QCoro::Task<T> task, std::optional<T>* result,
+                                std::exception_ptr* failure, bool* finished) {
+        try {
+            *result = co_await std::move(task);
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+        *finished = true;
+    }
+
+    static inline QTemporaryDir* data = nullptr;
+    static inline StandinServer* server = nullptr;
+    static inline quint16 port = 0;
+};
+
+TEST_F(OAuthWindowTest, ShowsTheProviderPageAndEndsAtTheCallback) {
+    WebEngineOAuthBrowser browser;
+    const QUrl start(serviceUrl().toString() +
+                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-123"));
+    std::exception_ptr failure;
+    auto task = browser.authenticate(start, QStringLiteral("trovique"));
+    ASSERT_TRUE(choose("admin@demo.test"));
+    const auto callback = waitFor(std::move(task), failure);
+    ASSERT_TRUE(callback) << errorText(failure).toStdString();
+    EXPECT_EQ(callback->scheme(), "trovique");
+    const QUrlQuery query(*callback);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("state")), "s-123");
+    EXPECT_FALSE(query.queryItemValue(QStringLiteral("code")).isEmpty());
+}
+
+TEST_F(OAuthWindowTest, ClosingTheWindowOrWaitingTooLongCancels) {
+    const QUrl start(serviceUrl().toString() +
+                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-1"));
+    {
+        WebEngineOAuthBrowser browser;
+        std::exception_ptr failure;
+        auto task = browser.authenticate(start, QStringLiteral("trovique"));
+        OAuthWindow* window = openWindow();
+        ASSERT_TRUE(window);
+        window->close();
+        EXPECT_FALSE(waitFor(std::move(task), failure));
+        EXPECT_EQ(errorText(failure), "Exception: Authentication cancelled");
+    }
+    {
+        WebEngineOAuthBrowser browser(std::chrono::seconds(1));
+        std::exception_ptr failure;
+        EXPECT_FALSE(waitFor(browser.authenticate(start, QStringLiteral("trovique")), failure));
+        EXPECT_TRUE(errorText(failure).contains(QLatin1String("cancelled")))
+            << errorText(failure).toStdString();
+    }
+}
+
+class ProviderSignIn : public OAuthWindowTest {
+protected:
+    QNetworkAccessManager network;
+    FakeSecureStore store;
+    BackendApiClient client{network, store, serviceUrl()};
+    WebEngineOAuthBrowser browser;
+    OAuthService service{client, browser};
+};
+
+// A callback with another state is refused before the service is asked: with the
+// callback address failing, the answer is still the state mismatch.
+TEST_F(ProviderSignIn, ForgedStateIsRefusedWithoutACallbackRequest) {
+    server->setFault(QStringLiteral("/api/auth/oauth/google/callback"), {.status = 500});
+    std::exception_ptr failure;
+    auto task = service.signInWithOAuth(QStringLiteral("google"), std::nullopt);
+    ASSERT_TRUE(runOnPage(
+        account("admin@demo.test"),
+        QStringLiteral("document.querySelectorAll('input[name=state]').forEach(i => i.value = "
+                       "i.value.slice(0, -1) + (i.value.endsWith('A') ? 'B' : 'A')); "
+                       "document.querySelector('%1').click()")
+            .arg(account("admin@demo.test"))));
+    const auto result = waitFor(std::move(task), failure);
+    server->setFault(QStringLiteral("/api/auth/oauth/google/callback"), {});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->error(), "OAuthException: State mismatch - possible CSRF attack");
+}
+
+TEST_F(ProviderSignIn, UnknownAccountIsToldToRegisterFirst) {
+    std::exception_ptr failure;
+    auto task = service.signInWithOAuth(QStringLiteral("google"), std::nullopt);
+    ASSERT_TRUE(choose("new.person@example.test"));
+    const auto result = waitFor(std::move(task), failure);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->error(), "No account found for new.person@example.test. Please register "
+                               "first, then sign in with google.");
+    EXPECT_FALSE(server->accounts().userByEmail(QStringLiteral("new.person@example.test")));
+}
+
+// The whole way: the sign-in screen's Google button, the window, the workspace.
+TEST_F(OAuthWindowTest, SignInScreenThroughTheProviderWindow) {
+    SignInHarness harness(serviceUrl(), std::make_shared<FakeSecureStore>(),
+                          std::make_shared<WebEngineOAuthBrowser>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.providersLoaded(); }, 10'000));
+    harness.click("provider_google");
+    EXPECT_FALSE(harness.find("provider_google")->isEnabled());
+    ASSERT_TRUE(choose("admin@demo.test"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return harness.workspaceOpened; }, 20'000));
+    EXPECT_TRUE(harness.fieldSchema);
+}
+
+} // namespace
