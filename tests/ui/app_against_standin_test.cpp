@@ -6,6 +6,7 @@
 #include "support/fake_secure_store.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "support/screen_waits.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/shell/trovique_app.h"
@@ -38,6 +39,8 @@ TEST(AppAgainstStandin, StartsWhereTheStoredSessionLeads) {
         (void)QTest::qWaitFor([&] { return app->navigator().currentRoute() != routes::initial; },
                               10'000);
         const QString route = app->navigator().currentRoute();
+        if (route == routes::login)
+            (void)waitForSettledSignIn(app->navigator());
         app.reset();
         return route;
     };

@@ -4,11 +4,13 @@
 #include "support/fake_preference_store.h"
 #include "support/fake_secure_store.h"
 #include "support/redirect_browser.h"
+#include "support/screen_waits.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/shell/trovique_app.h"
 
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ TEST(AppInitializer, ShowsTheLoadingScreenThenGivesWayToSignIn) {
     EXPECT_EQ(logo->size(), QSize(100, 100));
     EXPECT_FALSE(logo->pixmap().isNull());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.navigator().currentRoute() == routes::login; }));
+    ASSERT_TRUE(waitForSettledSignIn(app.navigator()));
     EXPECT_EQ(app.navigator().depth(), 1);
     EXPECT_TRUE(locator.isRegistered<PreferenceStore>());
 }

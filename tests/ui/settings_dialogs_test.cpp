@@ -5,12 +5,15 @@
 #include "support/fake_app_info.h"
 #include "support/fake_preference_store.h"
 #include "support/fake_secure_store.h"
+#include "support/redirect_browser.h"
+#include "support/screen_waits.h"
 #include "ui/settings/settings_dialog.h"
 #include "ui/settings/theme_picker.h"
 #include "ui/shell/trovique_app.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,18 +27,21 @@ protected:
     SettingsDialogs()
         : preferences(std::make_shared<FakePreferenceStore>())
         , app(locator,
-              {preferences, std::make_shared<FakeAppInfo>(), std::make_shared<FakeSecureStore>()},
+              {preferences, std::make_shared<FakeAppInfo>(), std::make_shared<FakeSecureStore>(),
+               std::make_shared<RedirectBrowser>(network)},
               QUrl(QStringLiteral("http://127.0.0.1:1"))) {
         app.show();
         app.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&app));
     }
+    ~SettingsDialogs() override { (void)waitForSettledSignIn(app.navigator()); }
     ThemeProvider& themes() { return locator.get<ThemeProvider>(); }
     LocaleProvider& locales() { return locator.get<LocaleProvider>(); }
     static QString label(QWidget* in, const char* name) {
         return in->findChild<QLabel*>(QString::fromLatin1(name))->text();
     }
 
+    QNetworkAccessManager network;
     ServiceLocator locator;
     std::shared_ptr<FakePreferenceStore> preferences;
     TroviqueApp app;
@@ -95,9 +101,10 @@ TEST_F(SettingsDialogs, TheWindowStartsInTheStoredLanguageAndTheme) {
     auto stored = std::make_shared<FakePreferenceStore>();
     stored->values.insert(QStringLiteral("app_locale"), QStringLiteral("es"));
     stored->values.insert(QStringLiteral("app_theme"), QStringLiteral("slate"));
-    TroviqueApp again(
-        second, {stored, std::make_shared<FakeAppInfo>(), std::make_shared<FakeSecureStore>()},
-        QUrl(QStringLiteral("http://127.0.0.1:1")));
+    TroviqueApp again(second,
+                      {stored, std::make_shared<FakeAppInfo>(), std::make_shared<FakeSecureStore>(),
+                       std::make_shared<RedirectBrowser>(network)},
+                      QUrl(QStringLiteral("http://127.0.0.1:1")));
     EXPECT_EQ(AppLocalizations::of(again.centralWidget()).locale().language(), QLocale::Spanish);
     EXPECT_EQ(QApplication::palette().color(QPalette::Highlight),
               QColor::fromRgba(ColorScheme::forTheme(AppThemeType::slate).primary));

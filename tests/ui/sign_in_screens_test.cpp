@@ -336,6 +336,7 @@ TEST_F(SignInScreens, EverythingFitsAtTheNarrowestWindowAndTabGoesDownTheForm) {
     QTest::keyClick(harness->line("passwordField"), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return requested(log, QStringLiteral("POST /api/auth/login")); }, 5'000));
+    EXPECT_TRUE(harness->waitForNotice(QStringLiteral("Invalid email or password")));
 }
 
 // With TROVIQUE_SCREENSHOTS set, both screens in every theme are written there.
