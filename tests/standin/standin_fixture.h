@@ -6,6 +6,7 @@
 #include "support/fake_secure_store.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/standin_suite.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -14,22 +15,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// One stand-in per suite (seeding hashes passwords, which takes a moment), and a
-// fresh client with its own credential store per test.
-class StandinTest : public testing::Test {
+// The suite's stand-in, and a fresh client with its own credential store per test.
+class StandinTest : public StandinSuite {
 protected:
-    static void SetUpTestSuite() {
-        data = new QTemporaryDir;
-        server =
-            new StandinServer({.dataDir = data->path(), .accessTtlSeconds = 60, .testHooks = true});
-        port = server->listen(0);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete data;
-    }
     void SetUp() override {
-        ASSERT_NE(port, 0);
+        StandinSuite::SetUp();
         server->now = [this] { return QDateTime::currentSecsSinceEpoch() + skew; };
     }
 
@@ -44,7 +34,7 @@ protected:
     }
 
     static QUrl url(const QString& pathAndQuery) {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery));
+        return QUrl(serviceUrl().toString() + pathAndQuery);
     }
 
     // A plain GET that does not follow redirects: {status, Location header, body}.
@@ -65,9 +55,6 @@ protected:
                 QString::fromUtf8(reply->readAll())};
     }
 
-    static inline QTemporaryDir* data = nullptr;
-    static inline StandinServer* server = nullptr;
-    static inline quint16 port = 0;
     qint64 skew = 0;
     QNetworkAccessManager network;
     FakeSecureStore store;

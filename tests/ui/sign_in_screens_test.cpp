@@ -3,11 +3,11 @@
 #include "core/l10n/app_localizations.h"
 #include "core/telemetry/analytics_service.h"
 #include "core/theme/app_theme_type.h"
-#include "standin_server.h"
 #include "support/log_capture.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
 #include "support/sign_in_harness.h"
+#include "support/standin_suite.h"
 #include "ui/auth/consent_dialog.h"
 #include "ui/auth/consent_flow.h"
 #include "ui/auth/consent_row.h"
@@ -19,25 +19,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QNetworkAccessManager>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 // The real sign-in screens against one stand-in for the suite.
-class SignInScreens : public testing::Test {
+class SignInScreens : public StandinSuite {
 protected:
-    static void SetUpTestSuite() {
-        data = new QTemporaryDir;
-        server = new StandinServer({.dataDir = data->path(), .testHooks = true});
-        port = server->listen(0);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete data;
-    }
     void SetUp() override {
-        ASSERT_NE(port, 0);
+        StandinSuite::SetUp();
         start();
     }
 
@@ -46,7 +36,6 @@ protected:
         harness = std::make_unique<SignInHarness>(serviceUrl(), secure, browser);
         ASSERT_TRUE(QTest::qWaitFor([&] { return harness->providersLoaded(); }, 10'000));
     }
-    static QUrl serviceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
     static bool requested(const LogCapture& log, const QString& path) {
         return std::any_of(log.lines().begin(), log.lines().end(),
                            [&](const QString& line) { return line.contains(path); });
@@ -61,9 +50,6 @@ protected:
     }
     ConsentDialog* consentDialog() const { return harness->window.findChild<ConsentDialog*>(); }
 
-    static inline QTemporaryDir* data = nullptr;
-    static inline StandinServer* server = nullptr;
-    static inline quint16 port = 0;
     QNetworkAccessManager network;
     std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
     std::shared_ptr<RedirectBrowser> browser = std::make_shared<RedirectBrowser>(network);

@@ -4,14 +4,13 @@
 #include "core/errors/failure.h"
 #include "platform/oauth_window.h"
 #include "platform/webengine_oauth_browser.h"
-#include "standin_server.h"
 #include "support/fake_secure_store.h"
 #include "support/run_task.h"
 #include "support/sign_in_harness.h"
+#include "support/standin_suite.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -21,21 +20,8 @@ namespace {
 
 // The OAuth window against the stand-in's provider pages, clicked through with
 // scripts as a user would.
-class OAuthWindowTest : public testing::Test {
+class OAuthWindowTest : public StandinSuite {
 protected:
-    static void SetUpTestSuite() {
-        data = new QTemporaryDir;
-        server = new StandinServer({.dataDir = data->path(), .testHooks = true});
-        port = server->listen(0);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete data;
-    }
-    void SetUp() override { ASSERT_NE(port, 0); }
-
-    static QUrl serviceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
-
     static OAuthWindow* openWindow() {
         OAuthWindow* found = nullptr;
         (void)QTest::qWaitFor(
@@ -102,10 +88,6 @@ protected:
         }
         *finished = true;
     }
-
-    static inline QTemporaryDir* data = nullptr;
-    static inline StandinServer* server = nullptr;
-    static inline quint16 port = 0;
 };
 
 TEST_F(OAuthWindowTest, ShowsTheProviderPageAndEndsAtTheCallback) {

@@ -31,6 +31,18 @@ QCoro::Task<> storeChoices(ServiceLocator& locator, ConsentChoices choices) {
     }
 }
 
+// Shows the dialog over the screen, while it is shown, and stores what is saved.
+QCoro::Task<> askAndStore(QPointer<QWidget> shown, ServiceLocator& locator, bool dismissible,
+                          ConsentRecord record) {
+    if (!shown)
+        co_return;
+    ConsentChoices initial{record.analytics, record.marketing};
+    const std::optional<ConsentChoices> choices =
+        co_await ConsentDialog::show(shown, dismissible, initial);
+    if (choices && shown)
+        co_await storeChoices(locator, *choices);
+}
+
 } // namespace
 
 QCoro::Task<> confirmConsentAfterSignIn(QWidget* screen, ServiceLocator& locator) {
@@ -38,24 +50,13 @@ QCoro::Task<> confirmConsentAfterSignIn(QWidget* screen, ServiceLocator& locator
     // Unreadable choices are asked for, starting from nothing allowed.
     const ConsentRecord record = (co_await readConsent(locator.get<BackendApiClient>()))
                                      .value_or(ConsentRecord{.required = true});
-    if (!shown || !record.required)
-        co_return;
-    ConsentChoices initial{record.analytics, record.marketing};
-    const std::optional<ConsentChoices> choices =
-        co_await ConsentDialog::show(shown, false, initial);
-    if (choices && shown)
-        co_await storeChoices(locator, *choices);
+    if (record.required)
+        co_await askAndStore(shown, locator, false, record);
 }
 
 QCoro::Task<> showConsentSettings(QWidget* screen, ServiceLocator& locator) {
     QPointer<QWidget> shown(screen);
     const ConsentRecord record =
         (co_await readConsent(locator.get<BackendApiClient>())).value_or(ConsentRecord{});
-    if (!shown)
-        co_return;
-    ConsentChoices initial{record.analytics, record.marketing};
-    const std::optional<ConsentChoices> choices =
-        co_await ConsentDialog::show(shown, true, initial);
-    if (choices && shown)
-        co_await storeChoices(locator, *choices);
+    co_await askAndStore(shown, locator, true, record);
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "standin_server.h"
+
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+// A test suite with one stand-in service for all its tests (seeding hashes
+// passwords, which takes a moment), its test hooks on.
+class StandinSuite : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data = new QTemporaryDir;
+        server =
+            new StandinServer({.dataDir = data->path(), .accessTtlSeconds = 60, .testHooks = true});
+        port = server->listen(0);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete data;
+    }
+    void SetUp() override { ASSERT_NE(port, 0); }
+
+    static QUrl serviceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
+
+    static inline QTemporaryDir* data = nullptr;
+    static inline StandinServer* server = nullptr;
+    static inline quint16 port = 0;
+};
