@@ -1,5 +1,6 @@
 #include "login_page.h"
 
+#include "auth_card.h"
 #include "consent_flow.h"
 #include "consent_row.h"
 #include "core/api/backend_api_client.h"
@@ -23,7 +24,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -32,7 +32,6 @@
 namespace {
 
 const QColor brandOrange(0xFF, 0x6B, 0x35);
-constexpr int cardWidth = 400;
 
 QFrame* divider() {
     auto* line = new QFrame;
@@ -106,14 +105,7 @@ LoginPage::LoginPage(ServiceLocator& locator, Navigator& navigator, WorkspaceFac
 }
 
 QWidget* LoginPage::buildCard() {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("authCard"));
-    card->setFixedWidth(cardWidth);
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(32);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    card->setGraphicsEffect(shadow);
+    QFrame* card = newAuthCard();
 
     auto* logo = new QLabel;
     QPixmap picture(QStringLiteral(":/assets/images/logo.png"));

@@ -1,5 +1,6 @@
 #include "two_factor_page.h"
 
+#include "auth_card.h"
 #include "core/async/spawn.h"
 #include "core/auth/auth_view_model.h"
 #include "core/auth/sign_in_follow_up.h"
@@ -13,7 +14,6 @@
 #include "ui/shell/routes.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -67,17 +67,7 @@ TwoFactorPage::TwoFactorPage(ServiceLocator& locator, Navigator& navigator,
     verify_->setMinimumHeight(44);
     back_->setObjectName(QStringLiteral("backButton"));
     back_->setProperty("variant", QStringLiteral("text"));
-    back_->setIcon(
-        icons::icon(QStringLiteral("arrow_back"), palette().color(QPalette::Highlight), 18));
-
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("authCard"));
-    card->setFixedWidth(400);
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(32);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    card->setGraphicsEffect(shadow);
+    QFrame* card = newAuthCard();
     auto* content = new QVBoxLayout(card);
     content->setContentsMargins(28, 32, 28, 24);
     content->setSpacing(12);
