@@ -11,10 +11,13 @@
 #include <QWebEngineView>
 
 OAuthWindow::OAuthWindow(QWebEngineProfile& profile, CallbackSchemeHandler& callbacks,
-                         const QUrl& start, std::chrono::milliseconds limit)
-    : view_(new QWebEngineView)
+                         const QUrl& start, std::chrono::milliseconds limit, QWidget* owner)
+    : QWidget(owner, Qt::Window)
+    , view_(new QWebEngineView)
     , address_(new QLabel) {
     setObjectName(QStringLiteral("oauthWindow"));
+    if (owner)
+        setWindowModality(Qt::WindowModal);
     setWindowTitle(QStringLiteral("Trovique"));
     resize(520, 680);
     address_->setObjectName(QStringLiteral("oauthAddress"));
@@ -51,6 +54,11 @@ void OAuthWindow::showAddress(const QUrl& address) {
             .arg(address.scheme(), address.host().toHtmlEscaped(),
                  (address.port() > 0 ? QStringLiteral(":%1").arg(address.port()) : QString()) +
                      address.path().toHtmlEscaped()));
+}
+
+OAuthWindow::~OAuthWindow() {
+    // Gone with its owner: whoever waits learns that the sign-in ended.
+    finish(std::nullopt, QStringLiteral("Authentication cancelled"));
 }
 
 void OAuthWindow::closeEvent(QCloseEvent* event) {

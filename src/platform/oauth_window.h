@@ -18,8 +18,10 @@ class OAuthWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // Over `owner` (when given), which it keeps from input until it finishes.
     OAuthWindow(QWebEngineProfile& profile, CallbackSchemeHandler& callbacks, const QUrl& start,
-                std::chrono::milliseconds limit);
+                std::chrono::milliseconds limit, QWidget* owner = nullptr);
+    ~OAuthWindow() override;
 
     const std::optional<QUrl>& callback() const { return callback_; }
     const QString& failure() const { return failure_; }

@@ -4,7 +4,7 @@
 #include "core/errors/failure.h"
 #include "oauth_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCoro/QCoroSignal>
 #include <QPointer>
 #include <QWebEngineProfile>
@@ -14,7 +14,7 @@ void prepareWebEngine(const QString& callbackScheme) {
     QWebEngineUrlScheme scheme(callbackScheme.toLatin1());
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     QWebEngineUrlScheme::registerScheme(scheme);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 WebEngineOAuthBrowser::WebEngineOAuthBrowser(std::chrono::seconds limit)
@@ -44,8 +44,8 @@ CallbackSchemeHandler& WebEngineOAuthBrowser::handlerFor(const QString& scheme) 
 }
 
 QCoro::Task<QUrl> WebEngineOAuthBrowser::authenticate(QUrl start, QString callbackScheme) {
-    QPointer<OAuthWindow> window =
-        new OAuthWindow(profile(), handlerFor(callbackScheme), start, limit_);
+    QPointer<OAuthWindow> window = new OAuthWindow(profile(), handlerFor(callbackScheme), start,
+                                                   limit_, QApplication::activeWindow());
     windows_.removeAll(nullptr);
     windows_.append(window);
     window->show();

@@ -10,6 +10,8 @@
 
 #include <QUrlQuery>
 
+Q_LOGGING_CATEGORY(logOAuth, "OAuthService")
+
 namespace {
 
 const QString unexpected = QStringLiteral("An unexpected error occurred. Please try again.");
@@ -88,8 +90,8 @@ QCoro::Task<QList<OAuthProvider>> OAuthService::getAvailableProviders() {
             providers.append({*id, *name});
         }
     } catch (...) {
-        qCDebug(logBackend).noquote() << "[OAuthService] Failed to load OAuth providers:"
-                                      << errorText(std::current_exception());
+        qCDebug(logOAuth).noquote()
+            << "Failed to load OAuth providers:" << errorText(std::current_exception());
         providers.clear();
     }
     co_return providers;

@@ -49,8 +49,13 @@ void LanguageMenu::refresh() {
     const QString code = currentCode(locales_);
     setText(code.toUpper());
     setIcon(icons::icon(QStringLiteral("language"), palette().color(QPalette::ButtonText), 20));
-    for (QAction* action : menu()->actions())
-        action->setChecked(action->data().toString() == code);
+    for (QAction* action : menu()->actions()) {
+        const bool current = action->data().toString() == code;
+        action->setChecked(current);
+        QFont font = action->font();
+        font.setBold(current);
+        action->setFont(font);
+    }
 }
 
 LanguageSelector::LanguageSelector(LocaleProvider& locales, QWidget* parent)

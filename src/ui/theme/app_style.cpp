@@ -27,6 +27,14 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (option->state & State_HasFocus) {
+        // A soft halo in the accent, as the fields and buttons show focus.
+        QColor halo = palette.color(QPalette::Highlight);
+        halo.setAlphaF(0.3f);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(halo);
+        painter->drawRoundedRect(box.adjusted(-3, -3, 3, 3), 5, 5);
+    }
     painter->setPen(QPen(frame, 2));
     painter->setBrush(checked ? QBrush(frame) : Qt::NoBrush);
     painter->drawRoundedRect(box, 3, 3);
