@@ -30,20 +30,20 @@ QCoro::Task<> startAnalytics(ServiceLocator& locator, AnalyticsStart how) {
 } // namespace
 
 QCoro::Task<Json> followUpSignIn(ServiceLocator& locator, const AuthResult& result,
-                                 AnalyticsStart analytics, std::function<bool()> stillShown) {
+                                 AnalyticsStart analytics, QPointer<const QObject> screen) {
     Json schema = Json::object();
     const bool configured = result.company() && result.company()->isCrmConfigured;
-    if (configured && stillShown()) {
+    if (configured && screen) {
         try {
             schema = co_await fetchFieldSchema(locator.get<BackendApiClient>());
         } catch (...) {
             schema = Json::object();
         }
     }
-    if (!stillShown())
+    if (!screen)
         co_return schema;
     co_await startAnalytics(locator, analytics);
-    if (!stillShown())
+    if (!screen)
         co_return schema;
     try {
         co_await registerAIAnalysisService(locator);

@@ -3,8 +3,8 @@
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
-#include <functional>
 #include <optional>
 
 class AuthResult;
@@ -21,6 +21,6 @@ struct AnalyticsStart {
 // What follows a successful sign-in before the workspace opens: the company's field
 // schema when its CRM is set up, the session-start event, and the models'
 // configuration. Never fails outwards: a failed step is left out, and the schema is
-// then empty. Stops between steps once `stillShown` says the screen has gone.
+// then empty. Stops between steps once the screen that signed in has gone.
 QCoro::Task<Json> followUpSignIn(ServiceLocator& locator, const AuthResult& result,
-                                 AnalyticsStart analytics, std::function<bool()> stillShown);
+                                 AnalyticsStart analytics, QPointer<const QObject> screen);

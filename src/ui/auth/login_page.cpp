@@ -461,11 +461,10 @@ QCoro::Task<> LoginPage::loadFieldsAndNavigate(AuthResult result) {
         co_await confirmConsentAfterSignIn(this, locator_);
     if (!self)
         co_return;
-    const Json schema =
-        co_await followUpSignIn(locator_, result, analytics, [self] { return !self.isNull(); });
+    const Json schema = co_await followUpSignIn(locator_, result, analytics, this);
     if (!self)
         co_return;
-    navigator_.replace(
+    navigator_.replaceAll(
         routes::home,
         workspace_(schema.empty() ? std::nullopt : std::optional(schema), std::nullopt));
 }

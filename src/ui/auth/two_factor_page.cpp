@@ -164,11 +164,11 @@ void TwoFactorPage::showError(const QString& message) {
 QCoro::Task<> TwoFactorPage::loadFieldsAndNavigate(AuthResult result) {
     QPointer<TwoFactorPage> self(this);
     const Json schema = co_await followUpSignIn(
-        locator_, result, AnalyticsStart{.errorReportsFollowStoredChoice = false},
-        [self] { return !self.isNull(); });
+        locator_, result, AnalyticsStart{.errorReportsFollowStoredChoice = false}, this);
     if (!self)
         co_return;
-    navigator_.replace(
+    // The sign-in screen below goes too: there is no way back to it from the workspace.
+    navigator_.replaceAll(
         routes::home,
         workspace_(schema.empty() ? std::nullopt : std::optional(schema), std::nullopt));
 }

@@ -30,9 +30,13 @@ void Navigator::replace(const QString& route, QWidget* screen) {
 }
 
 void Navigator::replaceAll(const QString& route) {
+    replaceAll(route, build(route));
+}
+
+void Navigator::replaceAll(const QString& route, QWidget* screen) {
     while (!routes_.isEmpty())
         dropTop();
-    push(route);
+    push(route, screen);
 }
 
 void Navigator::pop() {

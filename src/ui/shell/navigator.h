@@ -29,6 +29,7 @@ public:
     void replace(const QString& route, QWidget* screen);
     // Every screen gives way to the new one (after signing out, for example).
     void replaceAll(const QString& route);
+    void replaceAll(const QString& route, QWidget* screen);
     // Removes the top screen, unless it is the only one.
     void pop();
 
