@@ -8,6 +8,7 @@
 #include "core/ports/platform_ports.h"
 #include "core/registry/service_locator.h"
 #include "core/settings/app_settings.h"
+#include "core/startup/quit_on_signals.h"
 #include "core/startup/version_reset.h"
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
 
     prepareWebEngine(OAuthService::callbackScheme);
     TroviqueApplication application(argc, argv);
+    quitOnSignals(application);
     QApplication::setStyle(new AppStyle);
     AppLocalizations::setWebsiteAddress(settings.websiteUrl.authority());
     const PlatformPorts ports{

@@ -14,8 +14,12 @@ LogCapture::~LogCapture() {
     active = nullptr;
 }
 
-void LogCapture::handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    if (active)
-        active->lines_.append(
-            QStringLiteral("[%1] %2").arg(QString::fromUtf8(context.category), message));
+void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!active)
+        return;
+    active->lines_.append(
+        QStringLiteral("[%1] %2").arg(QString::fromUtf8(context.category), message));
+    // Warnings still reach the handler before, which fails tests on Qt's fault warnings.
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        active->previous_(type, context, message);
 }

@@ -1,3 +1,4 @@
+#include "support/qt_fault_warnings.h"
 #include "ui/theme/app_style.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    failTestsOnQtFaultWarnings();
     QApplication application(argc, argv);
     QApplication::setStyle(new AppStyle);
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "core/auth/oauth_service.h"
 #include "platform/webengine_oauth_browser.h"
+#include "support/qt_fault_warnings.h"
 #include "ui/theme/app_style.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     // Chromium's sandbox refuses to start for root, as test machines often run.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     ::testing::InitGoogleTest(&argc, argv);
+    failTestsOnQtFaultWarnings();
     prepareWebEngine(OAuthService::callbackScheme);
     QApplication application(argc, argv);
     QApplication::setStyle(new AppStyle);

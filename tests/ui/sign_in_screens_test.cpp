@@ -15,10 +15,12 @@
 #include "ui/settings/settings_dialog.h"
 #include "ui/theme/app_theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QNetworkAccessManager>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +115,7 @@ TEST_F(SignInScreens, TwoFactorCodeScreenRefusesShortCodesAndReturnsToTheFormAsI
     QTest::keyClicks(harness->find<QLineEdit>("codeField"), printed);
     harness->click("verifyButton");
     EXPECT_TRUE(waitForWorkspace());
+    EXPECT_EQ(harness->navigator->depth(), 1); // no way back to the sign-in screens
 }
 
 struct RegistrationCase {
@@ -276,11 +279,30 @@ std::vector<std::string> clippedTexts(QWidget* screen) {
             if (!fits)
                 clipped.push_back(label->text().toStdString());
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            // An icon button's text only names it for screen readers.
+            auto* tool = qobject_cast<QToolButton*>(button);
+            if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                continue;
             if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
                 clipped.push_back(button->text().toStdString());
         }
     }
     return clipped;
+}
+
+// The controls a screen reader (and the end-to-end tests) could not name.
+std::vector<std::string> unnamedControls(QWidget* screen) {
+    std::vector<std::string> unnamed;
+    for (QWidget* widget : screen->findChildren<QWidget*>()) {
+        if (!widget->isVisible() ||
+            !(qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.push_back(widget->metaObject()->className() + std::string(" in ") +
+                              widget->parentWidget()->objectName().toStdString());
+    }
+    return unnamed;
 }
 
 // The keyboard's way through the form: the order the fields are read in.
@@ -297,7 +319,7 @@ QStringList tabChain(QWidget* from) {
     return names;
 }
 
-TEST_F(SignInScreens, EverythingFitsAtTheNarrowestWindowAndTabGoesDownTheForm) {
+TEST_F(SignInScreens, EverythingFitsAndIsNamedAtTheNarrowestWindowAndTabGoesDownTheForm) {
     harness->window.resize(harness->window.minimumSizeHint().expandedTo(QSize(900, 600)));
     auto& locales = harness->locator.get<LocaleProvider>();
     for (const QString& language : AppLocalizations::supportedLanguages()) {
@@ -307,6 +329,8 @@ TEST_F(SignInScreens, EverythingFitsAtTheNarrowestWindowAndTabGoesDownTheForm) {
                 harness->click("modeSwitch");
             QTest::qWait(20);
             EXPECT_EQ(clippedTexts(harness->screen()), std::vector<std::string>())
+                << language.toStdString() << (registering ? " register" : " sign in");
+            EXPECT_EQ(unnamedControls(harness->screen()), std::vector<std::string>())
                 << language.toStdString() << (registering ? " register" : " sign in");
         }
     }

@@ -1,37 +1,13 @@
 // trovique-standin: a local stand-in of the Trovique service on 127.0.0.1.
 
+#include "core/startup/quit_on_signals.h"
 #include "standin_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-int signalPipe[2];
-
-void onSignal(int) {
-    const char byte = 1;
-    (void)!::write(signalPipe[1], &byte, 1);
-}
-
-// SIGINT and SIGTERM end the event loop, so that the database closes cleanly.
-void quitOnSignals(QCoreApplication& application) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &application);
-    QObject::connect(notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     qSetMessagePattern(QStringLiteral("%{if-category}[%{category}] %{endif}%{message}"));

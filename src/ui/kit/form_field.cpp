@@ -55,7 +55,9 @@ void FormField::refreshEye() {
     eye_->setIcon(
         icons::icon(isTextShown() ? QStringLiteral("visibility_off") : QStringLiteral("visibility"),
                     colour, 20));
-    eye_->setToolTip(isTextShown() ? hideTip_ : showTip_);
+    // The text names the button for screen readers; the field shows only the icon.
+    eye_->setText(isTextShown() ? hideTip_ : showTip_);
+    eye_->setToolTip(eye_->text());
 }
 
 bool FormField::validate() {

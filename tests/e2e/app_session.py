@@ -1,0 +1,445 @@
+"""Drives the real trovique program as a person would.
+
+A `Desktop` is a private X display, D-Bus session, unlocked keyring and
+accessibility bus in a throw-away folder. A `StandIn` is a trovique-standin
+process on a free port. An `App` is the trovique process on that desktop: the
+tests find its controls through the accessibility tree, act with real X input
+and the real clipboard, take screenshots and read its log.
+
+The program under test comes from TROVIQUE_APP, the stand-in from
+TROVIQUE_STANDIN. Pictures go to TROVIQUE_E2E_SHOTS when it is set.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+# Lines of the program's log that fail a test: object ownership and painting
+# faults that Qt only warns about, and every sanitizer report.
+FAULT_LINE = re.compile(
+    r"QObject:|QWidget:|QPainter:|malformed|"
+    r"AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|runtime error:"
+)
+
+
+class Failure(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=30.0, interval=0.1):
+    """Polls `probe` until it gives a true value, which it returns."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Desktop:
+    """A display, a session bus with a keyring and an accessibility bus of its own."""
+
+    def __init__(self, size="1280x900"):
+        self.root = tempfile.mkdtemp(prefix="trovique-e2e-")
+        self.processes = []
+        self.env = {
+            key: value
+            for key, value in os.environ.items()
+            if not key.startswith(("DBUS_", "XDG_", "QT_", "GNOME_KEYRING", "AT_SPI"))
+        }
+        for name in ("home", "config", "data", "cache", "runtime"):
+            os.makedirs(os.path.join(self.root, name), mode=0o700)
+        self.env.update(
+            HOME=self._path("home"),
+            XDG_CONFIG_HOME=self._path("config"),
+            XDG_DATA_HOME=self._path("data"),
+            XDG_CACHE_HOME=self._path("cache"),
+            XDG_RUNTIME_DIR=self._path("runtime"),
+        )
+        try:
+            self._start_display(size)
+            self._start_session_bus()
+            self._start_keyring()
+            self._start_accessibility_bus()
+        except BaseException:
+            self.close()
+            raise
+        # The accessibility client of this process connects once, to this desktop's bus.
+        if _ATSPI is not None:
+            raise Failure("one desktop per test process: run each test on its own")
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+
+    def set_preference(self, key, value):
+        """Writes one of the program's preferences before it starts."""
+        folder = os.path.join(self.env["XDG_CONFIG_HOME"], "trovique")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "preferences.ini"), "a") as preferences:
+            preferences.write(f"[General]\n{key}={value}\n")
+
+    def _path(self, name):
+        return os.path.join(self.root, name)
+
+    def _spawn(self, command, **options):
+        process = subprocess.Popen(command, env=self.env, preexec_fn=_end_with_parent, **options)
+        self.processes.append(process)
+        return process
+
+    def _start_display(self, size):
+        read, write = os.pipe()
+        self._spawn(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+            pass_fds=(write,),
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number}"
+
+    def _start_session_bus(self):
+        bus = self._spawn(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
+        )
+        address = bus.stdout.readline().strip()
+        bus.stdout.close()
+        if not address:
+            raise Failure("the D-Bus session did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_keyring(self):
+        # An empty password unlocks a new login keyring without asking anybody.
+        answer = subprocess.run(
+            ["gnome-keyring-daemon", "--unlock", "--components=secrets"],
+            input="\n",
+            env=self.env,
+            capture_output=True,
+            text=True,
+            check=True,
+            timeout=30,
+        )
+        for line in answer.stdout.splitlines():
+            key, _, value = line.partition("=")
+            if key and value:
+                self.env[key] = value
+
+    def _start_accessibility_bus(self):
+        self._spawn(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        # The launcher announces the bus on the display's root window.
+        wait_for(
+            "the accessibility bus",
+            lambda: "AT_SPI_BUS" in self.run(["xprop", "-root", "AT_SPI_BUS"], check=False),
+            timeout=20,
+        )
+
+    def run(self, command, check=True, **options):
+        """Runs a command on this desktop and gives its output."""
+        answer = subprocess.run(
+            command, env=self.env, capture_output=True, text=True, timeout=60, **options
+        )
+        if check and answer.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {answer.stderr.strip()}")
+        return answer.stdout
+
+    def screenshot(self, name):
+        """Writes the whole screen to TROVIQUE_E2E_SHOTS/name.png when that is set."""
+        folder = os.environ.get("TROVIQUE_E2E_SHOTS")
+        if not folder:
+            return None
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, f"{name}.png")
+        self.run(["import", "-window", "root", path])
+        return path
+
+    def set_clipboard(self, text):
+        """Puts text on the clipboard from another process, as a browser would."""
+        subprocess.run(
+            ["xclip", "-selection", "clipboard", "-i"], input=text, env=self.env, text=True,
+            check=True, timeout=10,
+        )
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        # The keyring daemon leaves its starter: find it by this desktop's folders.
+        for pid in _processes_with(f"XDG_RUNTIME_DIR={self._path('runtime')}"):
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def _end_with_parent():
+    """Run in a child before it starts: it gets SIGTERM when the test process dies,
+    even by SIGKILL at a time limit, so no display or program outlives a test."""
+    import ctypes
+
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _processes_with(variable):
+    """The processes whose environment holds `variable` (NAME=value)."""
+    wanted = variable.encode() + b"\0"
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                if wanted in environ.read():
+                    found.append(int(entry))
+        except OSError:
+            pass
+    return found
+
+
+class StandIn:
+    """trovique-standin on a free port of 127.0.0.1, its console read as it runs."""
+
+    def __init__(self, desktop, *options):
+        self.desktop = desktop
+        self.output = os.path.join(desktop.root, "standin.out")
+        with open(self.output, "w") as output:
+            self.process = desktop._spawn(
+                [os.environ["TROVIQUE_STANDIN"], "--port", "0", "--data",
+                 os.path.join(desktop.root, "standin"), *options],
+                stdout=output,
+                stderr=subprocess.STDOUT,
+            )
+        self.url = wait_for("the stand-in", self._address, timeout=30)
+
+    def console(self):
+        with open(self.output, errors="replace") as output:
+            return output.read()
+
+    def _address(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the stand-in ended: {self.console()}")
+        found = re.search(r"listening on (http://127\.0\.0\.1:\d+)", self.console())
+        return found and found.group(1)
+
+    def two_factor_code(self, email, timeout=30):
+        """The code the stand-in printed last for `email`."""
+
+        def newest():
+            codes = re.findall(rf"two-factor code for {re.escape(email)}: (\S+)", self.console())
+            return codes[-1] if codes else None
+
+        return wait_for(f"a two-factor code for {email}", newest, timeout)
+
+
+class App:
+    """The trovique process on a desktop, against a stand-in."""
+
+    def __init__(self, desktop, standin, *arguments):
+        self.desktop = desktop
+        self.log_path = os.path.join(desktop.root, f"trovique-{len(desktop.processes)}.log")
+        env = dict(desktop.env)
+        env.update(
+            QT_QPA_PLATFORM="xcb",
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            QT_ACCESSIBILITY="1",
+            QTWEBENGINE_DISABLE_SANDBOX="1",
+        )
+        with open(self.log_path, "w") as log:
+            self.process = subprocess.Popen(
+                [os.environ["TROVIQUE_APP"], "--service-url", standin.url, *arguments],
+                env=env,
+                preexec_fn=_end_with_parent,
+                stdout=log,
+                stderr=subprocess.STDOUT,
+            )
+        desktop.processes.append(self.process)
+        self.frame = wait_for("the Trovique window", self._frame, timeout=60, interval=0.25)
+
+    # What happened
+
+    def log(self):
+        with open(self.log_path, errors="replace") as log:
+            return log.read()
+
+    def check_healthy(self):
+        """Fails when the program died or logged a fault."""
+        self._check_log()
+        status = self.process.poll()
+        if status is not None:
+            raise Failure(f"the program ended with status {status}; its log:\n{self.log()[-4000:]}")
+
+    def _check_log(self):
+        faults = [line for line in self.log().splitlines() if FAULT_LINE.search(line)]
+        if faults:
+            raise Failure("the program logged faults:\n" + "\n".join(faults[:20]))
+
+    def stay_alive(self, seconds):
+        """Watches the program for `seconds`, failing as soon as it dies or logs a fault."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.check_healthy()
+            time.sleep(0.25)
+        self.check_healthy()
+
+    def quit(self, timeout=60):
+        """Ends the program as a session ending would; it must end cleanly, with no
+        fault logged on the way (the leak checker reports at the end)."""
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+        try:
+            status = self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise Failure(f"the program did not end within {timeout} s of SIGTERM")
+        self._check_log()
+        if status != 0:
+            raise Failure(f"the program ended with status {status}; its log:\n{self.log()[-4000:]}")
+
+    # The accessibility tree
+
+    def _application(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended; its log:\n{self.log()[-4000:]}")
+        desktop = _atspi().Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            try:
+                if application is not None and self._is_ours(application.get_process_id()):
+                    return application
+            except Exception:
+                continue
+        return None
+
+    def windows(self):
+        """The program's top-level windows: the main one first, then dialogs it opened."""
+        application = self._application()
+        if application is None:
+            return []
+        return [window for window in application if window is not None]
+
+    def _frame(self):
+        frames = [window for window in self.windows() if window.getRoleName() == "frame"]
+        return frames[0] if frames else None
+
+    def _is_ours(self, pid):
+        """The program itself, or the program started by a wrapper (a debugger)."""
+        if pid == self.process.pid:
+            return True
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                return int(stat.read().rpartition(")")[2].split()[1]) == self.process.pid
+        except (OSError, ValueError, IndexError):
+            return False
+
+    def find_all(self, role=None, name=None):
+        """The showing controls with that role and accessible name (a string, or a
+        compiled pattern that must match at its start), in tree order, in every window."""
+        found = []
+
+        def visit(node):
+            try:
+                states = node.getState()
+                if not states.contains(_atspi().STATE_SHOWING):
+                    return
+                if (role is None or node.getRoleName() == role) and _named(node.name, name):
+                    found.append(node)
+                for child in node:
+                    if child is not None:
+                        visit(child)
+            except Exception:
+                # A control that went away while it was read.
+                return
+
+        for window in self.windows():
+            visit(window)
+        return found
+
+    def find(self, role=None, name=None, timeout=30):
+        """Waits for one showing control with that role and name."""
+        described = f"{role or 'a control'} named {name!r}"
+
+        def probe():
+            self.check_healthy()
+            found = self.find_all(role, name)
+            return found[0] if found else None
+
+        return wait_for(described, probe, timeout, interval=0.2)
+
+    def is_gone(self, role=None, name=None):
+        return not self.find_all(role, name)
+
+    # Real input
+
+    def click(self, control):
+        """Clicks the middle of a control."""
+        box = control.queryComponent().getExtents(_atspi().DESKTOP_COORDS)
+        self.click_at(control, box.width // 2, box.height // 2)
+
+    def click_at(self, control, x, y):
+        """Clicks at a point given from a control's top-left corner."""
+        box = control.queryComponent().getExtents(_atspi().DESKTOP_COORDS)
+        self.desktop.run(
+            ["xdotool", "mousemove", "--sync", str(box.x + x), str(box.y + y), "click", "1"])
+
+    def type(self, text):
+        self.desktop.run(["xdotool", "type", "--delay", "15", "--", text])
+
+    def key(self, *keys):
+        self.desktop.run(["xdotool", "key", "--delay", "30", *keys])
+
+    def fill(self, field, text):
+        """Clicks into a text field, selects what it holds and types over it."""
+        self.click(field)
+        self.key("ctrl+a")
+        self.type(text)
+
+    def text_of(self, field):
+        text = field.queryText()
+        return text.getText(0, text.characterCount)
+
+
+def _named(actual, wanted):
+    if wanted is None:
+        return True
+    if isinstance(wanted, str):
+        return actual == wanted
+    return bool(wanted.match(actual or ""))
+
+
+_ATSPI = None
+
+
+def _atspi():
+    """pyatspi, imported once this process knows the desktop it talks to."""
+    global _ATSPI
+    if _ATSPI is None:
+        import warnings
+
+        # Its bindings warn about their own use of deprecated calls.
+        warnings.simplefilter("ignore", DeprecationWarning)
+        warnings.simplefilter("ignore", ImportWarning)
+        import pyatspi
+
+        _ATSPI = pyatspi
+    return _ATSPI
