@@ -281,11 +281,11 @@
     </message>
     <message id="password_sequential_numbers">
         <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>Das Passwort darf höchstens 3 aufeinanderfolgende Ziffern enthalten</translation>
+        <translation>Das Passwort darf keine Folge von 4 Ziffern enthalten, die jeweils um 1 steigen oder fallen (z. B. 1234 oder 4321)</translation>
     </message>
     <message id="password_requirements">
         <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>Das Passwort muss mindestens 12 Zeichen lang sein. Höchstens 2 gleiche Zeichen hintereinander. Höchstens 3 aufeinanderfolgende Ziffern.</translation>
+        <translation>Das Passwort muss mindestens 12 Zeichen lang sein. Höchstens 2 gleiche Zeichen hintereinander. Keine Folge von 4 Ziffern, die jeweils um 1 steigen oder fallen (z. B. 1234 oder 4321).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -541,7 +541,7 @@
     </message>
     <message id="clear_copy_board">
         <source>Clear copy board</source>
-        <translation>Zwischenablage leeren</translation>
+        <translation>Kopierte Einträge löschen</translation>
     </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
@@ -769,7 +769,7 @@
     </message>
     <message id="tutorial_got_it">
         <source>Got it</source>
-        <translation>Alles klar</translation>
+        <translation>Verstanden</translation>
     </message>
     <message id="how_can_we_help">
         <source>How can we help?</source>
@@ -973,7 +973,7 @@
     </message>
     <message id="ticket_number">
         <source>Ticket #</source>
-        <translation>Ticket #</translation>
+        <translation>Ticket Nr. </translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
@@ -981,7 +981,7 @@
     </message>
     <message id="created">
         <source>Created</source>
-        <translation>Erstellt</translation>
+        <translation>Erstellt am</translation>
     </message>
     <message id="support_label">
         <source>Support</source>

@@ -281,11 +281,11 @@
     </message>
     <message id="password_sequential_numbers">
         <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>La contraseña no puede tener más de 3 números consecutivos</translation>
+        <translation>La contraseña no puede contener una secuencia de 4 dígitos que aumenten o disminuyan de uno en uno (por ejemplo, 1234 o 4321)</translation>
     </message>
     <message id="password_requirements">
         <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>La contraseña debe tener al menos 12 caracteres, sin más de 2 caracteres idénticos seguidos ni más de 3 números consecutivos.</translation>
+        <translation>La contraseña debe tener al menos 12 caracteres, sin más de 2 caracteres idénticos seguidos ni secuencias de 4 dígitos que aumenten o disminuyan de uno en uno (por ejemplo, 1234 o 4321).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -541,7 +541,7 @@
     </message>
     <message id="clear_copy_board">
         <source>Clear copy board</source>
-        <translation>Vaciar panel de copias</translation>
+        <translation>Borrar elementos copiados</translation>
     </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
@@ -933,7 +933,7 @@
     </message>
     <message id="filter_open">
         <source>Open</source>
-        <translation>Abierto</translation>
+        <translation>Abiertos</translation>
     </message>
     <message id="filter_in_progress">
         <source>In Progress</source>
@@ -945,7 +945,7 @@
     </message>
     <message id="filter_resolved">
         <source>Resolved</source>
-        <translation>Resuelto</translation>
+        <translation>Resueltos</translation>
     </message>
     <message id="no_tickets_filter">
         <source>No tickets match this filter</source>
@@ -973,7 +973,7 @@
     </message>
     <message id="ticket_number">
         <source>Ticket #</source>
-        <translation>Ticket #</translation>
+        <translation>Ticket n.º </translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
@@ -981,7 +981,7 @@
     </message>
     <message id="created">
         <source>Created</source>
-        <translation>Creado</translation>
+        <translation>Creado el</translation>
     </message>
     <message id="support_label">
         <source>Support</source>

@@ -21,7 +21,7 @@
     </message>
     <message id="done">
         <source>Done</source>
-        <translation>Terminer</translation>
+        <translation>OK</translation>
     </message>
     <message id="save">
         <source>Save</source>
@@ -281,11 +281,11 @@
     </message>
     <message id="password_sequential_numbers">
         <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>Le mot de passe ne peut pas contenir plus de 3 chiffres consécutifs</translation>
+        <translation>Le mot de passe ne peut pas contenir une suite de 4 chiffres qui augmentent ou diminuent de 1 à chaque fois (par exemple 1234 ou 4321)</translation>
     </message>
     <message id="password_requirements">
         <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>Le mot de passe doit contenir au moins 12 caractères. Pas plus de 2 caractères identiques à la suite. Pas plus de 3 chiffres consécutifs.</translation>
+        <translation>Le mot de passe doit contenir au moins 12 caractères. Pas plus de 2 caractères identiques à la suite. Pas de suite de 4 chiffres qui augmentent ou diminuent de 1 à chaque fois (par exemple 1234 ou 4321).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -973,7 +973,7 @@
     </message>
     <message id="ticket_number">
         <source>Ticket #</source>
-        <translation>Ticket n°</translation>
+        <translation>Ticket n° </translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
@@ -981,7 +981,7 @@
     </message>
     <message id="created">
         <source>Created</source>
-        <translation>Créé</translation>
+        <translation>Créé le</translation>
     </message>
     <message id="support_label">
         <source>Support</source>

@@ -281,11 +281,11 @@
     </message>
     <message id="password_sequential_numbers">
         <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>Hasło nie może zawierać ciągu więcej niż 3 kolejnych cyfr</translation>
+        <translation>Hasło nie może zawierać ciągu 4 cyfr rosnących lub malejących kolejno o 1 (np. 1234 lub 4321)</translation>
     </message>
     <message id="password_requirements">
         <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>Hasło musi mieć co najmniej 12 znaków. Nie więcej niż 2 identyczne znaki z rzędu. Nie więcej niż 3 kolejne cyfry.</translation>
+        <translation>Hasło musi mieć co najmniej 12 znaków. Nie więcej niż 2 identyczne znaki z rzędu. Żadnych ciągów 4 cyfr rosnących lub malejących kolejno o 1 (np. 1234 lub 4321).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -769,7 +769,7 @@
     </message>
     <message id="tutorial_got_it">
         <source>Got it</source>
-        <translation>Jasne</translation>
+        <translation>Rozumiem</translation>
     </message>
     <message id="how_can_we_help">
         <source>How can we help?</source>
@@ -973,7 +973,7 @@
     </message>
     <message id="ticket_number">
         <source>Ticket #</source>
-        <translation>Zgłoszenie #</translation>
+        <translation>Zgłoszenie nr </translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
