@@ -1,6 +1,7 @@
 #include "test_http_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 TestHttpServer::TestHttpServer() {
     server_.listen(QHostAddress::LocalHost, 0);
@@ -60,6 +61,9 @@ void TestHttpServer::serve(QTcpSocket* socket) {
         "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";
     for (const auto& [name, value] : answer.headers)
         response += name + ": " + value + "\r\n";
-    socket->write(response + "\r\n" + answer.body);
-    socket->disconnectFromHost();
+    response += "\r\n" + answer.body;
+    QTimer::singleShot(answer.delayMs, socket, [socket, response] {
+        socket->write(response);
+        socket->disconnectFromHost();
+    });
 }

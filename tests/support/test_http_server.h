@@ -9,7 +9,7 @@
 
 // A small HTTP/1.1 server on 127.0.0.1 with canned answers per path, for tests
 // that must not leave the machine. A path without an answer gets 404; a path
-// marked as hanging is never answered.
+// marked as hanging is never answered, a delayed one late.
 class TestHttpServer : public QObject {
     Q_OBJECT
 
@@ -20,6 +20,7 @@ public:
         QByteArray body = {};
         QList<std::pair<QByteArray, QByteArray>> headers = {};
         bool hang = false;
+        int delayMs = 0; // answered this much later
     };
 
     // What a request brought: ":path" and ":method", lower-case header names, and the body.

@@ -16,10 +16,11 @@ bool isRefused(const RequestError& error) {
 
 } // namespace
 
-BackendApiClient::BackendApiClient(QNetworkAccessManager& network, SecureStore& store, QUrl baseUrl)
+BackendApiClient::BackendApiClient(QNetworkAccessManager& network, SecureStore& store, QUrl baseUrl,
+                                   std::chrono::milliseconds timeLimit)
     : baseUrl_(std::move(baseUrl))
-    , main_(network, baseUrl_, timeout)
-    , refresher_(network, baseUrl_)
+    , main_(network, baseUrl_, timeLimit)
+    , refresher_(network, baseUrl_, timeLimit)
     , store_(store) {}
 
 QByteArray BackendApiClient::bearer() const {
@@ -55,6 +56,7 @@ QCoro::Task<HttpResponse> BackendApiClient::recover(HttpRequest request,
     if (sent && accessToken_ && *sent != bearer())
         co_return co_await retry(std::move(request));
 
+    const std::optional<QString> session = refreshToken_;
     bool failed = false;
     try {
         co_await refreshAccessToken();
@@ -62,9 +64,15 @@ QCoro::Task<HttpResponse> BackendApiClient::recover(HttpRequest request,
     } catch (...) {
         failed = true;
     }
-    if (failed) {
+    // A session that was replaced meanwhile (another sign-in) is not this one to end.
+    if (failed && refreshToken_ == session) {
         qCInfo(logBackend) << "Session ended: the access token could not be renewed";
-        co_await clearTokens();
+        try {
+            co_await clearTokens();
+        } catch (...) {
+            // The caller still learns that its request was refused.
+            qCWarning(logBackend) << "The ended session could not be removed from the keychain";
+        }
     }
     throw refused;
 }
@@ -107,9 +115,13 @@ QCoro::Task<> BackendApiClient::clearTokens() {
 QCoro::Task<> BackendApiClient::refreshAccessToken() {
     if (!refreshToken_)
         throw Failure(QStringLiteral("No refresh token available"));
+    const QString renewing = *refreshToken_;
     HttpRequest request{"POST", QStringLiteral("/api/auth/token/refresh"),
-                        Json{{"refreshToken", refreshToken_->toStdString()}}};
+                        Json{{"refreshToken", renewing.toStdString()}}};
     const HttpResponse response = co_await refresher_.send(std::move(request));
+    // Signed out, or signed in again, while the answer was on its way.
+    if (refreshToken_ != renewing)
+        throw Failure(QStringLiteral("The session changed while its token was renewed"));
     const auto access = textMember(response.body, "accessToken");
     if (!access)
         throw Failure(QStringLiteral("The token refresh gave no access token"));

@@ -22,7 +22,9 @@ class BackendApiClient {
 public:
     static constexpr std::chrono::milliseconds timeout{30'000};
 
-    BackendApiClient(QNetworkAccessManager& network, SecureStore& store, QUrl baseUrl);
+    // Every request, the token refresh too, ends after `timeLimit` without an answer.
+    BackendApiClient(QNetworkAccessManager& network, SecureStore& store, QUrl baseUrl,
+                     std::chrono::milliseconds timeLimit = timeout);
 
     // Sends a request through the session handling; throws RequestError.
     QCoro::Task<HttpResponse> send(HttpRequest request);
@@ -33,6 +35,8 @@ public:
                              const std::optional<QString>& name = std::nullopt,
                              const std::optional<QString>& role = std::nullopt);
     QCoro::Task<> clearTokens();
+    // Renews the access token. An answer that arrives after the session was ended or
+    // replaced is dropped (a Failure): it belongs to no session any more.
     QCoro::Task<> refreshAccessToken();
     // {"name", "email", "role"}: the stored details of the signed-in user, each possibly absent.
     QCoro::Task<QMap<QString, std::optional<QString>>> getStoredUserInfo();

@@ -8,6 +8,7 @@
 #include "support/test_http_server.h"
 
 #include <QNetworkAccessManager>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,7 +35,8 @@ protected:
             EXPECT_EQ(Json::parse(request.body.toStdString())["refreshToken"], "refresh-secret-1");
             validToken = "fresh-" + QByteArray::number(refreshes);
             return TestHttpServer::Answer{.contentType = "application/json",
-                                          .body = refreshBody(validToken)};
+                                          .body = refreshBody(validToken),
+                                          .delayMs = refreshDelayMs};
         });
     }
 
@@ -52,6 +54,7 @@ protected:
     QByteArray validToken = "fresh-0";
     int refreshes = 0;
     bool refusal = false;
+    int refreshDelayMs = 0;
     std::function<QByteArray(const QByteArray&)> refreshBody = [](const QByteArray& token) {
         return R"({"accessToken":")" + token + R"(","refreshToken":"refresh-secret-1"})";
     };
@@ -135,6 +138,74 @@ TEST_F(BackendClient, ARefusedRetryEndsTheSessionWithoutASecondRefresh) {
     EXPECT_FALSE(client.refreshToken());
 }
 
+// Start-up's time limit may end the session, or another user sign in, while a refresh
+// is on its way: its late answer must not bring a session back or overwrite the new one.
+TEST_F(BackendClient, ALateRefreshAnswerBelongsToNoSession) {
+    const std::optional<QString> noToken;
+    const struct {
+        const char* meanwhile;
+        std::optional<QString> access, refresh;
+    } cases[] = {
+        {"signed out", noToken, noToken},
+        {"signed in again", QStringLiteral("new-access"), QStringLiteral("new-refresh")},
+    };
+    for (const auto& row : cases) {
+        runTask(client.saveTokens(QStringLiteral("stale"), QStringLiteral("refresh-secret-1")));
+        refreshes = 0;
+        refreshDelayMs = 400;
+        auto request = client.send({.path = QStringLiteral("/api/thing")});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes == 1; }, 10'000)) << row.meanwhile;
+        if (row.access)
+            runTask(client.saveTokens(*row.access, *row.refresh));
+        else
+            runTask(client.clearTokens());
+        try {
+            runTask(std::move(request));
+            ADD_FAILURE() << row.meanwhile << ": the request went through";
+        } catch (const RequestError& error) {
+            EXPECT_EQ(error.status(), 401) << row.meanwhile;
+        }
+        EXPECT_EQ(client.accessToken(), row.access) << row.meanwhile;
+        EXPECT_EQ(client.refreshToken(), row.refresh) << row.meanwhile;
+        EXPECT_EQ(store.values.value(QStringLiteral("access_token")),
+                  row.access.value_or(QString()))
+            << row.meanwhile;
+    }
+}
+
+TEST_F(BackendClient, AStalledRefreshEndsTheSessionAndFreesLaterRequests) {
+    using namespace std::chrono_literals;
+    server.answer("/api/auth/token/refresh", {.hang = true});
+    BackendApiClient impatient{network, store, QUrl(server.url("")), 300ms};
+    runTask(impatient.saveTokens(QStringLiteral("stale"), QStringLiteral("refresh-secret-1")));
+    try {
+        runTask(impatient.send({.path = QStringLiteral("/api/thing")}));
+        ADD_FAILURE() << "the request went through";
+    } catch (const RequestError& error) {
+        EXPECT_EQ(error.status(), 401);
+    }
+    EXPECT_FALSE(impatient.refreshToken());
+    // The next refused request is handled, not queued behind the stalled refresh.
+    runTask(impatient.saveTokens(QStringLiteral("stale"), QStringLiteral("refresh-secret-1")));
+    EXPECT_THROW(runTask(impatient.send({.path = QStringLiteral("/api/thing")})), RequestError);
+    EXPECT_FALSE(impatient.refreshToken());
+}
+
+TEST_F(BackendClient, AKeychainFailureWhileEndingTheSessionKeepsThe401) {
+    runTask(client.saveTokens(QStringLiteral("stale"), QStringLiteral("refresh-secret-1")));
+    refusal = true;
+    store.failing = true;
+    try {
+        runTask(client.send({.path = QStringLiteral("/api/thing")}));
+        ADD_FAILURE() << "the request went through";
+    } catch (const RequestError& error) {
+        EXPECT_EQ(error.status(), 401);
+    } catch (const Failure& failure) {
+        ADD_FAILURE() << "the 401 became: " << failure.text().toStdString();
+    }
+    EXPECT_FALSE(client.accessToken());
+}
+
 TEST_F(BackendClient, StoredDetailsAndRememberedEmail) {
     store.values = {{QStringLiteral("user_name"), QStringLiteral("Ada")},
                     {QStringLiteral("remember_email"), QStringLiteral("ada@b.test")},
@@ -198,10 +269,11 @@ TEST(HttpClientFailures, KindsOfFailure) {
     server.answer("/hang", {.hang = true});
     server.answer("/text", {.contentType = "text/plain", .body = "plain words"});
     QNetworkAccessManager network;
-    HttpClient client(network, QUrl(server.url("")), std::chrono::milliseconds(300));
+    HttpClient client(network, QUrl(server.url("")), std::chrono::seconds(30));
     EXPECT_EQ(runTask(client.send({.path = QStringLiteral("/text")})).body, Json("plain words"));
+    HttpClient impatient(network, QUrl(server.url("")), std::chrono::milliseconds(300));
     try {
-        runTask(client.send({.path = QStringLiteral("/hang")}));
+        runTask(impatient.send({.path = QStringLiteral("/hang")}));
         ADD_FAILURE();
     } catch (const RequestError& error) {
         EXPECT_EQ(error.errorKind(), RequestError::Kind::ConnectionTimeout);
