@@ -10,6 +10,7 @@
 #include "core/settings/app_settings.h"
 #include "core/startup/quit_on_signals.h"
 #include "core/startup/version_reset.h"
+#include "core/telemetry/error_reporting_service.h"
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
 #include "platform/qtkeychain_secure_store.h"
@@ -20,6 +21,7 @@
 #include "ui/theme/app_style.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTask>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -96,7 +98,8 @@ int main(int argc, char* argv[]) {
         std::make_shared<WebEngineOAuthBrowser>(),
     };
     resetCacheOnVersionChange(*ports.preferences, *ports.appInfo);
-    qCInfo(logMain).noquote() << "Service:" << settings.serviceUrl.toString();
+    // Without any user name or password the address may hold.
+    qCInfo(logMain).noquote() << "Service:" << settings.serviceUrl.toString(QUrl::RemoveUserInfo);
 
     ServiceLocator locator;
     locator.registerInstance(
@@ -105,6 +108,10 @@ int main(int argc, char* argv[]) {
     TroviqueApp window(locator, ports, settings.serviceUrl);
     window.show();
     const int status = application.exec();
+    // Error reports still queued go out as the program ends, within a few seconds.
+    if (locator.isRegistered<ErrorReportingService>())
+        QCoro::waitFor(
+            locator.get<ErrorReportingService>().flushBeforeQuit(std::chrono::seconds(3)));
     setUncaughtFailureReporter({});
     return status;
 }

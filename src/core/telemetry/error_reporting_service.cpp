@@ -2,6 +2,7 @@
 
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/async/time_limit.h"
 #include "core/errors/failure.h"
 #include "core/logging/log.h"
 #include "core/ports/app_info.h"
@@ -12,6 +13,12 @@ namespace {
 
 std::string cut(const QString& text, qsizetype limit) {
     return text.left(limit).toStdString();
+}
+
+// A flush with a result, as a time limit takes it.
+QCoro::Task<bool> flushed(ErrorReportingService& reporting) {
+    co_await reporting.flush();
+    co_return true;
 }
 
 } // namespace
@@ -85,6 +92,16 @@ QCoro::Task<> ErrorReportingService::flush() {
             queue_.push_back(std::move(report));
         }
         qCWarning(logErrorReporting).noquote() << "Flush failed:" << errorText(failure);
+    }
+}
+
+QCoro::Task<> ErrorReportingService::flushBeforeQuit(std::chrono::milliseconds limit) {
+    stop();
+    try {
+        co_await withTimeLimit(flushed(*this), limit,
+                               QStringLiteral("The error reports were not sent"));
+    } catch (...) {
+        qCWarning(logErrorReporting) << "Queued error reports were not sent before quitting";
     }
 }
 

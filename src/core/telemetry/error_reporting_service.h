@@ -13,8 +13,8 @@ class AppInfo;
 class BackendApiClient;
 
 // Collects error reports in a bounded queue (50, oldest dropped) and sends them in
-// one request every 30 seconds, on a lifecycle pause and on disposal. Never fails
-// outwards.
+// one request every 30 seconds, on a lifecycle pause, as the program ends and on
+// disposal. Never fails outwards.
 class ErrorReportingService : public QObject {
     Q_OBJECT
 
@@ -33,6 +33,9 @@ public:
                      const QString& severity,
                      const std::optional<QString>& stackTrace = std::nullopt);
     QCoro::Task<> flush();
+    // The last flush as the program ends: stops the timer and gives up after `limit`,
+    // so that a silent service cannot hold the program open.
+    QCoro::Task<> flushBeforeQuit(std::chrono::milliseconds limit);
     void dispose();
 
     void setConsentGiven(bool given) { consentGiven_ = given; }

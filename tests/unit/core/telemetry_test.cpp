@@ -7,7 +7,9 @@
 #include "support/run_task.h"
 #include "support/test_http_server.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,29 @@ TEST_F(Telemetry, AFailedFlushPutsTheBatchBehindNewReports) {
     EXPECT_EQ(sent[0]["message"], "new0");
     EXPECT_EQ(sent[10]["message"], "old0");
     EXPECT_EQ(sent[49]["message"], "old39");
+}
+
+TEST_F(Telemetry, ReportsGoOutAsTheProgramEndsButASilentServiceCannotHoldIt) {
+    using namespace std::chrono_literals;
+    signIn();
+    reporting.init();
+    reporting.start();
+    reporting.reportError(std::nullopt, QStringLiteral("last words"), QStringLiteral("error"));
+    runTask(reporting.flushBeforeQuit(10s));
+    ASSERT_TRUE(sentReports().is_array());
+    EXPECT_EQ(sentReports()[0]["message"], "last words");
+
+    server.answer("/api/error-reports", {.hang = true});
+    BackendApiClient quick{network, store, QUrl(server.url("")), 1s};
+    ErrorReportingService ending{quick, appInfo};
+    runTask(quick.saveTokens(QStringLiteral("a"), QStringLiteral("r")));
+    ending.reportError(std::nullopt, QStringLiteral("unheard"), QStringLiteral("error"));
+    QElapsedTimer clock;
+    clock.start();
+    runTask(ending.flushBeforeQuit(300ms));
+    EXPECT_LT(clock.elapsed(), 5'000);
+    // The abandoned request ends at the client's own limit.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ending.queued() == 1; }, 10'000));
 }
 
 TEST_F(Telemetry, AnalyticsOnlyWithConsent) {
