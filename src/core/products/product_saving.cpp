@@ -2,11 +2,14 @@
 // and keeping every product that was not saved.
 
 #include "core/errors/failure.h"
+#include "core/net/request_error.h"
 #include "core/ports/screen_context.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "product_repository.h"
 #include "product_view_model.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -44,7 +47,20 @@ QString summaryLabel(const Json& values, size_t index) {
 struct Outcome {
     bool failed = false;
     QString message;
+    bool unauthorized = false; // the destination answered with HTTP status 401
 };
+
+// A failure thrown by the destination; a refused session shows in a request's status.
+Outcome thrownOutcome() {
+    Outcome outcome{true, errorText(std::current_exception())};
+    try {
+        throw;
+    } catch (const RequestError& error) {
+        outcome.unauthorized = error.status() == 401;
+    } catch (...) {
+    }
+    return outcome;
+}
 
 // A single save fails on "Error: ...", "false" or false.
 Outcome judgeSingle(const Json& result) {
@@ -86,11 +102,15 @@ QString failedDetails(const QStringList& lines) {
 bool ProductViewModel::isAuthError(const QString& message) {
     const QString lower = message.toLower();
     for (const char* sign : {"not authenticated", "please login", "please authenticate",
-                             "session expired", "unauthorized", "401"}) {
+                             "session expired", "unauthorized"}) {
         if (lower.contains(QLatin1String(sign)))
             return true;
     }
-    return false;
+    // 401 only where it is written as an HTTP status, never inside a SKU or a price.
+    static const QRegularExpression status(
+        QStringLiteral(R"(\b(?:http\s*401|401\s+unauthori[sz]ed|status(?:\s+code)?\s*:?\s*401)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return status.match(message).hasMatch();
 }
 
 QCoro::Task<std::optional<std::pair<QString, QString>>> ProductViewModel::getApiKeyAndUid() {
@@ -132,14 +152,14 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
             co_await repository_->createProduct(converted, product.attributes, context);
         outcome = judgeSingle(result);
     } catch (...) {
-        outcome = {true, errorText(std::current_exception())};
+        outcome = thrownOutcome();
     }
     if (!outcome.failed) {
         context.showPopup(QStringLiteral("Success"), QStringLiteral("Product saved successfully"),
                           ScreenContext::Icon::success, green);
         removeProduct(currentProductIndex_);
         removeUsedClipboardItems();
-    } else if (isAuthError(outcome.message)) {
+    } else if (outcome.unauthorized || isAuthError(outcome.message)) {
         hasAuthError_ = true;
         Q_EMIT changed();
     } else {
@@ -153,10 +173,11 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
 QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
     std::vector<size_t> saved;
     QStringList failures;
-    // The list does not change while the loop runs: the progress dialog holds the user.
-    const std::vector<Product> queue = products_;
-    for (size_t index = 0; index < queue.size(); ++index) {
-        const Product& product = queue[index];
+    // No product is added or removed while the loop runs (the progress dialog holds the
+    // user), but values still arrive (a picture downloaded meanwhile): each product is
+    // read when its turn comes.
+    for (size_t index = 0; index < products_.size(); ++index) {
+        const Product product = products_[index];
         const QString label = summaryLabel(product.values, index);
         const Json values = repository_->filterProduct(product.values);
         if (values.empty())
@@ -168,13 +189,13 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
                 co_await repository_->createProduct(converted, product.attributes, context);
             outcome = judgeInLoop(result);
         } catch (...) {
-            outcome = {true, errorText(std::current_exception())};
+            outcome = thrownOutcome();
         }
         if (!outcome.failed) {
             saved.push_back(index);
             continue;
         }
-        if (isAuthError(outcome.message)) {
+        if (outcome.unauthorized || isAuthError(outcome.message)) {
             hasAuthError_ = true;
             Q_EMIT changed();
             break;

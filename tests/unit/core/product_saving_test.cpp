@@ -1,5 +1,6 @@
 #include "core/api/backend_api_client.h"
 #include "core/errors/failure.h"
+#include "core/net/request_error.h"
 #include "core/products/product_repository.h"
 #include "core/products/product_view_model.h"
 #include "core/storage/secure_storage_service.h"
@@ -11,6 +12,8 @@
 #include <QNetworkAccessManager>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A destination that answers each product (by name) as told: a result, or a throw.
@@ -19,9 +22,15 @@ public:
     QCoro::Task<Json> createProduct(Json productData, Attributes, ScreenContext&) override {
         const std::string name = productData.value("name", "");
         sent.push_back(name);
+        sentValues.push_back(productData);
+        if (whileSending)
+            whileSending(name);
         const Json answer = answers.contains(name) ? answers[name] : Json{{"id", 1}};
         if (answer.is_object() && answer.contains("throw"))
             throw Failure(QString::fromStdString(answer["throw"].get<std::string>()));
+        if (answer.is_object() && answer.contains("status"))
+            throw RequestError(RequestError::Kind::BadResponse, QStringLiteral("Request failed"),
+                               answer["status"].get<int>());
         co_return answer;
     }
     Json filterProduct(const Json& values) const override {
@@ -37,6 +46,8 @@ public:
 
     Json answers = Json::object();
     std::vector<std::string> sent;
+    std::vector<Json> sentValues;
+    std::function<void(const std::string&)> whileSending; // runs while a product is sent
 };
 
 class Saving : public testing::Test {
@@ -83,6 +94,19 @@ TEST_F(Saving, SaveAllKeepsWhatFailedAndSumsUp) {
                                                   "• C: name is too short\n"
                                                   "Failed products remain in the list."));
     EXPECT_EQ(context.lastColour, 0xFFF59E0Bu);
+}
+
+TEST_F(Saving, SaveAllSendsWhatArrivedWhileEarlierProductsWereSent) {
+    fill({"A", "B"});
+    model->setCurrentProductIndex(1);
+    repository->whileSending = [&](const std::string& name) {
+        if (name == "A") // B's picture finishes downloading while A is being sent
+            model->updateProduct(QStringLiteral("image_1920"), "data:image/png;base64,AAAA");
+    };
+    runTask(model->saveProducts(context));
+    ASSERT_EQ(repository->sentValues.size(), 2u);
+    EXPECT_EQ(repository->sentValues[1].value("image_1920", ""), "data:image/png;base64,AAAA");
+    EXPECT_EQ(context.events, QStringList{"popup: Success"});
 }
 
 TEST_F(Saving, SummaryTexts) {
@@ -132,6 +156,13 @@ TEST_F(Saving, ALostSessionStopsTheLoop) {
     runTask(model->saveProduct(context));
     EXPECT_TRUE(model->hasAuthError());
     EXPECT_TRUE(context.events.isEmpty()); // no error popup for a lost session
+
+    // A request refused with 401 whatever its text says.
+    model->clearAuthError();
+    repository->answers["B"] = Json{{"status", 401}};
+    runTask(model->saveProduct(context));
+    EXPECT_TRUE(model->hasAuthError());
+    EXPECT_TRUE(context.events.isEmpty());
 }
 
 TEST_F(Saving, SingleSave) {
@@ -160,8 +191,24 @@ TEST_F(Saving, CredentialsThatAllowSaving) {
     runTask(client.saveTokens(QStringLiteral("token-1"), QStringLiteral("r")));
     EXPECT_EQ(runTask(model->getApiKeyAndUid()),
               std::pair(QStringLiteral("token-1"), QStringLiteral("jwt_user")));
-    EXPECT_TRUE(ProductViewModel::isAuthError(QStringLiteral("Session Expired")));
-    EXPECT_FALSE(ProductViewModel::isAuthError(QStringLiteral("Name too short")));
+}
+
+TEST(LostSession, OnlyAnHttpStatusOrASessionPhraseMeansIt) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Session Expired", true},
+        {"Not authenticated. Please login first.", true},
+        {"Unauthorized", true},
+        {"HTTP 401", true},
+        {"401 Unauthorized", true},
+        {"POST /api/products answered with status 401", true},
+        {"Request failed with status code 401", true},
+        {"Name too short", false},
+        {"SKU 401-B already exists", false},
+        {"Price 1401.00 is above the limit", false},
+        {"Product 401 has no name", false},
+    };
+    for (const auto& [message, lost] : cases)
+        EXPECT_EQ(ProductViewModel::isAuthError(QString::fromUtf8(message)), lost) << message;
 }
 
 } // namespace
