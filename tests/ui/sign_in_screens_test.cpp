@@ -42,6 +42,11 @@ protected:
         return std::any_of(log.lines().begin(), log.lines().end(),
                            [&](const QString& line) { return line.contains(path); });
     }
+    // Whether a request reaches the stand-in within a second: what was sent has
+    // arrived by then, so "not requested" means nothing was sent.
+    static bool requestArrives(const LogCapture& log, const QString& path) {
+        return QTest::qWaitFor([&] { return requested(log, path); }, 1'000);
+    }
     void signIn(const QString& email, const QString& password) {
         harness->type("emailField", email);
         harness->type("passwordField", password);
@@ -100,7 +105,7 @@ TEST_F(SignInScreens, TwoFactorCodeScreenRefusesShortCodesAndReturnsToTheFormAsI
         QTest::keyClick(code, Qt::Key_Return);
         EXPECT_TRUE(
             harness->waitForNotice(QStringLiteral("Invalid verification code. Please try again.")));
-        EXPECT_FALSE(requested(log, QStringLiteral("/api/auth/2fa/verify")));
+        EXPECT_FALSE(requestArrives(log, QStringLiteral("/api/auth/2fa/verify")));
     }
 
     harness->click("backButton");
@@ -158,7 +163,7 @@ TEST_F(SignInScreens, RegisterModeChecksTheFormThenSendsTheChoices) {
             << c.password;
     }
     EXPECT_EQ(harness->fieldError("nameField"), "Please enter your name");
-    EXPECT_FALSE(requested(log, QStringLiteral("/api/auth/register")));
+    EXPECT_FALSE(requestArrives(log, QStringLiteral("/api/auth/register")));
 
     // Enter in the password field moves on to the confirmation.
     harness->line("passwordField")->setFocus();
@@ -184,7 +189,7 @@ TEST_F(SignInScreens, SignInModeTakesAnyPasswordButAnEmailNeedsAnAt) {
     signIn(QStringLiteral("no-at-sign"), QStringLiteral("x"));
     EXPECT_EQ(harness->fieldError("emailField"), "Please enter a valid email");
     EXPECT_EQ(harness->fieldError("passwordField"), "");
-    EXPECT_FALSE(requested(log, QStringLiteral("/api/auth/login")));
+    EXPECT_FALSE(requestArrives(log, QStringLiteral("/api/auth/login")));
 }
 
 // An account whose choices are unanswered must answer them: the dialog has only
@@ -210,6 +215,19 @@ TEST_F(SignInScreens, RequiredConsentOpensADialogOnlySaveCloses) {
     EXPECT_EQ(consent["consentRequired"], false);
     EXPECT_EQ(consent["consent"]["analytics"]["accepted"], false);
     EXPECT_EQ(consent["consent"]["marketing"]["accepted"], true);
+}
+
+// A sign-in under way keeps the mode it was sent in: switching to registration then
+// would skip the consent question of the sign-in.
+TEST_F(SignInScreens, TheModeCannotChangeWhileASignInIsUnderWay) {
+    server->setFault(QStringLiteral("/api/auth/login"), Fault{.delayMs = 1500});
+    signIn(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"));
+    auto* modeSwitch = harness->find<QAbstractButton>("modeSwitch");
+    EXPECT_FALSE(modeSwitch->isEnabled());
+    QTest::mouseClick(modeSwitch, Qt::LeftButton);
+    EXPECT_FALSE(harness->find<QWidget>("nameField")->isVisible());
+    server->setFault(QStringLiteral("/api/auth/login"), Fault{});
+    ASSERT_TRUE(waitForWorkspace());
 }
 
 TEST_F(SignInScreens, UnknownProviderAccountIsToldToRegisterFirst) {
@@ -249,8 +267,7 @@ TEST_F(SignInScreens, ConsentSettingsShowAndStoreTheChoices) {
     EXPECT_TRUE(consentDialog()->choices().marketing);
     QTest::mouseClick(consentDialog()->findChild<QAbstractButton*>(QStringLiteral("closeButton")),
                       Qt::LeftButton);
-    QTest::qWait(100);
-    EXPECT_FALSE(requested(log, QStringLiteral("PUT /api/auth/consent")));
+    EXPECT_FALSE(requestArrives(log, QStringLiteral("PUT /api/auth/consent")));
 
     harness->locator.get<AnalyticsService>().setConsentGiven(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return consentDialog() == nullptr; }, 5'000));

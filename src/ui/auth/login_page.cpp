@@ -274,6 +274,8 @@ void LoginPage::setRegisterMode(bool on) {
 void LoginPage::setLoading(bool on) {
     loading_ = on;
     submit_->setBusy(on);
+    // The mode of a request under way is the one it was sent in.
+    modeSwitch_->setEnabled(!on);
     for (QPushButton* button : std::as_const(providerButtons_))
         button->setEnabled(!on);
 }
@@ -396,15 +398,25 @@ QCoro::Task<> LoginPage::handleEmailPasswordSubmit() {
     setLoading(true);
     const QString email = email_->text().trimmed();
     const QString password = password_->text();
+    const AnalyticsStart analytics = submittedAnalytics();
     if (registerMode_) {
         Json consent{{"technical", true},
                      {"analytics", analytics_->isChecked()},
                      {"marketing", marketing_->isChecked()}};
         co_await proceed(
-            auth_.registerWithEmailPassword(consent, email, name_->text().trimmed(), password));
+            auth_.registerWithEmailPassword(consent, email, name_->text().trimmed(), password),
+            analytics);
     } else {
-        co_await proceed(auth_.signInWithEmailPassword(email, password, rememberMe_->isChecked()));
+        co_await proceed(auth_.signInWithEmailPassword(email, password, rememberMe_->isChecked()),
+                         analytics);
     }
+}
+
+AnalyticsStart LoginPage::submittedAnalytics() const {
+    AnalyticsStart analytics;
+    if (registerMode_)
+        analytics.registeredConsent = analytics_->isChecked();
+    return analytics;
 }
 
 QCoro::Task<> LoginPage::handleOAuthSignIn(OAuthProvider provider) {
@@ -416,10 +428,10 @@ QCoro::Task<> LoginPage::handleOAuthSignIn(OAuthProvider provider) {
         consent = Json{{"technical", true},
                        {"analytics", analytics_->isChecked()},
                        {"marketing", marketing_->isChecked()}};
-    co_await proceed(auth_.signInWithOAuth(provider.id, consent));
+    co_await proceed(auth_.signInWithOAuth(provider.id, consent), submittedAnalytics());
 }
 
-QCoro::Task<> LoginPage::proceed(QCoro::Task<AuthResult> signIn) {
+QCoro::Task<> LoginPage::proceed(QCoro::Task<AuthResult> signIn, AnalyticsStart analytics) {
     QPointer<LoginPage> self(this);
     std::optional<QString> failure;
     try {
@@ -433,7 +445,7 @@ QCoro::Task<> LoginPage::proceed(QCoro::Task<AuthResult> signIn) {
                                   result.tempToken().value_or(QString()),
                                   result.method().value_or(QStringLiteral("authenticator"))));
         } else if (result.success()) {
-            co_await loadFieldsAndNavigate(result);
+            co_await loadFieldsAndNavigate(result, analytics);
         } else {
             failure = result.error().value_or(AppLocalizations::of(this).authFailed());
         }
@@ -451,13 +463,10 @@ void LoginPage::showError(const QString& message) {
     Notice::show(this, message, palette().color(QPalette::BrightText), QStringLiteral("info"));
 }
 
-QCoro::Task<> LoginPage::loadFieldsAndNavigate(AuthResult result) {
+QCoro::Task<> LoginPage::loadFieldsAndNavigate(AuthResult result, AnalyticsStart analytics) {
     QPointer<LoginPage> self(this);
-    const bool registered = registerMode_;
-    AnalyticsStart analytics;
-    if (registered)
-        analytics.registeredConsent = analytics_->isChecked();
-    if (!registered)
+    // A registration gave its consent in the form; a sign-in may still owe it.
+    if (!analytics.registeredConsent)
         co_await confirmConsentAfterSignIn(this, locator_);
     if (!self)
         co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/auth/oauth_provider.h"
+#include "core/auth/sign_in_follow_up.h"
 #include "ui/shell/workspace_factory.h"
 
 #include <QCoro/QCoroTask>
@@ -52,9 +53,11 @@ private:
     QCoro::Task<> loadProviders();
     QCoro::Task<> handleEmailPasswordSubmit();
     QCoro::Task<> handleOAuthSignIn(OAuthProvider provider);
-    QCoro::Task<> proceed(QCoro::Task<AuthResult> signIn);
+    // How the session's analytics start, as the form says when it is sent.
+    AnalyticsStart submittedAnalytics() const;
+    QCoro::Task<> proceed(QCoro::Task<AuthResult> signIn, AnalyticsStart analytics);
     void showError(const QString& message);
-    QCoro::Task<> loadFieldsAndNavigate(AuthResult result);
+    QCoro::Task<> loadFieldsAndNavigate(AuthResult result, AnalyticsStart analytics);
 
     ServiceLocator& locator_;
     Navigator& navigator_;
