@@ -46,12 +46,14 @@ QString ShopifyApiException::text() const {
 
 ShopifyDirectService::ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain,
                                            QString apiVersion, std::optional<QString> accessToken,
-                                           std::optional<QString> baseUrlForTests)
+                                           std::optional<QString> baseUrlForTests,
+                                           std::chrono::milliseconds timeLimit)
     : network_(network)
     , shopDomain_(std::move(shopDomain))
     , apiVersion_(std::move(apiVersion))
     , accessToken_(std::move(accessToken))
-    , baseUrlForTests_(std::move(baseUrlForTests)) {}
+    , baseUrlForTests_(std::move(baseUrlForTests))
+    , timeLimit_(timeLimit) {}
 
 QString ShopifyDirectService::baseUrl() const {
     return baseUrlForTests_.value_or(
@@ -68,13 +70,17 @@ QCoro::Task<Json> ShopifyDirectService::restCall(QString method, QString path, J
         QNetworkRequest request(QUrl(baseUrl() + path));
         request.setRawHeader("Content-Type", "application/json");
         request.setRawHeader("X-Shopify-Access-Token", accessToken_->toUtf8());
-        request.setTransferTimeout(int(std::chrono::milliseconds(timeLimit).count()));
+        request.setTransferTimeout(int(timeLimit_.count()));
         QByteArray payload;
         if (!body.is_null() && (verb == "POST" || verb == "PUT"))
             payload = QByteArray::fromStdString(body.dump());
         std::unique_ptr<QNetworkReply> reply(network_.sendCustomRequest(request, verb, payload));
         co_await reply.get();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid() && reply->error() == QNetworkReply::OperationCanceledError)
+            throw ShopifyApiException(
+                QStringLiteral("The store timed out: no answer within %1 seconds")
+                    .arg(double(timeLimit_.count()) / 1000));
         if (!status.isValid())
             throw Failure(reply->errorString());
         const QByteArray answer = reply->readAll();
@@ -118,7 +124,9 @@ QCoro::Task<qint64> ShopifyDirectService::createProduct(Json product) {
     Json body{{"product", std::move(product)}};
     const Json answer = co_await restCall(QStringLiteral("POST"), QStringLiteral("/products.json"),
                                           std::move(body));
-    const Json id = answer.value("product", Json::object()).value("id", Json());
+    const auto created = answer.find("product");
+    const Json id =
+        created != answer.end() && created->is_object() ? created->value("id", Json()) : Json();
     if (!id.is_number_integer())
         throw ShopifyApiException(QStringLiteral("Invalid response: missing product ID"));
     co_return id.get<qint64>();

@@ -31,13 +31,14 @@ class ShopifyDirectService {
 public:
     static constexpr const char* apiVersion2024 = "2024-01";
     // A store that never answers must not hold the user's product forever.
-    static constexpr std::chrono::seconds timeLimit{60};
+    static constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::seconds(60);
 
     // The base address is "https://" + store + "/admin/api/" + version; tests may
-    // name another one (the stand-in).
+    // name another one (the stand-in), and a shorter time limit.
     ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain, QString apiVersion,
                          std::optional<QString> accessToken,
-                         std::optional<QString> baseUrlForTests = std::nullopt);
+                         std::optional<QString> baseUrlForTests = std::nullopt,
+                         std::chrono::milliseconds timeLimit = defaultTimeLimit);
 
     const QString& shopDomain() const { return shopDomain_; }
     const std::optional<QString>& accessToken() const { return accessToken_; }
@@ -57,4 +58,5 @@ private:
     QString apiVersion_;
     std::optional<QString> accessToken_;
     std::optional<QString> baseUrlForTests_;
+    std::chrono::milliseconds timeLimit_;
 };

@@ -45,7 +45,8 @@ QCoro::Task<PageResponse> PageFetcher::fetch(const QString& url) {
     limit.stop();
 
     if (timedOut)
-        throw Failure(QStringLiteral("%1 did not answer within %2 seconds")
+        // Worded so that the models' fall-back sees a passing trouble and tries the next.
+        throw Failure(QStringLiteral("%1 timed out: no answer within %2 seconds")
                           .arg(url)
                           .arg(limit_.count() / 1000.0));
     // An HTTP answer is judged by its status; without one the request itself failed.

@@ -1,3 +1,4 @@
+#include "core/ai/ai_provider_exception.h"
 #include "core/errors/failure.h"
 #include "core/extraction/page_fetcher.h"
 #include "core/extraction/url_product_extractor.h"
@@ -21,8 +22,10 @@ protected:
 
     TestHttpServer server;
     QNetworkAccessManager network;
-    PageFetcher fetcher{network, 500ms};
+    PageFetcher fetcher{network, 30s};
+    PageFetcher impatient{network, 300ms}; // for pages that never answer
     UrlProductExtractor pages{fetcher, SiteSelectorRegistry::builtIn()};
+    UrlProductExtractor impatientPages{impatient, SiteSelectorRegistry::builtIn()};
 };
 
 TEST_F(PageFetch, AsksAsABrowserAndFollowsRedirects) {
@@ -51,18 +54,32 @@ TEST_F(PageFetch, FailuresGiveNothingAndNameTheCause) {
     server.answer("/gone", {.status = 404, .body = "<h1>Not here anymore</h1>"});
     const std::pair<QString, QString> cases[] = {
         {server.url("/gone"), QStringLiteral("answered with status 404")},
-        {server.url("/hang"), QStringLiteral("did not answer within")},
+        {server.url("/hang"), QStringLiteral("timed out")},
         {QStringLiteral("file:///etc/passwd"), QStringLiteral("is not a web address")},
         {QStringLiteral("http://127.0.0.1:1/"), QStringLiteral("refused")},
     };
     for (const auto& [url, cause] : cases) {
-        EXPECT_FALSE(extract(url)) << url.toStdString();
+        const bool hangs = url.endsWith(QLatin1String("/hang"));
+        EXPECT_FALSE(runTask((hangs ? impatientPages : pages).extractFromUrl(url)))
+            << url.toStdString();
+        PageFetcher& used = hangs ? impatient : fetcher;
         try {
-            runTask(fetcher.fetch(url));
+            runTask(used.fetch(url));
             ADD_FAILURE() << url.toStdString();
         } catch (const Failure& failure) {
             EXPECT_TRUE(failure.message().contains(cause)) << failure.message().toStdString();
         }
+    }
+}
+
+TEST_F(PageFetch, ATimeOutLetsTheModelsTryTheNextOne) {
+    server.answer("/hang", {.hang = true});
+    try {
+        runTask(impatient.fetch(server.url("/hang")));
+        ADD_FAILURE() << "a page that never answered was fetched";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(AIProviderException::shouldFallbackForError(failure.message()))
+            << failure.message().toStdString();
     }
 }
 

@@ -1,7 +1,10 @@
 #include "core/crm/shopify_direct_service.h"
 #include "core/crm/shopify_product.h"
 #include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "support/test_http_server.h"
 
+#include <QNetworkAccessManager>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +68,34 @@ TEST(ShopifyProduct, OptionsAndVariantsFromAttributes) {
     EXPECT_EQ(plain["images"], Json::parse(R"([{"attachment": "iVBORw0K"}])"));
     EXPECT_EQ(ShopifyApiException(QStringLiteral("title: [can't be blank]"), 422).text(),
               QStringLiteral("ShopifyApiException: title: [can't be blank] (HTTP 422)"));
+}
+
+TEST(ShopifyStore, AnswersWithoutAProductOrWithoutAnAnswerSaySo) {
+    using namespace std::chrono_literals;
+    TestHttpServer server;
+    QNetworkAccessManager network;
+    const auto failureOf = [&](const char* path, TestHttpServer::Answer answer) {
+        server.answer(QByteArray(path) + "/products.json", std::move(answer));
+        ShopifyDirectService store(network, QStringLiteral("shop.test"), QStringLiteral("2024-01"),
+                                   QStringLiteral("shpat_1"), server.url(path), 300ms);
+        try {
+            runTask(store.createProduct(Json{{"title", "Chair"}}));
+        } catch (const Failure& failure) {
+            return failure.text();
+        }
+        return QStringLiteral("no failure");
+    };
+    const QString missing =
+        QStringLiteral("ShopifyApiException: Invalid response: missing product ID");
+    EXPECT_EQ(
+        failureOf("/null", {.contentType = "application/json", .body = R"({"product": null})"}),
+        missing);
+    EXPECT_EQ(
+        failureOf("/list", {.contentType = "application/json", .body = R"({"product": [1]})"}),
+        missing);
+    EXPECT_EQ(
+        failureOf("/hang", {.hang = true}),
+        QStringLiteral("ShopifyApiException: The store timed out: no answer within 0.3 seconds"));
 }
 
 } // namespace
