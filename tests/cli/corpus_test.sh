@@ -6,8 +6,10 @@ set -u
 tool="$1"
 list="$2"
 if [ ! -f "$list" ]; then
-  echo "no corpus at $list: nothing to check"
-  exit 0
+  # CI always has the corpus beside the clone: its absence there is a fault.
+  [ -n "${CI:-}" ] && { echo "FAIL: no corpus at $list"; exit 1; }
+  echo "no corpus at $list: skipped"
+  exit 77
 fi
 out=$(mktemp)
 err=$(mktemp)
@@ -22,6 +24,9 @@ if grep -q -E 'Sanitizer|runtime error' "$err"; then
   echo "FAIL: sanitizer report"; head -c 4000 "$err"; failures=$((failures + 1))
 fi
 pages=$(($(wc -l <"$list") - 1))
+if ! grep -q '"hasData":true' "$out"; then
+  echo "FAIL: no page gave any data"; failures=$((failures + 1))
+fi
 if [ "$(wc -l <"$out")" -ne "$pages" ]; then
   echo "FAIL: $(wc -l <"$out") results for $pages pages"; failures=$((failures + 1))
 fi
