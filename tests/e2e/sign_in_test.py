@@ -15,8 +15,8 @@ class SignIn(unittest.TestCase):
         self.desktop.set_preference("app_locale", "en")
         self.standin = StandIn(self.desktop)
 
-    def start(self):
-        app = App(self.desktop, self.standin)
+    def start(self, *arguments):
+        app = App(self.desktop, self.standin, *arguments)
         # Cleanups run last first: the picture, then the program must end cleanly.
         self.addCleanup(app.quit)
         self.addCleanup(self.desktop.screenshot, self.id().rpartition(".")[2])
@@ -58,6 +58,13 @@ class SignIn(unittest.TestCase):
         app.click_at(view, 8, 8)
         app.key("Tab", "Return")
         self.assert_in_workspace(app)
+
+    def test_service_address_logged_without_secrets(self):
+        address = self.standin.url.replace("http://", "http://someone:s3cret-word@")
+        app = self.start("--service-url", address)
+        app.find("push button", "Sign In", timeout=60)
+        self.assertIn("[main] Service: " + self.standin.url, app.log())
+        self.assertNotIn("s3cret-word", app.log())
 
     def test_stored_session(self):
         app = self.start()

@@ -177,6 +177,11 @@ TEST_F(OdooDirect, StartUpConnectsWithStoredCredentials) {
     EXPECT_EQ(getActiveRepository(*matching)->className(), QStringLiteral("OdooDirectRepository"));
     EXPECT_EQ(matching->get<OdooDirectService>().url(), odooUrl);
     EXPECT_TRUE(matching->get<OdooDirectService>().isSignedIn());
+    // A store connected besides: saves go to Shopify.
+    registerShopifyDirectService(*matching, QStringLiteral("demo-store.myshopify.com"),
+                                 QStringLiteral("shpat_1"));
+    EXPECT_EQ(getActiveRepository(*matching)->className(),
+              QStringLiteral("ShopifyDirectRepository"));
 
     const auto other = startWith(odooUrl, QStringLiteral("another"));
     EXPECT_FALSE(other->isRegistered<OdooDirectRepository>());

@@ -37,7 +37,9 @@ void TestHttpServer::serve(QTcpSocket* socket) {
     const QList<QByteArray> lines = received.left(headEnd).split('\n');
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
     request.head.insert(":method", requestLine.value(0));
-    request.head.insert(":path", requestLine.value(1).split('?').first());
+    const QList<QByteArray> target = requestLine.value(1).split('?');
+    request.head.insert(":path", target.first());
+    request.head.insert(":query", target.value(1));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
         if (colon > 0)

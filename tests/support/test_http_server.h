@@ -23,7 +23,8 @@ public:
         int delayMs = 0; // answered this much later
     };
 
-    // What a request brought: ":path" and ":method", lower-case header names, and the body.
+    // What a request brought: ":path", ":query" (after "?") and ":method", lower-case
+    // header names, and the body.
     struct Request {
         QHash<QByteArray, QByteArray> head;
         QByteArray body;

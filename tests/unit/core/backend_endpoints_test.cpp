@@ -71,6 +71,9 @@ TEST_F(BackendEndpoints, RequestShapes) {
     server.answer("/api/support/tickets", json(R"({"tickets":[]})"));
     runTask(client.getTickets(std::nullopt));
     EXPECT_EQ(server.requests().last().head.value(":path"), "/api/support/tickets");
+    EXPECT_EQ(server.requests().last().head.value(":query"), "page=1&limit=20");
+    runTask(client.getTickets(QStringLiteral("open")));
+    EXPECT_EQ(server.requests().last().head.value(":query"), "status=open&page=1&limit=20");
     server.answer("/api/feedback", json("{}"));
     runTask(client.submitFeedback(QString(), 4));
     EXPECT_EQ(lastBody(), Json::parse(R"({"rating":4,"source":"desktop"})"));

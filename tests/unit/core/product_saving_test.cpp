@@ -4,6 +4,8 @@
 #include "core/products/product_repository.h"
 #include "core/products/product_view_model.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/telemetry/error_reporting_service.h"
+#include "support/fake_app_info.h"
 #include "support/fake_secure_store.h"
 #include "support/qt_printers.h"
 #include "support/recording_screen_context.h"
@@ -107,6 +109,21 @@ TEST_F(Saving, SaveAllSendsWhatArrivedWhileEarlierProductsWereSent) {
     ASSERT_EQ(repository->sentValues.size(), 2u);
     EXPECT_EQ(repository->sentValues[1].value("image_1920", ""), "data:image/png;base64,AAAA");
     EXPECT_EQ(context.events, QStringList{"popup: Success"});
+}
+
+TEST_F(Saving, AFailedSaveIsReportedButALostSessionIsNot) {
+    FakeAppInfo appInfo;
+    auto reporting = std::make_shared<ErrorReportingService>(client, appInfo);
+    model->setErrorReporting(reporting);
+    fill({"A", "B"});
+    model->setCurrentProductIndex(0);
+    repository->answers["A"] = "Error: name is too short";
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(reporting->queued(), 1u);
+    repository->answers["B"] = Json{{"status", 401}};
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(reporting->queued(), 2u); // A again in the loop; B's lost session is not a fault
+    EXPECT_TRUE(model->hasAuthError());
 }
 
 TEST_F(Saving, SummaryTexts) {
