@@ -11,6 +11,8 @@
 #include "support/fake_preference_store.h"
 #include "support/log_capture.h"
 
+#include <QTest>
+
 namespace {
 
 using ClientAgainstStandin = StandinTest;
@@ -152,6 +154,38 @@ TEST_F(ClientAgainstStandin, StartUpRestoresAStoredSession) {
     const auto [forged, store4, locator4] = run(QString(), QString(), true);
     EXPECT_FALSE(forged.signedIn);
     EXPECT_TRUE(store4->values.isEmpty()); // the failed restore ended the session
+}
+
+// Start-up waits a limited time for each answer: a silent current-user request ends
+// in the sign-in screen with the session cleared; a silent field schema still opens
+// the workspace, without fields.
+TEST_F(ClientAgainstStandin, StartUpGivesUpOnSilentAnswers) {
+    using namespace std::chrono_literals;
+    const auto start = [this](const QString& silentPath) {
+        auto secure = std::make_shared<FakeSecureStore>();
+        BackendApiClient signIn(network, *secure, client.baseUrl());
+        runTask(
+            signIn.login(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"), false));
+        auto locator = std::make_shared<ServiceLocator>();
+        setupServiceLocatorWithBackend(
+            *locator,
+            {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>(), secure},
+            client.baseUrl());
+        server->setFault(silentPath, {.delayMs = 3000});
+        const StartupOutcome outcome = runTask(restoreSession(*locator, 500ms));
+        server->setFault(silentPath, {});
+        return std::tuple(outcome, secure, locator);
+    };
+    const auto [noUser, userStore, userLocator] = start(QStringLiteral("/api/auth/me"));
+    EXPECT_FALSE(noUser.signedIn);
+    EXPECT_FALSE(userStore->values.contains(QStringLiteral("access_token")));
+
+    const auto [noFields, fieldStore, fieldLocator] = start(QStringLiteral("/api/config/fields"));
+    EXPECT_TRUE(noFields.signedIn);
+    EXPECT_EQ(noFields.fieldSchema, Json::object());
+    EXPECT_TRUE(fieldStore->values.contains(QStringLiteral("access_token")));
+    // The abandoned requests end with their late answers while their clients live.
+    QTest::qWait(3'500);
 }
 
 } // namespace
