@@ -575,6 +575,10 @@
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>KI nicht verfügbar: {reason}. Regelbasierte Extraktion verwendet.</translation>
     </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data…</source>
+        <translation>Produktdaten werden extrahiert…</translation>
+    </message>
     <message id="no_product_data_found">
         <source>No product data found at this URL</source>
         <translation>Unter dieser URL wurden keine Produktdaten gefunden</translation>

@@ -575,6 +575,10 @@
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>AI unavailable: {reason}. Used rule-based extraction.</translation>
     </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data…</source>
+        <translation>Extracting product data…</translation>
+    </message>
     <message id="no_product_data_found">
         <source>No product data found at this URL</source>
         <translation>No product data found at this URL</translation>

@@ -575,6 +575,10 @@
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>IA no disponible: {reason}. Se ha utilizado la extracción basada en reglas.</translation>
     </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data…</source>
+        <translation>Extrayendo los datos del producto…</translation>
+    </message>
     <message id="no_product_data_found">
         <source>No product data found at this URL</source>
         <translation>No se han encontrado datos de producto en esta URL</translation>

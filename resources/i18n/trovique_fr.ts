@@ -575,6 +575,10 @@
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>IA indisponible : {reason}. L'extraction à base de règles a été utilisée.</translation>
     </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data…</source>
+        <translation>Extraction des données du produit…</translation>
+    </message>
     <message id="no_product_data_found">
         <source>No product data found at this URL</source>
         <translation>Aucune donnée produit trouvée à cette URL</translation>

@@ -575,6 +575,10 @@
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>Usługa AI jest niedostępna: {reason}. Użyto wyodrębniania na podstawie reguł.</translation>
     </message>
+    <message id="extracting_product_data">
+        <source>Extracting product data…</source>
+        <translation>Wyodrębnianie danych produktu…</translation>
+    </message>
     <message id="no_product_data_found">
         <source>No product data found at this URL</source>
         <translation>Nie znaleziono danych produktu pod tym adresem URL</translation>

@@ -13,8 +13,10 @@
 #include "core/telemetry/error_reporting_service.h"
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
+#include "platform/qt_clipboard_access.h"
 #include "platform/qtkeychain_secure_store.h"
 #include "platform/webengine_oauth_browser.h"
+#include "platform/webengine_script_page_loader.h"
 #include "trovique_application.h"
 #include "ui/shell/screenshot_tour.h"
 #include "ui/shell/trovique_app.h"
@@ -96,6 +98,8 @@ int main(int argc, char* argv[]) {
         appInfo,
         std::make_shared<QtKeychainSecureStore>(),
         std::make_shared<WebEngineOAuthBrowser>(),
+        std::make_shared<QtClipboardAccess>(),
+        std::make_shared<WebEngineScriptPageLoader>(),
     };
     resetCacheOnVersionChange(*ports.preferences, *ports.appInfo);
     // Without any user name or password the address may hold.

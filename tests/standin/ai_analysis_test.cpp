@@ -2,6 +2,7 @@
 #include "core/ports/platform_ports.h"
 #include "core/registry/service_locator.h"
 #include "core/registry/setup_service_locator.h"
+#include "model_config.h"
 #include "standin_fixture.h"
 #include "support/fake_app_info.h"
 #include "support/fake_preference_store.h"
@@ -11,26 +12,8 @@ namespace {
 
 class AIAnalysis : public StandinTest {
 protected:
-    struct Model {
-        const char* provider;
-        const char* model;
-        int priority = 0;
-        bool enabled = true;
-    };
-    AIConfig configOf(std::initializer_list<Model> models, bool enabled = true) {
-        Json providers = Json::array();
-        int id = 0;
-        for (const Model& model : models) {
-            providers.push_back({{"id", std::to_string(++id)},
-                                 {"provider", model.provider},
-                                 {"name", std::string("Model ") + std::to_string(id)},
-                                 {"apiKey", "sk-analysis-key"},
-                                 {"model", model.model},
-                                 {"baseUrl", url(QString()).toString().toStdString()},
-                                 {"priority", model.priority},
-                                 {"enabled", model.enabled}});
-        }
-        return AIConfig::fromJson(Json{{"enabled", enabled}, {"providers", providers}});
+    AIConfig configOf(std::initializer_list<StandinModel> models, bool enabled = true) {
+        return standinModels(url(QString()), models, enabled);
     }
     // The paths of the model requests made since `before`.
     QStringList modelPathsSince(size_t before) const {

@@ -139,8 +139,6 @@ TEST_F(ClientAgainstStandin, StartUpRestoresAStoredSession) {
     EXPECT_TRUE(locator1->isRegistered<ErrorReportingService>());
     ASSERT_TRUE(getAIAnalysisService(*locator1));
     EXPECT_TRUE(getAIAnalysisService(*locator1)->isAvailable());
-    ASSERT_TRUE(restored.aiFields);
-    EXPECT_EQ(restored.aiFields->front().key, QStringLiteral("name"));
 
     const auto [noCrm, store2, locator2] =
         run(QStringLiteral("owner@other.test"), QStringLiteral("other-owner-1"), false);

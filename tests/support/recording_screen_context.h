@@ -4,13 +4,15 @@
 
 #include <QStringList>
 
-// A screen context that writes down what was shown, in order: "progress",
+// A screen context that writes down what was shown, in order: "progress" (or
+// "progress: <message>"),
 // "close progress", "popup: <title>", "notice: <message>".
 class RecordingScreenContext : public ScreenContext {
 public:
     bool isAlive() const override { return alive; }
-    void showProgress() override {
-        events << QStringLiteral("progress");
+    void showProgress(const QString& message) override {
+        events << (message.isEmpty() ? QStringLiteral("progress")
+                                     : QStringLiteral("progress: ") + message);
         progressOpen = true;
     }
     void closeProgress() override {

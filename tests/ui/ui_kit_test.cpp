@@ -102,7 +102,7 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     auto* screen = new QWidget(window.centralWidget());
     WidgetScreenContext context(*screen);
     EXPECT_TRUE(context.isAlive());
-    context.showProgress();
+    context.showProgress(QString());
     auto* progress = window.findChild<OverlayDialog*>(QStringLiteral("loadingDialog"));
     ASSERT_NE(progress, nullptr);
     QTest::keyClick(progress, Qt::Key_Escape); // the user cannot dismiss it
@@ -114,7 +114,7 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     EXPECT_NE(window.findChild<Notice*>(), nullptr);
     delete screen;
     EXPECT_FALSE(context.isAlive());
-    context.showProgress(); // nothing to show it over
+    context.showProgress(QString()); // nothing to show it over
     context.showPopup(QStringLiteral("t"), QStringLiteral("m"), ScreenContext::Icon::error,
                       0xFFDC2626);
 }

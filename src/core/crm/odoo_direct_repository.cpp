@@ -77,7 +77,7 @@ Json OdooDirectRepository::filterProduct(const Json& values) const {
 
 QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attributes attributes,
                                                       ScreenContext& context) {
-    context.showProgress();
+    context.showProgress(QString());
     std::optional<QString> failure;
     qint64 templateId = 0;
     try {

@@ -20,7 +20,7 @@ Json ShopifyDirectRepository::filterProduct(const Json& values) const {
 
 QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attributes attributes,
                                                          ScreenContext& context) {
-    context.showProgress();
+    context.showProgress(QString());
     std::optional<QString> failure;
     qint64 id = 0;
     try {

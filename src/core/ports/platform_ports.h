@@ -3,8 +3,10 @@
 #include <memory>
 
 class AppInfo;
+class ClipboardAccess;
 class OAuthBrowser;
 class PreferenceStore;
+class ScriptPageLoader;
 class SecureStore;
 
 // The platform facilities that the services are built over; the app supplies the
@@ -14,4 +16,7 @@ struct PlatformPorts {
     std::shared_ptr<AppInfo> appInfo;
     std::shared_ptr<SecureStore> secureStore;
     std::shared_ptr<OAuthBrowser> oauthBrowser = nullptr;
+    // The clipboard watch and the page fetch are set up only with both.
+    std::shared_ptr<ClipboardAccess> clipboard = nullptr;
+    std::shared_ptr<ScriptPageLoader> scriptPages = nullptr;
 };

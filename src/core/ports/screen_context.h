@@ -14,8 +14,9 @@ public:
     virtual ~ScreenContext() = default;
 
     virtual bool isAlive() const = 0;
-    // A modal dialog with a spinner that the user cannot dismiss.
-    virtual void showProgress() = 0;
+    // A modal dialog with a spinner, and the message when there is one, that the
+    // user cannot dismiss.
+    virtual void showProgress(const QString& message) = 0;
     virtual void closeProgress() = 0;
     virtual void showPopup(const QString& title, const QString& message, Icon icon,
                            Argb colour) = 0;

@@ -9,7 +9,7 @@ BackendRepository::BackendRepository(BackendApiClient& client)
 
 QCoro::Task<Json> BackendRepository::createProduct(Json productData, Attributes attributes,
                                                    ScreenContext& context) {
-    context.showProgress();
+    context.showProgress(QString());
     try {
         if (!attributes.empty()) {
             Product withAttributes{Json::object(), std::move(attributes)};

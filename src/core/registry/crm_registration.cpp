@@ -1,6 +1,8 @@
 #include "crm_registration.h"
 
+#include "core/ai/ai_field_definition.h"
 #include "core/api/backend_api_client.h"
+#include "core/clipboard/clipboard_view_model.h"
 #include "core/crm/odoo_direct_repository.h"
 #include "core/crm/odoo_direct_service.h"
 #include "core/crm/shopify_direct_repository.h"
@@ -52,5 +54,14 @@ std::unique_ptr<ProductViewModel> createProductViewModel(ServiceLocator& locator
                                                     locator.get<SecureStorageService>());
     if (locator.isRegistered<ErrorReportingService>())
         model->setErrorReporting(locator.share<ErrorReportingService>());
+    if (locator.isRegistered<ClipboardViewModel>()) {
+        // The workspace opens: saves remove the entries they used, and the models are
+        // asked for this company's fields (the default ones without a schema).
+        auto& clipboard = locator.get<ClipboardViewModel>();
+        model->setClipboard(&clipboard);
+        clipboard.setAiFields(
+            fieldSchema.empty() ? std::nullopt
+                                : std::optional(AIFieldDefinition::fromBackendFields(fieldSchema)));
+    }
     return model;
 }

@@ -23,6 +23,7 @@ void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDo
                                   const std::optional<QString>& accessToken);
 // A direct Shopify connection, else a direct Odoo connection, else the service.
 std::shared_ptr<ProductRepository> getActiveRepository(ServiceLocator& locator);
-// A product model for the schema, saving through the destination active now.
+// A product model for the schema, saving through the destination active now; the
+// workspace makes one each time it opens.
 std::unique_ptr<ProductViewModel> createProductViewModel(ServiceLocator& locator,
                                                          const Json& fieldSchema);

@@ -1,12 +1,15 @@
 #include "setup_service_locator.h"
 
+#include "clipboard_registration.h"
 #include "core/api/backend_api_client.h"
 #include "core/auth/auth_view_model.h"
 #include "core/auth/oauth_service.h"
 #include "core/ports/app_info.h"
+#include "core/ports/clipboard_access.h"
 #include "core/ports/oauth_browser.h"
 #include "core/ports/platform_ports.h"
 #include "core/ports/preference_store.h"
+#include "core/ports/script_page_loader.h"
 #include "core/ports/secure_store.h"
 #include "core/products/backend_repository.h"
 #include "core/storage/secure_storage_service.h"
@@ -25,6 +28,10 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
     locator.registerInstance(ports.secureStore);
     if (ports.oauthBrowser)
         locator.registerInstance(ports.oauthBrowser);
+    if (ports.clipboard && ports.scriptPages) {
+        locator.registerInstance(ports.clipboard);
+        locator.registerInstance(ports.scriptPages);
+    }
     locator.registerLazySingleton<QNetworkAccessManager>(
         [] { return std::make_shared<QNetworkAccessManager>(); });
 
@@ -53,4 +60,6 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
                                                            locator.get<AppInfo>());
         },
         [](ErrorReportingService& service) { service.dispose(); });
+    if (ports.clipboard && ports.scriptPages)
+        registerClipboardServices(locator);
 }

@@ -118,8 +118,6 @@ QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
         outcome.crmConnectionInfo = co_await connection;
         co_await analytics;
         co_await models;
-        if (!outcome.fieldSchema.empty())
-            outcome.aiFields = AIFieldDefinition::fromBackendFields(outcome.fieldSchema);
         ErrorReportingService& reporting = locator.get<ErrorReportingService>();
         reporting.init();
         reporting.start();

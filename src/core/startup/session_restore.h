@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ai/ai_field_definition.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
@@ -15,8 +14,6 @@ struct StartupOutcome {
     bool signedIn = false;
     Json fieldSchema = Json::object(); // empty when the company has no CRM or it failed to load
     std::optional<Json> crmConnectionInfo;
-    // What the models are asked for: the schema's fields; nothing without a schema.
-    std::optional<QList<AIFieldDefinition>> aiFields = std::nullopt;
 };
 
 // Restores the stored session: loads the tokens, asks the service who is signed in,

@@ -3,6 +3,9 @@
 class OverlayDialog;
 class QWidget;
 
-// The modal progress dialog: a spinner on a dimmed window that the user cannot
-// dismiss; whoever opened it closes it with done().
-OverlayDialog* showLoadingDialog(QWidget* context);
+#include <QString>
+
+// The modal progress dialog: a spinner on a dimmed window, with the message on a
+// card when there is one, that the user cannot dismiss; whoever opened it closes it
+// with done().
+OverlayDialog* showLoadingDialog(QWidget* context, const QString& message = QString());

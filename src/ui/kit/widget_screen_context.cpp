@@ -33,9 +33,9 @@ bool WidgetScreenContext::isAlive() const {
     return !screen_.isNull();
 }
 
-void WidgetScreenContext::showProgress() {
+void WidgetScreenContext::showProgress(const QString& message) {
     if (screen_ && !progress_)
-        progress_ = showLoadingDialog(screen_);
+        progress_ = showLoadingDialog(screen_, message);
 }
 
 void WidgetScreenContext::closeProgress() {

@@ -14,7 +14,7 @@ public:
     explicit WidgetScreenContext(QWidget& screen);
 
     bool isAlive() const override;
-    void showProgress() override;
+    void showProgress(const QString& message) override;
     void closeProgress() override;
     void showPopup(const QString& title, const QString& message, Icon icon, Argb colour) override;
     void showNotice(const QString& message, Argb background, Icon icon) override;

@@ -126,6 +126,22 @@ TEST_F(Saving, AFailedSaveIsReportedButALostSessionIsNot) {
     EXPECT_TRUE(model->hasAuthError());
 }
 
+TEST_F(Saving, OnlySuccessfulSavesRemoveTheClipboardEntriesTheyUsed) {
+    struct : UsedClipboardItems {
+        void removeUsedItems() override { ++removals; }
+        int removals = 0;
+    } clipboard;
+    model->setClipboard(&clipboard);
+    fill({"A", "B"});
+    repository->answers["A"] = "Error: name is too short";
+    model->setCurrentProductIndex(0);
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(clipboard.removals, 0);
+    model->setCurrentProductIndex(1);
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(clipboard.removals, 1);
+}
+
 TEST_F(Saving, SummaryTexts) {
     const struct {
         std::initializer_list<const char*> names;

@@ -1,0 +1,132 @@
+#include "clipboard_service.h"
+
+#include "clipboard_manager.h"
+#include "core/ports/clipboard_access.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// Cheap enough to run on a 4K screenshot every second; the size makes a collision of
+// two different contents even less likely.
+QString digest(QByteArrayView bytes) {
+    return QStringLiteral("%1-%2").arg(qHash(bytes, 0), 16, 16, QLatin1Char('0')).arg(bytes.size());
+}
+
+// Equal content gives equal keys; a text wins over a picture copied with it.
+QString contentKey(const std::optional<QString>& text, const std::optional<QByteArray>& image) {
+    if (text)
+        return QStringLiteral("text:") +
+               digest(QByteArrayView(reinterpret_cast<const char*>(text->utf16()),
+                                     text->size() * qsizetype(sizeof(char16_t))));
+    if (image)
+        return QStringLiteral("image:") + digest(*image);
+    return QStringLiteral("empty");
+}
+
+} // namespace
+
+ClipboardService::ClipboardService(ClipboardAccess& clipboard, ClipboardManager& selection,
+                                   QObject* parent)
+    : QObject(parent)
+    , clipboard_(clipboard)
+    , selection_(selection) {}
+
+void ClipboardService::startClipboardCheck(ChangeCallback onChange) {
+    onChange_ = std::move(onChange);
+    timer_.emplace();
+    timer_->setInterval(pollInterval);
+    connect(&*timer_, &QTimer::timeout, this, [this] {
+        if (!paused_)
+            checkClipboard();
+    });
+    timer_->start();
+}
+
+void ClipboardService::checkClipboard() {
+    if (!onChange_)
+        return;
+    std::optional<QString> text;
+    std::optional<QByteArray> image;
+    try {
+        text = clipboard_.readText();
+    } catch (...) {
+        return; // the next tick tries again
+    }
+    try {
+        image = clipboard_.readImage();
+    } catch (...) {
+        // A picture that cannot be read is no picture; a text copied with it still counts.
+    }
+    const QString key = contentKey(text, image);
+    if (key == lastContentKey_)
+        return;
+    lastContentKey_ = key;
+
+    std::optional<ClipboardItem> created;
+    if (text) {
+        const bool known =
+            std::any_of(items_.begin(), items_.end(), [&](const ClipboardItem& item) {
+                return item.type == ClipboardItemType::text && item.text == text;
+            });
+        if (!known)
+            created = ClipboardItem::fromText(*text);
+    } else if (image) {
+        ClipboardItem picture = ClipboardItem::fromImage(*image);
+        const bool known =
+            std::any_of(items_.begin(), items_.end(), [&](const ClipboardItem& item) {
+                return item.type == ClipboardItemType::image &&
+                       item.base64Image == picture.base64Image;
+            });
+        if (!known)
+            created = std::move(picture);
+    }
+    if (!created)
+        return;
+    addClipboardItem(std::move(*created));
+    onChange_(items_);
+}
+
+void ClipboardService::addClipboardItem(ClipboardItem item) {
+    items_.push_back(std::move(item));
+    while (items_.size() > itemLimit)
+        eraseAt(0);
+}
+
+void ClipboardService::eraseAt(std::size_t index) {
+    items_.erase(items_.begin() + std::ptrdiff_t(index));
+    selection_.entryRemoved(int(index));
+}
+
+void ClipboardService::removeClipboardItem(int index) {
+    if (index < 0 || std::size_t(index) >= items_.size())
+        return;
+    const bool newest = std::size_t(index) == items_.size() - 1;
+    eraseAt(std::size_t(index));
+    if (newest)
+        clipboard_.writeText(QString());
+}
+
+void ClipboardService::removeClipboardItems() {
+    const auto lastUsed = std::find_if(items_.rbegin(), items_.rend(),
+                                       [](const ClipboardItem& item) { return item.isUsed; });
+    // The newest goes through removeClipboardItem, which empties the system clipboard.
+    if (lastUsed != items_.rend() && lastUsed == items_.rbegin())
+        removeClipboardItem(int(items_.size()) - 1);
+    for (std::size_t index = items_.size(); index-- > 0;)
+        if (items_[index].isUsed)
+            eraseAt(index);
+}
+
+void ClipboardService::clearClipboard() {
+    items_.clear();
+    selection_.clearSelectedClipboardItemIndex();
+    clipboard_.writeText(QString());
+}
+
+void ClipboardService::dispose() {
+    timer_.reset();
+    onChange_ = nullptr;
+}

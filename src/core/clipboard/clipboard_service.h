@@ -1,0 +1,61 @@
+#pragma once
+
+#include "clipboard_item.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ClipboardAccess;
+class ClipboardManager;
+
+// Watches the system clipboard once a second and keeps the distinct texts and
+// pictures the user copied, oldest first, at most 50. A content that stays on the
+// clipboard is seen once; a text wins over a picture copied with it. Every removal
+// is told to the selection, so that the picked entry stays picked or is forgotten.
+class ClipboardService : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t itemLimit = 50;
+    static constexpr std::chrono::milliseconds pollInterval{1000};
+
+    using ChangeCallback = std::function<void(const std::vector<ClipboardItem>&)>;
+
+    ClipboardService(ClipboardAccess& clipboard, ClipboardManager& selection,
+                     QObject* parent = nullptr);
+
+    const std::vector<ClipboardItem>& clipboardItems() const { return items_; }
+    std::vector<ClipboardItem>& clipboardItems() { return items_; }
+    bool isPaused() const { return paused_; }
+
+    // Starts polling; `onChange` hears of every entry a check adds.
+    void startClipboardCheck(ChangeCallback onChange);
+    void pauseMonitoring() { paused_ = true; }
+    void resumeMonitoring() { paused_ = false; }
+    // Appends without a duplicate test (extracted values may repeat entries).
+    void addClipboardItem(ClipboardItem item);
+    // Removing the newest entry empties the system clipboard too.
+    void removeClipboardItem(int index);
+    // Removes the entries put into a product.
+    void removeClipboardItems();
+    void clearClipboard();
+    void dispose();
+
+    // One look at the clipboard, as each tick takes it.
+    void checkClipboard();
+
+private:
+    void eraseAt(std::size_t index);
+
+    ClipboardAccess& clipboard_;
+    ClipboardManager& selection_;
+    std::vector<ClipboardItem> items_;
+    std::optional<QTimer> timer_;
+    std::optional<QString> lastContentKey_;
+    bool paused_ = false;
+    ChangeCallback onChange_;
+};

@@ -1,0 +1,231 @@
+#include "clipboard_view_model.h"
+
+#include "ai_result_conversion.h"
+#include "clipboard_manager.h"
+#include "clipboard_service.h"
+#include "core/ai/ai_analysis_service.h"
+#include "core/errors/failure.h"
+#include "core/extraction/product_extractor_service.h"
+#include "core/logging/log.h"
+#include "core/telemetry/error_reporting_service.h"
+#include "extract/page_extraction.h"
+
+#include <QPointer>
+
+namespace {
+
+QString methodName(ExtractionMethod method) {
+    return method == ExtractionMethod::ai ? QStringLiteral("ai") : QStringLiteral("ruleBased");
+}
+
+QString orNull(const std::optional<QString>& text) {
+    return text.value_or(QStringLiteral("null"));
+}
+
+QString boolText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString dataText(const ExtractionResult& result) {
+    return result.data ? QString::fromStdString(result.data->dump()) : QStringLiteral("null");
+}
+
+} // namespace
+
+ClipboardViewModel::ClipboardViewModel(ClipboardService& monitor, ClipboardManager& selection,
+                                       ProductExtractorService& extractor, AIServiceAccess ai,
+                                       std::shared_ptr<ErrorReportingService> reporting,
+                                       QObject* parent)
+    : QObject(parent)
+    , monitor_(monitor)
+    , selection_(selection)
+    , extractor_(extractor)
+    , ai_(std::move(ai))
+    , reporting_(std::move(reporting)) {
+    monitor_.startClipboardCheck([this](const std::vector<ClipboardItem>&) { emit changed(); });
+}
+
+ClipboardViewModel::~ClipboardViewModel() {
+    monitor_.dispose();
+}
+
+const std::vector<ClipboardItem>& ClipboardViewModel::clipboardItems() const {
+    return std::as_const(monitor_).clipboardItems();
+}
+
+bool ClipboardViewModel::isMonitoringPaused() const {
+    return monitor_.isPaused();
+}
+
+void ClipboardViewModel::toggleMonitoring() {
+    if (monitor_.isPaused())
+        monitor_.resumeMonitoring();
+    else
+        monitor_.pauseMonitoring();
+    emit changed();
+}
+
+std::optional<int> ClipboardViewModel::selectedClipboardItemIndex() const {
+    return selection_.selectedClipboardItemIndex;
+}
+
+void ClipboardViewModel::setSelectedClipboardItemIndex(int index) {
+    selection_.selectedClipboardItemIndex = index;
+    emit changed();
+}
+
+void ClipboardViewModel::clearSelectedClipboardItemIndex() {
+    selection_.clearSelectedClipboardItemIndex();
+    emit changed();
+}
+
+void ClipboardViewModel::removeClipboardItem(int index) {
+    monitor_.removeClipboardItem(index);
+    emit changed();
+}
+
+void ClipboardViewModel::removeClipboardItems() {
+    monitor_.removeClipboardItems();
+    emit changed();
+}
+
+void ClipboardViewModel::clearAllClipboardItems() {
+    monitor_.clearClipboard();
+    emit changed();
+}
+
+void ClipboardViewModel::addClipboardItem(ClipboardItem item) {
+    monitor_.addClipboardItem(std::move(item));
+    emit changed();
+}
+
+void ClipboardViewModel::markUsed(int index) {
+    auto& items = monitor_.clipboardItems();
+    if (index >= 0 && std::size_t(index) < items.size())
+        items[std::size_t(index)].isUsed = true;
+}
+
+bool ClipboardViewModel::isUrlItem(const ClipboardItem& item) {
+    return item.type == ClipboardItemType::text && item.text && isUrl(*item.text);
+}
+
+void ClipboardViewModel::setAiFields(std::optional<QList<AIFieldDefinition>> fields) {
+    aiFields_ = std::move(fields);
+}
+
+QCoro::Task<std::optional<ExtractedProduct>>
+ClipboardViewModel::extractProductFromUrl(QString url) {
+    QPointer<ClipboardViewModel> self(this);
+    isExtracting_ = true;
+    lastExtractedProduct_.reset();
+    lastExtractionMethod_.reset();
+    lastAIProvider_.reset();
+    lastFallbackReason_.reset();
+    emit changed();
+    std::optional<ExtractedProduct> product;
+    try {
+        const std::optional<QString> reloadFailure = co_await ai_.reload();
+        if (!self)
+            co_return std::nullopt;
+        if (reloadFailure)
+            lastFallbackReason_ = reloadFailure;
+        const std::shared_ptr<AIAnalysisService> service = ai_.current();
+        qCInfo(logExtraction).noquote()
+            << QStringLiteral("AI service: %1, isAvailable: %2")
+                   .arg(service ? QStringLiteral("registered") : QStringLiteral("null"),
+                        service ? boolText(service->isAvailable()) : QStringLiteral("null"));
+        bool foundByAI = false;
+        if (service && service->isAvailable()) {
+            emit changed();
+            product = co_await extractWithAI(*service, url);
+            if (!self)
+                co_return product;
+            foundByAI = product.has_value();
+        }
+        if (!foundByAI) {
+            emit changed();
+            const ProductExtractorService::Progress onProgress = [self](double, const QString&) {
+                if (self)
+                    emit self->changed();
+            };
+            product = co_await extractor_.extractFromUrl(url, onProgress);
+            if (!self)
+                co_return product;
+            lastExtractionMethod_ = ExtractionMethod::ruleBased;
+            lastAIProvider_.reset();
+        }
+    } catch (...) {
+        if (self) {
+            isExtracting_ = false;
+            emit changed();
+        }
+        throw;
+    }
+    lastExtractedProduct_ = product;
+    isExtracting_ = false;
+    emit changed();
+    co_return product;
+}
+
+// The models' attempt: a product when they (or their own fall-back) found data;
+// nothing, with the reason noted, otherwise.
+QCoro::Task<std::optional<ExtractedProduct>>
+ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url) {
+    QPointer<ClipboardViewModel> self(this);
+    try {
+        const ExtractionResult result = co_await service.analyzeUrl(url, aiFields_);
+        if (!self)
+            co_return std::nullopt;
+        qCInfo(logExtraction).noquote()
+            << QStringLiteral("analyzeUrl result: method=%1, provider=%2, hasData=%3, "
+                              "fallbackReason=%4")
+                   .arg(methodName(result.method), orNull(result.providerName),
+                        boolText(result.hasData()), orNull(result.fallbackReason));
+        qCInfo(logExtraction).noquote() << "AI response data:" << dataText(result);
+        logAIExtraction(url, result);
+        if (result.hasData()) {
+            lastExtractionMethod_ = result.method;
+            lastAIProvider_ = result.providerName;
+            lastFallbackReason_ = result.fallbackReason;
+            co_return convertAIResultToProduct(result, url);
+        }
+        lastFallbackReason_ = result.fallbackReason;
+        qCInfo(logExtraction) << "AI returned no data, falling back to rule-based";
+    } catch (...) {
+        if (!self)
+            co_return std::nullopt;
+        lastFallbackReason_ = displayText(std::current_exception());
+        qCWarning(logExtraction).noquote()
+            << "AI extraction failed:" << errorText(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+void ClipboardViewModel::logAIExtraction(const QString& url, const ExtractionResult& result) {
+    if (!reporting_)
+        return;
+    try {
+        const QString context = QStringLiteral("url=") + url;
+        const QString latency =
+            result.durationMs ? QString::number(*result.durationMs) : QStringLiteral("null");
+        reporting_->reportError(
+            context,
+            QStringLiteral("AI extraction: method=%1, provider=%2, hasData=%3, latency=%4ms, "
+                           "fallback=%5")
+                .arg(methodName(result.method), orNull(result.providerName),
+                     boolText(result.hasData()), latency,
+                     result.fallbackReason.value_or(QStringLiteral("none"))),
+            result.hasData() ? QStringLiteral("info") : QStringLiteral("warning"));
+        reporting_->reportError(context,
+                                QStringLiteral("AI response data: ") + dataText(result).left(500),
+                                QStringLiteral("info"));
+    } catch (...) {
+        qCDebug(logExtraction).noquote()
+            << "The AI extraction report failed:" << errorText(std::current_exception());
+    }
+}
+
+void ClipboardViewModel::dispose() {
+    monitor_.dispose();
+    extractor_.dispose();
+}

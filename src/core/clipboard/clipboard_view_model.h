@@ -1,0 +1,100 @@
+#pragma once
+
+#include "clipboard_item.h"
+#include "core/ai/ai_field_definition.h"
+#include "core/ai/extraction_result.h"
+#include "core/products/product_view_model.h"
+#include "extract/extracted_product.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AIAnalysisService;
+class ClipboardManager;
+class ClipboardService;
+class ErrorReportingService;
+class ProductExtractorService;
+
+// How a fetch reaches the company's language models: reload their configuration
+// (a text saying why, when that failed) and take the service registered now.
+struct AIServiceAccess {
+    std::function<QCoro::Task<std::optional<QString>>()> reload;
+    std::function<std::shared_ptr<AIAnalysisService>()> current;
+};
+
+// The clipboard's entries and the picked one for the panels and the form, and the
+// fetch of a product from a copied page address: by the company's models when they
+// are set up, else, or when they find nothing, by the rules.
+class ClipboardViewModel : public QObject, public UsedClipboardItems {
+    Q_OBJECT
+
+public:
+    // Starts watching the clipboard.
+    ClipboardViewModel(ClipboardService& monitor, ClipboardManager& selection,
+                       ProductExtractorService& extractor, AIServiceAccess ai,
+                       std::shared_ptr<ErrorReportingService> reporting, QObject* parent = nullptr);
+    ~ClipboardViewModel() override;
+
+    const std::vector<ClipboardItem>& clipboardItems() const;
+    bool isMonitoringPaused() const;
+    void toggleMonitoring();
+    std::optional<int> selectedClipboardItemIndex() const;
+    void setSelectedClipboardItemIndex(int index);
+    void clearSelectedClipboardItemIndex();
+    void removeClipboardItem(int index);
+    // The entries put into a saved product leave the list.
+    void removeClipboardItems();
+    void removeUsedItems() override { removeClipboardItems(); }
+    void clearAllClipboardItems();
+    // Appends an entry without a duplicate test (values of a fetched product).
+    void addClipboardItem(ClipboardItem item);
+    // Marks the entry as put into a product field.
+    void markUsed(int index);
+    static bool isUrlItem(const ClipboardItem& item);
+
+    // The fields the models are asked for; nothing asks for the default ones.
+    const std::optional<QList<AIFieldDefinition>>& aiFields() const { return aiFields_; }
+    void setAiFields(std::optional<QList<AIFieldDefinition>> fields);
+
+    // The fetch of a product page. AI failures become the fall-back reason; only a
+    // failure of the configuration reload or of the rules reaches the caller.
+    QCoro::Task<std::optional<ExtractedProduct>> extractProductFromUrl(QString url);
+    const std::optional<ExtractedProduct>& lastExtractedProduct() const {
+        return lastExtractedProduct_;
+    }
+    bool isExtracting() const { return isExtracting_; }
+    const std::optional<ExtractionMethod>& lastExtractionMethod() const {
+        return lastExtractionMethod_;
+    }
+    const std::optional<QString>& lastAIProvider() const { return lastAIProvider_; }
+    const std::optional<QString>& lastFallbackReason() const { return lastFallbackReason_; }
+
+    // Stops watching and releases the hidden web view.
+    void dispose();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<std::optional<ExtractedProduct>> extractWithAI(AIAnalysisService& service,
+                                                               QString url);
+    void logAIExtraction(const QString& url, const ExtractionResult& result);
+
+    ClipboardService& monitor_;
+    ClipboardManager& selection_;
+    ProductExtractorService& extractor_;
+    AIServiceAccess ai_;
+    std::shared_ptr<ErrorReportingService> reporting_;
+    std::optional<QList<AIFieldDefinition>> aiFields_;
+    std::optional<ExtractedProduct> lastExtractedProduct_;
+    bool isExtracting_ = false;
+    std::optional<ExtractionMethod> lastExtractionMethod_;
+    std::optional<QString> lastAIProvider_;
+    std::optional<QString> lastFallbackReason_;
+};

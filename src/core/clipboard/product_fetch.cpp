@@ -1,0 +1,181 @@
+#include "product_fetch.h"
+
+#include "ai_result_conversion.h"
+#include "clipboard_view_model.h"
+#include "core/errors/failure.h"
+#include "core/net/picture_download.h"
+#include "core/ports/screen_context.h"
+#include "core/products/field_conversion.h"
+#include "core/products/product_view_model.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_DECLARE_LOGGING_CATEGORY(logImageAutoLoad)
+
+namespace {
+
+constexpr Argb green = 0xFF059669;
+constexpr Argb amber = 0xFFF59E0B;
+constexpr Argb red = 0xFFDC2626;
+
+// The product's values as (key, text) pairs: the raw data's entries when there are
+// any, else the common values.
+std::vector<std::pair<QString, QString>> valueTexts(const ExtractedProduct& product) {
+    std::vector<std::pair<QString, QString>> texts;
+    if (!product.rawData.empty()) {
+        for (const auto& [key, value] : product.rawData.items())
+            if (key != "imageUrls" && !value.is_null())
+                texts.emplace_back(QString::fromStdString(key), rawValueText(value));
+        return texts;
+    }
+    const QString price = product.price && product.currency
+                              ? *product.price + QLatin1Char(' ') + *product.currency
+                              : product.price.value_or(QString());
+    const std::pair<const char*, QString> common[] = {
+        {"name", product.name.value_or(QString())},
+        {"description", product.description.value_or(QString())},
+        {"sku", product.sku.value_or(QString())},
+        {"price", price},
+        {"brand", product.brand.value_or(QString())},
+        {"category", product.category.value_or(QString())},
+    };
+    for (const auto& [key, text] : common)
+        texts.emplace_back(QString::fromLatin1(key), text);
+    return texts;
+}
+
+// A schema field that an extracted value may fill: any but a link to another record.
+bool fillable(const Json& schema, const QString& key) {
+    const std::string field = key.toStdString();
+    return schema.is_object() && schema.contains(field) &&
+           schema[field].value("type", Json()) != "many2one";
+}
+
+QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboard, Argb& colour) {
+    colour = green;
+    if (clipboard.lastExtractionMethod() == ExtractionMethod::ai && clipboard.lastAIProvider())
+        return context.translate(QStringLiteral("product_data_found_ai"))
+            .replace(QLatin1String("{provider}"), *clipboard.lastAIProvider());
+    if (!clipboard.lastFallbackReason())
+        return context.translate(QStringLiteral("product_data_found_rule_based"));
+    colour = amber;
+    return context.translate(QStringLiteral("product_data_found_ai_fallback"))
+        .replace(QLatin1String("{reason}"), *clipboard.lastFallbackReason());
+}
+
+} // namespace
+
+QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewModel& clipboard,
+                                        ProductViewModel& products, PictureDownloader& pictures,
+                                        std::optional<Json> crmConnectionInfo, QString url) {
+    QPointer<ClipboardViewModel> clips(&clipboard);
+    QPointer<ProductViewModel> form(&products);
+    context.showProgress(context.translate(QStringLiteral("extracting_product_data")));
+    bool progressOpen = true;
+    try {
+        const std::optional<ExtractedProduct> product =
+            co_await clipboard.extractProductFromUrl(url);
+        if (context.isAlive())
+            context.closeProgress();
+        progressOpen = false;
+        if (!product || !product->hasData()) {
+            if (context.isAlive())
+                context.showNotice(context.translate(QStringLiteral("no_product_data_found")),
+                                   amber, ScreenContext::Icon::warning);
+            co_return;
+        }
+        if (!clips)
+            co_return;
+        co_await addExtractedFieldsToClipboard(*clips, pictures, *product);
+        if (context.isAlive() && clips) {
+            Argb colour = green;
+            const QString notice = noticeOf(context, *clips, colour);
+            context.showNotice(notice, colour,
+                               colour == green ? ScreenContext::Icon::success
+                                               : ScreenContext::Icon::warning);
+        }
+        const Json connection = crmConnectionInfo.value_or(Json::object());
+        const QString crmType =
+            connection.is_object() && connection.contains("crmType") &&
+                    connection["crmType"].is_string()
+                ? QString::fromStdString(connection["crmType"].get<std::string>())
+                : QStringLiteral("odoo");
+        if (form)
+            co_await populateFormFromExtractedProduct(*form, pictures, *product, crmType);
+    } catch (...) {
+        if (context.isAlive()) {
+            if (progressOpen)
+                context.closeProgress();
+            context.showNotice(
+                context.translate(QStringLiteral("extraction_failed"))
+                    .replace(QLatin1String("{error}"), displayText(std::current_exception())),
+                red, ScreenContext::Icon::error);
+        }
+    }
+}
+
+QCoro::Task<> addExtractedFieldsToClipboard(ClipboardViewModel& clipboard,
+                                            PictureDownloader& pictures, ExtractedProduct product) {
+    QPointer<ClipboardViewModel> self(&clipboard);
+    for (const auto& [key, text] : valueTexts(product))
+        if (!text.isEmpty())
+            clipboard.addClipboardItem(ClipboardItem::fromText(text));
+    for (const QString& address : product.imageUrls) {
+        if (address.isEmpty())
+            continue;
+        const std::optional<QString> base64 = co_await pictures.convertImageToBase64(address);
+        if (!self)
+            co_return;
+        if (!base64 || base64->isEmpty())
+            continue;
+        const auto bytes = QByteArray::fromBase64Encoding(base64->toLatin1(),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes)
+            continue;
+        clipboard.addClipboardItem(ClipboardItem{
+            .type = ClipboardItemType::image, .imageData = *bytes, .base64Image = *base64});
+    }
+}
+
+QCoro::Task<> populateFormFromExtractedProduct(ProductViewModel& products,
+                                               PictureDownloader& pictures,
+                                               ExtractedProduct product, QString crmType) {
+    QPointer<ProductViewModel> self(&products);
+    const int current = products.currentProductIndex();
+    if (current < 0 || std::size_t(current) >= products.products().size())
+        co_return;
+    const Json& schema = products.fieldSchema();
+    if (!product.rawData.empty()) {
+        // AI answers are keyed by the schema's own field keys; a structured-data block
+        // fills the fields named like its properties.
+        for (const auto& [key, text] : valueTexts(product))
+            if (!text.isEmpty() && fillable(schema, key))
+                products.updateProduct(key, text.toStdString());
+    } else {
+        const std::pair<const char*, std::optional<QString>> generic[] = {
+            {"name", product.name},   {"description", product.description},
+            {"sku", product.sku},     {"price", product.cleanPrice()},
+            {"brand", product.brand}, {"category", product.category},
+        };
+        for (const auto& [name, value] : generic) {
+            const auto field = CrmFieldMapper::getCrmFieldName(crmType, QString::fromLatin1(name));
+            if (value && !value->isEmpty() && field && fillable(schema, *field))
+                products.updateProduct(*field, value->toStdString());
+        }
+    }
+    const auto pictureField = CrmFieldMapper::getCrmFieldName(crmType, QStringLiteral("imageUrl"));
+    if (product.imageUrls.isEmpty() || !pictureField || !schema.is_object() ||
+        !schema.contains(pictureField->toStdString()))
+        co_return;
+    for (const QString& address : product.imageUrls) {
+        const std::optional<QString> base64 = co_await pictures.convertImageToBase64(address);
+        if (!self)
+            co_return;
+        if (base64) {
+            self->updateProduct(*pictureField, base64->toStdString());
+            co_return;
+        }
+        qCDebug(logImageAutoLoad).noquote() << "Failed to download:" << address;
+    }
+}

@@ -1,0 +1,237 @@
+#include "core/ai/ai_analysis_service.h"
+#include "core/clipboard/clipboard_manager.h"
+#include "core/clipboard/clipboard_service.h"
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/clipboard/product_fetch.h"
+#include "core/extraction/page_fetcher.h"
+#include "core/extraction/product_extractor_service.h"
+#include "core/extraction/url_product_extractor.h"
+#include "core/extraction/web_view_product_extractor.h"
+#include "core/l10n/app_localizations.h"
+#include "core/net/picture_download.h"
+#include "core/products/backend_repository.h"
+#include "core/products/product_view_model.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/telemetry/error_reporting_service.h"
+#include "extract/sites/site_selectors.h"
+#include "model_config.h"
+#include "standin_fixture.h"
+#include "support/fake_app_info.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_script_page_loader.h"
+#include "support/log_capture.h"
+#include "support/recording_screen_context.h"
+
+#include <QFile>
+
+namespace {
+
+// A screen that shows the English texts.
+class EnglishScreen : public RecordingScreenContext {
+public:
+    QString translate(const QString& key) const override {
+        return AppLocalizations(QLocale::English).translate(key);
+    }
+};
+
+const Json odooSchema = Json::parse(R"({
+    "name": {"string": "Product Name", "type": "char"},
+    "list_price": {"string": "Sales Price", "type": "monetary"},
+    "default_code": {"string": "Internal Reference", "type": "char"},
+    "brand": {"string": "Brand", "type": "char"},
+    "description_sale": {"string": "Sales Description", "type": "text"},
+    "categ_id": {"string": "Product Category", "type": "many2one"},
+    "image_1920": {"string": "Image", "type": "binary"}})");
+
+constexpr Argb green = 0xFF059669;
+constexpr Argb amber = 0xFFF59E0B;
+constexpr Argb red = 0xFFDC2626;
+
+class ProductFetch : public StandinTest {
+protected:
+    ProductFetch() {
+        products.setClipboard(&clipboard);
+        reporting.setConsentGiven(true);
+        clipboard.setAiFields(AIFieldDefinition::fromBackendFields(odooSchema));
+    }
+
+    // The picture every shop page of the stand-in shows, as a picture field holds it.
+    static std::string shopPicture() {
+        QFile file(QStringLiteral(":/standin/pictures/product.png"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().toBase64().toStdString();
+    }
+    QString page(const char* name) const {
+        return url(QStringLiteral("/shop/") + QLatin1String(name)).toString();
+    }
+    QStringList textEntries() const {
+        QStringList texts;
+        for (const ClipboardItem& item : clipboard.clipboardItems())
+            if (item.text)
+                texts << *item.text;
+        return texts;
+    }
+    int pictureEntries() const {
+        return int(std::count_if(
+            clipboard.clipboardItems().begin(), clipboard.clipboardItems().end(),
+            [](const ClipboardItem& item) { return item.type == ClipboardItemType::image; }));
+    }
+    const Json& values() const { return products.currentProduct().values; }
+
+    std::shared_ptr<AIAnalysisService> models;
+    std::function<QCoro::Task<std::optional<QString>>()> reload =
+        []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+
+    FakeClipboard system;
+    ClipboardManager selection;
+    ClipboardService monitor{system, selection};
+    PageFetcher fetcher{network};
+    UrlProductExtractor pages{fetcher, SiteSelectorRegistry::builtIn()};
+    FakeScriptPageLoader loader;
+    WebViewProductExtractor webView{loader, pages, SiteSelectorRegistry::builtIn()};
+    ProductExtractorService extractor{pages, webView, SiteSelectorRegistry::builtIn()};
+    FakeAppInfo appInfo;
+    ErrorReportingService reporting{client, appInfo};
+    ClipboardViewModel clipboard{
+        monitor, selection, extractor,
+        AIServiceAccess{[this] { return reload(); }, [this] { return models; }},
+        std::shared_ptr<ErrorReportingService>(&reporting, [](auto*) {})};
+    PictureDownloader pictures{network};
+    SecureStorageService storage{store};
+    ProductViewModel products{client, odooSchema, std::make_shared<BackendRepository>(client),
+                              storage};
+};
+
+TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
+    const struct {
+        const char* what;
+        std::initializer_list<StandinModel> models;
+        bool aiOn;
+        const char* page;
+        const char* notice;
+        Argb colour;
+        std::size_t reports; // error reports of the AI attempt
+        Json filled;         // form fields and their values afterwards
+        QStringList entries; // some of the text entries added
+    } cases[] = {
+        {"a model answers with the schema's fields",
+         {{"claude", "standin-normal"}},
+         true,
+         "walnut-table",
+         "Product data extracted (AI: Model 1)",
+         green,
+         2,
+         {{"name", "Walnut Side Table"},
+          {"default_code", "TB-WAL-02"},
+          {"description_sale", "A round side table in oiled walnut."},
+          {"list_price", "249.0"}},
+         {"Walnut Side Table", "TB-WAL-02"}},
+        {"a rate limit passes the page to the next model",
+         {{"claude", "standin-rate-limit", 0}, {"openai", "standin-normal", 1}},
+         true,
+         "walnut-table",
+         "Product data extracted (AI: Model 2)",
+         green,
+         2,
+         {{"name", "Walnut Side Table"}, {"default_code", "TB-WAL-02"}},
+         {"Walnut Side Table"}},
+        {"a refused request ends with the models' own rules",
+         {{"claude", "standin-busy", 0}, {"openai", "standin-normal", 1}},
+         true,
+         "walnut-table",
+         "AI unavailable: Too many requests, please slow down. Used rule-based extraction.",
+         amber,
+         2,
+         {{"name", "Walnut Side Table"}, {"brand", "Nordhus"}},
+         {"Walnut Side Table"}},
+        {"without models, a structured-data block fills the fields named like its keys",
+         {{"claude", "standin-normal"}},
+         false,
+         "walnut-table",
+         "Product data extracted (rule-based)",
+         green,
+         0,
+         {{"name", "Walnut Side Table"}, {"brand", "Nordhus"}},
+         {"Product", "Walnut Side Table", "Nordhus", "249.00"}},
+        {"without models or structured data, the common fields by their Odoo names",
+         {{"claude", "standin-normal"}},
+         false,
+         "linen-cushion",
+         "Product data extracted (rule-based)",
+         green,
+         0,
+         {{"name", "Linen Cushion"},
+          {"list_price", "34.90"},
+          {"description_sale", "A washed linen cushion cover, 50 × 50 cm."}},
+         {"Linen Cushion", "34,90"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clipboard.clearAllClipboardItems();
+        products.clearAll();
+        models = std::make_shared<AIAnalysisService>(
+            standinModels(url(QString()), c.models, c.aiOn), network);
+        const std::size_t reportsBefore = reporting.queued();
+        EnglishScreen screen;
+        LogCapture log;
+
+        runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
+                                          page(c.page)));
+
+        EXPECT_EQ(screen.events,
+                  (QStringList{"progress: Extracting product data…", "close progress",
+                               QStringLiteral("notice: ") + c.notice}));
+        EXPECT_EQ(screen.lastColour, c.colour);
+        EXPECT_EQ(reporting.queued() - reportsBefore, c.reports);
+        EXPECT_FALSE(clipboard.isExtracting());
+        for (const auto& [key, value] : c.filled.items())
+            EXPECT_EQ(values()[key], value) << key;
+        EXPECT_FALSE(values().value("categ_id", Json()).is_string()); // a link: never filled
+        for (const QString& entry : c.entries)
+            EXPECT_TRUE(textEntries().contains(entry))
+                << entry.toStdString() << " among " << textEntries().join(" | ").toStdString();
+        // The hot-link guard's page is no picture: the second address gives it.
+        EXPECT_TRUE(values()["image_1920"] == shopPicture());
+        EXPECT_EQ(pictureEntries(), 1);
+    }
+}
+
+TEST_F(ProductFetch, NothingFoundAndFailures) {
+    models = std::make_shared<AIAnalysisService>(
+        standinModels(url(QString()), {{"claude", "standin-normal"}}, false), network);
+    const Json before = values();
+    EnglishScreen screen;
+    runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
+                                      page("plain-note")));
+    EXPECT_EQ(screen.events.last(), QStringLiteral("notice: No product data found at this URL"));
+    EXPECT_EQ(screen.lastColour, amber);
+    EXPECT_EQ(values(), before);
+    EXPECT_TRUE(clipboard.clipboardItems().empty());
+
+    // A failure of the configuration reload reaches the screen.
+    reload = []() -> QCoro::Task<std::optional<QString>> {
+        throw Failure(QStringLiteral("The service is down"));
+        co_return std::nullopt;
+    };
+    EnglishScreen failing;
+    runTask(handleFetchProductFromUrl(failing, clipboard, products, pictures, std::nullopt,
+                                      page("walnut-table")));
+    EXPECT_EQ(failing.events, (QStringList{"progress: Extracting product data…", "close progress",
+                                           "notice: Extraction failed: The service is down"}));
+    EXPECT_EQ(failing.lastColour, red);
+    EXPECT_FALSE(clipboard.isExtracting());
+}
+
+TEST_F(ProductFetch, AScreenClosedMidwayIsLeftAlone) {
+    models = std::make_shared<AIAnalysisService>(
+        standinModels(url(QString()), {{"claude", "standin-slow"}}), network);
+    EnglishScreen screen;
+    auto fetch = handleFetchProductFromUrl(screen, clipboard, products, pictures,
+                                           Json{{"crmType", "odoo"}}, page("walnut-table"));
+    screen.alive = false; // the workspace closed while the model thinks
+    runTask(std::move(fetch));
+    EXPECT_EQ(screen.events, QStringList{"progress: Extracting product data…"});
+    EXPECT_EQ(values()["name"], "Walnut Side Table"); // the product model still exists
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "core/api/backend_api_client.h"
+#include "core/clipboard/ai_result_conversion.h"
+#include "core/clipboard/clipboard_manager.h"
+#include "core/clipboard/clipboard_service.h"
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/clipboard/product_fetch.h"
+#include "core/errors/failure.h"
+#include "core/extraction/page_fetcher.h"
+#include "core/extraction/product_extractor_service.h"
+#include "core/extraction/url_product_extractor.h"
+#include "core/extraction/web_view_product_extractor.h"
+#include "core/net/picture_download.h"
+#include "core/ports/platform_ports.h"
+#include "core/products/backend_repository.h"
+#include "core/products/product_view_model.h"
+#include "core/registry/crm_registration.h"
+#include "core/registry/service_locator.h"
+#include "core/registry/setup_service_locator.h"
+#include "core/storage/secure_storage_service.h"
+#include "extract/sites/site_selectors.h"
+#include "support/fake_app_info.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_preference_store.h"
+#include "support/fake_script_page_loader.h"
+#include "support/fake_secure_store.h"
+#include "support/log_capture.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Bytes of a picture and the data address that carries them.
+const QByteArray pictureBytes("\x89PNG\r\n\x1a\n picture bytes", 22);
+const QString pictureAddress =
+    QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pictureBytes.toBase64());
+
+std::optional<QString> text(const char* value) {
+    return QString::fromUtf8(value);
+}
+
+TEST(AIResultConversion, TheModelsAnswerAsAProduct) {
+    const auto convert = [](const char* data) {
+        return convertAIResultToProduct(ExtractionResult{.data = Json::parse(data)},
+                                        QStringLiteral("https://shop.test/p"));
+    };
+    const auto full = convert(R"({"name": "Lamp", "price": 19.5, "currency": "EUR",
+        "brand": "Lumo", "imageUrls": ["https://a.test/1.png", "https://a.test/2.png"],
+        "material": "brass"})");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->name, text("Lamp"));
+    EXPECT_EQ(full->price, text("19.5")); // a number becomes its text
+    EXPECT_EQ(full->currency, text("EUR"));
+    EXPECT_EQ(full->imageUrls, (QStringList{"https://a.test/1.png", "https://a.test/2.png"}));
+    EXPECT_EQ(full->url, text("https://shop.test/p"));
+    EXPECT_EQ(full->rawData["material"], "brass");
+
+    // Without a name the first text stands in; a single picture may come as a text.
+    const auto unnamed = convert(R"({"list_price": 12, "x_title": "", "default_code": "A-1",
+                                     "imageUrls": "https://a.test/only.png"})");
+    ASSERT_TRUE(unnamed);
+    EXPECT_EQ(unnamed->name, text("A-1"));
+    EXPECT_EQ(unnamed->imageUrls, QStringList{"https://a.test/only.png"});
+    EXPECT_FALSE(convert(R"({"a": null, "b": "null"})")->name);
+
+    EXPECT_FALSE(convert("{}"));
+    EXPECT_FALSE(convertAIResultToProduct(ExtractionResult{}, QString()));
+    EXPECT_THROW(convert(R"({"name": "Lamp", "sku": 4711})"), Failure);
+}
+
+TEST(AIResultConversion, ValueTextOfRawEntries) {
+    const struct {
+        const char* value;
+        const char* text;
+    } cases[] = {
+        {R"("plain")", "plain"},
+        {"12.5", "12.5"},
+        {"true", "true"},
+        {R"({"@type": "Brand", "name": "Nordhus"})", "Nordhus"},
+        {R"({"a": "", "b": 3, "c": "third"})", "third"},
+        {R"({"a": 3, "b": 4})", "3"},
+        {"{}", ""},
+        {R"(["red", null, 2])", "red\n2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rawValueText(Json::parse(c.value)), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST(PictureDownload, DataAddressesAndAddressesThatAreNoPictures) {
+    QNetworkAccessManager network;
+    PictureDownloader pictures(network);
+    const QString base64 = QString::fromLatin1(pictureBytes.toBase64());
+    const struct {
+        QString source;
+        std::optional<QString> result;
+    } cases[] = {
+        {pictureAddress, base64},
+        {QStringLiteral("data:image/png;base64,not*base64"), std::nullopt},
+        {QStringLiteral("data:image/png;base64"), std::nullopt},  // no comma
+        {QStringLiteral("data:image/png;base64,"), std::nullopt}, // comma last
+        {QStringLiteral("ftp://pictures.test/a.png"), std::nullopt},
+        {QStringLiteral("/images/relative.png"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(runTask(pictures.convertImageToBase64(c.source)), c.result)
+            << c.source.toStdString();
+}
+
+const Json schema = Json::parse(R"({
+    "name": {"type": "char"}, "list_price": {"type": "monetary"},
+    "default_code": {"type": "char"}, "brand": {"type": "char"},
+    "description_sale": {"type": "text"}, "categ_id": {"type": "many2one"},
+    "image_1920": {"type": "binary"},
+    "title": {"type": "char"}, "price": {"type": "char"}, "images": {"type": "char"}})");
+
+class Fetched : public testing::Test {
+protected:
+    Fetched() { products.setClipboard(&clipboard); }
+
+    QStringList entries() const {
+        QStringList shown;
+        for (const ClipboardItem& item : clipboard.clipboardItems())
+            shown << (item.type == ClipboardItemType::text ? *item.text
+                                                           : QStringLiteral("<picture>"));
+        return shown;
+    }
+    const Json& values() const { return products.currentProduct().values; }
+
+    QNetworkAccessManager network;
+    FakeClipboard system;
+    ClipboardManager selection;
+    ClipboardService monitor{system, selection};
+    PageFetcher fetcher{network};
+    UrlProductExtractor pages{fetcher, SiteSelectorRegistry::builtIn()};
+    FakeScriptPageLoader loader;
+    WebViewProductExtractor webView{loader, pages, SiteSelectorRegistry::builtIn()};
+    ProductExtractorService extractor{pages, webView, SiteSelectorRegistry::builtIn()};
+    ClipboardViewModel clipboard{monitor, selection, extractor, AIServiceAccess{}, nullptr};
+    PictureDownloader pictures{network};
+    FakeSecureStore store;
+    BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};
+    SecureStorageService storage{store};
+    ProductViewModel products{client, schema, std::make_shared<BackendRepository>(client), storage};
+};
+
+TEST_F(Fetched, RawDataBecomesEntriesAndFillsTheFieldsNamedLikeItsKeys) {
+    ExtractedProduct product;
+    product.name = QStringLiteral("Oak Chair");
+    product.imageUrls = {QString(), QStringLiteral("data:image/png;base64,@@@"), pictureAddress};
+    product.rawData = Json::parse(R"({"@type": "Product", "name": "Oak Chair",
+        "brand": {"@type": "Brand", "name": "Nordhus"}, "categ_id": "Chairs", "sku": null,
+        "description_sale": "", "imageUrls": ["ignored"], "material": ["oak", "paper"]})");
+
+    QSignalSpy changes(&clipboard, &ClipboardViewModel::changed);
+    runTask(addExtractedFieldsToClipboard(clipboard, pictures, product));
+    EXPECT_EQ(entries(), (QStringList{"Product", "Oak Chair", "Nordhus", "Chairs", "oak\npaper",
+                                      "<picture>"}));
+    EXPECT_EQ(changes.size(), 6);
+    EXPECT_EQ(clipboard.clipboardItems().back().imageData, pictureBytes);
+
+    runTask(populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("odoo")));
+    EXPECT_EQ(values()["name"], "Oak Chair");
+    EXPECT_EQ(values()["brand"], "Nordhus");
+    EXPECT_NE(values().value("categ_id", Json()), "Chairs"); // a link field is never filled
+    EXPECT_EQ(values()["image_1920"], pictureBytes.toBase64().toStdString());
+    EXPECT_FALSE(values().contains("material"));
+
+    // A second fetch of the same page adds its values again.
+    runTask(addExtractedFieldsToClipboard(clipboard, pictures, product));
+    EXPECT_EQ(entries().size(), 12);
+}
+
+TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
+    ExtractedProduct product;
+    product.name = QStringLiteral("Linen Cushion");
+    product.price = QStringLiteral("€ 1.299,00");
+    product.currency = QStringLiteral("EUR");
+    product.sku = QString();
+    product.brand = QStringLiteral("Textila");
+    product.imageUrls = {QStringLiteral("ftp://nowhere.test/a.png"), pictureAddress};
+
+    runTask(addExtractedFieldsToClipboard(clipboard, pictures, product));
+    EXPECT_EQ(entries(), (QStringList{"Linen Cushion", "€ 1.299,00 EUR", "Textila", "<picture>"}));
+
+    LogCapture log;
+    runTask(populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("odoo")));
+    EXPECT_EQ(values()["name"], "Linen Cushion");
+    EXPECT_EQ(values()["list_price"], "1299");
+    EXPECT_TRUE(values()["brand"].is_null()); // Odoo's brand_id is not in the schema
+    EXPECT_EQ(values()["image_1920"], pictureBytes.toBase64().toStdString());
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("[ImageAutoLoad] Failed to download: ftp://nowhere.test/a.png")));
+
+    products.addProduct();
+    runTask(
+        populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("shopify")));
+    EXPECT_EQ(values()["title"], "Linen Cushion");
+    EXPECT_EQ(values()["price"], "1299");
+    EXPECT_EQ(values()["images"], pictureBytes.toBase64().toStdString());
+}
+
+TEST_F(Fetched, SelectionAndMonitoringFromTheViewModel) {
+    QSignalSpy changes(&clipboard, &ClipboardViewModel::changed);
+    system.copy(QStringLiteral("https://shop.test/chair"));
+    monitor.checkClipboard();
+    system.copy(QStringLiteral("just words"));
+    monitor.checkClipboard();
+    EXPECT_EQ(changes.size(), 2); // each capture is told
+    EXPECT_TRUE(ClipboardViewModel::isUrlItem(clipboard.clipboardItems()[0]));
+    EXPECT_FALSE(ClipboardViewModel::isUrlItem(clipboard.clipboardItems()[1]));
+    EXPECT_FALSE(ClipboardViewModel::isUrlItem(ClipboardItem::fromImage(pictureBytes)));
+
+    clipboard.setSelectedClipboardItemIndex(1);
+    clipboard.removeClipboardItem(0);
+    EXPECT_EQ(clipboard.selectedClipboardItemIndex(), 0);
+    clipboard.toggleMonitoring();
+    EXPECT_TRUE(clipboard.isMonitoringPaused());
+    clipboard.toggleMonitoring();
+    EXPECT_FALSE(clipboard.isMonitoringPaused());
+
+    // A save removes the entries it used; the newest goes with the system clipboard.
+    clipboard.markUsed(0);
+    static_cast<UsedClipboardItems&>(clipboard).removeUsedItems();
+    EXPECT_TRUE(clipboard.clipboardItems().empty());
+    EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
+    EXPECT_EQ(system.text, QString());
+}
+
+// Each opening of the workspace tells the models the company's fields: a second
+// sign-in in the same run must not ask for the first company's.
+TEST(WorkspaceOpening, TheModelsAreAskedForTheSchemasFields) {
+    ServiceLocator locator;
+    setupServiceLocatorWithBackend(locator,
+                                   {.preferences = std::make_shared<FakePreferenceStore>(),
+                                    .appInfo = std::make_shared<FakeAppInfo>(),
+                                    .secureStore = std::make_shared<FakeSecureStore>(),
+                                    .clipboard = std::make_shared<FakeClipboard>(),
+                                    .scriptPages = std::make_shared<FakeScriptPageLoader>()},
+                                   QUrl(QStringLiteral("http://127.0.0.1:1")));
+    const auto& clipboard = locator.get<ClipboardViewModel>();
+    EXPECT_FALSE(clipboard.aiFields());
+
+    createProductViewModel(locator, schema);
+    ASSERT_TRUE(clipboard.aiFields());
+    EXPECT_EQ(clipboard.aiFields(), AIFieldDefinition::fromBackendFields(schema));
+    createProductViewModel(locator, Json::object()); // a company without a CRM
+    EXPECT_FALSE(clipboard.aiFields());
+}
+
+} // namespace
