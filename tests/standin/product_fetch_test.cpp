@@ -3,17 +3,12 @@
 #include "core/clipboard/clipboard_service.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/clipboard/product_fetch.h"
-#include "core/extraction/page_fetcher.h"
-#include "core/extraction/product_extractor_service.h"
-#include "core/extraction/url_product_extractor.h"
-#include "core/extraction/web_view_product_extractor.h"
 #include "core/l10n/app_localizations.h"
 #include "core/net/picture_download.h"
 #include "core/products/backend_repository.h"
 #include "core/products/product_view_model.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/error_reporting_service.h"
-#include "extract/sites/site_selectors.h"
 #include "model_config.h"
 #include "standin_fixture.h"
 #include "support/fake_app_info.h"
@@ -21,6 +16,7 @@
 #include "support/fake_script_page_loader.h"
 #include "support/log_capture.h"
 #include "support/recording_screen_context.h"
+#include "support/rule_extraction.h"
 
 #include <QFile>
 
@@ -85,15 +81,11 @@ protected:
     FakeClipboard system;
     ClipboardManager selection;
     ClipboardService monitor{system, selection};
-    PageFetcher fetcher{network};
-    UrlProductExtractor pages{fetcher, SiteSelectorRegistry::builtIn()};
-    FakeScriptPageLoader loader;
-    WebViewProductExtractor webView{loader, pages, SiteSelectorRegistry::builtIn()};
-    ProductExtractorService extractor{pages, webView, SiteSelectorRegistry::builtIn()};
+    RuleExtraction rules{network};
     FakeAppInfo appInfo;
     ErrorReportingService reporting{client, appInfo};
     ClipboardViewModel clipboard{
-        monitor, selection, extractor,
+        monitor, selection, rules.extractor,
         AIServiceAccess{[this] { return reload(); }, [this] { return models; }},
         std::shared_ptr<ErrorReportingService>(&reporting, [](auto*) {})};
     PictureDownloader pictures{network};

@@ -1,13 +1,9 @@
 #include "page_fetcher.h"
 
 #include "core/errors/failure.h"
+#include "core/net/timed_get.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
-
-#include <memory>
 
 const QString PageFetcher::userAgent = QStringLiteral(
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
@@ -32,19 +28,8 @@ QCoro::Task<PageResponse> PageFetcher::fetch(const QString& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
 
-    std::unique_ptr<QNetworkReply> reply(network_.get(request));
-    QTimer limit;
-    limit.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&limit, &QTimer::timeout, reply.get(), [&] {
-        timedOut = true;
-        reply->abort();
-    });
-    limit.start(limit_);
-    co_await reply.get();
-    limit.stop();
-
-    if (timedOut)
+    const std::unique_ptr<QNetworkReply> reply = co_await getWithin(network_, request, limit_);
+    if (!reply)
         // Worded so that the models' fall-back sees a passing trouble and tries the next.
         throw Failure(QStringLiteral("%1 timed out: no answer within %2 seconds")
                           .arg(url)

@@ -1,15 +1,11 @@
 #include "picture_download.h"
 
 #include "core/errors/failure.h"
+#include "timed_get.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QLoggingCategory>
 #include <QMimeDatabase>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
-
-#include <memory>
 
 Q_LOGGING_CATEGORY(logImageAutoLoad, "ImageAutoLoad")
 
@@ -69,17 +65,8 @@ QCoro::Task<std::optional<QString>> PictureDownloader::convertImageToBase64(QStr
                                          "AppleWebKit/537.36"));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
-        std::unique_ptr<QNetworkReply> reply(network_.get(request));
-        QTimer limit;
-        limit.setSingleShot(true);
-        bool timedOut = false;
-        QObject::connect(&limit, &QTimer::timeout, reply.get(), [&] {
-            timedOut = true;
-            reply->abort();
-        });
-        limit.start(limit_);
-        co_await reply.get();
-        if (timedOut)
+        const std::unique_ptr<QNetworkReply> reply = co_await getWithin(network_, request, limit_);
+        if (!reply)
             throw Failure(
                 QStringLiteral("no answer within %1 seconds").arg(limit_.count() / 1000.0));
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -5,10 +5,6 @@
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/clipboard/product_fetch.h"
 #include "core/errors/failure.h"
-#include "core/extraction/page_fetcher.h"
-#include "core/extraction/product_extractor_service.h"
-#include "core/extraction/url_product_extractor.h"
-#include "core/extraction/web_view_product_extractor.h"
 #include "core/net/picture_download.h"
 #include "core/ports/platform_ports.h"
 #include "core/products/backend_repository.h"
@@ -17,7 +13,6 @@
 #include "core/registry/service_locator.h"
 #include "core/registry/setup_service_locator.h"
 #include "core/storage/secure_storage_service.h"
-#include "extract/sites/site_selectors.h"
 #include "support/fake_app_info.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_preference_store.h"
@@ -25,6 +20,7 @@
 #include "support/fake_secure_store.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
+#include "support/rule_extraction.h"
 #include "support/run_task.h"
 
 #include <QNetworkAccessManager>
@@ -133,12 +129,8 @@ protected:
     FakeClipboard system;
     ClipboardManager selection;
     ClipboardService monitor{system, selection};
-    PageFetcher fetcher{network};
-    UrlProductExtractor pages{fetcher, SiteSelectorRegistry::builtIn()};
-    FakeScriptPageLoader loader;
-    WebViewProductExtractor webView{loader, pages, SiteSelectorRegistry::builtIn()};
-    ProductExtractorService extractor{pages, webView, SiteSelectorRegistry::builtIn()};
-    ClipboardViewModel clipboard{monitor, selection, extractor, AIServiceAccess{}, nullptr};
+    RuleExtraction rules{network};
+    ClipboardViewModel clipboard{monitor, selection, rules.extractor, AIServiceAccess{}, nullptr};
     PictureDownloader pictures{network};
     FakeSecureStore store;
     BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};
