@@ -106,6 +106,7 @@ int main(int argc, char* argv[]) {
     qCInfo(logMain).noquote() << "Service:" << settings.serviceUrl.toString(QUrl::RemoveUserInfo);
 
     ServiceLocator locator;
+    locator.registerInstance(std::make_shared<AppSettings>(settings));
     locator.registerInstance(
         std::make_shared<AIProviderSettings>(AIProviderSettings::fromEnvironment()));
     application.reportErrorsThrough(locator);

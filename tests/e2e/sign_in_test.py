@@ -31,7 +31,7 @@ class SignIn(unittest.TestCase):
         app.click(app.find("push button", "Sign In"))
 
     def assert_in_workspace(self, app):
-        app.find("label", "Products", timeout=60)
+        app.find("push button", "Clear copy board", timeout=60)
         app.stay_alive(10)
 
     def test_password_sign_in(self):
@@ -69,7 +69,7 @@ class SignIn(unittest.TestCase):
     def test_stored_session(self):
         app = self.start()
         self.sign_in(app, ADMIN, remember=True)
-        app.find("label", "Products", timeout=60)
+        app.find("push button", "Clear copy board", timeout=60)
         app.quit()
         again = self.start()
         self.assert_in_workspace(again)

@@ -2,7 +2,9 @@
 #include "core/registry/service_locator.h"
 #include "standin_server.h"
 #include "support/fake_app_info.h"
+#include "support/fake_clipboard.h"
 #include "support/fake_preference_store.h"
+#include "support/fake_script_page_loader.h"
 #include "support/fake_secure_store.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
@@ -33,7 +35,9 @@ TEST(AppAgainstStandin, StartsWhereTheStoredSessionLeads) {
         auto app = std::make_unique<TroviqueApp>(
             *locator,
             PlatformPorts{std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>(),
-                          std::move(secure), std::make_shared<RedirectBrowser>(network)},
+                          std::move(secure), std::make_shared<RedirectBrowser>(network),
+                          std::make_shared<FakeClipboard>(),
+                          std::make_shared<FakeScriptPageLoader>()},
             serviceUrl);
         app->show();
         (void)QTest::qWaitFor([&] { return app->navigator().currentRoute() != routes::initial; },

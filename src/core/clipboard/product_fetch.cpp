@@ -73,28 +73,25 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     QPointer<ProductViewModel> form(&products);
     context.showProgress(context.translate(QStringLiteral("extracting_product_data")));
     bool progressOpen = true;
+    const auto closeProgress = [&context, &progressOpen] {
+        if (progressOpen && context.isAlive())
+            context.closeProgress();
+        progressOpen = false;
+    };
     try {
         const std::optional<ExtractedProduct> product =
             co_await clipboard.extractProductFromUrl(url);
-        if (context.isAlive())
-            context.closeProgress();
-        progressOpen = false;
         if (!product || !product->hasData()) {
+            closeProgress();
             if (context.isAlive())
                 context.showNotice(context.translate(QStringLiteral("no_product_data_found")),
                                    amber, ScreenContext::Icon::warning);
             co_return;
         }
-        if (!clips)
-            co_return;
-        co_await addExtractedFieldsToClipboard(*clips, pictures, *product);
-        if (context.isAlive() && clips) {
-            Argb colour = green;
-            const QString notice = noticeOf(context, *clips, colour);
-            context.showNotice(notice, colour,
-                               colour == green ? ScreenContext::Icon::success
-                                               : ScreenContext::Icon::warning);
-        }
+        // The dialog stays until the form is filled: meanwhile the user cannot switch
+        // to another product that late values would land in.
+        if (clips)
+            co_await addExtractedFieldsToClipboard(*clips, pictures, *product);
         const Json connection = crmConnectionInfo.value_or(Json::object());
         const QString crmType =
             connection.is_object() && connection.contains("crmType") &&
@@ -103,15 +100,21 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
                 : QStringLiteral("odoo");
         if (form)
             co_await populateFormFromExtractedProduct(*form, pictures, *product, crmType);
+        closeProgress();
+        if (context.isAlive() && clips) {
+            Argb colour = green;
+            const QString notice = noticeOf(context, *clips, colour);
+            context.showNotice(notice, colour,
+                               colour == green ? ScreenContext::Icon::success
+                                               : ScreenContext::Icon::warning);
+        }
     } catch (...) {
-        if (context.isAlive()) {
-            if (progressOpen)
-                context.closeProgress();
+        closeProgress();
+        if (context.isAlive())
             context.showNotice(
                 context.translate(QStringLiteral("extraction_failed"))
                     .replace(QLatin1String("{error}"), displayText(std::current_exception())),
                 red, ScreenContext::Icon::error);
-        }
     }
 }
 

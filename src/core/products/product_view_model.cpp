@@ -157,9 +157,14 @@ bool ProductViewModel::clearAuthError() {
 }
 
 QCoro::Task<> ProductViewModel::logout() {
+    // A direct CRM destination ends only its own session: the service's ends as well,
+    // or the next start would sign the same user in again.
+    const bool throughService = repository_->className() == QLatin1String("BackendRepository");
     bool ended = true;
     try {
         co_await repository_->logout();
+        if (!throughService)
+            co_await apiClient_.logout();
     } catch (...) {
         ended = false;
     }

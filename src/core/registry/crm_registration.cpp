@@ -39,6 +39,13 @@ void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDo
     locator.registerInstance(std::make_shared<ShopifyDirectRepository>(service));
 }
 
+void unregisterDirectConnections(ServiceLocator& locator) {
+    locator.unregister<ShopifyDirectRepository>();
+    locator.unregister<ShopifyDirectService>();
+    locator.unregister<OdooDirectRepository>();
+    locator.unregister<OdooDirectService>();
+}
+
 std::shared_ptr<ProductRepository> getActiveRepository(ServiceLocator& locator) {
     if (locator.isRegistered<ShopifyDirectRepository>())
         return locator.share<ShopifyDirectRepository>();

@@ -21,6 +21,9 @@ void registerOdooDirectService(ServiceLocator& locator, const QString& url, cons
 // Replaces the registered Shopify service and repository (Admin API 2024-01).
 void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDomain,
                                   const std::optional<QString>& accessToken);
+// Forgets the direct CRM connections of a session that ended; the stored credentials
+// stay for the next start-up to match.
+void unregisterDirectConnections(ServiceLocator& locator);
 // A direct Shopify connection, else a direct Odoo connection, else the service.
 std::shared_ptr<ProductRepository> getActiveRepository(ServiceLocator& locator);
 // A product model for the schema, saving through the destination active now; the

@@ -70,10 +70,42 @@ void OverlayDialog::done(int result) {
     deleteLater();
 }
 
+namespace {
+
+// Waits for a dialog's answer. The waiter resumes in the next turn of the event loop
+// through the application object, not the dialog: a dialog deleted before that turn
+// (its window closed) still lets the waiter go on, with the answer 0.
+struct Answer {
+    explicit Answer(OverlayDialog* waitedFor)
+        : dialog(waitedFor) {}
+
+    OverlayDialog* dialog;
+    int value = 0;
+    QMetaObject::Connection connection;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) {
+        connection = QObject::connect(
+            dialog, &OverlayDialog::finished, QCoreApplication::instance(),
+            [this, waiter](int result) {
+                QObject::disconnect(connection);
+                value = result;
+                waiter.resume();
+            },
+            Qt::QueuedConnection);
+    }
+    int await_resume() const noexcept { return value; }
+    // A waiter that is dropped unanswered must not be resumed later.
+    ~Answer() { QObject::disconnect(connection); }
+};
+
+} // namespace
+
 QCoro::Task<int> OverlayDialog::result() {
     if (finished_)
         co_return result_;
-    co_return co_await qCoro(this, &OverlayDialog::finished);
+    Answer answer(this);
+    co_return co_await answer;
 }
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -6,11 +6,11 @@
 #include "core/registry/service_locator.h"
 #include "core/theme/theme_provider.h"
 #include "navigator.h"
-#include "placeholder_page.h"
 #include "routes.h"
 #include "ui/auth/login_page.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/theme_transition.h"
+#include "ui/workspace/product_page.h"
 
 #include <QApplication>
 #include <QStackedWidget>
@@ -35,12 +35,9 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serv
     setCentralWidget(stack);
     navigator_ = new Navigator(*stack, this);
 
-    const WorkspaceFactory workspace = [](const std::optional<Json>& fieldSchema,
-                                          const std::optional<Json>&) {
-        return new PlaceholderPage(
-            QStringLiteral("Products"),
-            QStringLiteral("The product workspace comes here (%1 fields).")
-                .arg(fieldSchema ? static_cast<int>(fieldSchema->size()) : 0));
+    const WorkspaceFactory workspace = [this, &locator](const std::optional<Json>& fieldSchema,
+                                                        const std::optional<Json>& crmInfo) {
+        return new ProductPage(locator, *navigator_, fieldSchema, crmInfo);
     };
     navigator_->addRoute(routes::initial, [this, &locator, ports, serviceUrl, workspace] {
         return new AppInitializer(locator, ports, serviceUrl, *navigator_, workspace);

@@ -19,6 +19,7 @@
 #include "support/fake_script_page_loader.h"
 #include "support/fake_secure_store.h"
 #include "support/log_capture.h"
+#include "support/offline_clipboard.h"
 #include "support/qt_printers.h"
 #include "support/rule_extraction.h"
 #include "support/run_task.h"
@@ -125,12 +126,11 @@ protected:
     }
     const Json& values() const { return products.currentProduct().values; }
 
-    QNetworkAccessManager network;
-    FakeClipboard system;
-    ClipboardManager selection;
-    ClipboardService monitor{system, selection};
-    RuleExtraction rules{network};
-    ClipboardViewModel clipboard{monitor, selection, rules.extractor, AIServiceAccess{}, nullptr};
+    OfflineClipboard offline;
+    QNetworkAccessManager& network = offline.network;
+    FakeClipboard& system = offline.system;
+    ClipboardService& monitor = offline.monitor;
+    ClipboardViewModel& clipboard = offline.clipboard;
     PictureDownloader pictures{network};
     FakeSecureStore store;
     BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};

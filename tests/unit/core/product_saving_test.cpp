@@ -142,6 +142,17 @@ TEST_F(Saving, OnlySuccessfulSavesRemoveTheClipboardEntriesTheyUsed) {
     EXPECT_EQ(clipboard.removals, 1);
 }
 
+// Signing out of a direct CRM destination must end the service session as well, or
+// the next start signs the same user in again.
+TEST_F(Saving, SigningOutOfADirectCrmEndsTheServiceSessionToo) {
+    store.values.insert(QStringLiteral("access_token"), QStringLiteral("access"));
+    store.values.insert(QStringLiteral("refresh_token"), QStringLiteral("refresh"));
+    runTask(client.loadTokens());
+    runTask(model->logout());
+    EXPECT_FALSE(store.values.contains(QStringLiteral("access_token")));
+    EXPECT_FALSE(store.values.contains(QStringLiteral("refresh_token")));
+}
+
 TEST_F(Saving, SummaryTexts) {
     const struct {
         std::initializer_list<const char*> names;

@@ -1,0 +1,298 @@
+#include "clipboard_image_items.h"
+
+#include "clipboard_text_items.h"
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/l10n/app_localizations.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <unordered_set>
+
+namespace {
+
+constexpr int gap = 8;
+constexpr int deleteSize = 22;
+constexpr qreal radius = 8;
+
+} // namespace
+
+// One picture entry: its thumbnail in a frame, thicker and in the primary colour
+// when selected, with a delete button while the pointer is over it.
+class ImageEntryView : public QWidget {
+public:
+    ImageEntryView(std::function<void(int)> tap, std::function<void(int)> remove,
+                   QWidget* parent = nullptr)
+        : QWidget(parent)
+        , tap_(std::move(tap))
+        , remove_(std::move(remove))
+        , delete_(new EntryButton(QStringLiteral("close"), EntryButton::Shape::circle, this)) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        delete_->setObjectName(QStringLiteral("deleteButton"));
+        delete_->setFixedSize(deleteSize, deleteSize);
+        delete_->hide();
+        connect(delete_, &QAbstractButton::clicked, this, [this] { remove_(index_); });
+    }
+
+    const QByteArray& bytes() const { return bytes_; }
+
+    void present(int index, int position, const QByteArray& bytes, bool selected) {
+        index_ = index;
+        position_ = position;
+        bytes_ = bytes;
+        selected_ = selected;
+        setProperty("selected", selected);
+        setObjectName(QStringLiteral("clipboard_image_%1").arg(index));
+        retranslate();
+        update();
+    }
+
+    void setThumbnail(const QPixmap& pixmap, int side) {
+        pixmap_ = pixmap;
+        setFixedSize(side, side);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF box(rect());
+        QPainterPath frame;
+        frame.addRoundedRect(box, radius, radius);
+        painter.fillPath(frame, palette().color(QPalette::AlternateBase));
+        painter.save();
+        painter.setClipPath(frame);
+        if (!pixmap_.isNull()) {
+            const QSizeF size = pixmap_.deviceIndependentSize();
+            painter.drawPixmap(
+                QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2),
+                pixmap_);
+        }
+        painter.restore();
+        const qreal border = selected_ ? 3 : 1;
+        QColor edge =
+            selected_ ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
+        if (!selected_ && hasFocus())
+            edge = palette().color(QPalette::Dark);
+        painter.setPen(QPen(edge, border));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(border / 2, border / 2, -border / 2, -border / 2),
+                                radius, radius);
+    }
+
+    void resizeEvent(QResizeEvent*) override { delete_->move(width() - deleteSize - 4, 4); }
+    void enterEvent(QEnterEvent*) override { delete_->fadeIn(); }
+    void leaveEvent(QEvent*) override { delete_->hide(); }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            tap_(index_);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+            event->key() == Qt::Key_Enter)
+            tap_(index_);
+        else if (event->key() == Qt::Key_Delete)
+            remove_(index_);
+        else
+            QWidget::keyPressEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+            retranslate();
+        QWidget::changeEvent(event);
+    }
+
+private:
+    void retranslate() {
+        const AppLocalizations texts = AppLocalizations::of(this);
+        const QString name = texts.translate(QStringLiteral("images")) + QLatin1Char(' ') +
+                             QString::number(position_ + 1);
+        setAccessibleName(name);
+        delete_->setToolTip(texts.translate(QStringLiteral("delete")));
+        delete_->setAccessibleName(texts.translate(QStringLiteral("delete")) + QLatin1Char(' ') +
+                                   name);
+    }
+
+    std::function<void(int)> tap_;
+    std::function<void(int)> remove_;
+    EntryButton* delete_;
+    int index_ = -1;
+    int position_ = 0;
+    QByteArray bytes_;
+    bool selected_ = false;
+    QPixmap pixmap_;
+};
+
+ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget* parent)
+    : QWidget(parent)
+    , clipboard_(clipboard)
+    , scroll_(new QScrollArea(this))
+    , row_(new QWidget)
+    , rowLayout_(new QHBoxLayout(row_))
+    , hint_(new QLabel(this)) {
+    setObjectName(QStringLiteral("clipboardImageArea"));
+    scroll_->setObjectName(QStringLiteral("clipboardImageScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->viewport()->setAutoFillBackground(false);
+    row_->setAutoFillBackground(false);
+    rowLayout_->setContentsMargins(gap, gap, gap, gap);
+    rowLayout_->setSpacing(gap);
+    rowLayout_->addStretch();
+    scroll_->setWidget(row_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
+    hint_->setObjectName(QStringLiteral("clipboardImageHint"));
+    hint_->setProperty("role", QStringLiteral("secondary"));
+    hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont small = hint_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    hint_->setFont(small);
+    hint_->raise();
+
+    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardImageItems::rebuild);
+    retranslate();
+    followWindow();
+    rebuild();
+}
+
+// The window drops this filter by itself when the strip goes.
+ClipboardImageItems::~ClipboardImageItems() = default;
+
+int ClipboardImageItems::thumbnailSide() const {
+    return std::max(24, window()->height() * 13 / 100);
+}
+
+bool ClipboardImageItems::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Resize)
+        applySide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ClipboardImageItems::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::ParentChange)
+        followWindow();
+    QWidget::changeEvent(event);
+}
+
+void ClipboardImageItems::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeHint();
+}
+
+void ClipboardImageItems::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    followWindow();
+}
+
+void ClipboardImageItems::followWindow() {
+    QWidget* top = window();
+    if (top != window_) {
+        if (window_ && window_ != this)
+            window_->removeEventFilter(this);
+        window_ = top;
+        if (top != this)
+            top->installEventFilter(this);
+    }
+    applySide();
+}
+
+void ClipboardImageItems::applySide() {
+    const int side = thumbnailSide();
+    if (side == side_)
+        return;
+    side_ = side;
+    for (ImageEntryView* view : views_)
+        view->setThumbnail(thumbnail(view->bytes(), side_), side_);
+    const int scrollBar = scroll_->horizontalScrollBar()->sizeHint().height();
+    setFixedHeight(side_ + 2 * gap + scrollBar);
+}
+
+const QPixmap& ClipboardImageItems::thumbnail(const QByteArray& bytes, int side) {
+    Thumbnail& entry = thumbnails_[bytes.constData()];
+    if (entry.bytes.isNull()) {
+        entry.bytes = bytes;
+        entry.decoded = QImage::fromData(bytes);
+    }
+    const qreal ratio = devicePixelRatioF();
+    const int pixels = int(side * ratio);
+    if (!entry.decoded.isNull() && entry.scaled.width() != pixels) {
+        // Fills the square, cut to its middle.
+        const QImage cover = entry.decoded.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding,
+                                                  Qt::SmoothTransformation);
+        entry.scaled = QPixmap::fromImage(cover.copy(
+            (cover.width() - pixels) / 2, (cover.height() - pixels) / 2, pixels, pixels));
+        entry.scaled.setDevicePixelRatio(ratio);
+    }
+    return entry.scaled;
+}
+
+void ClipboardImageItems::rebuild() {
+    struct Shown {
+        int index;
+        QByteArray bytes;
+    };
+    std::vector<Shown> shown;
+    const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].type == ClipboardItemType::image)
+            shown.push_back({int(i), items[i].imageData.value_or(QByteArray())});
+    const std::optional<int> selected = clipboard_.selectedClipboardItemIndex();
+
+    // Thumbnails of entries gone are dropped.
+    std::unordered_set<const char*> kept;
+    for (const Shown& entry : shown)
+        kept.insert(entry.bytes.constData());
+    for (auto it = thumbnails_.begin(); it != thumbnails_.end();)
+        it = kept.count(it.key()) ? std::next(it) : thumbnails_.erase(it);
+
+    const auto tap = [this](int index) { clipboard_.setSelectedClipboardItemIndex(index); };
+    const auto remove = [this](int index) { clipboard_.removeClipboardItem(index); };
+    while (views_.size() < shown.size()) {
+        auto* view = new ImageEntryView(tap, remove, row_);
+        rowLayout_->insertWidget(rowLayout_->count() - 1, view);
+        views_.push_back(view);
+    }
+    // An action of a view may have led here: views that go are deleted later.
+    while (views_.size() > shown.size()) {
+        ImageEntryView* view = views_.back();
+        views_.pop_back();
+        rowLayout_->removeWidget(view);
+        view->hide();
+        view->deleteLater();
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        views_[i]->present(shown[i].index, int(i), shown[i].bytes, selected == shown[i].index);
+        views_[i]->setThumbnail(thumbnail(shown[i].bytes, side_), side_);
+    }
+}
+
+void ClipboardImageItems::retranslate() {
+    hint_->setText(AppLocalizations::of(this).translate(QStringLiteral("clipboard_image_hint")));
+    placeHint();
+}
+
+void ClipboardImageItems::placeHint() {
+    hint_->adjustSize();
+    hint_->move(width() - hint_->width() - 6, height() - hint_->height() - 2);
+    hint_->raise();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class ClipboardViewModel;
+class ImageEntryView;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+
+// The clipboard's picture entries in one horizontally scrolling row of square
+// thumbnails, their side 13 % of the window's height, with a hint in the bottom
+// right corner. Each view keeps the index of its entry in the whole list.
+class ClipboardImageItems : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ClipboardImageItems(ClipboardViewModel& clipboard, QWidget* parent = nullptr);
+    ~ClipboardImageItems() override;
+
+    // The thumbnails' side for the current window.
+    int thumbnailSide() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // A picture decoded once, and its thumbnail at the last side asked for.
+    struct Thumbnail {
+        QByteArray bytes; // keeps the data, and so the key, alive
+        QImage decoded;
+        QPixmap scaled;
+    };
+
+    void rebuild();
+    void followWindow();
+    void applySide();
+    const QPixmap& thumbnail(const QByteArray& bytes, int side);
+    void retranslate();
+    void placeHint();
+
+    ClipboardViewModel& clipboard_;
+    QScrollArea* scroll_;
+    QWidget* row_;
+    QHBoxLayout* rowLayout_;
+    QLabel* hint_;
+    QPointer<QWidget> window_;
+    int side_ = 0;
+    std::vector<ImageEntryView*> views_;
+    // By the address of the entry's bytes: an entry's data is shared, never copied.
+    QHash<const char*, Thumbnail> thumbnails_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class ClipboardTextItems;
+class ClipboardViewModel;
+class QPushButton;
+class QScrollArea;
+
+// The workspace's clipboard section: the monitoring toggle and the button that
+// clears the list, above the text entries in a vertically scrolling area.
+class ClipboardSection : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ClipboardSection(ClipboardViewModel& clipboard, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    // The fetch button of a page-address entry: the entry's index and its text.
+    void fetchRequested(int index, const QString& url);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The toggle's look, tooltip and icons after a change of state, theme or language.
+    void refresh();
+
+    ClipboardViewModel& clipboard_;
+    QPushButton* pause_;
+    QPushButton* clear_;
+    QScrollArea* scroll_;
+    ClipboardTextItems* items_;
+    bool paused_ = false;
+};

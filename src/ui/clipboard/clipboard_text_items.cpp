@@ -1,0 +1,386 @@
+#include "clipboard_text_items.h"
+
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/l10n/app_localizations.h"
+#include "ui/kit/icons.h"
+#include "ui/widgets/flow_layout.h"
+
+#include <QEnterEvent>
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int chipMaxWidth = 280;
+constexpr int chipPaddingX = 12;
+constexpr int chipPaddingY = 8;
+constexpr int cardPadding = 12;
+constexpr int linkIconSize = 20;
+constexpr int fetchWidth = 36;
+constexpr int deleteSize = 20;
+constexpr int maxLines = 2;
+constexpr qreal radius = 10;
+
+// `amount` (0..1) of the way from `base` to `over`.
+QColor mix(const QColor& base, const QColor& over, qreal amount) {
+    return QColor::fromRgbF(float(base.redF() + (over.redF() - base.redF()) * amount),
+                            float(base.greenF() + (over.greenF() - base.greenF()) * amount),
+                            float(base.blueF() + (over.blueF() - base.blueF()) * amount));
+}
+
+// `text` wrapped into `width` (anywhere when a word is too long), at most `lines`
+// lines, the last one cut with an ellipsis when text remains.
+QStringList fittedLines(const QString& text, const QFont& font, int width, int lines) {
+    QString flat = text;
+    flat.remove(QLatin1Char('\r'));
+    flat.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const QFontMetrics metrics(font);
+    QStringList result;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (result.size() == lines - 1) {
+            QString rest = flat.mid(line.textStart());
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            result << metrics.elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        QString shown = flat.mid(line.textStart(), line.textLength());
+        shown.remove(QChar::LineSeparator);
+        result << shown;
+    }
+    layout.endLayout();
+    return result.isEmpty() ? QStringList{QString()} : result;
+}
+
+// The widest line of `text` as written, without wrapping, rounded up so that the
+// line still fits when laid out at that width.
+int naturalWidth(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return int(std::ceil(widest)) + 1;
+}
+
+} // namespace
+
+EntryButton::EntryButton(QString iconName, Shape shape, QWidget* parent)
+    : QAbstractButton(parent)
+    , iconName_(std::move(iconName))
+    , shape_(shape)
+    , opacity_(new QGraphicsOpacityEffect(this))
+    , fade_(new QPropertyAnimation(opacity_, "opacity", this)) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    opacity_->setOpacity(1.0);
+    setGraphicsEffect(opacity_);
+    fade_->setDuration(150);
+    fade_->setStartValue(0.0);
+    fade_->setEndValue(1.0);
+}
+
+void EntryButton::fadeIn() {
+    if (!isHidden())
+        return;
+    opacity_->setOpacity(0.0);
+    show();
+    fade_->start();
+}
+
+void EntryButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool hot = underMouse() || hasFocus() || isDown();
+    QColor fill;
+    QColor glyph;
+    QPainterPath shape;
+    if (shape_ == Shape::circle) {
+        fill = palette().color(QPalette::BrightText);
+        glyph = palette().color(QPalette::Base);
+        shape.addEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        fill = palette().color(QPalette::Highlight);
+        glyph = palette().color(QPalette::HighlightedText);
+        // Square on the left, rounded like the card on the right.
+        const QRectF box(rect());
+        shape.addRoundedRect(box, radius - 2, radius - 2);
+        QPainterPath left;
+        left.addRect(box.adjusted(0, 0, -box.width() / 2, 0));
+        shape = shape.united(left);
+    }
+    if (hot)
+        fill = fill.lighter(115);
+    painter.fillPath(shape, fill);
+    const int side = shape_ == Shape::circle ? width() * 7 / 10 : 20;
+    const QPixmap pixmap = icons::pixmap(iconName_, glyph, side);
+    painter.drawPixmap(QRect(QPoint(0, 0), QSize(side, side))
+                           .translated(rect().center() - QPoint(side / 2, side / 2)),
+                       pixmap);
+}
+
+// One text entry: a chip, or a card when the text is a page address.
+class TextEntryView : public QWidget {
+public:
+    struct Actions {
+        std::function<void(int)> tap;
+        std::function<void(int)> remove;
+        std::function<void(int, const QString&)> fetch;
+    };
+
+    TextEntryView(bool card, Actions actions, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , card_(card)
+        , actions_(std::move(actions))
+        , delete_(new EntryButton(QStringLiteral("close"), EntryButton::Shape::circle, this)) {
+        setProperty("kind", card ? QStringLiteral("card") : QStringLiteral("chip"));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        delete_->setObjectName(QStringLiteral("deleteButton"));
+        delete_->setFixedSize(deleteSize, deleteSize);
+        delete_->hide();
+        connect(delete_, &QAbstractButton::clicked, this, [this] { actions_.remove(index_); });
+        if (card) {
+            fetch_ =
+                new EntryButton(QStringLiteral("download"), EntryButton::Shape::rightEdge, this);
+            fetch_->setObjectName(QStringLiteral("fetchButton"));
+            connect(fetch_, &QAbstractButton::clicked, this,
+                    [this] { actions_.fetch(index_, text_); });
+            QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            policy.setHeightForWidth(true);
+            setSizePolicy(policy);
+        } else {
+            setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+    }
+
+    bool isCard() const { return card_; }
+
+    void present(int index, const QString& text, bool selected) {
+        const bool textChanged = text != text_;
+        index_ = index;
+        text_ = text;
+        selected_ = selected;
+        setProperty("selected", selected);
+        setObjectName(QStringLiteral("clipboard_text_%1").arg(index));
+        retranslate();
+        if (textChanged) {
+            natural_ = naturalWidth(text_, font());
+            lines_.clear();
+            updateGeometry();
+        }
+        update();
+    }
+
+    QSize sizeHint() const override {
+        if (card_)
+            return {320, heightForWidth(320)};
+        const int content = std::min(natural_, chipMaxWidth - 2 * chipPaddingX);
+        const int width = std::max(content + 2 * chipPaddingX, deleteSize + 2 * chipPaddingX);
+        return {width, int(lines(content).size()) * fontMetrics().lineSpacing() + 2 * chipPaddingY};
+    }
+    QSize minimumSizeHint() const override { return card_ ? QSize(160, 44) : sizeHint(); }
+    bool hasHeightForWidth() const override { return card_; }
+    int heightForWidth(int width) const override {
+        if (!card_)
+            return sizeHint().height();
+        const int used = int(lines(cardTextWidth(width)).size()) * fontMetrics().lineSpacing();
+        return std::max(44, used + 2 * cardPadding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPalette& colours = palette();
+        const QColor surface = colours.color(QPalette::AlternateBase);
+        const QColor primary = colours.color(QPalette::Highlight);
+        const qreal border = selected_ ? 2 : 1;
+        QColor fill = surface;
+        if (selected_)
+            fill = mix(surface, primary, card_ ? 0.24 : 0.14);
+        else if (card_)
+            fill = mix(surface, primary, 0.05);
+        QColor edge = selected_ ? primary : colours.color(QPalette::Mid);
+        if (!selected_ && hasFocus())
+            edge = colours.color(QPalette::Dark);
+        painter.setPen(QPen(edge, border));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(
+            QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2), radius,
+            radius);
+
+        const QFontMetrics metrics = fontMetrics();
+        QFont font = this->font();
+        int left = chipPaddingX;
+        int top = chipPaddingY;
+        int textWidth = width() - 2 * chipPaddingX;
+        if (card_) {
+            top =
+                (height() - int(lines(cardTextWidth(width())).size()) * metrics.lineSpacing()) / 2;
+            textWidth = cardTextWidth(width());
+            const QPixmap link = icons::pixmap(QStringLiteral("link"), primary, linkIconSize);
+            painter.drawPixmap(cardPadding, (height() - linkIconSize) / 2, link);
+            left = cardPadding + linkIconSize + 8;
+            font.setUnderline(true);
+            painter.setPen(colours.color(QPalette::Link));
+        } else {
+            painter.setPen(colours.color(QPalette::WindowText));
+        }
+        painter.setFont(font);
+        int baseline = top + metrics.ascent();
+        for (const QString& line : lines(textWidth)) {
+            painter.drawText(left, baseline, line);
+            baseline += metrics.lineSpacing();
+        }
+    }
+
+    void resizeEvent(QResizeEvent*) override {
+        if (card_) {
+            fetch_->setGeometry(width() - fetchWidth - 1, 1, fetchWidth, height() - 2);
+            delete_->move(fetch_->x() - deleteSize - 4, 4);
+        } else {
+            delete_->move(width() - deleteSize - 2, 2);
+        }
+    }
+
+    void enterEvent(QEnterEvent*) override { delete_->fadeIn(); }
+    void leaveEvent(QEvent*) override { delete_->hide(); }
+
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            actions_.tap(index_);
+    }
+    // The keyboard's way to the hover-only delete button: the Delete key.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+            event->key() == Qt::Key_Enter)
+            actions_.tap(index_);
+        else if (event->key() == Qt::Key_Delete)
+            actions_.remove(index_);
+        else
+            QWidget::keyPressEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+            retranslate();
+        if (event->type() == QEvent::FontChange) {
+            natural_ = naturalWidth(text_, font());
+            lines_.clear();
+            updateGeometry();
+        }
+        QWidget::changeEvent(event);
+    }
+
+private:
+    static int cardTextWidth(int width) {
+        return std::max(40, width - cardPadding - linkIconSize - 8 - fetchWidth - deleteSize - 12);
+    }
+
+    // The shown lines for a text width, kept until the text, font or width changes.
+    const QStringList& lines(int width) const {
+        if (width != linesWidth_ || lines_.isEmpty()) {
+            lines_ = fittedLines(text_, font(), width, maxLines);
+            linesWidth_ = width;
+        }
+        return lines_;
+    }
+
+    void retranslate() {
+        const AppLocalizations texts = AppLocalizations::of(this);
+        const QString deleteText = texts.translate(QStringLiteral("delete"));
+        setAccessibleName(text_);
+        setToolTip(text_.size() > 80 ? text_.left(80) + QChar(0x2026) : text_);
+        delete_->setToolTip(deleteText);
+        delete_->setAccessibleName(deleteText + QLatin1Char(' ') + text_);
+        if (fetch_) {
+            const QString fetchText = texts.translate(QStringLiteral("fetch_product_data"));
+            fetch_->setToolTip(fetchText);
+            fetch_->setAccessibleName(fetchText + QLatin1Char(' ') + text_);
+        }
+    }
+
+    bool card_;
+    Actions actions_;
+    EntryButton* delete_;
+    EntryButton* fetch_ = nullptr;
+    int index_ = -1;
+    QString text_;
+    int natural_ = 0; // the text's width on one line
+    bool selected_ = false;
+    mutable QStringList lines_;
+    mutable int linesWidth_ = -1;
+};
+
+ClipboardTextItems::ClipboardTextItems(ClipboardViewModel& clipboard, QWidget* parent)
+    : QWidget(parent)
+    , clipboard_(clipboard)
+    , flow_(new FlowLayout(this, 8)) {
+    setObjectName(QStringLiteral("clipboardTextItems"));
+    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardTextItems::rebuild);
+    rebuild();
+}
+
+ClipboardTextItems::~ClipboardTextItems() = default;
+
+void ClipboardTextItems::rebuild() {
+    struct Shown {
+        int index;
+        QString text;
+        bool card;
+    };
+    std::vector<Shown> shown;
+    const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ClipboardItem& item = items[i];
+        if (item.type == ClipboardItemType::text && item.text && !item.text->isEmpty())
+            shown.push_back({int(i), *item.text, ClipboardViewModel::isUrlItem(item)});
+    }
+    const std::optional<int> selected = clipboard_.selectedClipboardItemIndex();
+
+    const TextEntryView::Actions actions{
+        .tap = [this](int index) { clipboard_.setSelectedClipboardItemIndex(index); },
+        .remove = [this](int index) { clipboard_.removeClipboardItem(index); },
+        .fetch = [this](int index, const QString& url) { emit fetchRequested(index, url); },
+    };
+    // An action of a view may have led here: views that go are deleted later.
+    const auto retire = [](TextEntryView* view) {
+        view->hide();
+        view->deleteLater();
+    };
+    while (flow_->count() > 0)
+        delete flow_->takeAt(0);
+    std::vector<TextEntryView*> views;
+    views.reserve(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        TextEntryView* view = i < views_.size() ? views_[i] : nullptr;
+        if (view && view->isCard() != shown[i].card) {
+            retire(view);
+            view = nullptr;
+        }
+        if (!view)
+            view = new TextEntryView(shown[i].card, actions, this);
+        view->present(shown[i].index, shown[i].text, selected == shown[i].index);
+        view->setVisible(true);
+        flow_->addWidget(view);
+        views.push_back(view);
+    }
+    for (std::size_t i = shown.size(); i < views_.size(); ++i)
+        retire(views_[i]);
+    views_ = std::move(views);
+}

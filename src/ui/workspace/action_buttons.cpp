@@ -1,0 +1,68 @@
+#include "action_buttons.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/kit/icons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+ActionButtons::ActionButtons(QWidget* parent)
+    : QWidget(parent)
+    , clip_(new QPushButton)
+    , clipAll_(new QPushButton)
+    , clearAll_(new QPushButton) {
+    setObjectName(QStringLiteral("actionButtons"));
+    clip_->setObjectName(QStringLiteral("saveButton"));
+    clipAll_->setObjectName(QStringLiteral("saveAllButton"));
+    clearAll_->setObjectName(QStringLiteral("clearAllButton"));
+    clip_->setProperty("filled", true);
+    clipAll_->setProperty("filled", true);
+    clearAll_->setProperty("danger", true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 8, 0, 0);
+    row->addWidget(clip_);
+    row->addStretch();
+    row->addWidget(clipAll_);
+    row->addStretch();
+    row->addWidget(clearAll_);
+    connect(clip_, &QPushButton::clicked, this, &ActionButtons::clipRequested);
+    connect(clipAll_, &QPushButton::clicked, this, &ActionButtons::clipAllRequested);
+    connect(clearAll_, &QPushButton::clicked, this, &ActionButtons::clearAllRequested);
+    retranslate();
+}
+
+void ActionButtons::setBusy(bool busy) {
+    for (QPushButton* button : {clip_, clipAll_, clearAll_})
+        button->setEnabled(!busy);
+}
+
+void ActionButtons::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    clip_->setText(texts.translate(QStringLiteral("clip")));
+    clip_->setToolTip(texts.translate(QStringLiteral("tooltip_save_product")));
+    clipAll_->setText(texts.translate(QStringLiteral("clip_all")));
+    clipAll_->setToolTip(texts.translate(QStringLiteral("tooltip_save_all_products")));
+    clearAll_->setText(texts.translate(QStringLiteral("clear_all")));
+    clearAll_->setToolTip(texts.translate(QStringLiteral("tooltip_clear_all_products")));
+    clearAll_->setIcon(icons::icon(QStringLiteral("delete"), Qt::white, 18));
+    if (isVisible())
+        resizeEvent(nullptr);
+}
+
+void ActionButtons::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ActionButtons::resizeEvent(QResizeEvent* event) {
+    if (event)
+        QWidget::resizeEvent(event);
+    // Each button is 11 % of the window wide and 5 % of it high, or as wide as its
+    // text needs in a language with longer words.
+    const int width = window()->width() * 11 / 100;
+    const int height = std::max(36, window()->height() * 5 / 100);
+    for (QPushButton* button : {clip_, clipAll_, clearAll_})
+        button->setFixedSize(std::max(width, button->sizeHint().width()), height);
+}

@@ -1,0 +1,87 @@
+#include "field_editor.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/kit/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QString valueText(const Json& value) {
+    if (value.is_null())
+        return {};
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    return QString::fromStdString(value.dump());
+}
+
+FieldEditor::FieldEditor(const QString& key, const QString& label, bool readOnly, QWidget* parent)
+    : QWidget(parent)
+    , key_(key)
+    , label_(label)
+    , readOnly_(readOnly)
+    , title_(new QLabel(label))
+    , row_(new QHBoxLayout)
+    , clear_(new QToolButton)
+    , error_(new QLabel) {
+    setObjectName(QStringLiteral("field_") + key);
+    setAccessibleName(label);
+    title_->setProperty("role", QStringLiteral("fieldLabel"));
+    clear_->setObjectName(QStringLiteral("clearField"));
+    clear_->setAutoRaise(true);
+    clear_->setCursor(Qt::PointingHandCursor);
+    clear_->setFocusPolicy(Qt::NoFocus);
+    clear_->hide();
+    // Fields line up whether or not they show the button.
+    QSizePolicy keepPlace = clear_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    clear_->setSizePolicy(keepPlace);
+    connect(clear_, &QToolButton::clicked, this, [this] {
+        showError({});
+        clear();
+    });
+    error_->setProperty("role", QStringLiteral("fieldError"));
+    error_->setWordWrap(true);
+    error_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(title_);
+    row_->setSpacing(4);
+    row_->addWidget(clear_);
+    layout->addLayout(row_);
+    layout->addWidget(error_);
+    retranslate();
+}
+
+void FieldEditor::setControl(QWidget* control) {
+    control->setAccessibleName(label_);
+    row_->insertWidget(0, control, 1);
+    setFocusProxy(control);
+}
+
+void FieldEditor::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString tip = texts.translate(QStringLiteral("tooltip_clear_field"));
+    clear_->setToolTip(tip);
+    clear_->setAccessibleName(tip);
+    clear_->setIcon(
+        icons::icon(QStringLiteral("delete"), palette().color(QPalette::PlaceholderText), 18));
+    if (!error_->isHidden())
+        validate();
+}
+
+QString FieldEditor::error() const {
+    return error_->isHidden() ? QString() : error_->text();
+}
+
+void FieldEditor::showError(const QString& message) {
+    error_->setText(message);
+    error_->setVisible(!message.isEmpty());
+}
+
+void FieldEditor::setHoldsValue(bool holds) {
+    clear_->setVisible(holds && !readOnly_);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "extract/json.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+// A value as a text field shows it: the text itself, numbers and flags written out,
+// empty for null.
+QString valueText(const Json& value);
+
+// The selected clipboard entry handed to a field, when it is of the kind the field
+// takes; taking it marks the entry used and clears the selection.
+using ClipboardTake = std::function<std::optional<QString>()>;
+
+// One editor of a schema field, built once per schema: its label above, the control
+// with a clear button while it holds a value, and the field's error below. Values
+// set from the model emit nothing; a change by the user emits `edited`.
+class FieldEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    FieldEditor(const QString& key, const QString& label, bool readOnly, QWidget* parent = nullptr);
+
+    const QString& key() const { return key_; }
+    const QString& label() const { return label_; }
+    bool isReadOnly() const { return readOnly_; }
+    bool isRequired() const { return required_; }
+    void setRequired(bool required) { required_ = required; }
+
+    virtual void setValue(const Json& value) = 0;
+    // Typed text that the model has not received yet; the form leaves such an
+    // editor alone while the same product stays shown.
+    virtual bool hasPendingEdit() const { return false; }
+    // Writes the pending typed text (through `edited`).
+    virtual void commit() {}
+    // Shows the field's error and returns it; empty when the value passes.
+    virtual QString validate() { return {}; }
+    virtual void retranslate();
+    QString error() const;
+
+Q_SIGNALS:
+    void edited(const Json& value);
+
+protected:
+    void setControl(QWidget* control);
+    void showError(const QString& message);
+    // The clear button shows while the field holds a value, unless it is read-only.
+    void setHoldsValue(bool holds);
+    virtual void clear() = 0;
+
+private:
+    QString key_;
+    QString label_;
+    bool readOnly_;
+    bool required_ = false;
+    QLabel* title_;
+    QHBoxLayout* row_;
+    QToolButton* clear_;
+    QLabel* error_;
+};

@@ -1,0 +1,108 @@
+#include "product_card.h"
+
+#include "ui/kit/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QString textOf(const Json& values, const char* key) {
+    if (!values.contains(key) || values[key].is_null())
+        return {};
+    const Json& value = values[key];
+    return value.is_string() ? QString::fromStdString(value.get<std::string>())
+                             : QString::fromStdString(value.dump());
+}
+
+// The product's picture as stored in a picture field, when it decodes.
+QByteArray pictureOf(const Json& values) {
+    for (const char* key : {"image_1920", "image", "images"}) {
+        const QString text = textOf(values, key);
+        if (text.isEmpty())
+            continue;
+        if (const auto bytes = QByteArray::fromBase64Encoding(
+                text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors))
+            return *bytes;
+    }
+    return {};
+}
+
+} // namespace
+
+ProductCard::ProductCard(QWidget* parent)
+    : QFrame(parent)
+    , picture_(new QLabel)
+    , name_(new QLabel)
+    , remove_(new QToolButton) {
+    setObjectName(QStringLiteral("productCard"));
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 8, 4, 8);
+    row->setSpacing(8);
+    picture_->setObjectName(QStringLiteral("productCardPicture"));
+    picture_->setAlignment(Qt::AlignCenter);
+    row->addWidget(picture_, 0, Qt::AlignTop);
+    name_->setObjectName(QStringLiteral("productCardName"));
+    name_->setWordWrap(true);
+    row->addWidget(name_, 1);
+    remove_->setObjectName(QStringLiteral("productCardRemove"));
+    remove_->setAutoRaise(true);
+    remove_->setToolTip(QStringLiteral("Remove product"));
+    remove_->setIconSize(QSize(14, 14));
+    connect(remove_, &QToolButton::clicked, this, &ProductCard::removeRequested);
+    row->addWidget(remove_, 0, Qt::AlignTop);
+}
+
+QString ProductCard::displayName(const Json& values, bool current, const QString& currentText) {
+    if (const QString title = textOf(values, "title"); !title.isEmpty())
+        return title;
+    if (const QString name = textOf(values, "name"); !name.isEmpty())
+        return name;
+    return current ? currentText : QStringLiteral("Untitled");
+}
+
+void ProductCard::display(const Json& values, bool current, const QString& currentText,
+                          int pictureSide) {
+    const QString name = displayName(values, current, currentText);
+    const QFontMetrics metrics(name_->font());
+    // Two lines at most: the second ends with an ellipsis when the name is longer.
+    const int width = std::max(40, name_->width());
+    // Word wrapping loses part of a line's width: leave room for it.
+    name_->setMaximumHeight(2 * metrics.lineSpacing() + 2);
+    name_->setText(
+        metrics.elidedText(name, Qt::ElideRight, 2 * width - 6 * metrics.averageCharWidth()));
+    name_->setToolTip(name);
+    setAccessibleName(name);
+    remove_->setAccessibleName(QStringLiteral("Remove product ") + name);
+    remove_->setIcon(icons::icon(QStringLiteral("close"), palette().color(QPalette::Text), 14));
+
+    const QByteArray bytes = pictureOf(values);
+    picture_->setFixedSize(pictureSide, pictureSide);
+    if (bytes != shownPicture_ || picture_->pixmap().isNull()) {
+        shownPicture_ = bytes;
+        QPixmap pixmap;
+        if (bytes.isEmpty() || !pixmap.loadFromData(bytes))
+            pixmap = icons::pixmap(QStringLiteral("image"),
+                                   palette().color(QPalette::PlaceholderText), pictureSide / 2);
+        else
+            pixmap = pixmap.scaled(pictureSide, pictureSide, Qt::KeepAspectRatio,
+                                   Qt::SmoothTransformation);
+        picture_->setPixmap(pixmap);
+    }
+    if (property("current").toBool() != current) {
+        setProperty("current", current);
+        style()->unpolish(this);
+        style()->polish(this);
+    }
+}
+
+void ProductCard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT chosen();
+    QFrame::mouseReleaseEvent(event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "extract/json.h"
+
+#include <QFrame>
+
+class QLabel;
+class QToolButton;
+
+// One product of the list: its picture, its name, and a button that removes it.
+class ProductCard : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit ProductCard(QWidget* parent = nullptr);
+
+    // Shows the product; `currentText` names a current product without a name.
+    void display(const Json& values, bool current, const QString& currentText, int pictureSide);
+
+    // The name a card shows: title, else name, else (current) "Current product", else
+    // "Untitled".
+    static QString displayName(const Json& values, bool current, const QString& currentText);
+
+Q_SIGNALS:
+    void chosen();
+    void removeRequested();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* picture_;
+    QLabel* name_;
+    QToolButton* remove_;
+    QByteArray shownPicture_;
+};

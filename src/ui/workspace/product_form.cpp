@@ -1,0 +1,440 @@
+#include "product_form.h"
+
+#include "attributes_editor.h"
+#include "choice_field_editor.h"
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/l10n/app_localizations.h"
+#include "core/products/product_view_model.h"
+#include "link_field_editor.h"
+#include "picture_field_editor.h"
+#include "text_field_editor.h"
+#include "ui/kit/form_field.h"
+#include "ui/kit/icons.h"
+#include "ui/widgets/flow_layout.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QLabel* heading() {
+    auto* label = new QLabel;
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    label->setFont(font);
+    return label;
+}
+
+QFrame* line() {
+    auto* divider = new QFrame;
+    divider->setProperty("role", QStringLiteral("divider"));
+    return divider;
+}
+
+QVBoxLayout* column(QWidget* parent) {
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    return layout;
+}
+
+QString text(const Json& entry, const char* name) {
+    const Json value = entry.is_object() ? entry.value(name, Json()) : Json();
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
+bool flag(const Json& entry, const char* name) {
+    return entry.is_object() && entry.value(name, Json()).is_boolean() && entry[name].get<bool>();
+}
+
+// Puts the widgets of a layout in the given order, moving only when it differs.
+void reorder(QLayout& layout, std::vector<FieldEditor*>& current,
+             const std::vector<FieldEditor*>& wanted, int offset = 0) {
+    if (current == wanted)
+        return;
+    current = wanted;
+    for (FieldEditor* editor : wanted)
+        layout.removeWidget(editor);
+    auto* box = qobject_cast<QBoxLayout*>(&layout);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (box)
+            box->insertWidget(offset + int(i), wanted[i]);
+        else
+            layout.addWidget(wanted[i]);
+    }
+}
+
+} // namespace
+
+ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboard, QWidget* parent)
+    : QWidget(parent)
+    , products_(products)
+    , clipboard_(clipboard)
+    , search_(new QLineEdit)
+    , requiredHeading_(heading())
+    , otherDivider_(new QWidget)
+    , otherLabel_(new QLabel)
+    , attributesHeading_(heading())
+    , attributes_(new AttributesEditor(products, clipboard))
+    , picturesHeading_(heading())
+    , picturesArea_(new QWidget)
+    , optionalHeading_(heading()) {
+    setObjectName(QStringLiteral("productForm"));
+    search_->setObjectName(QStringLiteral("fieldSearch"));
+    search_->setClearButtonEnabled(true);
+    search_->addAction(
+        icons::icon(QStringLiteral("search"), palette().color(QPalette::PlaceholderText), 18),
+        QLineEdit::LeadingPosition);
+    connect(search_, &QLineEdit::textChanged, this, &ProductForm::applySearch);
+
+    requiredHeading_->setObjectName(QStringLiteral("requiredHeading"));
+    requiredHeading_->setProperty("role", QStringLiteral("fieldError")); // the error colour
+    otherDivider_->setObjectName(QStringLiteral("otherDivider"));
+    otherLabel_->setProperty("role", QStringLiteral("secondary"));
+    auto* dividerRow = new QHBoxLayout(otherDivider_);
+    dividerRow->setContentsMargins(0, 4, 0, 4);
+    dividerRow->addWidget(line(), 1, Qt::AlignVCenter);
+    dividerRow->addWidget(otherLabel_);
+    dividerRow->addWidget(line(), 1, Qt::AlignVCenter);
+    attributesHeading_->setObjectName(QStringLiteral("attributesHeading"));
+    picturesHeading_->setObjectName(QStringLiteral("picturesHeading"));
+    picturesArea_->setObjectName(QStringLiteral("pictures"));
+    pictures_ = new FlowLayout(picturesArea_, 12);
+    optionalHeading_->setObjectName(QStringLiteral("optionalHeading"));
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("formContent"));
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    auto* requiredArea = new QWidget;
+    required_ = column(requiredArea);
+    auto* otherArea = new QWidget;
+    other_ = column(otherArea);
+    auto* optionalArea = new QWidget;
+    optionalArea->setObjectName(QStringLiteral("optionalFields"));
+    optional_ = column(optionalArea);
+    layout->addWidget(search_);
+    layout->addWidget(requiredHeading_);
+    layout->addWidget(requiredArea);
+    layout->addWidget(otherDivider_);
+    layout->addWidget(otherArea);
+    layout->addSpacing(8);
+    layout->addWidget(attributesHeading_);
+    layout->addWidget(attributes_);
+    layout->addSpacing(8);
+    layout->addWidget(picturesHeading_);
+    layout->addWidget(picturesArea_);
+    layout->addSpacing(8);
+    layout->addWidget(optionalHeading_);
+    layout->addWidget(optionalArea);
+    layout->addStretch();
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("formScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    buildFields();
+    connect(&products_, &ProductViewModel::changed, this, &ProductForm::onModelChanged);
+    onModelChanged();
+    retranslate();
+    applySearch();
+}
+
+ProductForm::~ProductForm() {
+    // The focus leaves a field while the widgets go; the model may be gone by then
+    // (whoever replaces the form commits first).
+    for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
+        for (const Field& field : *group)
+            disconnect(field.editor, nullptr, this, nullptr);
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+}
+
+void ProductForm::buildFields() {
+    for (const auto& [name, entry] : products_.fieldSchema().items()) {
+        const QString key = QString::fromStdString(name);
+        if (key.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            continue;
+        Field field;
+        field.key = key;
+        field.label = text(entry, "string");
+        const Json order = entry.is_object() ? entry.value("order", Json()) : Json();
+        field.order = order.is_number() ? order.get<int>() : 0;
+        const QString type = text(entry, "type");
+        if (flag(entry, "optional")) {
+            field.editor = buildEditor(field, type, true);
+            optionalFields_.push_back(field);
+        } else if (type == QLatin1String("binary")) {
+            field.editor = buildEditor(field, type, false);
+            pictureFields_.push_back(field);
+        } else {
+            field.required = flag(entry, "required");
+            field.editor = buildEditor(field, type, false);
+            field.editor->setRequired(field.required);
+            main_.push_back(field);
+        }
+    }
+    const auto byOrder = [](const Field& a, const Field& b) { return a.order < b.order; };
+    std::stable_sort(main_.begin(), main_.end(), byOrder);
+    std::stable_sort(optionalFields_.begin(), optionalFields_.end(), byOrder);
+    for (const Field& field : main_)
+        (field.required ? required_ : other_)->addWidget(field.editor);
+    for (const Field& field : optionalFields_) {
+        optional_->addWidget(field.editor);
+        optionalOrder_.push_back(field.editor);
+    }
+    for (const Field& field : pictureFields_) {
+        pictures_->addWidget(field.editor);
+        picturesOrder_.push_back(field.editor);
+    }
+
+    // The keyboard goes through the fields as they are shown.
+    std::vector<QWidget*> chain{search_};
+    for (const bool required : {true, false})
+        for (const Field& field : main_)
+            if (field.required == required)
+                chain.push_back(field.editor->focusProxy());
+    chain.push_back(&attributes_->nameField().line());
+    chain.push_back(&attributes_->valuesField().line());
+    chain.push_back(&attributes_->addButton());
+    for (const auto* group : {&pictureFields_, &optionalFields_})
+        for (const Field& field : *group)
+            chain.push_back(field.editor->focusProxy());
+    for (size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void ProductForm::focusFieldAfter(const FieldEditor* editor) {
+    std::vector<FieldEditor*> order;
+    for (const bool required : {true, false})
+        for (const Field& field : main_)
+            if (field.required == required)
+                order.push_back(field.editor);
+    const auto at = std::find(order.begin(), order.end(), editor);
+    if (at == order.end())
+        return;
+    for (auto next = at + 1; next != order.end(); ++next) {
+        if ((*next)->isVisibleTo(this) && !(*next)->isReadOnly()) {
+            (*next)->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    attributes_->nameField().line().setFocus(Qt::TabFocusReason);
+}
+
+FieldEditor* ProductForm::buildEditor(const Field& field, const QString& type, bool readOnly) {
+    const Json& entry = products_.fieldSchema()[field.key.toStdString()];
+    FieldEditor* editor = nullptr;
+    const Json selection = entry.is_object() ? entry.value("selection", Json()) : Json();
+    if (type == QLatin1String("many2one")) {
+        editor =
+            new LinkFieldEditor(field.key, field.label, entry.value("options", Json()), readOnly);
+    } else if (type == QLatin1String("binary")) {
+        auto* picture = new PictureFieldEditor(field.key, field.label);
+        picture->setPictureTake([this] { return takeClipboardPicture(); });
+        editor = picture;
+    } else if (selection.is_array() && !selection.empty()) {
+        editor = new ChoiceFieldEditor(field.key, field.label, selection, readOnly);
+    } else {
+        auto* textEditor = new TextFieldEditor(field.key, field.label, type, readOnly);
+        textEditor->setClipboardTake([this] { return takeClipboardText(); });
+        connect(textEditor, &TextFieldEditor::finished, this,
+                [this, textEditor] { focusFieldAfter(textEditor); });
+        editor = textEditor;
+    }
+    connect(editor, &FieldEditor::edited, this, [this, key = field.key](const Json& value) {
+        products_.updateField(shownIndex_, key, value);
+    });
+    return editor;
+}
+
+FieldEditor* ProductForm::editor(const QString& key) const {
+    for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
+        for (const Field& field : *group)
+            if (field.key == key)
+                return field.editor;
+    return nullptr;
+}
+
+bool ProductForm::validate() {
+    bool valid = true;
+    for (const Field& field : main_)
+        valid = field.editor->validate().isEmpty() && valid;
+    return valid;
+}
+
+void ProductForm::commitPendingEdit() {
+    for (const auto* group : {&main_, &optionalFields_})
+        for (const Field& field : *group)
+            if (field.editor->hasPendingEdit())
+                field.editor->commit();
+}
+
+void ProductForm::onModelChanged() {
+    if (updating_)
+        return;
+    QScopedValueRollback guard(updating_, true);
+    const int index = products_.currentProductIndex();
+    const size_t count = products_.products().size();
+    // After a removal the same index may hold another product.
+    const bool switched = index != shownIndex_ || count < productCount_;
+    if (switched) {
+        // Text typed for the product shown before belongs to it, as long as the list
+        // only grew and its place still holds it.
+        if (shownIndex_ >= 0 && count >= productCount_)
+            commitPendingEdit();
+        shownIndex_ = index;
+    }
+    productCount_ = count;
+    const Json& values = products_.currentProduct().values;
+    for (const auto* group : {&main_, &optionalFields_, &pictureFields_}) {
+        for (const Field& field : *group) {
+            if (!switched && field.editor->hasPendingEdit())
+                continue;
+            field.editor->setValue(values.value(field.key.toStdString(), Json()));
+        }
+    }
+    attributes_->refresh();
+    arrangeSections();
+}
+
+void ProductForm::arrangeSections() {
+    const Json& values = products_.currentProduct().values;
+    const auto holds = [&values](const Field& field) {
+        return !valueText(values.value(field.key.toStdString(), Json())).isEmpty();
+    };
+    const auto filledFirst = [&holds](const std::vector<Field>& fields) {
+        std::vector<FieldEditor*> order;
+        for (const bool filled : {true, false})
+            for (const Field& field : fields)
+                if (holds(field) == filled)
+                    order.push_back(field.editor);
+        return order;
+    };
+    reorder(*optional_, optionalOrder_, filledFirst(optionalFields_));
+    reorder(*pictures_, picturesOrder_, filledFirst(pictureFields_));
+}
+
+void ProductForm::applySearch() {
+    const QString query = search_->text();
+    const auto matches = [&query](const Field& field) {
+        return query.isEmpty() || field.key.contains(query, Qt::CaseInsensitive) ||
+               (field.label.isEmpty() ? field.key : field.label)
+                   .contains(query, Qt::CaseInsensitive);
+    };
+    int requiredShown = 0;
+    int otherShown = 0;
+    for (const Field& field : main_) {
+        const bool shown = matches(field);
+        field.editor->setVisible(shown);
+        (field.required ? requiredShown : otherShown) += shown ? 1 : 0;
+    }
+    int optionalShown = 0;
+    for (const Field& field : optionalFields_) {
+        const bool shown = matches(field);
+        field.editor->setVisible(shown);
+        optionalShown += shown ? 1 : 0;
+    }
+    const AppLocalizations texts = AppLocalizations::of(this);
+    requiredHeading_->setVisible(requiredShown > 0);
+    requiredHeading_->setText(QStringLiteral("%1 (%2)")
+                                  .arg(texts.translate(QStringLiteral("required_fields")))
+                                  .arg(requiredShown));
+    otherDivider_->setVisible(requiredShown > 0 && otherShown > 0);
+    picturesHeading_->setVisible(!pictureFields_.empty());
+    picturesArea_->setVisible(!pictureFields_.empty());
+    optionalHeading_->setVisible(optionalShown > 0);
+    optionalHeading_->setText(texts.optionalCount(optionalShown));
+}
+
+void ProductForm::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    search_->setPlaceholderText(texts.translate(QStringLiteral("search_fields")));
+    search_->setAccessibleName(search_->placeholderText());
+    otherLabel_->setText(texts.translate(QStringLiteral("other_fields")));
+    attributesHeading_->setText(QStringLiteral("Attributes"));
+    picturesHeading_->setText(texts.translate(QStringLiteral("images")));
+    for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
+        for (const Field& field : *group)
+            field.editor->retranslate();
+    attributes_->retranslate();
+    applySearch();
+}
+
+void ProductForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ProductForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (window() != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = window();
+        watchedWindow_->installEventFilter(this);
+    }
+    resizePictures();
+}
+
+bool ProductForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
+        resizePictures();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProductForm::resizePictures() {
+    // A thumbnail is 5.5 % of the window's height high and 3.5 % of its width wide.
+    const QSize window = this->window()->size();
+    const QSize size(std::max(24, qRound(window.width() * 0.035)),
+                     std::max(24, qRound(window.height() * 0.055)));
+    for (const auto* group : {&pictureFields_, &optionalFields_})
+        for (const Field& field : *group)
+            if (auto* picture = qobject_cast<PictureFieldEditor*>(field.editor))
+                picture->setThumbnailSize(size);
+}
+
+std::optional<QString> ProductForm::takeClipboardText() {
+    const std::optional<int> index = clipboard_.selectedClipboardItemIndex();
+    const auto& items = clipboard_.clipboardItems();
+    if (!index || *index < 0 || size_t(*index) >= items.size())
+        return std::nullopt;
+    const ClipboardItem& item = items[size_t(*index)];
+    if (item.type != ClipboardItemType::text || !item.text || item.text->isEmpty())
+        return std::nullopt;
+    const QString text = *item.text;
+    clipboard_.markUsed(*index);
+    clipboard_.clearSelectedClipboardItemIndex();
+    return text;
+}
+
+std::optional<QString> ProductForm::takeClipboardPicture() {
+    const std::optional<int> index = clipboard_.selectedClipboardItemIndex();
+    const auto& items = clipboard_.clipboardItems();
+    if (!index || *index < 0 || size_t(*index) >= items.size())
+        return std::nullopt;
+    const ClipboardItem& item = items[size_t(*index)];
+    if (item.type != ClipboardItemType::image || !item.base64Image || item.base64Image->isEmpty())
+        return std::nullopt;
+    const QString picture = *item.base64Image;
+    clipboard_.markUsed(*index);
+    clipboard_.clearSelectedClipboardItemIndex();
+    return picture;
+}

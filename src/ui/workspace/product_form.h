@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class AttributesEditor;
+class ClipboardViewModel;
+class FieldEditor;
+class PictureFieldEditor;
+class ProductViewModel;
+class QBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+
+// The form of the current product, generated from the field schema: a search box,
+// the required and the other fields, the attributes, the pictures and the optional
+// fields (read-only). Its editors are built once; when the model changes they only
+// receive the values, except one holding typed text while the same product stays.
+class ProductForm : public QWidget {
+    Q_OBJECT
+
+public:
+    ProductForm(ProductViewModel& products, ClipboardViewModel& clipboard,
+                QWidget* parent = nullptr);
+    ~ProductForm() override;
+
+    // Shows the fields' errors; true when every field passes.
+    bool validate();
+    // Writes typed text that has not reached the model yet to the product it was
+    // typed for. Call it before the current product changes or the form is replaced.
+    void commitPendingEdit();
+
+    QLineEdit& searchBox() { return *search_; }
+    FieldEditor* editor(const QString& key) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Field {
+        QString key;
+        QString label;
+        int order = 0;
+        bool required = false;
+        FieldEditor* editor = nullptr;
+    };
+
+    void buildFields();
+    FieldEditor* buildEditor(const Field& field, const QString& type, bool readOnly);
+    void focusFieldAfter(const FieldEditor* editor);
+    void onModelChanged();
+    void applySearch();
+    void arrangeSections();
+    void resizePictures();
+    void retranslate();
+    std::optional<QString> takeClipboardText();
+    std::optional<QString> takeClipboardPicture();
+
+    ProductViewModel& products_;
+    ClipboardViewModel& clipboard_;
+    QLineEdit* search_;
+    QLabel* requiredHeading_;
+    QWidget* otherDivider_;
+    QLabel* otherLabel_;
+    QLabel* attributesHeading_;
+    AttributesEditor* attributes_;
+    QLabel* picturesHeading_;
+    QWidget* picturesArea_;
+    QLayout* pictures_;
+    QLabel* optionalHeading_;
+    QBoxLayout* optional_;
+    QBoxLayout* required_;
+    QBoxLayout* other_;
+    std::vector<Field> main_;
+    std::vector<Field> optionalFields_;
+    std::vector<Field> pictureFields_;
+    std::vector<FieldEditor*> optionalOrder_;
+    std::vector<FieldEditor*> picturesOrder_;
+    int shownIndex_ = -1;
+    size_t productCount_ = 0;
+    bool updating_ = false;
+    QPointer<QWidget> watchedWindow_;
+};

@@ -1,0 +1,86 @@
+#include "product_list.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/products/product_view_model.h"
+#include "product_card.h"
+#include "ui/kit/icons.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+ProductList::ProductList(ProductViewModel& products, QWidget* parent)
+    : QWidget(parent)
+    , products_(products)
+    , cards_(new QVBoxLayout)
+    , add_(new QPushButton) {
+    setObjectName(QStringLiteral("productList"));
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("productListColumn"));
+    auto* inner = new QVBoxLayout(column);
+    inner->setContentsMargins(0, 0, 4, 0);
+    inner->setSpacing(8);
+    cards_->setSpacing(8);
+    inner->addLayout(cards_);
+    add_->setObjectName(QStringLiteral("addProductButton"));
+    add_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    add_->setProperty("filled", true);
+    connect(add_, &QPushButton::clicked, this, &ProductList::addRequested);
+    inner->addWidget(add_);
+    inner->addStretch();
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    connect(&products_, &ProductViewModel::changed, this, &ProductList::refresh);
+    refresh();
+}
+
+void ProductList::refresh() {
+    const auto& products = products_.products();
+    while (shown_.size() > qsizetype(products.size()))
+        delete shown_.takeLast();
+    while (shown_.size() < qsizetype(products.size())) {
+        auto* card = new ProductCard;
+        const int index = int(shown_.size());
+        connect(card, &ProductCard::chosen, this,
+                [this, index] { products_.setCurrentProductIndex(index); });
+        connect(card, &ProductCard::removeRequested, this,
+                [this, index] { products_.removeProduct(index); });
+        cards_->addWidget(card);
+        shown_.append(card);
+    }
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString currentText = texts.translate(QStringLiteral("current_product"));
+    const int side = std::max(32, window()->width() * 45 / 1000);
+    for (qsizetype i = 0; i < shown_.size(); ++i)
+        shown_[i]->display(products[size_t(i)].values, int(i) == products_.currentProductIndex(),
+                           currentText, side);
+    // A narrow column keeps the plus alone, with the words as its tooltip.
+    const QString label = texts.translate(QStringLiteral("add_product"));
+    const int needed = add_->fontMetrics().horizontalAdvance(label) + 18 + 56;
+    add_->setText(needed <= width() ? label : QString());
+    add_->setToolTip(label);
+    add_->setAccessibleName(label);
+    add_->setIcon(
+        icons::icon(QStringLiteral("add"), palette().color(QPalette::HighlightedText), 18));
+}
+
+void ProductList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange ||
+        event->type() == QEvent::PaletteChange)
+        refresh();
+    QWidget::changeEvent(event);
+}
+
+void ProductList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refresh();
+}

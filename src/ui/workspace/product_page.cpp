@@ -1,0 +1,351 @@
+#include "product_page.h"
+
+#include "action_buttons.h"
+#include "core/api/backend_api_client.h"
+#include "core/async/spawn.h"
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/clipboard/product_fetch.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/locale_provider.h"
+#include "core/net/picture_download.h"
+#include "core/ports/app_info.h"
+#include "core/products/field_conversion.h"
+#include "core/products/product_view_model.h"
+#include "core/registry/crm_registration.h"
+#include "core/registry/service_locator.h"
+#include "core/settings/app_settings.h"
+#include "core/theme/theme_provider.h"
+#include "product_form.h"
+#include "product_list.h"
+#include "title_bar.h"
+#include "ui/auth/consent_flow.h"
+#include "ui/clipboard/clipboard_image_items.h"
+#include "ui/clipboard/clipboard_section.h"
+#include "ui/kit/confirm_dialog.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/widget_screen_context.h"
+#include "ui/settings/settings_dialog.h"
+#include "ui/settings/theme_picker.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/routes.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor errorColour(0xDC, 0x26, 0x26);
+
+// A save keeps the model it saves from, so that it ends well when the page has
+// closed meanwhile; the context then sees that the screen is gone.
+QCoro::Task<> saveOn(std::shared_ptr<ProductViewModel> products,
+                     std::shared_ptr<WidgetScreenContext> context, bool all) {
+    if (all)
+        co_await products->saveProducts(*context);
+    else
+        co_await products->saveProduct(*context);
+}
+
+// The sign-out warning's question, or nothing when there is no work to lose.
+std::optional<Confirmation> logoutWarning(bool filled, std::size_t products) {
+    if (products == 0 || (products == 1 && !filled))
+        return std::nullopt;
+    Confirmation question{
+        QStringLiteral("warning"),       errorColour, {}, {}, QStringLiteral("Cancel"),
+        QStringLiteral("Log out anyway")};
+    if (products == 1) {
+        question.title = QStringLiteral("Unsaved Work");
+        question.message = QStringLiteral("You began to fill in the product. Are you sure you "
+                                          "want to disconnect? You will lose your work.");
+    } else {
+        question.title = QStringLiteral("Unsaved Products");
+        question.message = QStringLiteral("You have %1 unsaved product%2. They will be lost if "
+                                          "you log out.")
+                               .arg(products)
+                               .arg(products < 2 ? QString() : QStringLiteral("s"));
+    }
+    return question;
+}
+
+} // namespace
+
+ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
+                         const std::optional<Json>& fieldSchema,
+                         const std::optional<Json>& crmConnectionInfo, QWidget* parent)
+    : QWidget(parent)
+    , locator_(locator)
+    , navigator_(navigator)
+    , fieldSchema_(fieldSchema)
+    , crmConnectionInfo_(crmConnectionInfo)
+    , products_(createProductViewModel(locator, fieldSchema.value_or(Json::object())))
+    , clipboard_(locator.get<ClipboardViewModel>())
+    , pictures_(locator.get<PictureDownloader>()) {
+    setObjectName(QStringLiteral("productPage"));
+    titleBar_ = new TitleBar(locator.get<LocaleProvider>(), *products_);
+    clipboardSection_ = new ClipboardSection(clipboard_);
+    productList_ = new ProductList(*products_);
+    formBox_ = buildFormBox();
+    pictureStrip_ = new ClipboardImageItems(clipboard_);
+
+    auto* mainRow = new QHBoxLayout;
+    mainRow->setContentsMargins(12, 0, 12, 0);
+    mainRow->setSpacing(12);
+    // The clipboard and the list share what the form (half the window) leaves, 4 : 2.
+    mainRow->addWidget(clipboardSection_, 4);
+    mainRow->addWidget(productList_, 2);
+    mainRow->addWidget(formBox_, 6);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(titleBar_);
+    column->addLayout(mainRow, 1);
+    column->addWidget(pictureStrip_);
+
+    connect(titleBar_, &TitleBar::logoutRequested, this, [this] { spawn(logout()); });
+    connect(titleBar_, &TitleBar::settingsRequested, this, &ProductPage::openSettings);
+    connect(clipboardSection_, &ClipboardSection::fetchRequested, this,
+            [this](int, const QString& url) { spawn(fetch(url)); });
+    connect(productList_, &ProductList::addRequested, this, &ProductPage::addProduct);
+    connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::checkForAuthError);
+}
+
+ProductPage::~ProductPage() = default;
+
+QWidget* ProductPage::buildFormBox() {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("formBox"));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!fieldSchema_ || fieldSchema_->empty()) {
+        layout->addWidget(buildNoSchemaNotice());
+        return box;
+    }
+    form_ = new ProductForm(*products_, clipboard_);
+    actions_ = new ActionButtons;
+    layout->addWidget(form_, 1);
+    layout->addWidget(actions_);
+    connect(actions_, &ActionButtons::clipRequested, this, [this] { spawn(save(false)); });
+    connect(actions_, &ActionButtons::clipAllRequested, this, [this] { spawn(save(true)); });
+    connect(actions_, &ActionButtons::clearAllRequested, this, [this] { spawn(clearAll()); });
+    return box;
+}
+
+QWidget* ProductPage::buildNoSchemaNotice() {
+    auto* notice = new QWidget;
+    notice->setObjectName(QStringLiteral("noSchemaNotice"));
+    auto* layout = new QVBoxLayout(notice);
+    layout->addStretch();
+    auto* icon = new QLabel;
+    icon->setPixmap(
+        icons::pixmap(QStringLiteral("cloud_off"), palette().color(QPalette::PlaceholderText), 64));
+    icon->setAlignment(Qt::AlignCenter);
+    layout->addWidget(icon);
+    noSchemaText_ = new QLabel;
+    noSchemaText_->setObjectName(QStringLiteral("noSchemaText"));
+    noSchemaText_->setWordWrap(true);
+    noSchemaText_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(noSchemaText_);
+    configureCrm_ = new QPushButton;
+    configureCrm_->setObjectName(QStringLiteral("configureCrmButton"));
+    configureCrm_->setFlat(true);
+    connect(configureCrm_, &QPushButton::clicked, this, [this] {
+        QUrl dashboard = locator_.isRegistered<AppSettings>()
+                             ? locator_.get<AppSettings>().websiteUrl
+                             : QUrl(AppSettings::defaultAddress);
+        dashboard.setPath(QStringLiteral("/dashboard/crm"));
+        QDesktopServices::openUrl(dashboard);
+    });
+    layout->addWidget(configureCrm_, 0, Qt::AlignCenter);
+    layout->addStretch();
+    connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::refreshNoSchemaNotice);
+    refreshNoSchemaNotice();
+    return notice;
+}
+
+// An administrator may set the CRM up on the web dashboard; anybody else is told to ask.
+void ProductPage::refreshNoSchemaNotice() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString role = products_->userRole().value_or(QString());
+    const bool admin = role == QLatin1String("admin") || role == QLatin1String("superadmin");
+    noSchemaText_->setText(
+        texts.translate(admin ? QStringLiteral("no_crm_admin") : QStringLiteral("no_crm_user")));
+    configureCrm_->setText(texts.translate(QStringLiteral("configure_crm")));
+    configureCrm_->setIcon(
+        icons::icon(QStringLiteral("open_in_new"), palette().color(QPalette::Link), 18));
+    configureCrm_->setVisible(admin);
+}
+
+// The CRM the products go to: as the connection details say, else the one whose
+// field names the schema uses.
+QString ProductPage::crmType() const {
+    if (crmConnectionInfo_ && crmConnectionInfo_->is_object() &&
+        crmConnectionInfo_->value("crmType", Json()).is_string())
+        return QString::fromStdString((*crmConnectionInfo_)["crmType"].get<std::string>());
+    const Json& schema = products_->fieldSchema();
+    const auto uses = [&schema](const QString& crm) {
+        int count = 0;
+        for (const char* generic : {"name", "description", "sku", "price", "brand", "category"}) {
+            const auto field = CrmFieldMapper::getCrmFieldName(crm, QString::fromLatin1(generic));
+            count += field && schema.is_object() && schema.contains(field->toStdString());
+        }
+        return count;
+    };
+    return uses(QStringLiteral("shopify")) > uses(QStringLiteral("odoo"))
+               ? QStringLiteral("shopify")
+               : QStringLiteral("odoo");
+}
+
+void ProductPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize window = this->window()->size();
+    formBox_->setFixedWidth(window.width() / 2);
+    pictureStrip_->setFixedHeight(window.height() * 18 / 100);
+    titleBar_->fitWidth(window.width());
+}
+
+void ProductPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (firstFrameDone_)
+        return;
+    firstFrameDone_ = true;
+    QTimer::singleShot(0, this, [this] { spawn(afterFirstFrame()); });
+}
+
+QCoro::Task<> ProductPage::afterFirstFrame() {
+    const std::shared_ptr<ProductViewModel> products = products_;
+    co_await products->loadUserInfo();
+}
+
+void ProductPage::checkForAuthError() {
+    if (!products_->hasAuthError())
+        return;
+    products_->clearAuthError(); // the same error is handled once
+    spawn(handleSessionExpired());
+}
+
+void ProductPage::addProduct() {
+    if (form_) {
+        form_->commitPendingEdit();
+        if (!form_->validate())
+            return;
+    }
+    products_->addProduct();
+}
+
+QCoro::Task<> ProductPage::fetch(QString url) {
+    if (form_)
+        form_->commitPendingEdit();
+    WidgetScreenContext context(*this);
+    const std::shared_ptr<ProductViewModel> products = products_;
+    const std::optional<Json> connection = Json{{"crmType", crmType().toStdString()}};
+    co_await handleFetchProductFromUrl(context, clipboard_, *products, pictures_, connection, url);
+}
+
+QCoro::Task<> ProductPage::save(bool all) {
+    QPointer<ProductPage> self(this);
+    form_->commitPendingEdit();
+    if (!form_->validate()) {
+        WidgetScreenContext(*this).showNotice(AppLocalizations::of(this).translate(QStringLiteral(
+                                                  "validation_required_fields_missing")),
+                                              errorColour.rgba(),
+                                              WidgetScreenContext::Icon::warning);
+        co_return;
+    }
+    const std::shared_ptr<ProductViewModel> products = products_;
+    const auto credentials = co_await products->getApiKeyAndUid();
+    if (!self)
+        co_return;
+    if (!credentials) {
+        co_await handleSessionExpired();
+        co_return;
+    }
+    auto context = std::make_shared<WidgetScreenContext>(*this);
+    if (!all) {
+        spawn(saveOn(products, context, false));
+        co_return;
+    }
+    actions_->setBusy(true);
+    co_await saveOn(products, context, true);
+    if (self)
+        actions_->setBusy(false);
+}
+
+QCoro::Task<> ProductPage::clearAll() {
+    QPointer<ProductPage> self(this);
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const Confirmation question{QStringLiteral("warning"),
+                                errorColour,
+                                texts.translate(QStringLiteral("confirm_action")),
+                                texts.translate(QStringLiteral("confirm_clear_all")),
+                                texts.translate(QStringLiteral("cancel")),
+                                texts.translate(QStringLiteral("clear_all"))};
+    const bool confirmed = co_await askConfirmation(this, question);
+    if (self && confirmed)
+        products_->clearAll();
+}
+
+QCoro::Task<> ProductPage::logout() {
+    QPointer<ProductPage> self(this);
+    if (form_)
+        form_->commitPendingEdit();
+    if (const auto warning =
+            logoutWarning(products_->hasAnyFilledData(), products_->products().size())) {
+        const bool confirmed = co_await askConfirmation(this, *warning);
+        if (!self || !confirmed)
+            co_return;
+    }
+    WidgetScreenContext context(*this);
+    context.showProgress(QString());
+    const std::shared_ptr<ProductViewModel> products = products_;
+    try {
+        co_await products->logout();
+    } catch (...) {
+        // Signing out goes on whatever the destination answered.
+    }
+    if (!self)
+        co_return;
+    unregisterDirectConnections(locator_);
+    context.closeProgress();
+    navigator_.replaceAll(routes::login);
+}
+
+QCoro::Task<> ProductPage::handleSessionExpired() {
+    if (handlingSessionExpiry_)
+        co_return;
+    handlingSessionExpiry_ = true;
+    QPointer<ProductPage> self(this);
+    BackendApiClient& client = locator_.get<BackendApiClient>();
+    try {
+        co_await client.clearTokens();
+    } catch (...) {
+        // The session is over either way.
+    }
+    if (!self)
+        co_return;
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const Confirmation notice{QStringLiteral("info"),
+                              palette().color(QPalette::Highlight),
+                              texts.translate(QStringLiteral("session_expired")),
+                              texts.translate(QStringLiteral("session_expired_message")),
+                              QString(),
+                              texts.translate(QStringLiteral("ok"))};
+    co_await askConfirmation(this, notice);
+    if (!self)
+        co_return;
+    unregisterDirectConnections(locator_);
+    navigator_.replaceAll(routes::login);
+}
+
+void ProductPage::openSettings() {
+    ThemeProvider& themes = locator_.get<ThemeProvider>();
+    const QString version = locator_.get<AppInfo>().version();
+    auto* dialog = new SettingsDialog(this, themes, version,
+                                      {[this, &themes] { (new ThemePicker(this, themes))->open(); },
+                                       [this] { spawn(showConsentSettings(this, locator_)); },
+                                       [this, version] { showAboutBox(this, version); }});
+    dialog->open();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "extract/json.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class ActionButtons;
+class ClipboardImageItems;
+class ClipboardSection;
+class ClipboardViewModel;
+class Navigator;
+class PictureDownloader;
+class ProductForm;
+class ProductList;
+class ProductViewModel;
+class QLabel;
+class QPushButton;
+class ServiceLocator;
+class TitleBar;
+
+// The workspace: the clipboard section and the product list beside the product
+// form (half the window), the clipboard's pictures along the bottom, the title bar
+// on top. It owns the product model of its visit; the clipboard model lives as long
+// as the application.
+class ProductPage : public QWidget {
+    Q_OBJECT
+
+public:
+    ProductPage(ServiceLocator& locator, Navigator& navigator,
+                const std::optional<Json>& fieldSchema,
+                const std::optional<Json>& crmConnectionInfo, QWidget* parent = nullptr);
+    ~ProductPage() override;
+
+    ProductViewModel& productModel() { return *products_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildFormBox();
+    QWidget* buildNoSchemaNotice();
+    void refreshNoSchemaNotice();
+    QString crmType() const;
+
+    QCoro::Task<> afterFirstFrame();
+    QCoro::Task<> fetch(QString url);
+    QCoro::Task<> save(bool all);
+    QCoro::Task<> clearAll();
+    QCoro::Task<> logout();
+    QCoro::Task<> handleSessionExpired();
+    void checkForAuthError();
+    void addProduct();
+    void openSettings();
+
+    ServiceLocator& locator_;
+    Navigator& navigator_;
+    std::optional<Json> fieldSchema_;
+    std::optional<Json> crmConnectionInfo_;
+    // Shared with saves still running when the page closes: they finish on the model.
+    std::shared_ptr<ProductViewModel> products_;
+    ClipboardViewModel& clipboard_;
+    PictureDownloader& pictures_;
+    TitleBar* titleBar_;
+    ClipboardSection* clipboardSection_;
+    ProductList* productList_;
+    QWidget* formBox_;
+    ProductForm* form_ = nullptr;
+    QLabel* noSchemaText_ = nullptr;
+    QPushButton* configureCrm_ = nullptr;
+    ActionButtons* actions_ = nullptr;
+    ClipboardImageItems* pictureStrip_;
+    bool firstFrameDone_ = false;
+    bool handlingSessionExpiry_ = false;
+};

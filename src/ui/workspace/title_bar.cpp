@@ -1,0 +1,114 @@
+#include "title_bar.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/products/product_view_model.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/language_choice.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+TitleBar::TitleBar(LocaleProvider& locales, ProductViewModel& products, QWidget* parent)
+    : QWidget(parent)
+    , products_(products)
+    , appName_(new QLabel)
+    , languages_(new LanguageSelector(locales))
+    , user_(new QToolButton) {
+    setObjectName(QStringLiteral("titleBar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 8, 16, 8);
+    row->setSpacing(8);
+    auto* logo = new QLabel;
+    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
+                        .scaled(44, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setFixedSize(44, 44);
+    row->addWidget(logo);
+    appName_->setObjectName(QStringLiteral("titleAppName"));
+    appName_->setMinimumWidth(40);
+    appName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(appName_, 1);
+    row->addWidget(languages_);
+
+    user_->setObjectName(QStringLiteral("userMenuButton"));
+    user_->setPopupMode(QToolButton::InstantPopup);
+    user_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    user_->setAutoRaise(true);
+    auto* menu = new QMenu(user_);
+    menu->setObjectName(QStringLiteral("userMenu"));
+    user_->setMenu(menu);
+    row->addWidget(user_);
+    feedback_ = iconButton(QStringLiteral("feedbackButton"), &TitleBar::feedbackRequested);
+    help_ = iconButton(QStringLiteral("helpButton"), &TitleBar::helpRequested);
+    tutorial_ = iconButton(QStringLiteral("tutorialButton"), &TitleBar::tutorialRequested);
+    for (QToolButton* button : {feedback_, help_, tutorial_})
+        row->addWidget(button);
+
+    connect(&products_, &ProductViewModel::changed, this, &TitleBar::retranslate);
+    retranslate();
+}
+
+QToolButton* TitleBar::iconButton(const QString& objectName, void (TitleBar::*signal)()) {
+    auto* button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(24, 24));
+    connect(button, &QToolButton::clicked, this, signal);
+    return button;
+}
+
+void TitleBar::fitWidth(int windowWidth) {
+    windowWidth_ = windowWidth;
+    languages_->setVisible(windowWidth >= 1100);
+    retranslate();
+}
+
+void TitleBar::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString name = texts.translate(QStringLiteral("app_name"));
+    appName_->setText(name);
+    appName_->setToolTip(name);
+
+    const QString email = products_.userEmail().value_or(QStringLiteral("User"));
+    const QString who =
+        products_.userName().value_or(products_.userRole().value_or(QStringLiteral("user")));
+    const bool wide = windowWidth_ >= 900;
+    user_->setText(wide ? email + QLatin1Char('\n') + who : QString());
+    user_->setAccessibleName(email);
+    user_->setToolTip(email + QLatin1Char('\n') + who);
+    const QColor ink = palette().color(QPalette::WindowText);
+    user_->setIcon(icons::icon(QStringLiteral("account_circle"), ink, 32));
+    user_->setIconSize(QSize(32, 32));
+    QMenu* menu = user_->menu();
+    menu->clear();
+    QAction* settings = menu->addAction(icons::icon(QStringLiteral("settings"), ink, 18),
+                                        texts.translate(QStringLiteral("settings")));
+    connect(settings, &QAction::triggered, this, &TitleBar::settingsRequested);
+    menu->addSeparator();
+    QAction* logout = menu->addAction(icons::icon(QStringLiteral("logout"), ink, 18),
+                                      texts.translate(QStringLiteral("logout")));
+    logout->setObjectName(QStringLiteral("logoutAction"));
+    connect(logout, &QAction::triggered, this, &TitleBar::logoutRequested);
+
+    const struct {
+        QToolButton* button;
+        const char* icon;
+        const char* tooltip;
+    } buttons[] = {{feedback_, "feedback", "tooltip_send_feedback"},
+                   {help_, "help", "help_support"},
+                   {tutorial_, "school", "tooltip_show_tutorial"}};
+    for (const auto& [button, icon, tooltip] : buttons) {
+        button->setIcon(icons::icon(QString::fromLatin1(icon), ink, 24));
+        button->setToolTip(texts.translate(QString::fromLatin1(tooltip)));
+        button->setAccessibleName(button->toolTip());
+    }
+}
+
+void TitleBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange ||
+        event->type() == QEvent::PaletteChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}

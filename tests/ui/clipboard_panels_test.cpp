@@ -1,0 +1,349 @@
+#include "core/clipboard/clipboard_manager.h"
+#include "core/clipboard/clipboard_service.h"
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/l10n/app_localizations.h"
+#include "support/fake_clipboard.h"
+#include "support/offline_clipboard.h"
+#include "support/qt_printers.h"
+#include "support/rule_extraction.h"
+#include "ui/clipboard/clipboard_image_items.h"
+#include "ui/clipboard/clipboard_section.h"
+#include "ui/clipboard/clipboard_text_items.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QEnterEvent>
+#include <QImage>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray png(Qt::GlobalColor colour) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The pointer over a widget, as the window system tells it.
+void hover(QWidget* widget) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(widget, &enter);
+}
+
+void unhover(QWidget* widget) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+}
+
+class ClipboardPanels : public testing::Test {
+protected:
+    ClipboardPanels() {
+        window.resize(800, 600);
+        new QVBoxLayout(&window);
+    }
+
+    void add(const QString& text) { clipboard.addClipboardItem(ClipboardItem::fromText(text)); }
+    void addPicture(const QByteArray& bytes) {
+        clipboard.addClipboardItem(ClipboardItem::fromImage(bytes));
+    }
+    void show(QWidget* panel) {
+        window.layout()->addWidget(panel);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    QWidget* entry(const QString& name) const { return window.findChild<QWidget*>(name); }
+    // The entry views on screen, by name (views that went are deleted later).
+    QStringList shownEntries(const char* prefix) const {
+        QStringList names;
+        for (QWidget* view : window.findChildren<QWidget*>())
+            if (view->objectName().startsWith(QLatin1String(prefix)) && !view->isHidden())
+                names << view->objectName();
+        names.sort();
+        return names;
+    }
+    static QAbstractButton* button(QWidget* view, const char* name) {
+        return view ? view->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+    }
+
+    OfflineClipboard offline;
+    FakeClipboard& system = offline.system;
+    ClipboardViewModel& clipboard = offline.clipboard;
+    QWidget window;
+};
+
+TEST_F(ClipboardPanels, TextEntriesShowAsCardsOrChipsUnderTheirIndexInTheWholeList) {
+    add(QStringLiteral("Oak chair"));                             // 0
+    add(QString());                                               // 1: emptied clipboard
+    addPicture(png(Qt::red));                                     // 2
+    add(QStringLiteral("https://shop.test/chairs/oak?size=l"));   // 3
+    add(QStringLiteral("Oak chair"));                             // 4: repeated value
+    add(QStringLiteral("see https://shop.test/chairs"));          // 5
+    add(QStringLiteral("https://shop.test/a\nhttps://shop.b/c")); // 6
+    add(QStringLiteral("https://nodot"));                         // 7
+    add(QString(300, QLatin1Char('w')));                          // 8
+    auto* section = new ClipboardSection(clipboard);
+    show(section);
+
+    const struct {
+        int index;
+        const char* kind; // nullptr: not in the text panel
+    } cases[] = {{0, "chip"}, {1, nullptr}, {2, nullptr}, {3, "card"}, {4, "chip"},
+                 {5, "chip"}, {6, "chip"},  {7, "chip"},  {8, "chip"}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.index);
+        QWidget* view = entry(QStringLiteral("clipboard_text_%1").arg(expected.index));
+        if (!expected.kind) {
+            EXPECT_EQ(view, nullptr);
+            continue;
+        }
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->property("kind").toString(), QLatin1String(expected.kind));
+        EXPECT_EQ(button(view, "fetchButton") != nullptr, expected.index == 3);
+        if (QLatin1String(expected.kind) == QLatin1String("chip")) {
+            EXPECT_LE(view->width(), 280);
+        }
+        EXPECT_EQ(view->accessibleName(),
+                  clipboard.clipboardItems()[std::size_t(expected.index)].text);
+    }
+    EXPECT_EQ(entry(QStringLiteral("clipboard_text_8"))->width(), 280);
+
+    // Oldest first, the card on a line of its own at the panel's full width, chips
+    // side by side 8 apart.
+    const QWidget* panel = entry(QStringLiteral("clipboardTextItems"));
+    const QRect first = entry(QStringLiteral("clipboard_text_0"))->geometry();
+    const QRect card = entry(QStringLiteral("clipboard_text_3"))->geometry();
+    const QRect after = entry(QStringLiteral("clipboard_text_4"))->geometry();
+    const QRect next = entry(QStringLiteral("clipboard_text_5"))->geometry();
+    EXPECT_EQ(card.width(), panel->width());
+    EXPECT_EQ(card.top(), first.bottom() + 1 + 8);
+    EXPECT_EQ(after.top(), card.bottom() + 1 + 8);
+    EXPECT_EQ(after.left(), 0);
+    EXPECT_EQ(next.top(), after.top());
+    EXPECT_EQ(next.left(), after.right() + 1 + 8);
+}
+
+TEST_F(ClipboardPanels, CardsFetchAndEveryEntryIsPickedOrDeletedByItsOwnIndex) {
+    add(QStringLiteral("Oak chair"));
+    add(QStringLiteral("https://shop.test/chairs/oak"));
+    add(QStringLiteral("Oak chair"));
+    auto* section = new ClipboardSection(clipboard);
+    show(section);
+    QSignalSpy fetches(section, &ClipboardSection::fetchRequested);
+
+    QWidget* card = entry(QStringLiteral("clipboard_text_1"));
+    QAbstractButton* fetch = button(card, "fetchButton");
+    ASSERT_NE(fetch, nullptr);
+    EXPECT_EQ(fetch->toolTip(), QStringLiteral("Fetch product data"));
+    EXPECT_EQ(fetch->accessibleName(),
+              QStringLiteral("Fetch product data https://shop.test/chairs/oak"));
+    // Across the card's full height at its right edge, 36 wide.
+    EXPECT_EQ(fetch->width(), 36);
+    EXPECT_GE(fetch->height(), card->height() - 2);
+    EXPECT_GE(fetch->geometry().right(), card->width() - 2);
+    QTest::mouseClick(fetch, Qt::LeftButton);
+    ASSERT_EQ(fetches.size(), 1);
+    EXPECT_EQ(fetches[0][0].toInt(), 1);
+    EXPECT_EQ(fetches[0][1].toString(), QStringLiteral("https://shop.test/chairs/oak"));
+    EXPECT_FALSE(clipboard.selectedClipboardItemIndex()); // fetching picks nothing
+
+    // The later of two equal texts is picked as itself.
+    QTest::mouseClick(entry(QStringLiteral("clipboard_text_2")), Qt::LeftButton);
+    EXPECT_EQ(clipboard.selectedClipboardItemIndex(), 2);
+    EXPECT_TRUE(entry(QStringLiteral("clipboard_text_2"))->property("selected").toBool());
+    EXPECT_FALSE(entry(QStringLiteral("clipboard_text_0"))->property("selected").toBool());
+
+    // The delete button is there only while the pointer is over the entry.
+    QWidget* oldest = entry(QStringLiteral("clipboard_text_0"));
+    QAbstractButton* remove = button(oldest, "deleteButton");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_FALSE(remove->isVisible());
+    hover(oldest);
+    EXPECT_TRUE(remove->isVisible());
+    EXPECT_EQ(remove->toolTip(), QStringLiteral("Delete"));
+    EXPECT_EQ(remove->accessibleName(), QStringLiteral("Delete Oak chair"));
+    unhover(oldest);
+    EXPECT_FALSE(remove->isVisible());
+    hover(oldest);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(clipboard.clipboardItems().size(), 2u);
+    EXPECT_EQ(shownEntries("clipboard_text_"),
+              (QStringList{"clipboard_text_0", "clipboard_text_1"}));
+    EXPECT_EQ(entry(QStringLiteral("clipboard_text_0"))->property("kind"), "card");
+    // The pick moved with its entry, and so did the highlight.
+    EXPECT_EQ(clipboard.selectedClipboardItemIndex(), 1);
+    EXPECT_TRUE(entry(QStringLiteral("clipboard_text_1"))->property("selected").toBool());
+    EXPECT_FALSE(entry(QStringLiteral("clipboard_text_0"))->property("selected").toBool());
+    QTest::mouseClick(button(entry(QStringLiteral("clipboard_text_0")), "fetchButton"),
+                      Qt::LeftButton);
+    ASSERT_EQ(fetches.size(), 2);
+    EXPECT_EQ(fetches[1][0].toInt(), 0);
+
+    // From the keyboard: Enter picks, Delete deletes.
+    QTest::keyClick(entry(QStringLiteral("clipboard_text_0")), Qt::Key_Return);
+    EXPECT_EQ(clipboard.selectedClipboardItemIndex(), 0);
+    QTest::keyClick(entry(QStringLiteral("clipboard_text_1")), Qt::Key_Delete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(clipboard.clipboardItems().size(), 1u);
+    EXPECT_EQ(shownEntries("clipboard_text_"), QStringList{"clipboard_text_0"});
+}
+
+TEST_F(ClipboardPanels, NewEntriesKeepTheViewsAndTheScrollPosition) {
+    for (int i = 0; i < 40; ++i)
+        add(QStringLiteral("Value number %1 of a long list").arg(i));
+    auto* section = new ClipboardSection(clipboard);
+    show(section);
+    window.resize(400, 300);
+    QApplication::processEvents();
+    auto* area = section->findChild<QScrollArea*>(QStringLiteral("clipboardTextArea"));
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const int position = bar->value();
+    const QPointer<QWidget> tenth = entry(QStringLiteral("clipboard_text_10"));
+
+    add(QStringLiteral("one more"));
+    clipboard.setSelectedClipboardItemIndex(10);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), position);
+    EXPECT_EQ(entry(QStringLiteral("clipboard_text_10")), tenth.data());
+    EXPECT_TRUE(tenth->property("selected").toBool());
+    EXPECT_EQ(shownEntries("clipboard_text_").size(), 41);
+}
+
+TEST_F(ClipboardPanels, ToggleAndClearReachTheViewModel) {
+    add(QStringLiteral("Oak chair"));
+    add(QStringLiteral("https://shop.test/chairs/oak"));
+    auto* section = new ClipboardSection(clipboard);
+    show(section);
+    auto* toggle = section->findChild<QPushButton*>(QStringLiteral("clipboardPauseButton"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->width(), toggle->height());
+
+    const QImage running = toggle->icon().pixmap(20).toImage();
+    const struct {
+        bool paused;
+        const char* tip;
+    } states[] = {{true, "Resume clipboard monitoring"}, {false, "Pause clipboard monitoring"}};
+    EXPECT_EQ(toggle->toolTip(), QLatin1String(states[1].tip));
+    for (const auto& state : states) {
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        EXPECT_EQ(clipboard.isMonitoringPaused(), state.paused);
+        EXPECT_EQ(toggle->toolTip(), QLatin1String(state.tip));
+        EXPECT_EQ(toggle->accessibleName(), QLatin1String(state.tip));
+        EXPECT_EQ(toggle->property("variant").isValid(), state.paused); // plain when paused
+        EXPECT_EQ(toggle->icon().pixmap(20).toImage() == running, !state.paused);
+    }
+
+    // Monitoring paused elsewhere shows too.
+    clipboard.toggleMonitoring();
+    EXPECT_EQ(toggle->toolTip(), QLatin1String(states[0].tip));
+
+    auto* clear = section->findChild<QPushButton*>(QStringLiteral("clearClipboardButton"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->text(), QStringLiteral("Clear copy board"));
+    clipboard.setSelectedClipboardItemIndex(1);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(clipboard.clipboardItems().empty());
+    EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
+    EXPECT_TRUE(shownEntries("clipboard_text_").isEmpty());
+}
+
+TEST_F(ClipboardPanels, PictureStripShowsThumbnailsOfPictureEntriesOnly) {
+    add(QStringLiteral("Oak chair"));
+    addPicture(png(Qt::red));
+    add(QString());
+    addPicture(png(Qt::blue));
+    auto* strip = new ClipboardImageItems(clipboard);
+    show(strip);
+    EXPECT_EQ(strip->objectName(), QStringLiteral("clipboardImageArea"));
+    EXPECT_EQ(shownEntries("clipboard_image_"),
+              (QStringList{"clipboard_image_1", "clipboard_image_3"}));
+
+    // Square, 13 % of the window's height, following its resizes.
+    QWidget* red = entry(QStringLiteral("clipboard_image_1"));
+    QWidget* blue = entry(QStringLiteral("clipboard_image_3"));
+    EXPECT_EQ(red->size(), QSize(78, 78));
+    EXPECT_EQ(blue->x(), red->geometry().right() + 1 + 8);
+    const auto centre = [](QWidget* view) {
+        return view->grab().toImage().pixelColor(view->width() / 2, view->height() / 2);
+    };
+    EXPECT_EQ(centre(red), QColor(Qt::red));
+    EXPECT_EQ(centre(blue), QColor(Qt::blue));
+    window.resize(800, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(red->size(), QSize(130, 130));
+    EXPECT_EQ(centre(red), QColor(Qt::red));
+
+    auto* hint = strip->findChild<QLabel*>(QStringLiteral("clipboardImageHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("If the copied image doesn't appear, please try using a "
+                                           "different browser"));
+    EXPECT_EQ(hint->geometry().right(), strip->width() - 1 - 6);
+
+    QTest::mouseClick(blue, Qt::LeftButton);
+    EXPECT_EQ(clipboard.selectedClipboardItemIndex(), 3);
+    EXPECT_TRUE(blue->property("selected").toBool());
+    EXPECT_FALSE(red->property("selected").toBool());
+
+    QAbstractButton* remove = button(red, "deleteButton");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_FALSE(remove->isVisible());
+    hover(red);
+    ASSERT_TRUE(remove->isVisible());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(clipboard.clipboardItems().size(), 3u);
+    EXPECT_EQ(shownEntries("clipboard_image_"), QStringList{"clipboard_image_2"});
+    QWidget* left = entry(QStringLiteral("clipboard_image_2"));
+    EXPECT_EQ(centre(left), QColor(Qt::blue));
+    EXPECT_TRUE(left->property("selected").toBool());
+    QTest::keyClick(left, Qt::Key_Delete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shownEntries("clipboard_image_").isEmpty());
+}
+
+TEST_F(ClipboardPanels, TextsFollowTheWindowsLanguage) {
+    add(QStringLiteral("https://shop.test/chairs/oak"));
+    addPicture(png(Qt::red));
+    auto* section = new ClipboardSection(clipboard);
+    auto* strip = new ClipboardImageItems(clipboard);
+    show(section);
+    window.layout()->addWidget(strip);
+
+    const QLocale french(QLocale::French);
+    window.setProperty(AppLocalizations::scopeProperty(), french);
+    window.setLocale(french);
+    const AppLocalizations texts(french);
+    const auto text = [&](const char* key) { return texts.translate(QLatin1String(key)); };
+    ASSERT_NE(text("fetch_product_data"), QStringLiteral("Fetch product data"));
+    EXPECT_EQ(section->findChild<QPushButton*>(QStringLiteral("clipboardPauseButton"))->toolTip(),
+              text("tooltip_pause_clipboard"));
+    EXPECT_EQ(section->findChild<QPushButton*>(QStringLiteral("clearClipboardButton"))->text(),
+              text("clear_copy_board"));
+    EXPECT_EQ(button(entry(QStringLiteral("clipboard_text_0")), "fetchButton")->toolTip(),
+              text("fetch_product_data"));
+    EXPECT_EQ(button(entry(QStringLiteral("clipboard_image_1")), "deleteButton")->toolTip(),
+              text("delete"));
+    EXPECT_EQ(strip->findChild<QLabel*>(QStringLiteral("clipboardImageHint"))->text(),
+              text("clipboard_image_hint"));
+}
+
+} // namespace

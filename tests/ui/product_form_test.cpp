@@ -1,0 +1,405 @@
+#include "core/api/backend_api_client.h"
+#include "core/clipboard/clipboard_manager.h"
+#include "core/clipboard/clipboard_service.h"
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/l10n/app_localizations.h"
+#include "core/products/backend_repository.h"
+#include "core/products/product_view_model.h"
+#include "core/storage/secure_storage_service.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_secure_store.h"
+#include "support/offline_clipboard.h"
+#include "support/qt_printers.h"
+#include "support/rule_extraction.h"
+#include "ui/kit/form_field.h"
+#include "ui/workspace/choice_field_editor.h"
+#include "ui/workspace/link_field_editor.h"
+#include "ui/workspace/picture_field_editor.h"
+#include "ui/workspace/product_form.h"
+#include "ui/workspace/text_field_editor.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const Json schema = Json::parse(R"({
+    "ID": {"type": "integer", "string": "ID", "order": 0},
+    "name": {"type": "char", "string": "Product Name", "required": true, "order": 3},
+    "list_price": {"type": "monetary", "string": "Sales Price", "required": true, "order": 1},
+    "price_extra": {"type": "float", "string": "Surcharge", "order": 2},
+    "pieces": {"type": "integer", "string": "Pieces", "order": 4},
+    "categ_id": {"type": "many2one", "string": "Category", "required": true, "order": 5,
+                 "options": [{"id": 1, "name": "All"}, {"id": 2, "name": "All / Furniture"},
+                             {"id": 3, "name": "Lighting"}]},
+    "detailed_type": {"type": "selection", "string": "Product Type", "order": 6,
+                      "selection": [["consu", "Consumable"], {"value": "product", "label": "Storable"},
+                                    "service"]},
+    "image_1920": {"type": "binary", "string": "Image"},
+    "image_back": {"type": "binary", "string": "Back view"},
+    "barcode": {"type": "char", "string": "Barcode", "optional": true, "order": 2},
+    "standard_price": {"type": "float", "string": "Cost Price", "optional": true, "order": 1}})");
+
+QString pngBase64() {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+class ProductFormTest : public testing::Test {
+protected:
+    ProductFormTest() {
+        form.resize(600, 1400);
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    template <typename Editor = FieldEditor> Editor& editor(const char* key) {
+        auto* found = form.findChild<Editor*>(QStringLiteral("field_") + QLatin1String(key));
+        EXPECT_NE(found, nullptr) << key;
+        return *found;
+    }
+    QLineEdit& line(const char* key) { return editor<TextFieldEditor>(key).line(); }
+    Json value(const char* key, int index = -1) const {
+        const Product& product =
+            index < 0 ? products.currentProduct() : products.products()[size_t(index)];
+        return product.values.value(key, Json());
+    }
+    // The keys of the shown editors inside `area`, top to bottom.
+    QStringList shownKeys(const QWidget* area = nullptr) {
+        QList<FieldEditor*> shown;
+        for (FieldEditor* editor : form.findChildren<FieldEditor*>())
+            if (editor->isVisibleTo(&form) && (!area || area->isAncestorOf(editor)))
+                shown << editor;
+        std::sort(shown.begin(), shown.end(), [this](FieldEditor* a, FieldEditor* b) {
+            const QPoint pa = a->mapTo(&form, QPoint()), pb = b->mapTo(&form, QPoint());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QStringList keys;
+        for (FieldEditor* editor : shown)
+            keys << editor->key();
+        return keys;
+    }
+    void pick(const ClipboardItem& item) {
+        clipboard.addClipboardItem(item);
+        clipboard.setSelectedClipboardItemIndex(int(clipboard.clipboardItems().size()) - 1);
+    }
+    QString translated(const char* key) {
+        return AppLocalizations::of(&form).translate(QLatin1String(key));
+    }
+
+    OfflineClipboard offline;
+    QNetworkAccessManager& network = offline.network;
+    ClipboardManager& selection = offline.selection;
+    ClipboardViewModel& clipboard = offline.clipboard;
+    FakeSecureStore store;
+    BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};
+    SecureStorageService storage{store};
+    ProductViewModel products{client, schema, std::make_shared<BackendRepository>(client), storage};
+    ProductForm form{products, clipboard};
+};
+
+TEST_F(ProductFormTest, GroupsInOrderWithoutTheIdField) {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("field_ID")), nullptr);
+    EXPECT_EQ(shownKeys(), (QStringList{"list_price", "name", "categ_id", "price_extra", "pieces",
+                                        "detailed_type", "image_1920", "image_back",
+                                        "standard_price", "barcode"}));
+    auto* required = form.findChild<QLabel*>(QStringLiteral("requiredHeading"));
+    EXPECT_EQ(required->text(), translated("required_fields") + QStringLiteral(" (3)"));
+    EXPECT_EQ(required->property("role"), QStringLiteral("fieldError"));
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("otherDivider"))->isVisibleTo(&form));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("optionalHeading"))->text(),
+              AppLocalizations::of(&form).optionalCount(2));
+    EXPECT_EQ(editor("name").accessibleName(), QStringLiteral("Product Name"));
+
+    // Optional fields are read-only; a filled one comes first.
+    EXPECT_FALSE(line("barcode").isEnabled());
+    EXPECT_FALSE(editor("barcode").findChild<QToolButton*>("clearField")->isVisibleTo(&form));
+    products.updateProduct(QStringLiteral("barcode"), "4006381333931");
+    auto* optional = form.findChild<QWidget*>(QStringLiteral("optionalFields"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownKeys(optional), (QStringList{"barcode", "standard_price"}));
+    EXPECT_EQ(line("barcode").text(), QStringLiteral("4006381333931"));
+    EXPECT_FALSE(editor("barcode").findChild<QToolButton*>("clearField")->isVisibleTo(&form));
+
+    // Pictures that hold a value come first.
+    products.updateField(0, QStringLiteral("image_back"), pngBase64().toStdString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownKeys(form.findChild<QWidget*>(QStringLiteral("pictures"))),
+              (QStringList{"image_back", "image_1920"}));
+}
+
+TEST_F(ProductFormTest, SearchNarrowsTheFieldsButNotThePictures) {
+    form.searchBox().setText(QStringLiteral("PRI"));
+    EXPECT_EQ(shownKeys(), (QStringList{"list_price", "price_extra", "image_1920", "image_back",
+                                        "standard_price"}));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("requiredHeading"))->text(),
+              translated("required_fields") + QStringLiteral(" (1)"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("optionalHeading"))->text(),
+              AppLocalizations::of(&form).optionalCount(1));
+
+    form.searchBox().setText(QStringLiteral("surch"));
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("requiredHeading"))->isVisibleTo(&form));
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("otherDivider"))->isVisibleTo(&form));
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("optionalHeading"))->isVisibleTo(&form));
+
+    form.searchBox().clear();
+    EXPECT_EQ(shownKeys().size(), 10);
+}
+
+TEST_F(ProductFormTest, ChoiceListShowsLabelsAndWritesValues) {
+    auto& choice = editor<ChoiceFieldEditor>("detailed_type");
+    QComboBox& combo = choice.combo();
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(2), QStringLiteral("service"));
+    // An empty product type shows the storable one without storing it.
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Storable"));
+    EXPECT_TRUE(value("detailed_type").is_null());
+    auto* clear = choice.findChild<QToolButton*>("clearField");
+    EXPECT_FALSE(clear->isVisibleTo(&form));
+
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_Up);
+    EXPECT_EQ(value("detailed_type"), "consu");
+    EXPECT_TRUE(clear->isVisibleTo(&form));
+    clear->click();
+    EXPECT_TRUE(value("detailed_type").is_null());
+}
+
+TEST_F(ProductFormTest, LinkListFiltersByNameAndWritesTheIdText) {
+    auto& link = editor<LinkFieldEditor>("categ_id");
+    const auto shownNames = [&link] {
+        QStringList names;
+        for (int row = 0; row < link.list().count(); ++row)
+            if (!link.list().item(row)->isHidden())
+                names << link.list().item(row)->text();
+        return names;
+    };
+    QTest::mouseClick(&link.button(), Qt::LeftButton);
+    ASSERT_TRUE(link.list().isVisible());
+    EXPECT_LE(link.list().maximumHeight(), 350);
+    QTest::keyClicks(&link.search(), QStringLiteral("ALL"));
+    EXPECT_EQ(shownNames(), (QStringList{"All", "All / Furniture"}));
+    link.search().setText(QStringLiteral("furn"));
+    EXPECT_EQ(shownNames(), QStringList{"All / Furniture"});
+
+    QListWidgetItem* furniture = link.list().item(1);
+    QTest::mouseClick(link.list().viewport(), Qt::LeftButton, {},
+                      link.list().visualItemRect(furniture).center());
+    EXPECT_EQ(value("categ_id"), "2");
+    EXPECT_EQ(link.button().currentText(), QStringLiteral("All / Furniture"));
+    EXPECT_FALSE(link.list().isVisible());
+
+    // A value from the CRM may be a number or an (id, name) pair.
+    products.updateField(0, QStringLiteral("categ_id"), Json::parse(R"([3, "Lighting"])"));
+    EXPECT_EQ(link.button().currentText(), QStringLiteral("Lighting"));
+    link.findChild<QToolButton*>("clearField")->click();
+    EXPECT_TRUE(value("categ_id").is_null());
+    EXPECT_TRUE(link.button().currentText().isEmpty());
+}
+
+TEST_F(ProductFormTest, EnteringATextFieldTakesThePickedClipboardText) {
+    const struct {
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"list_price", "1299.99"},  // monetary
+        {"price_extra", "1299.99"}, // float
+        {"pieces", "1299"},         // integer
+        {"name", "€ 1.299,99"},     // plain text keeps the whole text
+    };
+    for (const auto& c : cases) {
+        form.setFocus();
+        pick(ClipboardItem::fromText(QStringLiteral("€ 1.299,99")));
+        const int picked = *clipboard.selectedClipboardItemIndex();
+        line(c.key).setFocus();
+        EXPECT_EQ(line(c.key).text(), QString::fromUtf8(c.expected)) << c.key;
+        EXPECT_EQ(value(c.key), c.expected) << c.key;
+        EXPECT_TRUE(clipboard.clipboardItems()[size_t(picked)].isUsed) << c.key;
+        EXPECT_FALSE(clipboard.selectedClipboardItemIndex()) << c.key;
+    }
+
+    // A picked picture leaves a text field alone and stays picked for a picture box.
+    form.setFocus();
+    pick(ClipboardItem::fromImage(QByteArray::fromBase64(pngBase64().toLatin1())));
+    line("name").setFocus();
+    EXPECT_EQ(line("name").text(), QStringLiteral("€ 1.299,99"));
+    ASSERT_TRUE(clipboard.selectedClipboardItemIndex());
+    auto& picture = editor<PictureFieldEditor>("image_1920");
+    EXPECT_FALSE(picture.holdsPicture());
+    picture.box().click();
+    EXPECT_EQ(value("image_1920"), pngBase64().toStdString());
+    EXPECT_TRUE(picture.holdsPicture());
+    EXPECT_TRUE(picture.badge().isVisibleTo(&form));
+    EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
+
+    // Without a picked picture the box changes nothing; the badge deletes.
+    editor<PictureFieldEditor>("image_back").box().click();
+    EXPECT_TRUE(value("image_back").is_null());
+    picture.badge().click();
+    EXPECT_TRUE(value("image_1920").is_null());
+    EXPECT_FALSE(picture.holdsPicture());
+
+    // Text that is no base64 shows the empty box.
+    products.updateField(0, QStringLiteral("image_back"), "not base64!");
+    EXPECT_FALSE(editor<PictureFieldEditor>("image_back").holdsPicture());
+}
+
+TEST_F(ProductFormTest, NumericFieldsRefuseOtherCharacters) {
+    line("pieces").setFocus();
+    QTest::keyClicks(&line("pieces"), QStringLiteral("12.5a3"));
+    EXPECT_EQ(line("pieces").text(), QStringLiteral("1253"));
+    line("list_price").setFocus();
+    QTest::keyClicks(&line("list_price"), QStringLiteral("1.2.5,x"));
+    EXPECT_EQ(line("list_price").text(), QStringLiteral("1.25"));
+    line("name").setFocus();
+    QTest::keyClicks(&line("name"), QStringLiteral("1.2,a"));
+    EXPECT_EQ(line("name").text(), QStringLiteral("1.2,a"));
+}
+
+TEST_F(ProductFormTest, TypedTextReachesTheModelOnEnterFocusLossAndProductSwitch) {
+    line("name").setFocus();
+    QTest::keyClicks(&line("name"), QStringLiteral("Oak"));
+    EXPECT_TRUE(value("name").is_null()); // not yet
+    // A change of another field by the model leaves the typed text alone.
+    products.updateField(0, QStringLiteral("pieces"), 4);
+    EXPECT_EQ(line("name").text(), QStringLiteral("Oak"));
+    EXPECT_EQ(line("pieces").text(), QStringLiteral("4"));
+    QTest::keyClick(&line("name"), Qt::Key_Return);
+    EXPECT_EQ(value("name"), "Oak");
+    EXPECT_EQ(QApplication::focusWidget(), &editor<LinkFieldEditor>("categ_id").button())
+        << QApplication::focusWidget()->parentWidget()->objectName().toStdString();
+
+    // Tab follows the fields as shown, not as the schema lists them.
+    line("list_price").setFocus();
+    QTest::keyClick(&line("list_price"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &line("name"));
+
+    line("name").end(false); // Tab selected the whole text
+    QTest::keyClicks(&line("name"), QStringLiteral(" Chair"));
+    line("price_extra").setFocus();
+    EXPECT_EQ(value("name"), "Oak Chair");
+
+    // Switching product writes the typed text to the product it was typed for.
+    line("name").setFocus();
+    QTest::keyClicks(&line("name"), QStringLiteral("s"));
+    products.addProduct();
+    EXPECT_EQ(value("name", 0), "Oak Chairs");
+    EXPECT_EQ(line("name").text(), QString());
+    QTest::keyClicks(&line("name"), QStringLiteral("Lamp"));
+    form.commitPendingEdit();
+    EXPECT_EQ(value("name", 1), "Lamp");
+    products.setCurrentProductIndex(0);
+    EXPECT_EQ(line("name").text(), QStringLiteral("Oak Chairs"));
+    products.setCurrentProductIndex(1);
+    EXPECT_EQ(line("name").text(), QStringLiteral("Lamp"));
+
+    // After a removal the same place may hold another product: typed text never
+    // reaches it.
+    products.addProduct();
+    products.updateField(2, QStringLiteral("name"), "Desk");
+    products.setCurrentProductIndex(1);
+    line("name").setFocus();
+    QTest::keyClicks(&line("name"), QStringLiteral(" shade"));
+    products.removeProduct(0);
+    ASSERT_EQ(products.currentProductIndex(), 1);
+    EXPECT_EQ(line("name").text(), QStringLiteral("Desk"));
+    form.setFocus();
+    EXPECT_EQ(value("name", 1), "Desk");
+    EXPECT_EQ(value("name", 0), "Lamp");
+
+    // The clear button writes null.
+    auto* clear = editor("name").findChild<QToolButton*>("clearField");
+    ASSERT_TRUE(clear->isVisibleTo(&form));
+    clear->click();
+    EXPECT_TRUE(value("name").is_null());
+    EXPECT_FALSE(clear->isVisibleTo(&form));
+}
+
+TEST_F(ProductFormTest, ValidationAsksForRequiredTextAndLinkFields) {
+    EXPECT_FALSE(form.validate());
+    const QString required = translated("field_required");
+    EXPECT_EQ(editor("name").error(), required);
+    EXPECT_EQ(editor("list_price").error(), required);
+    EXPECT_EQ(editor("categ_id").error(), required);
+    EXPECT_EQ(editor("price_extra").error(), QString());
+    EXPECT_EQ(editor("barcode").error(), QString());
+
+    products.updateField(0, QStringLiteral("name"), "Oak Chair");
+    products.updateField(0, QStringLiteral("list_price"), 120);
+    EXPECT_FALSE(form.validate());
+    EXPECT_EQ(editor("name").error(), QString());
+    products.updateField(0, QStringLiteral("categ_id"), 1);
+    EXPECT_TRUE(form.validate());
+    EXPECT_EQ(editor("categ_id").error(), QString());
+}
+
+TEST_F(ProductFormTest, TextsFollowTheLanguage) {
+    form.validate();
+    const QLocale french(QLocale::French);
+    form.setProperty(AppLocalizations::scopeProperty(), french);
+    form.setLocale(french);
+    const AppLocalizations texts(french);
+    EXPECT_NE(
+        texts.translate(QStringLiteral("search_fields")),
+        AppLocalizations(QLocale(QLocale::English)).translate(QStringLiteral("search_fields")));
+    EXPECT_EQ(form.searchBox().placeholderText(), texts.translate(QStringLiteral("search_fields")));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("requiredHeading"))->text(),
+              texts.translate(QStringLiteral("required_fields")) + QStringLiteral(" (3)"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("optionalHeading"))->text(),
+              texts.optionalCount(2));
+    EXPECT_EQ(editor("name").error(), texts.translate(QStringLiteral("field_required")));
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("addAttribute"))->text(),
+              texts.translate(QStringLiteral("add_attribute")));
+}
+
+TEST_F(ProductFormTest, AttributesAddKeepEmptyPiecesAndDelete) {
+    auto& name = *form.findChild<FormField*>(QStringLiteral("attributeName"));
+    auto& values = *form.findChild<FormField*>(QStringLiteral("attributeValues"));
+    auto& add = *form.findChild<QPushButton*>(QStringLiteral("addAttribute"));
+
+    values.line().setText(QStringLiteral("red, ,blue"));
+    add.click(); // no name: nothing happens
+    EXPECT_TRUE(products.currentProduct().attributes.empty());
+    EXPECT_EQ(values.text(), QStringLiteral("red, ,blue"));
+
+    name.line().setText(QStringLiteral("Colour"));
+    add.click();
+    ASSERT_EQ(products.currentProduct().attributes.size(), 1u);
+    EXPECT_EQ(products.currentProduct().attributes[0].second, (QStringList{"red", "", "blue"}));
+    EXPECT_TRUE(name.text().isEmpty());
+    EXPECT_TRUE(values.text().isEmpty());
+    auto* card = form.findChild<QLabel*>(QStringLiteral("attributeValuesText"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->text(), QStringLiteral("red, , blue"));
+
+    // A tap fills a field from the picked clipboard text.
+    pick(ClipboardItem::fromText(QStringLiteral("Size")));
+    QTest::mouseClick(&name.line(), Qt::LeftButton);
+    EXPECT_EQ(name.text(), QStringLiteral("Size"));
+    EXPECT_TRUE(clipboard.clipboardItems().back().isUsed);
+
+    form.findChild<QToolButton*>(QStringLiteral("removeAttribute"))->click();
+    EXPECT_TRUE(products.currentProduct().attributes.empty());
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("attributeValuesText")), nullptr);
+}
+
+} // namespace

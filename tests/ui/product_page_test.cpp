@@ -1,0 +1,248 @@
+#include "core/api/backend_api_client.h"
+#include "core/clipboard/clipboard_view_model.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/locale_provider.h"
+#include "core/ports/platform_ports.h"
+#include "core/products/product_view_model.h"
+#include "core/registry/service_locator.h"
+#include "core/registry/setup_service_locator.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/theme/app_theme_type.h"
+#include "core/theme/theme_provider.h"
+#include "standin_server.h"
+#include "support/fake_app_info.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_preference_store.h"
+#include "support/fake_script_page_loader.h"
+#include "support/fake_secure_store.h"
+#include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/routes.h"
+#include "ui/theme/app_theme.h"
+#include "ui/workspace/product_card.h"
+#include "ui/workspace/product_page.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const Json schema = Json::parse(R"({
+    "name": {"string": "Product Name", "type": "char", "required": true, "order": 1},
+    "list_price": {"string": "Sales Price", "type": "monetary", "order": 2}})");
+
+// The workspace of a signed-in user of the stand-in, in a window of its own; the
+// sign-in screen it leads to is a bare widget.
+class Workspace : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data = new QTemporaryDir;
+        server = new StandinServer({.dataDir = data->path(), .testHooks = true});
+        port = server->listen(0);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete data;
+    }
+
+    void open(const char* email, const char* password, std::optional<Json> fieldSchema) {
+        ASSERT_NE(port, 0);
+        setupServiceLocatorWithBackend(locator,
+                                       {.preferences = preferences,
+                                        .appInfo = std::make_shared<FakeAppInfo>(),
+                                        .secureStore = secure,
+                                        .clipboard = std::make_shared<FakeClipboard>(),
+                                        .scriptPages = std::make_shared<FakeScriptPageLoader>()},
+                                       QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+        auto locales = std::make_shared<LocaleProvider>(*preferences);
+        locales->setLocale(QLocale(QLocale::English));
+        locator.registerInstance(locales);
+        locator.registerInstance(std::make_shared<ThemeProvider>(*preferences));
+        runTask(locator.get<BackendApiClient>().login(QString::fromLatin1(email),
+                                                      QString::fromLatin1(password), false));
+        // The CRM credentials that allow saving.
+        runTask(locator.get<SecureStorageService>().saveCrmCredentials(
+            QStringLiteral("key"), QStringLiteral("demo"), QStringLiteral("2"),
+            QStringLiteral("http://127.0.0.1:%1/odoo").arg(port)));
+
+        auto* stack = new QStackedWidget;
+        window.setCentralWidget(stack);
+        navigator = new Navigator(*stack, &window);
+        navigator->addRoute(routes::login, [] { return new QWidget; });
+        navigator->addRoute(routes::home, [this, fieldSchema] {
+            return new ProductPage(locator, *navigator, fieldSchema, std::nullopt);
+        });
+        window.resize(1280, 800);
+        window.show();
+        navigator->push(routes::home);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    QWidget* page() const { return navigator->currentScreen(); }
+    template <class Widget = QAbstractButton> Widget* find(const char* name) const {
+        return window.findChild<Widget*>(QLatin1String(name));
+    }
+    // The title of the question on show, or nothing.
+    QString dialogTitle() const {
+        auto* title = find<QLabel>("confirmTitle");
+        return title && title->isVisible() ? title->text() : QString();
+    }
+    void logout() {
+        auto* menu = find<QToolButton>("userMenuButton")->menu();
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QLatin1String("logoutAction"))
+                action->trigger();
+    }
+
+    static inline QTemporaryDir* data = nullptr;
+    static inline StandinServer* server = nullptr;
+    static inline quint16 port = 0;
+    std::shared_ptr<FakePreferenceStore> preferences = std::make_shared<FakePreferenceStore>();
+    std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
+    ServiceLocator locator;
+    QMainWindow window;
+    Navigator* navigator = nullptr;
+};
+
+TEST(ProductCardName, TitleThenNameThenCurrentOrUntitled) {
+    const QString current = QStringLiteral("Current product");
+    const struct {
+        const char* values;
+        bool current;
+        const char* shown;
+    } cases[] = {
+        {R"({"title": "Lamp", "name": "Other"})", false, "Lamp"},
+        {R"({"title": "", "name": "Chair"})", false, "Chair"},
+        {R"({"name": null})", true, "Current product"},
+        {R"({})", false, "Untitled"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProductCard::displayName(Json::parse(c.values), c.current, current),
+                  QString::fromLatin1(c.shown))
+            << c.values;
+}
+
+TEST_F(Workspace, WithoutASchemaAnAdministratorMayConfigureTheCrm) {
+    open("owner@other.test", "other-owner-1", std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("configureCrmButton")->isVisible(); }));
+    EXPECT_EQ(find<QLabel>("noSchemaText")->text(),
+              AppLocalizations(QLocale::English).translate("no_crm_admin"));
+}
+
+TEST_F(Workspace, SigningOutWarnsAboutWorkThatWouldBeLost) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    logout(); // one empty product: at once
+    EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::login; }));
+    EXPECT_FALSE(locator.get<BackendApiClient>().accessToken());
+}
+
+TEST_F(Workspace, SigningOutWithProductsAsksFirst) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    const struct {
+        int products;
+        const char* title;
+    } cases[] = {{1, "Unsaved Work"}, {3, "Unsaved Products"}};
+    auto* model = &static_cast<ProductPage*>(page())->productModel();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        model->clearAll();
+        model->updateField(0, QStringLiteral("name"), "Chair");
+        for (int i = 1; i < c.products; ++i)
+            model->addProduct();
+        logout();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTitle() == QLatin1String(c.title); }));
+        if (c.products == 3) {
+            EXPECT_TRUE(find<QLabel>("confirmMessage")
+                            ->text()
+                            .contains(QStringLiteral("You have 3 unsaved products.")));
+        }
+        QTest::mouseClick(find("confirmCancel"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTitle().isEmpty(); }));
+        EXPECT_EQ(navigator->currentRoute(), routes::home);
+        EXPECT_EQ(model->products().size(), std::size_t(c.products));
+        EXPECT_TRUE(locator.get<BackendApiClient>().accessToken());
+    }
+}
+
+TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto* model = &static_cast<ProductPage*>(page())->productModel();
+    model->updateField(0, QStringLiteral("name"), "Chair");
+    server->setFault(QStringLiteral("/api/products"), {.status = 401});
+    QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTitle().isEmpty(); }, 10'000));
+    EXPECT_EQ(dialogTitle(), AppLocalizations(QLocale::English).translate("session_expired"));
+    EXPECT_EQ(window.findChildren<QLabel*>(QStringLiteral("confirmTitle")).size(), 1);
+    QTest::mouseClick(find("confirmAccept"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::login; }));
+    server->setFault(QStringLiteral("/api/products"), {});
+}
+
+// The workspace with a filled product in every theme, in English and in the longest
+// language, wide and at the narrowest window: for looking at, not for asserting.
+TEST_F(Workspace, ScreenshotsInEveryTheme) {
+    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
+    if (directory.isEmpty())
+        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
+    QDir().mkpath(directory);
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
+    model.updateField(0, QStringLiteral("list_price"), "189");
+    model.addAttribute(0, QStringLiteral("Colour"),
+                       {QStringLiteral("Oak"), QStringLiteral("Walnut")});
+    model.addProduct();
+    model.setCurrentProductIndex(0);
+    auto& clipboard = locator.get<ClipboardViewModel>();
+    for (const char* text :
+         {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo", "Oak Dining Chair", "189,00 €",
+          "Solid oak frame, hand-woven paper cord seat."})
+        clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(0xC8, 0xA2, 0x76));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    clipboard.addClipboardItem(ClipboardItem::fromImage(png));
+    clipboard.setSelectedClipboardItemIndex(1);
+
+    auto& themes = locator.get<ThemeProvider>();
+    auto& locales = locator.get<LocaleProvider>();
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    const auto save = [&](const QString& name) {
+        QTest::qWait(100);
+        window.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+    };
+    for (const char* language : {"en", "de"}) {
+        locales.setLocale(QLocale(QString::fromLatin1(language)));
+        window.setProperty(AppLocalizations::scopeProperty(),
+                           QLocale(QString::fromLatin1(language)));
+        window.setLocale(QLocale(QString::fromLatin1(language)));
+        for (const QSize size : {QSize(1280, 800), QSize(900, 600)}) {
+            window.resize(size);
+            for (const ThemeInfo& theme : themeInfos()) {
+                themes.setTheme(theme.type);
+                app_theme::apply(*application, themes.themeData());
+                save(QStringLiteral("workspace-%1-%2x%3-%4")
+                         .arg(QLatin1String(language))
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(QLatin1String(theme.name)));
+            }
+        }
+    }
+}
+
+} // namespace
