@@ -168,7 +168,8 @@ TEST_F(Workspace, SigningOutWithProductsAsksFirst) {
                             .contains(QStringLiteral("You have 3 unsaved products.")));
         }
         QTest::mouseClick(find("confirmCancel"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTitle().isEmpty(); }));
+        // Gone, and the sign-out that asked has heard the answer.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !find<QLabel>("confirmTitle"); }));
         EXPECT_EQ(navigator->currentRoute(), routes::home);
         EXPECT_EQ(model->products().size(), std::size_t(c.products));
         EXPECT_TRUE(locator.get<BackendApiClient>().accessToken());
