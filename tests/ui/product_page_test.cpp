@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStackedWidget>
@@ -188,6 +189,23 @@ TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
     QTest::mouseClick(find("confirmAccept"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::login; }));
     server->setFault(QStringLiteral("/api/products"), {});
+}
+
+// Text typed into a field and not yet written stays with its product when another
+// product is removed from the list.
+TEST_F(Workspace, RemovingAnotherProductKeepsTypedText) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    model.addProduct(); // the second, empty product is current
+    auto* name = window.findChild<QWidget*>(QStringLiteral("field_name"))->findChild<QLineEdit*>();
+    ASSERT_TRUE(name);
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Walnut Table"));
+    const auto cards = window.findChildren<QAbstractButton*>(QStringLiteral("productCardRemove"));
+    ASSERT_EQ(cards.size(), 2);
+    QTest::mouseClick(cards.first(), Qt::LeftButton); // the first product goes
+    ASSERT_EQ(model.products().size(), 1u);
+    EXPECT_EQ(model.currentProduct().values["name"], "Walnut Table");
 }
 
 // The workspace with a filled product in every theme, in English and in the longest

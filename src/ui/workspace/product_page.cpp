@@ -110,6 +110,10 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
     connect(clipboardSection_, &ClipboardSection::fetchRequested, this,
             [this](int, const QString& url) { spawn(fetch(url)); });
     connect(productList_, &ProductList::addRequested, this, &ProductPage::addProduct);
+    connect(productList_, &ProductList::aboutToChangeProducts, this, [this] {
+        if (form_)
+            form_->commitPendingEdit();
+    });
     connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::checkForAuthError);
 }
 
