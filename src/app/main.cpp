@@ -14,6 +14,7 @@
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
 #include "platform/qt_clipboard_access.h"
+#include "platform/qt_url_launcher.h"
 #include "platform/qtkeychain_secure_store.h"
 #include "platform/webengine_oauth_browser.h"
 #include "platform/webengine_script_page_loader.h"
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
         std::make_shared<WebEngineOAuthBrowser>(),
         std::make_shared<QtClipboardAccess>(),
         std::make_shared<WebEngineScriptPageLoader>(),
+        std::make_shared<QtUrlLauncher>(),
     };
     resetCacheOnVersionChange(*ports.preferences, *ports.appInfo);
     // Without any user name or password the address may hold.

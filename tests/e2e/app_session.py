@@ -267,6 +267,8 @@ class App:
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
             QT_ACCESSIBILITY="1",
             QTWEBENGINE_DISABLE_SANDBOX="1",
+            # Shopify stores are played by the stand-in.
+            TROVIQUE_SHOPIFY_STORE_URL=f"{standin.url}/shopify/{{store}}",
         )
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen(
@@ -404,6 +406,18 @@ class App:
         box = control.queryComponent().getExtents(_atspi().DESKTOP_COORDS)
         self.desktop.run(
             ["xdotool", "mousemove", "--sync", str(box.x + x), str(box.y + y), "click", "1"])
+
+    def scroll_into_view(self, control, at, lowest):
+        """Turns the mouse wheel at the desktop point `at` (over a scrolled area, where
+        no control would take the wheel) until `control` lies wholly above `lowest`."""
+        for _ in range(80):
+            box = control.queryComponent().getExtents(_atspi().DESKTOP_COORDS)
+            if box.y > 0 and box.y + box.height <= lowest:
+                return
+            self.desktop.run(
+                ["xdotool", "mousemove", "--sync", str(at[0]), str(at[1]),
+                 "click", "--repeat", "3", "5"])
+        raise Failure(f"{control.name!r} never scrolled into view")
 
     def type(self, text):
         self.desktop.run(["xdotool", "type", "--delay", "15", "--", text])

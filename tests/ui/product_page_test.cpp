@@ -1,11 +1,14 @@
 #include "core/api/backend_api_client.h"
 #include "core/clipboard/clipboard_view_model.h"
+#include "core/crm/odoo_direct_service.h"
+#include "core/crm/shopify_direct_service.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/locale_provider.h"
 #include "core/ports/platform_ports.h"
 #include "core/products/product_view_model.h"
 #include "core/registry/service_locator.h"
 #include "core/registry/setup_service_locator.h"
+#include "core/settings/app_settings.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/theme/app_theme_type.h"
 #include "core/theme/theme_provider.h"
@@ -15,11 +18,15 @@
 #include "support/fake_preference_store.h"
 #include "support/fake_script_page_loader.h"
 #include "support/fake_secure_store.h"
+#include "support/fake_url_launcher.h"
 #include "support/qt_printers.h"
+#include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "ui/kit/form_field.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/theme/app_theme.h"
+#include "ui/workspace/crm_login_form.h"
 #include "ui/workspace/product_card.h"
 #include "ui/workspace/product_page.h"
 
@@ -53,43 +60,49 @@ protected:
         server = new StandinServer({.dataDir = data->path(), .testHooks = true});
         port = server->listen(0);
     }
+    // The stand-in answers the requests of the first frame (user, CRM check, update
+    // check) before the services go, so that no waiting coroutine is left behind.
+    void TearDown() override { QTest::qWait(300); }
     static void TearDownTestSuite() {
         delete server;
         delete data;
     }
 
-    void open(const char* email, const char* password, std::optional<Json> fieldSchema) {
+    void open(const char* email, const char* password, std::optional<Json> fieldSchema,
+              std::optional<Json> crmConnectionInfo = std::nullopt) {
         ASSERT_NE(port, 0);
         setupServiceLocatorWithBackend(locator,
                                        {.preferences = preferences,
                                         .appInfo = std::make_shared<FakeAppInfo>(),
                                         .secureStore = secure,
+                                        .oauthBrowser = browser,
                                         .clipboard = std::make_shared<FakeClipboard>(),
-                                        .scriptPages = std::make_shared<FakeScriptPageLoader>()},
-                                       QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+                                        .scriptPages = std::make_shared<FakeScriptPageLoader>(),
+                                        .urlLauncher = launcher},
+                                       standin());
+        AppSettings settings{standin(), standin()};
+        settings.shopifyStorePages = standin().toString() + QStringLiteral("/shopify/{store}");
+        locator.registerInstance(std::make_shared<AppSettings>(settings));
         auto locales = std::make_shared<LocaleProvider>(*preferences);
         locales->setLocale(QLocale(QLocale::English));
         locator.registerInstance(locales);
         locator.registerInstance(std::make_shared<ThemeProvider>(*preferences));
         runTask(locator.get<BackendApiClient>().login(QString::fromLatin1(email),
                                                       QString::fromLatin1(password), false));
-        // The CRM credentials that allow saving.
-        runTask(locator.get<SecureStorageService>().saveCrmCredentials(
-            QStringLiteral("key"), QStringLiteral("demo"), QStringLiteral("2"),
-            QStringLiteral("http://127.0.0.1:%1/odoo").arg(port)));
 
         auto* stack = new QStackedWidget;
         window.setCentralWidget(stack);
         navigator = new Navigator(*stack, &window);
         navigator->addRoute(routes::login, [] { return new QWidget; });
-        navigator->addRoute(routes::home, [this, fieldSchema] {
-            return new ProductPage(locator, *navigator, fieldSchema, std::nullopt);
+        navigator->addRoute(routes::home, [this, fieldSchema, crmConnectionInfo] {
+            return new ProductPage(locator, *navigator, fieldSchema, crmConnectionInfo);
         });
         window.resize(1280, 800);
         window.show();
         navigator->push(routes::home);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
+    static QUrl standin() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
     QWidget* page() const { return navigator->currentScreen(); }
     template <class Widget = QAbstractButton> Widget* find(const char* name) const {
         return window.findChild<Widget*>(QLatin1String(name));
@@ -111,6 +124,9 @@ protected:
     static inline quint16 port = 0;
     std::shared_ptr<FakePreferenceStore> preferences = std::make_shared<FakePreferenceStore>();
     std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
+    QNetworkAccessManager network;
+    std::shared_ptr<RedirectBrowser> browser = std::make_shared<RedirectBrowser>(network);
+    std::shared_ptr<FakeUrlLauncher> launcher = std::make_shared<FakeUrlLauncher>();
     ServiceLocator locator;
     QMainWindow window;
     Navigator* navigator = nullptr;
@@ -189,6 +205,190 @@ TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
     QTest::mouseClick(find("confirmAccept"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::login; }));
     server->setFault(QStringLiteral("/api/products"), {});
+}
+
+// A newer release shows a banner when the workspace opens; dismissed, it is back on
+// the next visit.
+TEST_F(Workspace, ANewerReleaseShowsTheBannerOnEveryVisit) {
+    server->records().publishVersion(QStringLiteral("windows"), QStringLiteral("1.10.0"),
+                                     QStringLiteral("https://trovique.test/download"));
+    open("admin@demo.test", "demo-admin-1", schema);
+    const auto banner = [this] { return find<QWidget>("updateBanner"); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() && banner()->isVisible(); }, 10'000));
+    QTest::mouseClick(find("downloadUpdateButton"), Qt::LeftButton);
+    EXPECT_EQ(launcher->opened,
+              QList<QUrl>{QUrl(QStringLiteral("https://trovique.test/download"))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("closeDownloadDialogButton"); }));
+    QTest::mouseClick(find("closeDownloadDialogButton"), Qt::LeftButton);
+    QTest::mouseClick(find("dismissUpdateButton"), Qt::LeftButton);
+    EXPECT_FALSE(banner()->isVisible());
+
+    navigator->replaceAll(routes::home);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return banner() && banner()->isVisible(); }, 10'000));
+    server->records().publishVersion(QStringLiteral("windows"), QStringLiteral("1.0.0"), {});
+}
+
+// The company's own CRM: its sign-in form stands in the product form's place until
+// a connection is valid.
+class CrmForms : public Workspace {
+protected:
+    QWidget* crmForm() const { return find<QWidget>("crmLoginForm"); }
+    bool formShown() const { return crmForm() && crmForm()->isVisible(); }
+    bool productFormShown() const {
+        auto* form = find<QWidget>("productForm");
+        return form && form->isVisible() && !formShown();
+    }
+    QString error() const {
+        auto* text = find<QLabel>("crmErrorText");
+        return text && text->isVisible() ? text->text() : QString();
+    }
+    // Waits until the sign-in or the check has ended (the button is enabled again).
+    bool settled() const {
+        return QTest::qWaitFor(
+            [this] {
+                return productFormShown() || (formShown() && find("crmConnectButton")->isEnabled());
+            },
+            10'000);
+    }
+    void type(const char* field, const QString& text) {
+        auto* line = find<QWidget>(field)->findChild<QLineEdit*>();
+        line->clear();
+        QTest::keyClicks(line, text);
+    }
+    Json odooInfo() const {
+        return Json{{"crmType", "odoo"},
+                    {"url", (standin().toString() + QStringLiteral("/odoo")).toStdString()},
+                    {"dbName", "demo"}};
+    }
+    ProductViewModel& model() { return static_cast<ProductPage*>(page())->productModel(); }
+    // Whether a record with that value arrived within 10 s; `at` picks it out of a record.
+    static bool arrives(const std::function<Json()>& records,
+                        const std::function<Json(const Json&)>& at, const char* value) {
+        return QTest::qWaitFor(
+            [&] {
+                for (const Json& record : records())
+                    if (at(record) == value)
+                        return true;
+                return false;
+            },
+            10'000);
+    }
+    static bool inOdoo(const char* name) {
+        return arrives([] { return server->odoo().list("demo", "product.template"); },
+                       [](const Json& record) { return record.value("name", Json()); }, name);
+    }
+    static bool inShopify(const char* title) {
+        return arrives([] { return server->records().list("shopify-products"); },
+                       [](const Json& record) { return record["body"].value("title", Json()); },
+                       title);
+    }
+};
+
+TEST_F(CrmForms, OdooSignInBringsTheProductFormAndSavesGoToOdoo) {
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    EXPECT_TRUE(find<QLabel>("crmAddress")->text().contains(QLatin1String("ODOO - demo")));
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton); // empty fields: nothing sent
+    EXPECT_FALSE(find<FormField>("crmUsernameField")->error().isEmpty());
+
+    type("crmUsernameField", QStringLiteral("admin@demo.test"));
+    type("crmPasswordField", QStringLiteral("wrong"));
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
+    EXPECT_TRUE(error().startsWith(QLatin1String("Authentication failed: Access Denied")))
+        << error().toStdString();
+    EXPECT_EQ(find<QWidget>("crmUsernameField")->findChild<QLineEdit*>()->text(),
+              QStringLiteral("admin@demo.test"));
+
+    type("crmPasswordField", QStringLiteral("demo-admin-1"));
+    QTest::keyClick(find<QWidget>("crmPasswordField")->findChild<QLineEdit*>(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
+    model().updateField(0, QStringLiteral("name"), "Walnut Side Table");
+    QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+    EXPECT_TRUE(inOdoo("Walnut Side Table"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
+}
+
+TEST_F(CrmForms, StoredOdooCredentialsForAnotherDatabaseAreNotUsed) {
+    runTask(SecureStorageService(*secure).saveCrmCredentials(
+        QStringLiteral("demo-admin-1"), QStringLiteral("another"), QStringLiteral("1"),
+        standin().toString() + QStringLiteral("/odoo")));
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(formShown());
+    EXPECT_FALSE(locator.isRegistered<OdooDirectService>());
+}
+
+TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAsksAgain) {
+    const Json shopifySchema = Json::parse(R"({
+        "title": {"string": "Title", "type": "char", "required": true, "order": 1},
+        "price": {"string": "Price", "type": "monetary", "order": 2}})");
+    open("shop@corner.test", "corner-shop-1", shopifySchema,
+         Json{{"crmType", "Shopify"},
+              {"shopDomain", "corner-shop.myshopify.com"},
+              {"clientId", "c-1"}});
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    browser->cancel = true;
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
+    EXPECT_EQ(error(), QStringLiteral("Authentication cancelled"));
+
+    browser->cancel = false;
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
+    model().updateField(0, QStringLiteral("title"), "Linen Cushion");
+    QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+    EXPECT_TRUE(inShopify("Linen Cushion"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
+    QTest::mouseClick(find("popupOk"), Qt::LeftButton); // the saved product has left the list
+
+    // A day later the store no longer takes the token: the products stay, the store
+    // is asked again, and the Trovique session goes on.
+    locator.get<ShopifyDirectService>().setAccessToken(QStringLiteral("shpat_expired"));
+    model().updateField(0, QStringLiteral("title"), "Oak Stool");
+    QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return formShown(); }, 10'000));
+    EXPECT_TRUE(error().contains(QLatin1String("expired")));
+    EXPECT_EQ(model().currentProduct().values.value("title", Json()), "Oak Stool");
+    EXPECT_EQ(navigator->currentRoute(), routes::home);
+    EXPECT_FALSE(runTask(SecureStorageService(*secure).getShopifyCredentials()));
+}
+
+// Both sign-in forms, with a message, in every theme: for looking at.
+TEST_F(CrmForms, Screenshots) {
+    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
+    if (directory.isEmpty())
+        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
+    QDir().mkpath(directory);
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    type("crmUsernameField", QStringLiteral("admin@demo.test"));
+    type("crmPasswordField", QStringLiteral("wrong"));
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    auto& themes = locator.get<ThemeProvider>();
+    for (const ThemeInfo& theme : themeInfos()) {
+        themes.setTheme(theme.type);
+        app_theme::apply(*application, themes.themeData());
+        QTest::qWait(100);
+        window.grab().save(QDir(directory).filePath(
+            QStringLiteral("crm-odoo-%1.png").arg(QLatin1String(theme.name))));
+    }
+    auto* shopify = new CrmLoginForm(Json{{"crmType", "shopify"}, {"shopDomain", "corner-shop"}});
+    shopify->setError(QStringLiteral("Authentication cancelled"));
+    shopify->resize(640, 700);
+    shopify->show();
+    for (const ThemeInfo& theme : themeInfos()) {
+        themes.setTheme(theme.type);
+        app_theme::apply(*application, themes.themeData());
+        QTest::qWait(100);
+        shopify->grab().save(QDir(directory).filePath(
+            QStringLiteral("crm-shopify-%1.png").arg(QLatin1String(theme.name))));
+    }
+    delete shopify;
 }
 
 // Text typed into a field and not yet written stays with its product when another

@@ -62,6 +62,24 @@ TEST_F(UiKit, OverlayDialogKeepsInputUntilItIsAnswered) {
     }
 }
 
+// A message over a progress dialog: the one in front keeps the keyboard, and the two
+// never pull the focus back and forth (that recursion overflowed the stack).
+TEST_F(UiKit, TheDialogInFrontKeepsTheFocus) {
+    auto* below = new OverlayDialog(window.centralWidget(), false);
+    below->content().addWidget(new QPushButton(QStringLiteral("Below")));
+    below->open();
+    auto* front = new OverlayDialog(window.centralWidget(), false);
+    auto* answer = new QPushButton(QStringLiteral("Front"));
+    front->content().addWidget(answer);
+    front->open();
+    window.centralWidget()->setFocus();
+    EXPECT_TRUE(front->isAncestorOf(QApplication::focusWidget()));
+    front->done(1);
+    window.centralWidget()->setFocus();
+    EXPECT_TRUE(below->isAncestorOf(QApplication::focusWidget()));
+    below->done(0);
+}
+
 TEST_F(UiKit, NoticeFloatsAtTheBottomAndTheNextReplacesIt) {
     Notice* first = Notice::show(window.centralWidget(), QStringLiteral("Saved"), Notice::success,
                                  QStringLiteral("check_circle"));

@@ -89,6 +89,15 @@ void AccountStore::seed() {
     setAiConfig(QStringLiteral("c-demo"), Json::parse(models.readAll().toStdString()));
     db_.run(insert, {QStringLiteral("c-other"), QStringLiteral("Other Shop"), QVariant(),
                      QStringLiteral("shopify"), 0, QVariant(), QVariant(), QStringLiteral("[]")});
+    // A company whose products go to its Shopify store.
+    QFile storeFields(QStringLiteral(":/standin/shopify_fields.json"));
+    if (!storeFields.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the stand-in's store fields are missing from its resources");
+    db_.run(insert, {QStringLiteral("c-corner"), QStringLiteral("Corner Shop"),
+                     QStringLiteral("Corner Shop"), QStringLiteral("shopify"), 1, QVariant(),
+                     QVariant(), QString::fromUtf8(storeFields.readAll())});
+    db_.run(QStringLiteral("UPDATE companies SET shop_domain = 'corner-shop.myshopify.com' "
+                           "WHERE id = 'c-corner'"));
     // Consent: the plain user has not answered yet, so signing in asks for it.
     const struct {
         const char *id, *company, *email, *name, *role, *password;
@@ -99,6 +108,7 @@ void AccountStore::seed() {
         {"u-user", "c-demo", "user@demo.test", "Ulla User", "user", "demo-user-1", 0, {}},
         {"u-2fa", "c-demo", "2fa@demo.test", "Theo Twofactor", "user", "demo-2fa-1", 1, 1},
         {"u-other", "c-other", "owner@other.test", "Otto Other", "admin", "other-owner-1", 0, 1},
+        {"u-corner", "c-corner", "shop@corner.test", "Cora Corner", "admin", "corner-shop-1", 0, 1},
     };
     for (const auto& user : users) {
         db_.run(QStringLiteral("INSERT INTO users (id, company_id, email, name, role, "
@@ -198,7 +208,9 @@ Json AccountStore::crmConnectionOf(const QString& companyId) const {
     if (!query.next() || !query.value(1).toBool())
         return nullptr;
     if (query.value(0).toString() == QLatin1String("shopify"))
-        return Json{{"crmType", "shopify"}, {"shopDomain", utf8(query.value(4))}};
+        return Json{{"crmType", "shopify"},
+                    {"shopDomain", utf8(query.value(4))},
+                    {"clientId", "trovique-standin"}};
     return Json{{"crmType", utf8(query.value(0))},
                 {"url", utf8(query.value(2))},
                 {"dbName", utf8(query.value(3))}};

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         "demo company.\n"
         "Demo accounts: admin@demo.test / demo-admin-1, user@demo.test / demo-user-1,\n"
         "2fa@demo.test / demo-2fa-1 (its code is printed here), owner@other.test / "
-        "other-owner-1."));
+        "other-owner-1,\nshop@corner.test / corner-shop-1 (a company with a Shopify store)."));
     parser.addHelpOption();
     const QCommandLineOption port(
         QStringLiteral("port"),

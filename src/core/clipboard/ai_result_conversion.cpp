@@ -1,15 +1,11 @@
 #include "ai_result_conversion.h"
 
 #include "core/errors/failure.h"
+#include "extract/structured/json_text.h"
 
 #include <algorithm>
 
 namespace {
-
-QString textOf(const Json& value) {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>())
-                             : QString::fromStdString(value.dump());
-}
 
 std::optional<QString> textValue(const Json& data, const char* key) {
     if (!data.contains(key) || data[key].is_null())
@@ -17,7 +13,7 @@ std::optional<QString> textValue(const Json& data, const char* key) {
     if (!data[key].is_string())
         throw Failure(QStringLiteral("The model's %1 is a %2, not a text")
                           .arg(QLatin1String(key), QLatin1String(data[key].type_name())));
-    return textOf(data[key]);
+    return textOrJson(data[key]);
 }
 
 // Without a name, the first text the model gave stands in for it, provided that the
@@ -26,14 +22,14 @@ std::optional<QString> nameOf(const Json& data) {
     if (auto name = textValue(data, "name"))
         return name;
     const bool meaningful = std::any_of(data.begin(), data.end(), [](const Json& value) {
-        const QString text = textOf(value);
+        const QString text = textOrJson(value);
         return !value.is_null() && !text.isEmpty() && text != QLatin1String("null");
     });
     if (!meaningful)
         return std::nullopt;
     for (const Json& value : data)
         if (value.is_string() && !value.get<std::string>().empty())
-            return textOf(value);
+            return textOrJson(value);
     return std::nullopt;
 }
 
@@ -47,15 +43,15 @@ std::optional<ExtractedProduct> convertAIResultToProduct(const ExtractionResult&
     ExtractedProduct product;
     if (data.contains("imageUrls") && data["imageUrls"].is_array()) {
         for (const Json& picture : data["imageUrls"])
-            product.imageUrls << textOf(picture);
+            product.imageUrls << textOrJson(picture);
     } else if (data.contains("imageUrls") && data["imageUrls"].is_string()) {
-        product.imageUrls << textOf(data["imageUrls"]);
+        product.imageUrls << textOrJson(data["imageUrls"]);
     }
     product.name = nameOf(data);
     product.description = textValue(data, "description");
     product.sku = textValue(data, "sku");
     if (data.contains("price") && !data["price"].is_null())
-        product.price = textOf(data["price"]);
+        product.price = textOrJson(data["price"]);
     product.currency = textValue(data, "currency");
     product.brand = textValue(data, "brand");
     product.category = textValue(data, "category");
@@ -70,15 +66,15 @@ QString rawValueText(const Json& value) {
         // what it holds.
         for (const auto& [key, member] : value.items())
             if (!key.starts_with('@') && member.is_string() && !member.get<std::string>().empty())
-                return textOf(member);
-        return value.empty() ? QString() : textOf(value.begin().value());
+                return textOrJson(member);
+        return value.empty() ? QString() : textOrJson(value.begin().value());
     }
     if (value.is_array()) {
         QStringList lines;
         for (const Json& element : value)
             if (!element.is_null())
-                lines << textOf(element);
+                lines << textOrJson(element);
         return lines.join(QLatin1Char('\n'));
     }
-    return textOf(value);
+    return textOrJson(value);
 }

@@ -105,6 +105,22 @@ void ClipboardViewModel::markUsed(int index) {
         items[std::size_t(index)].isUsed = true;
 }
 
+std::optional<QString> ClipboardViewModel::takeSelected(ClipboardItemType type) {
+    const std::optional<int> index = selectedClipboardItemIndex();
+    const auto& items = clipboardItems();
+    if (!index || *index < 0 || std::size_t(*index) >= items.size())
+        return std::nullopt;
+    const ClipboardItem& item = items[std::size_t(*index)];
+    const std::optional<QString>& content =
+        type == ClipboardItemType::image ? item.base64Image : item.text;
+    if (item.type != type || !content || content->isEmpty())
+        return std::nullopt;
+    const QString taken = *content;
+    markUsed(*index);
+    clearSelectedClipboardItemIndex();
+    return taken;
+}
+
 bool ClipboardViewModel::isUrlItem(const ClipboardItem& item) {
     return item.type == ClipboardItemType::text && item.text && isUrl(*item.text);
 }

@@ -56,6 +56,9 @@ public:
     void addClipboardItem(ClipboardItem item);
     // Marks the entry as put into a product field.
     void markUsed(int index);
+    // The selected entry's text (or a picture's Base64) when it is of that type: it is
+    // then marked used and the selection cleared.
+    std::optional<QString> takeSelected(ClipboardItemType type);
     static bool isUrlItem(const ClipboardItem& item);
 
     // The fields the models are asked for; nothing asks for the default ones.

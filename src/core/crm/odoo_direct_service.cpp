@@ -29,6 +29,13 @@ std::optional<QString> errorMessage(const Json& error) {
     return std::nullopt;
 }
 
+Json rpcBody(Json params) {
+    return Json{{"jsonrpc", "2.0"},
+                {"method", "call"},
+                {"params", std::move(params)},
+                {"id", QDateTime::currentMSecsSinceEpoch()}};
+}
+
 // A POST of a JSON-RPC body; any status is an answer.
 QCoro::Task<HttpResponse> post(HttpClient& client, const QString& path, Json body) {
     HttpRequest request{.method = "POST",
@@ -65,12 +72,8 @@ void OdooDirectService::clearCredentials() {
 
 QCoro::Task<Json> OdooDirectService::jsonRpcCall(Json params) {
     try {
-        Json body{{"jsonrpc", "2.0"},
-                  {"method", "call"},
-                  {"params", std::move(params)},
-                  {"id", QDateTime::currentMSecsSinceEpoch()}};
         const HttpResponse response =
-            co_await post(client(), QStringLiteral("/jsonrpc"), std::move(body));
+            co_await post(client(), QStringLiteral("/jsonrpc"), rpcBody(std::move(params)));
         if (response.status != 200)
             throw Failure(QStringLiteral("HTTP error! Status: %1").arg(response.status));
         if (!response.body.is_object())
@@ -86,17 +89,22 @@ QCoro::Task<Json> OdooDirectService::jsonRpcCall(Json params) {
     }
 }
 
-QCoro::Task<Json> OdooDirectService::execute(QString model, QString method, Json args,
-                                             Json kwargs) {
-    if (!isSignedIn())
-        throw Failure(QStringLiteral("Not authenticated. Please login first."));
-    Json params{
+Json OdooDirectService::executeParams(const QString& model, const QString& method, Json args,
+                                      Json kwargs) const {
+    return Json{
         {"service", "object"},
         {"method", "execute_kw"},
         {"args", Json::array({dbName_.toStdString(), uid_->toLongLong(), apiKey_->toStdString(),
                               model.toStdString(), method.toStdString(), std::move(args),
                               kwargs.is_null() ? Json::object() : std::move(kwargs)})}};
-    co_return co_await jsonRpcCall(std::move(params));
+}
+
+QCoro::Task<Json> OdooDirectService::execute(QString model, QString method, Json args,
+                                             Json kwargs) {
+    if (!isSignedIn())
+        throw Failure(QStringLiteral("Not authenticated. Please login first."));
+    co_return co_await jsonRpcCall(
+        executeParams(model, method, std::move(args), std::move(kwargs)));
 }
 
 QCoro::Task<std::vector<qint64>> OdooDirectService::search(QString model, Json domain) {
@@ -119,17 +127,25 @@ QCoro::Task<qint64> OdooDirectService::create(QString model, Json values) {
 }
 
 QCoro::Task<bool> OdooDirectService::validateCredentials() {
+    co_return co_await checkCredentials() == CredentialCheck::valid;
+}
+
+QCoro::Task<CredentialCheck> OdooDirectService::checkCredentials() {
     if (!isSignedIn())
-        co_return false;
+        co_return CredentialCheck::refused;
+    Json params = executeParams(QStringLiteral("res.users"), QStringLiteral("check_access_rights"),
+                                Json::array({"read"}), Json{{"raise_exception", false}});
+    HttpResponse response;
     try {
-        Json args = Json::array({"read"});
-        Json kwargs{{"raise_exception", false}};
-        co_await execute(QStringLiteral("res.users"), QStringLiteral("check_access_rights"),
-                         std::move(args), std::move(kwargs));
-        co_return true;
+        response = co_await post(client(), QStringLiteral("/jsonrpc"), rpcBody(std::move(params)));
     } catch (...) {
-        co_return false;
+        co_return CredentialCheck::unanswered;
     }
+    if (response.status >= 500)
+        co_return CredentialCheck::unanswered;
+    const bool taken = response.status == 200 && response.body.is_object() &&
+                       response.body.value("error", Json()).is_null();
+    co_return taken ? CredentialCheck::valid : CredentialCheck::refused;
 }
 
 QCoro::Task<std::pair<QString, QString>> OdooDirectService::createApiKey(QString login,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/crm/credential_check.h"
 #include "core/errors/failure.h"
 #include "extract/json.h"
 
@@ -39,11 +40,13 @@ public:
     // Signs in; the password becomes the key of later calls. Throws OdooApiKeyException.
     QCoro::Task<std::pair<QString, QString>> createApiKey(QString login, QString password);
     QCoro::Task<bool> validateCredentials();
+    QCoro::Task<CredentialCheck> checkCredentials();
     QCoro::Task<Json> execute(QString model, QString method, Json args, Json kwargs = nullptr);
     QCoro::Task<std::vector<qint64>> search(QString model, Json domain);
     QCoro::Task<qint64> create(QString model, Json values);
 
 private:
+    Json executeParams(const QString& model, const QString& method, Json args, Json kwargs) const;
     QCoro::Task<Json> jsonRpcCall(Json params);
     HttpClient& client();
 

@@ -22,14 +22,20 @@ QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attri
                                                          ScreenContext& context) {
     context.showProgress(QString());
     std::optional<QString> failure;
+    bool tokenRefused = false;
     qint64 id = 0;
     try {
         Json product = shopify_product::buildProduct(productData, attributes);
         id = co_await service_->createProduct(std::move(product));
+    } catch (const ShopifyApiException& error) {
+        failure = error.text();
+        tokenRefused = error.statusCode() == 401;
     } catch (...) {
         failure = errorText(std::current_exception());
     }
     context.closeProgress();
+    if (tokenRefused)
+        throw DestinationCredentialsExpired(*failure);
     if (failure)
         co_return Json(QStringLiteral("Error: %1").arg(*failure).toStdString());
     co_return Json(id);

@@ -12,7 +12,8 @@ public:
     explicit ShopifyDirectRepository(std::shared_ptr<ShopifyDirectService> service);
 
     ShopifyDirectService& service() { return *service_; }
-    // The new product's id, or "Error: ..." when Shopify refused it.
+    // The new product's id, or "Error: ..." when Shopify refused it; a refused token
+    // throws DestinationCredentialsExpired.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
                                     ScreenContext& context) override;
     // Every value but null and empty texts; "active" always.

@@ -46,17 +46,17 @@ QString ShopifyApiException::text() const {
 
 ShopifyDirectService::ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain,
                                            QString apiVersion, std::optional<QString> accessToken,
-                                           std::optional<QString> baseUrlForTests,
+                                           std::optional<QString> otherBaseUrl,
                                            std::chrono::milliseconds timeLimit)
     : network_(network)
     , shopDomain_(std::move(shopDomain))
     , apiVersion_(std::move(apiVersion))
     , accessToken_(std::move(accessToken))
-    , baseUrlForTests_(std::move(baseUrlForTests))
+    , otherBaseUrl_(std::move(otherBaseUrl))
     , timeLimit_(timeLimit) {}
 
 QString ShopifyDirectService::baseUrl() const {
-    return baseUrlForTests_.value_or(
+    return otherBaseUrl_.value_or(
         QStringLiteral("https://%1/admin/api/%2").arg(shopDomain_, apiVersion_));
 }
 
@@ -110,13 +110,23 @@ QCoro::Task<Json> ShopifyDirectService::restCall(QString method, QString path, J
 }
 
 QCoro::Task<bool> ShopifyDirectService::validateCredentials() {
+    co_return co_await checkCredentials() == CredentialCheck::valid;
+}
+
+// Only the store's own refusal (401, 403, 404) says the token is no good; no
+// answer, a rate limit or a server error says nothing about it.
+QCoro::Task<CredentialCheck> ShopifyDirectService::checkCredentials() {
     if (!accessToken_)
-        co_return false;
+        co_return CredentialCheck::refused;
     try {
         co_await restCall(QStringLiteral("GET"), QStringLiteral("/shop.json"));
-        co_return true;
+        co_return CredentialCheck::valid;
+    } catch (const ShopifyApiException& error) {
+        const int status = error.statusCode().value_or(0);
+        co_return status >= 400 && status < 500 && status != 429 ? CredentialCheck::refused
+                                                                 : CredentialCheck::unanswered;
     } catch (...) {
-        co_return false;
+        co_return CredentialCheck::unanswered;
     }
 }
 

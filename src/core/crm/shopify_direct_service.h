@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/crm/credential_check.h"
 #include "core/errors/failure.h"
 #include "extract/json.h"
 
@@ -33,11 +34,11 @@ public:
     // A store that never answers must not hold the user's product forever.
     static constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::seconds(60);
 
-    // The base address is "https://" + store + "/admin/api/" + version; tests may
-    // name another one (the stand-in), and a shorter time limit.
+    // The base address is "https://" + store + "/admin/api/" + version unless
+    // another is named (a stand-in); tests may set a shorter time limit.
     ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain, QString apiVersion,
                          std::optional<QString> accessToken,
-                         std::optional<QString> baseUrlForTests = std::nullopt,
+                         std::optional<QString> otherBaseUrl = std::nullopt,
                          std::chrono::milliseconds timeLimit = defaultTimeLimit);
 
     const QString& shopDomain() const { return shopDomain_; }
@@ -49,6 +50,7 @@ public:
     // ShopifyApiException.
     QCoro::Task<Json> restCall(QString method, QString path, Json body = nullptr);
     QCoro::Task<bool> validateCredentials();
+    QCoro::Task<CredentialCheck> checkCredentials();
     // The new product's id.
     QCoro::Task<qint64> createProduct(Json product);
 
@@ -57,6 +59,6 @@ private:
     QString shopDomain_;
     QString apiVersion_;
     std::optional<QString> accessToken_;
-    std::optional<QString> baseUrlForTests_;
+    std::optional<QString> otherBaseUrl_;
     std::chrono::milliseconds timeLimit_;
 };

@@ -20,10 +20,10 @@ std::optional<QString> textMember(const Json& answer, const char* key) {
 } // namespace
 
 ShopifyOAuthService::ShopifyOAuthService(BackendApiClient& client, OAuthBrowser& browser,
-                                         std::optional<QString> storePagesForTests)
+                                         std::optional<QString> otherStorePages)
     : client_(client)
     , browser_(browser)
-    , storePagesForTests_(std::move(storePagesForTests)) {}
+    , otherStorePages_(std::move(otherStorePages)) {}
 
 QCoro::Task<ShopifyOAuthResult>
 ShopifyOAuthService::authenticate(std::optional<QString> callbackUrl, QString clientId,
@@ -34,7 +34,7 @@ ShopifyOAuthService::authenticate(std::optional<QString> callbackUrl, QString cl
         const QString store = shopify_product::normalizeShopDomain(shopDomain);
         const QString redirect =
             callbackUrl.value_or(callbackScheme + QStringLiteral("://shopify/callback"));
-        QString pages = storePagesForTests_.value_or(QStringLiteral("https://{store}"));
+        QString pages = otherStorePages_.value_or(QStringLiteral("https://{store}"));
         pages.replace(QStringLiteral("{store}"), store);
         QUrl start(pages + QStringLiteral("/admin/oauth/authorize"));
         QUrlQuery query;

@@ -28,10 +28,10 @@ struct ShopifyOAuthResult {
 // the Trovique service exchanges the code for the store's access token.
 class ShopifyOAuthService {
 public:
-    // The store's pages are "https://" + store; tests may name another place
-    // ("{store}" stands for the store's domain).
+    // The store's pages are "https://" + store unless another place is named (a
+    // stand-in; "{store}" stands for the store's domain).
     ShopifyOAuthService(BackendApiClient& client, OAuthBrowser& browser,
-                        std::optional<QString> storePagesForTests = std::nullopt);
+                        std::optional<QString> otherStorePages = std::nullopt);
 
     // Never fails: failures come back in the result.
     QCoro::Task<ShopifyOAuthResult> authenticate(std::optional<QString> callbackUrl,
@@ -40,5 +40,5 @@ public:
 private:
     BackendApiClient& client_;
     OAuthBrowser& browser_;
-    std::optional<QString> storePagesForTests_;
+    std::optional<QString> otherStorePages_;
 };

@@ -1,15 +1,11 @@
 #include "shopify_product.h"
 
+#include "extract/structured/json_text.h"
 #include "extract/text/text_rules.h"
 
 namespace shopify_product {
 
 namespace {
-
-QString textOf(const Json& value) {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>())
-                             : QString::fromStdString(value.dump());
-}
 
 bool present(const Json& values, const char* key) {
     return values.contains(key) && !values[key].is_null();
@@ -18,7 +14,7 @@ bool present(const Json& values, const char* key) {
 // The first of the keys whose value has a non-empty text.
 std::optional<Json> firstFilled(const Json& values, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
-        if (present(values, key) && !textOf(values[key]).isEmpty())
+        if (present(values, key) && !textOrJson(values[key]).isEmpty())
             return values[key];
     }
     return std::nullopt;
@@ -50,7 +46,7 @@ QString formatPrice(const Json& value) {
         return QStringLiteral("0.00");
     if (value.is_number())
         return twoDecimals(value.get<double>());
-    QString text = textOf(value).trimmed();
+    QString text = textOrJson(value).trimmed();
     for (const QChar sign : {QChar(u'$'), QChar(u'€'), QChar(u'£'), QChar(u'¥'), QChar(u'₹')})
         text.remove(sign);
     text.removeIf(isRuleSpace);
@@ -98,11 +94,11 @@ Json convertToShopifyProduct(const Json& values) {
     if (present(values, "categ_id"))
         product["product_type"] = values["categ_id"].is_string()
                                       ? values["categ_id"]
-                                      : Json(textOf(values["categ_id"]).toStdString());
+                                      : Json(textOrJson(values["categ_id"]).toStdString());
     if (present(values, "seller_ids")) {
         const Json& sellers = values["seller_ids"];
         if (sellers.is_array() && !sellers.empty())
-            product["vendor"] = textOf(sellers[0]).toStdString();
+            product["vendor"] = textOrJson(sellers[0]).toStdString();
         else if (sellers.is_string())
             product["vendor"] = sellers;
     }
@@ -117,7 +113,7 @@ Json generateVariantsFromAttributes(const Json& values, const Attributes& attrib
     const QString price = formatPrice(
         present(values, "price") ? values["price"] : values.value("list_price", Json()));
     const auto sku = firstFilled(values, {"default_code", "sku"});
-    const QString skuBase = sku ? textOf(*sku) : QString();
+    const QString skuBase = sku ? textOrJson(*sku) : QString();
     std::vector<Json> combinations = {Json::object()};
     for (size_t i = 0; i < attributes.size(); ++i) {
         std::vector<Json> next;
@@ -154,8 +150,8 @@ Json buildProduct(const Json& productData, const Attributes& attributes) {
             {{{"price", formatPrice(present(values, "price") ? values["price"]
                                                              : values.value("list_price", Json()))
                             .toStdString()},
-              {"sku", sku ? textOf(*sku).toStdString() : std::string()},
-              {"barcode", barcode ? textOf(*barcode).toStdString() : std::string()},
+              {"sku", sku ? textOrJson(*sku).toStdString() : std::string()},
+              {"barcode", barcode ? textOrJson(*barcode).toStdString() : std::string()},
               {"inventory_management", "shopify"}}});
     } else {
         Json options = Json::array();
@@ -169,7 +165,7 @@ Json buildProduct(const Json& productData, const Attributes& attributes) {
         product["variants"] = generateVariantsFromAttributes(values, attributes);
     }
     if (present(values, "image_1920")) {
-        const QString picture = textOf(values["image_1920"]);
+        const QString picture = textOrJson(values["image_1920"]);
         Json image = Json::object();
         if (picture.startsWith(QLatin1String("http://")) ||
             picture.startsWith(QLatin1String("https://"))) {

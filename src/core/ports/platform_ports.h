@@ -8,6 +8,7 @@ class OAuthBrowser;
 class PreferenceStore;
 class ScriptPageLoader;
 class SecureStore;
+class UrlLauncher;
 
 // The platform facilities that the services are built over; the app supplies the
 // Qt adapters, tests supply fakes.
@@ -19,4 +20,6 @@ struct PlatformPorts {
     // The clipboard watch and the page fetch are set up only with both.
     std::shared_ptr<ClipboardAccess> clipboard = nullptr;
     std::shared_ptr<ScriptPageLoader> scriptPages = nullptr;
+    // The system browser, for the addresses the service names (the update's download).
+    std::shared_ptr<UrlLauncher> urlLauncher = nullptr;
 };

@@ -18,6 +18,7 @@ public:
     // Ends the session on the service; when that fails, forgets the tokens anyway.
     QCoro::Task<> logout() override;
     QString className() const override { return QStringLiteral("BackendRepository"); }
+    bool isTroviqueService() const override { return true; }
 
 private:
     BackendApiClient& client_;

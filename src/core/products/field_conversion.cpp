@@ -1,5 +1,6 @@
 #include "field_conversion.h"
 
+#include "extract/structured/json_text.h"
 #include "extract/text/text_rules.h"
 
 namespace field_conversion {
@@ -7,16 +8,10 @@ namespace field_conversion {
 namespace {
 
 // A value written as text, as the form would show it ("12", "12.5", "true", "null").
-QString textOf(const Json& value) {
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    return QString::fromStdString(value.dump());
-}
-
 QString member(const Json& entry, const char* key) {
     if (!entry.is_object() || !entry.contains(key) || entry[key].is_null())
         return {};
-    return textOf(entry[key]);
+    return textOrJson(entry[key]);
 }
 
 bool isPriceField(const Json& entry) {
@@ -69,11 +64,11 @@ Json convertValue(const Json& value, const Json& entry) {
     if (entry.is_null())
         return value;
     if (isPriceField(entry))
-        return reverseFormatNumber(textOf(value));
+        return reverseFormatNumber(textOrJson(value));
     if (isProductTypeField(entry) && value.is_null())
         return "product";
     const QString type = member(entry, "type");
-    const QString text = textOf(value);
+    const QString text = textOrJson(value);
     bool ok = false;
     if (type == QLatin1String("many2one") || type == QLatin1String("integer")) {
         const qlonglong number = text.toLongLong(&ok);

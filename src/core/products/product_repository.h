@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/failure.h"
 #include "core/products/field_conversion.h"
 #include "core/products/product.h"
 #include "extract/json.h"
@@ -7,6 +8,14 @@
 #include <QCoro/QCoroTask>
 
 class ScreenContext;
+
+// The destination refused credentials of its own (a store's token has expired):
+// they are to be asked for again, while the Trovique session stays as it is.
+class DestinationCredentialsExpired : public Failure {
+public:
+    using Failure::Failure;
+    QString kind() const override { return QStringLiteral("DestinationCredentialsExpired"); }
+};
 
 // Where saved products go: the Trovique service, a direct Odoo connection or a
 // direct Shopify connection.
@@ -26,6 +35,8 @@ public:
     }
     // Ends the destination's session or forgets its credentials.
     virtual QCoro::Task<> logout() = 0;
+    // Whether saving goes through the Trovique service (whose logout ends the session).
+    virtual bool isTroviqueService() const { return false; }
     // The destination's class name, for error reports.
     virtual QString className() const = 0;
     // New products for Odoo start as consumable products that can be sold and bought.

@@ -6,6 +6,7 @@
 #include "core/ports/screen_context.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/error_reporting_service.h"
+#include "extract/structured/json_text.h"
 #include "product_repository.h"
 #include "product_view_model.h"
 
@@ -17,11 +18,6 @@ constexpr Argb green = 0xFF059669;
 constexpr Argb amber = 0xFFF59E0B;
 constexpr Argb red = 0xFFDC2626;
 
-QString textOf(const Json& value) {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>())
-                             : QString::fromStdString(value.dump());
-}
-
 bool present(const Json& values, const char* key) {
     return values.contains(key) && !values[key].is_null();
 }
@@ -29,18 +25,18 @@ bool present(const Json& values, const char* key) {
 // The name of a product in the single save's messages: title, else name.
 QString productName(const Json& values) {
     if (present(values, "title"))
-        return textOf(values["title"]);
+        return textOrJson(values["title"]);
     if (present(values, "name"))
-        return textOf(values["name"]);
+        return textOrJson(values["name"]);
     return QStringLiteral("Product");
 }
 
 // Its label in the save-all summary: name, else title, else its position.
 QString summaryLabel(const Json& values, size_t index) {
     if (present(values, "name"))
-        return textOf(values["name"]);
+        return textOrJson(values["name"]);
     if (present(values, "title"))
-        return textOf(values["title"]);
+        return textOrJson(values["title"]);
     return QStringLiteral("Product %1").arg(index + 1);
 }
 
@@ -48,6 +44,7 @@ struct Outcome {
     bool failed = false;
     QString message;
     bool unauthorized = false; // the destination answered with HTTP status 401
+    bool crmCredentialsExpired = false;
 };
 
 // A failure thrown by the destination; a refused session shows in a request's status.
@@ -57,6 +54,8 @@ Outcome thrownOutcome() {
         throw;
     } catch (const RequestError& error) {
         outcome.unauthorized = error.status() == 401;
+    } catch (const DestinationCredentialsExpired&) {
+        outcome.crmCredentialsExpired = true;
     } catch (...) {
     }
     return outcome;
@@ -65,12 +64,12 @@ Outcome thrownOutcome() {
 // A single save fails on "Error: ...", "false" or false.
 Outcome judgeSingle(const Json& result) {
     const bool failed =
-        (result.is_string() && (textOf(result).startsWith(QLatin1String("Error:")) ||
-                                textOf(result) == QLatin1String("false"))) ||
+        (result.is_string() && (textOrJson(result).startsWith(QLatin1String("Error:")) ||
+                                textOrJson(result) == QLatin1String("false"))) ||
         result == false;
     if (!failed)
         return {};
-    const QString text = result.is_string() ? textOf(result) : QStringLiteral("false");
+    const QString text = result.is_string() ? textOrJson(result) : QStringLiteral("false");
     return {true, text.size() > 7 ? text.mid(7) : text};
 }
 
@@ -78,7 +77,7 @@ Outcome judgeSingle(const Json& result) {
 Outcome judgeInLoop(const Json& result) {
     if (!result.is_string())
         return {};
-    const QString text = textOf(result);
+    const QString text = textOrJson(result);
     if (text.startsWith(QLatin1String("Error:")))
         return {true, text.mid(7)};
     if (text == QLatin1String("false"))
@@ -159,9 +158,10 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
                           ScreenContext::Icon::success, green);
         removeProduct(currentProductIndex_);
         removeUsedClipboardItems();
+    } else if (outcome.crmCredentialsExpired) {
+        hasExpiredCrmCredentials_ = true;
     } else if (outcome.unauthorized || isAuthError(outcome.message)) {
         hasAuthError_ = true;
-        Q_EMIT changed();
     } else {
         reportSaveError(outcome.message, QStringLiteral("saveProduct"));
         context.showPopup(QStringLiteral("Error saving product ") + productName(product.values),
@@ -194,6 +194,11 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         if (!outcome.failed) {
             saved.push_back(index);
             continue;
+        }
+        if (outcome.crmCredentialsExpired) {
+            hasExpiredCrmCredentials_ = true;
+            Q_EMIT changed();
+            break;
         }
         if (outcome.unauthorized || isAuthError(outcome.message)) {
             hasAuthError_ = true;

@@ -159,7 +159,7 @@ bool ProductViewModel::clearAuthError() {
 QCoro::Task<> ProductViewModel::logout() {
     // A direct CRM destination ends only its own session: the service's ends as well,
     // or the next start would sign the same user in again.
-    const bool throughService = repository_->className() == QLatin1String("BackendRepository");
+    const bool throughService = repository_->isTroviqueService();
     bool ended = true;
     try {
         co_await repository_->logout();

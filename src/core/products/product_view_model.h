@@ -45,10 +45,16 @@ public:
     int currentProductIndex() const { return currentProductIndex_; }
     const Product& currentProduct() const { return products_[size_t(currentProductIndex_)]; }
     ProductRepository& repository() { return *repository_; }
+    // Saves from now on go to this destination (a CRM connection made meanwhile).
+    void setRepository(std::shared_ptr<ProductRepository> repository) {
+        repository_ = std::move(repository);
+    }
     const std::optional<QString>& userEmail() const { return userEmail_; }
     const std::optional<QString>& userRole() const { return userRole_; }
     const std::optional<QString>& userName() const { return userName_; }
     bool hasAuthError() const { return hasAuthError_; }
+    // The destination refused credentials of its own; the products stay.
+    bool hasExpiredCrmCredentials() const { return hasExpiredCrmCredentials_; }
 
     void addProduct();
     void removeProduct(int index);
@@ -64,6 +70,7 @@ public:
     bool hasAnyFilledData() const;
     QCoro::Task<> loadUserInfo();
     bool clearAuthError();
+    void clearExpiredCrmCredentials() { hasExpiredCrmCredentials_ = false; }
     // Ends the destination's session and forgets the stored CRM credentials.
     QCoro::Task<> logout();
 
@@ -94,6 +101,7 @@ private:
     int currentProductIndex_ = 0;
     std::optional<QString> userEmail_, userRole_, userName_;
     bool hasAuthError_ = false;
+    bool hasExpiredCrmCredentials_ = false;
     UsedClipboardItems* clipboard_ = nullptr;
     std::shared_ptr<ErrorReportingService> reporting_;
 };

@@ -9,6 +9,7 @@
 #include "core/crm/shopify_direct_service.h"
 #include "core/products/backend_repository.h"
 #include "core/products/product_view_model.h"
+#include "core/settings/app_settings.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "service_locator.h"
@@ -32,9 +33,14 @@ void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDo
                                   const std::optional<QString>& accessToken) {
     locator.unregister<ShopifyDirectService>();
     locator.unregister<ShopifyDirectRepository>();
-    auto service = std::make_shared<ShopifyDirectService>(
-        locator.get<QNetworkAccessManager>(), shopDomain,
-        QString::fromLatin1(ShopifyDirectService::apiVersion2024), accessToken);
+    const QString version = QString::fromLatin1(ShopifyDirectService::apiVersion2024);
+    QString pages = locator.isRegistered<AppSettings>()
+                        ? locator.get<AppSettings>().shopifyStorePages
+                        : AppSettings::shopifyItself;
+    pages.replace(QLatin1String("{store}"), shopDomain);
+    auto service = std::make_shared<ShopifyDirectService>(locator.get<QNetworkAccessManager>(),
+                                                          shopDomain, version, accessToken,
+                                                          pages + "/admin/api/" + version);
     locator.registerInstance(service);
     locator.registerInstance(std::make_shared<ShopifyDirectRepository>(service));
 }

@@ -11,10 +11,12 @@
 #include "core/ports/preference_store.h"
 #include "core/ports/script_page_loader.h"
 #include "core/ports/secure_store.h"
+#include "core/ports/url_launcher.h"
 #include "core/products/backend_repository.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/analytics_service.h"
 #include "core/telemetry/error_reporting_service.h"
+#include "core/update/auto_update_service.h"
 #include "service_locator.h"
 
 #include <QNetworkAccessManager>
@@ -32,6 +34,8 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
         locator.registerInstance(ports.clipboard);
         locator.registerInstance(ports.scriptPages);
     }
+    if (ports.urlLauncher)
+        locator.registerInstance(ports.urlLauncher);
     locator.registerLazySingleton<QNetworkAccessManager>(
         [] { return std::make_shared<QNetworkAccessManager>(); });
 
@@ -60,6 +64,8 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
                                                            locator.get<AppInfo>());
         },
         [](ErrorReportingService& service) { service.dispose(); });
+    locator.registerLazySingleton<AutoUpdateService>(
+        [&locator] { return std::make_shared<AutoUpdateService>(locator.get<AppInfo>()); });
     if (ports.clipboard && ports.scriptPages)
         registerClipboardServices(locator);
 }

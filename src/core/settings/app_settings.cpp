@@ -6,20 +6,23 @@
 #include <QStandardPaths>
 
 const QString AppSettings::defaultAddress = QStringLiteral("http://127.0.0.1:8787");
+const QString AppSettings::shopifyItself = QStringLiteral("https://{store}");
 
 namespace {
 
-QUrl pickAddress(const QString& name, const std::optional<QString>& option,
+QString pickText(const QString& fallback, const std::optional<QString>& option,
                  const std::optional<QString>& variable, const QSettings& file,
                  const QString& fileKey) {
-    QString text = AppSettings::defaultAddress;
     if (option)
-        text = *option;
-    else if (variable && !variable->isEmpty())
-        text = *variable;
-    else if (file.contains(fileKey))
-        text = file.value(fileKey).toString();
+        return *option;
+    if (variable && !variable->isEmpty())
+        return *variable;
+    if (file.contains(fileKey))
+        return file.value(fileKey).toString();
+    return fallback;
+}
 
+QUrl webAddress(const QString& name, const QString& text) {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     const bool web =
         url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
@@ -27,6 +30,25 @@ QUrl pickAddress(const QString& name, const std::optional<QString>& option,
         throw Failure(
             QStringLiteral("The %1 \"%2\" is not an http or https address").arg(name, text));
     return url.adjusted(QUrl::StripTrailingSlash);
+}
+
+QUrl pickAddress(const QString& name, const std::optional<QString>& option,
+                 const std::optional<QString>& variable, const QSettings& file,
+                 const QString& fileKey) {
+    return webAddress(name, pickText(AppSettings::defaultAddress, option, variable, file, fileKey));
+}
+
+// The store pages' address with "{store}" in it; checked with a store in its place.
+QString pickStorePages(const std::optional<QString>& variable, const QSettings& file) {
+    const QString pages = pickText(AppSettings::shopifyItself, std::nullopt, variable, file,
+                                   QStringLiteral("shopify_store_url"))
+                              .trimmed();
+    if (!pages.contains(QLatin1String("{store}")))
+        throw Failure(
+            QStringLiteral("The Shopify store address \"%1\" has no {store} in it").arg(pages));
+    webAddress(QStringLiteral("Shopify store address"),
+               QString(pages).replace(QLatin1String("{store}"), QLatin1String("shop.example")));
+    return pages.endsWith(QLatin1Char('/')) ? pages.chopped(1) : pages;
 }
 
 std::optional<QString> variable(const char* name) {
@@ -44,6 +66,7 @@ AppSettings resolveSettings(const SettingsSources& sources) {
                     sources.serviceUrlVariable, file, QStringLiteral("service_url")),
         pickAddress(QStringLiteral("website address"), sources.websiteUrlOption,
                     sources.websiteUrlVariable, file, QStringLiteral("website_url")),
+        pickStorePages(sources.shopifyStoreVariable, file),
     };
 }
 
@@ -51,6 +74,7 @@ SettingsSources processSettingsSources() {
     return SettingsSources{
         .serviceUrlVariable = variable("TROVIQUE_SERVICE_URL"),
         .websiteUrlVariable = variable("TROVIQUE_WEBSITE_URL"),
+        .shopifyStoreVariable = variable("TROVIQUE_SHOPIFY_STORE_URL"),
         .configFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                       QStringLiteral("/trovique/trovique.ini"),
     };

@@ -11,8 +11,12 @@
 struct AppSettings {
     QUrl serviceUrl;
     QUrl websiteUrl;
+    // Where a Shopify store's pages are, "{store}" standing for its domain: Shopify
+    // itself unless TROVIQUE_SHOPIFY_STORE_URL or "shopify_store_url" names a stand-in.
+    QString shopifyStorePages = shopifyItself;
 
     static const QString defaultAddress;
+    static const QString shopifyItself;
 };
 
 struct SettingsSources {
@@ -20,6 +24,7 @@ struct SettingsSources {
     std::optional<QString> websiteUrlOption = {};
     std::optional<QString> serviceUrlVariable = {};
     std::optional<QString> websiteUrlVariable = {};
+    std::optional<QString> shopifyStoreVariable = {};
     // An INI file with the keys "service_url" and "website_url"; absent is fine.
     QString configFile = {};
 };

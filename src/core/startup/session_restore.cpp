@@ -7,6 +7,7 @@
 #include "core/products/field_conversion.h"
 #include "core/products/field_schema.h"
 #include "core/registry/crm_registration.h"
+#include "core/registry/crm_sign_in.h"
 #include "core/registry/service_locator.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/analytics_service.h"
@@ -27,12 +28,12 @@ QCoro::Task<> connectDirectly(ServiceLocator& locator, const Json& info) {
             return std::nullopt;
         return QString::fromStdString(info[key].get<std::string>());
     };
-    if (info.value("crmType", Json()) == "shopify") {
+    if (crm_sign_in::isShopify(info)) {
         const auto shop = text("shopDomain");
         if (!shop)
             co_return;
         const auto stored = co_await storage.getShopifyCredentials();
-        if (stored && stored->value(QStringLiteral("shopDomain")) == *shop)
+        if (stored && crm_sign_in::sameStore(stored->value(QStringLiteral("shopDomain")), *shop))
             registerShopifyDirectService(locator, *shop,
                                          stored->value(QStringLiteral("accessToken")));
         co_return;

@@ -10,6 +10,11 @@ QString fromStd(const std::string& text) {
 
 } // namespace
 
+QString textOrJson(const Json& value) {
+    return value.is_string() ? fromStd(value.get_ref<const std::string&>())
+                             : QString::fromStdString(value.dump());
+}
+
 QString jsonToText(const Json& value) {
     switch (value.type()) {
     case Json::value_t::null:

@@ -13,3 +13,6 @@ std::optional<QString> jsonText(const Json& value);
 
 // The value written as a text without trimming: what jsonText builds on.
 QString jsonToText(const Json& value);
+
+// A text as it stands, any other value in JSON form ("12.5", "true", "[1,2]").
+QString textOrJson(const Json& value);

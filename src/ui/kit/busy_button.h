@@ -13,6 +13,9 @@ public:
     explicit BusyButton(QWidget* parent = nullptr);
 
     void setLabel(const QString& label);
+    // A text shown beside the spinner while busy; none by default.
+    void setBusyLabel(const QString& label);
+    void setSpinnerColor(const QColor& color);
     void setBusy(bool busy);
     bool isBusy() const { return busy_; }
 
@@ -20,7 +23,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeSpinner();
+
     Spinner* spinner_;
     QString label_;
+    QString busyLabel_;
     bool busy_ = false;
 };

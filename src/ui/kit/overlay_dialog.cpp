@@ -134,8 +134,22 @@ void OverlayDialog::paintEvent(QPaintEvent*) {
 }
 
 void OverlayDialog::keepFocusInside(QWidget* now) {
-    if (!isVisible() || finished_ || !now || now->window() != window())
+    if (!isVisible() || finished_ || !now || now->window() != window() || isCovered())
         return;
     if (now != this && !isAncestorOf(now))
         card_->setFocus();
+}
+
+// Another dialog opened over this one (a message over a progress dialog) holds the
+// focus; two dialogs pulling it back and forth would never end.
+bool OverlayDialog::isCovered() const {
+    if (!parentWidget())
+        return false;
+    const QObjectList siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto* other = qobject_cast<const OverlayDialog*>(siblings[i]);
+        if (other && other->isVisible() && !other->finished_)
+            return true;
+    }
+    return false;
 }

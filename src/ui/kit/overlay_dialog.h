@@ -43,6 +43,7 @@ protected:
 
 private:
     void keepFocusInside(QWidget* now);
+    bool isCovered() const;
 
     QMetaObject::Connection focusWatch_;
     QPointer<QWidget> window_;

@@ -13,6 +13,11 @@ Spinner::Spinner(const QColor& color, QWidget* parent)
     connect(&turn_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
+void Spinner::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
 void Spinner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

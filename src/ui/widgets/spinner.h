@@ -12,6 +12,7 @@ public:
     explicit Spinner(const QColor& color, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {36, 36}; }
+    void setColor(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

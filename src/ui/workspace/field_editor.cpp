@@ -1,6 +1,7 @@
 #include "field_editor.h"
 
 #include "core/l10n/app_localizations.h"
+#include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
 
 #include <QHBoxLayout>
@@ -9,11 +10,7 @@
 #include <QVBoxLayout>
 
 QString valueText(const Json& value) {
-    if (value.is_null())
-        return {};
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    return QString::fromStdString(value.dump());
+    return value.is_null() ? QString() : textOrJson(value);
 }
 
 FieldEditor::FieldEditor(const QString& key, const QString& label, bool readOnly, QWidget* parent)

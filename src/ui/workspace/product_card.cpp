@@ -1,5 +1,6 @@
 #include "product_card.h"
 
+#include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
 
 #include <QHBoxLayout>
@@ -12,11 +13,7 @@
 namespace {
 
 QString textOf(const Json& values, const char* key) {
-    if (!values.contains(key) || values[key].is_null())
-        return {};
-    const Json& value = values[key];
-    return value.is_string() ? QString::fromStdString(value.get<std::string>())
-                             : QString::fromStdString(value.dump());
+    return values.contains(key) && !values[key].is_null() ? textOrJson(values[key]) : QString();
 }
 
 // The product's picture as stored in a picture field, when it decodes.
@@ -83,8 +80,10 @@ void ProductCard::display(const Json& values, bool current, const QString& curre
 
     const QByteArray bytes = pictureOf(values);
     picture_->setFixedSize(pictureSide, pictureSide);
-    if (bytes != shownPicture_ || picture_->pixmap().isNull()) {
+    // Decoded and scaled again only when the picture or its size changed.
+    if (bytes != shownPicture_ || pictureSide != shownSide_ || picture_->pixmap().isNull()) {
         shownPicture_ = bytes;
+        shownSide_ = pictureSide;
         QPixmap pixmap;
         if (bytes.isEmpty() || !pixmap.loadFromData(bytes))
             pixmap = icons::pixmap(QStringLiteral("image"),

@@ -33,4 +33,5 @@ private:
     QLabel* name_;
     QToolButton* remove_;
     QByteArray shownPicture_;
+    int shownSide_ = 0;
 };

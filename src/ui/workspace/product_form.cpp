@@ -247,13 +247,15 @@ FieldEditor* ProductForm::buildEditor(const Field& field, const QString& type, b
             new LinkFieldEditor(field.key, field.label, entry.value("options", Json()), readOnly);
     } else if (type == QLatin1String("binary")) {
         auto* picture = new PictureFieldEditor(field.key, field.label);
-        picture->setPictureTake([this] { return takeClipboardPicture(); });
+        picture->setPictureTake(
+            [this] { return clipboard_.takeSelected(ClipboardItemType::image); });
         editor = picture;
     } else if (selection.is_array() && !selection.empty()) {
         editor = new ChoiceFieldEditor(field.key, field.label, selection, readOnly);
     } else {
         auto* textEditor = new TextFieldEditor(field.key, field.label, type, readOnly);
-        textEditor->setClipboardTake([this] { return takeClipboardText(); });
+        textEditor->setClipboardTake(
+            [this] { return clipboard_.takeSelected(ClipboardItemType::text); });
         connect(textEditor, &TextFieldEditor::finished, this,
                 [this, textEditor] { focusFieldAfter(textEditor); });
         editor = textEditor;
@@ -409,32 +411,4 @@ void ProductForm::resizePictures() {
         for (const Field& field : *group)
             if (auto* picture = qobject_cast<PictureFieldEditor*>(field.editor))
                 picture->setThumbnailSize(size);
-}
-
-std::optional<QString> ProductForm::takeClipboardText() {
-    const std::optional<int> index = clipboard_.selectedClipboardItemIndex();
-    const auto& items = clipboard_.clipboardItems();
-    if (!index || *index < 0 || size_t(*index) >= items.size())
-        return std::nullopt;
-    const ClipboardItem& item = items[size_t(*index)];
-    if (item.type != ClipboardItemType::text || !item.text || item.text->isEmpty())
-        return std::nullopt;
-    const QString text = *item.text;
-    clipboard_.markUsed(*index);
-    clipboard_.clearSelectedClipboardItemIndex();
-    return text;
-}
-
-std::optional<QString> ProductForm::takeClipboardPicture() {
-    const std::optional<int> index = clipboard_.selectedClipboardItemIndex();
-    const auto& items = clipboard_.clipboardItems();
-    if (!index || *index < 0 || size_t(*index) >= items.size())
-        return std::nullopt;
-    const ClipboardItem& item = items[size_t(*index)];
-    if (item.type != ClipboardItemType::image || !item.base64Image || item.base64Image->isEmpty())
-        return std::nullopt;
-    const QString picture = *item.base64Image;
-    clipboard_.markUsed(*index);
-    clipboard_.clearSelectedClipboardItemIndex();
-    return picture;
 }

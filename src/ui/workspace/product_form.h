@@ -59,8 +59,6 @@ private:
     void arrangeSections();
     void resizePictures();
     void retranslate();
-    std::optional<QString> takeClipboardText();
-    std::optional<QString> takeClipboardPicture();
 
     ProductViewModel& products_;
     ClipboardViewModel& clipboard_;

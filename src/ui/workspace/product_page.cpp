@@ -7,14 +7,20 @@
 #include "core/clipboard/product_fetch.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/locale_provider.h"
+#include "core/logging/log.h"
 #include "core/net/picture_download.h"
+#include "core/net/web_address.h"
 #include "core/ports/app_info.h"
+#include "core/ports/url_launcher.h"
 #include "core/products/field_conversion.h"
 #include "core/products/product_view_model.h"
 #include "core/registry/crm_registration.h"
+#include "core/registry/crm_sign_in.h"
 #include "core/registry/service_locator.h"
 #include "core/settings/app_settings.h"
 #include "core/theme/theme_provider.h"
+#include "core/update/auto_update_service.h"
+#include "crm_login_form.h"
 #include "product_form.h"
 #include "product_list.h"
 #include "title_bar.h"
@@ -28,8 +34,8 @@
 #include "ui/settings/theme_picker.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
+#include "update_banner.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +54,13 @@ QCoro::Task<> saveOn(std::shared_ptr<ProductViewModel> products,
         co_await products->saveProducts(*context);
     else
         co_await products->saveProduct(*context);
+}
+
+// Asks the service for the latest release; the banner follows the update service.
+QCoro::Task<> checkForUpdates(ServiceLocator& locator) {
+    BackendApiClient& client = locator.get<BackendApiClient>();
+    const AutoUpdateService::FetchLatest latest = [&client] { return client.getLatestVersion(); };
+    co_await locator.get<AutoUpdateService>().checkForUpdates(latest);
 }
 
 // The sign-out warning's question, or nothing when there is no work to lose.
@@ -102,6 +115,9 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(titleBar_);
+    if (locator.isRegistered<UrlLauncher>())
+        column->addWidget(
+            new UpdateBanner(locator.get<AutoUpdateService>(), locator.get<UrlLauncher>()));
     column->addLayout(mainRow, 1);
     column->addWidget(pictureStrip_);
 
@@ -115,19 +131,33 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
             form_->commitPendingEdit();
     });
     connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::checkForAuthError);
+    connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::checkStoreCredentials);
 }
 
 ProductPage::~ProductPage() = default;
 
+// The product form; before it, while the company's own CRM is not connected, the
+// CRM's sign-in form in its place.
 QWidget* ProductPage::buildFormBox() {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("formBox"));
+    formBox_ = box;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!fieldSchema_ || fieldSchema_->empty()) {
         layout->addWidget(buildNoSchemaNotice());
         return box;
     }
+    layout->addWidget(buildProductArea());
+    if (crmConnectionInfo_)
+        showCrmLoginForm(std::nullopt);
+    return box;
+}
+
+QWidget* ProductPage::buildProductArea() {
+    productArea_ = new QWidget;
+    auto* layout = new QVBoxLayout(productArea_);
+    layout->setContentsMargins(0, 0, 0, 0);
     form_ = new ProductForm(*products_, clipboard_);
     actions_ = new ActionButtons;
     layout->addWidget(form_, 1);
@@ -135,7 +165,42 @@ QWidget* ProductPage::buildFormBox() {
     connect(actions_, &ActionButtons::clipRequested, this, [this] { spawn(save(false)); });
     connect(actions_, &ActionButtons::clipAllRequested, this, [this] { spawn(save(true)); });
     connect(actions_, &ActionButtons::clearAllRequested, this, [this] { spawn(clearAll()); });
-    return box;
+    return productArea_;
+}
+
+void ProductPage::showCrmLoginForm(const std::optional<QString>& error) {
+    isCrmAuthenticated_ = false;
+    if (!crmForm_) {
+        crmForm_ = new CrmLoginForm(*crmConnectionInfo_);
+        formBox_->layout()->addWidget(crmForm_);
+        connect(crmForm_, &CrmLoginForm::odooSignInRequested, this,
+                [this](const QString& username, const QString& password) {
+                    spawn(signInToOdoo(username, password));
+                });
+        connect(crmForm_, &CrmLoginForm::shopifyConnectRequested, this,
+                [this] { spawn(connectShopify()); });
+        connect(crmForm_, &CrmLoginForm::addressOpenRequested, this,
+                [this](const QString& address) {
+                    if (locator_.isRegistered<UrlLauncher>())
+                        openWebAddress(locator_.get<UrlLauncher>(), address);
+                });
+    }
+    crmForm_->setError(error);
+    productArea_->hide();
+    crmForm_->show();
+}
+
+// Saves go through the connection made now; the product form takes the sign-in's place.
+void ProductPage::crmConnected() {
+    isCrmAuthenticated_ = true;
+    products_->setRepository(getActiveRepository(locator_));
+    if (crmForm_) {
+        crmForm_->hide();
+        crmForm_->deleteLater();
+        crmForm_ = nullptr;
+    }
+    if (productArea_)
+        productArea_->show();
 }
 
 QWidget* ProductPage::buildNoSchemaNotice() {
@@ -161,7 +226,8 @@ QWidget* ProductPage::buildNoSchemaNotice() {
                              ? locator_.get<AppSettings>().websiteUrl
                              : QUrl(AppSettings::defaultAddress);
         dashboard.setPath(QStringLiteral("/dashboard/crm"));
-        QDesktopServices::openUrl(dashboard);
+        if (locator_.isRegistered<UrlLauncher>())
+            openWebAddress(locator_.get<UrlLauncher>(), dashboard.toString());
     });
     layout->addWidget(configureCrm_, 0, Qt::AlignCenter);
     layout->addStretch();
@@ -220,8 +286,91 @@ void ProductPage::showEvent(QShowEvent* event) {
 }
 
 QCoro::Task<> ProductPage::afterFirstFrame() {
+    QPointer<ProductPage> self(this);
+    spawn(checkForUpdates(locator_));
     const std::shared_ptr<ProductViewModel> products = products_;
     co_await products->loadUserInfo();
+    if (self)
+        co_await checkCrmCredentials();
+}
+
+QCoro::Task<> ProductPage::checkCrmCredentials() {
+    QPointer<ProductPage> self(this);
+    if (crmForm_)
+        crmForm_->setBusy(true);
+    bool valid = false;
+    try {
+        valid = co_await crm_sign_in::checkStoredCredentials(locator_, crmConnectionInfo_);
+    } catch (...) {
+        qCWarning(logMain) << "The check of the stored CRM credentials failed";
+    }
+    if (!self)
+        co_return;
+    if (valid)
+        crmConnected();
+    else if (crmForm_)
+        crmForm_->setBusy(false);
+}
+
+QCoro::Task<> ProductPage::signInToOdoo(QString username, QString password) {
+    QPointer<ProductPage> self(this);
+    crmForm_->setBusy(true);
+    crmForm_->setError(std::nullopt);
+    std::optional<QString> failure;
+    try {
+        co_await crm_sign_in::signInToOdoo(locator_, *crmConnectionInfo_, username, password);
+    } catch (...) {
+        failure = crm_sign_in::failureMessage(std::current_exception());
+    }
+    if (!self || !crmForm_)
+        co_return;
+    crmForm_->setBusy(false);
+    if (failure)
+        crmForm_->setError(failure);
+    else
+        crmConnected();
+}
+
+QCoro::Task<> ProductPage::connectShopify() {
+    QPointer<ProductPage> self(this);
+    crmForm_->setBusy(true);
+    crmForm_->setError(std::nullopt);
+    std::optional<QString> failure;
+    try {
+        co_await crm_sign_in::connectShopify(locator_, *crmConnectionInfo_);
+    } catch (...) {
+        failure = crm_sign_in::failureMessage(std::current_exception());
+    }
+    if (!self || !crmForm_)
+        co_return;
+    crmForm_->setBusy(false);
+    if (failure)
+        crmForm_->setError(failure);
+    else
+        crmConnected();
+}
+
+// The store refused its token (it lasts about a day): it is forgotten and the store
+// is connected again; the products being edited stay.
+void ProductPage::checkStoreCredentials() {
+    if (!products_->hasExpiredCrmCredentials())
+        return;
+    products_->clearExpiredCrmCredentials();
+    spawn(storeCredentialsExpired());
+}
+
+QCoro::Task<> ProductPage::storeCredentialsExpired() {
+    QPointer<ProductPage> self(this);
+    co_await crm_sign_in::forgetShopifyToken(locator_);
+    if (!self)
+        co_return;
+    const QString message =
+        QStringLiteral("The store's sign-in has expired. Connect the store again to save.");
+    if (crmConnectionInfo_ && productArea_)
+        showCrmLoginForm(message);
+    else
+        WidgetScreenContext(*this).showPopup(QStringLiteral("Error"), message,
+                                             ScreenContext::Icon::error, errorColour.rgba());
 }
 
 void ProductPage::checkForAuthError() {

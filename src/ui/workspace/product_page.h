@@ -13,6 +13,7 @@ class ActionButtons;
 class ClipboardImageItems;
 class ClipboardSection;
 class ClipboardViewModel;
+class CrmLoginForm;
 class Navigator;
 class PictureDownloader;
 class ProductForm;
@@ -44,11 +45,19 @@ protected:
 
 private:
     QWidget* buildFormBox();
+    QWidget* buildProductArea();
     QWidget* buildNoSchemaNotice();
+    void showCrmLoginForm(const std::optional<QString>& error);
+    void crmConnected();
+    void checkStoreCredentials();
     void refreshNoSchemaNotice();
     QString crmType() const;
 
     QCoro::Task<> afterFirstFrame();
+    QCoro::Task<> checkCrmCredentials();
+    QCoro::Task<> signInToOdoo(QString username, QString password);
+    QCoro::Task<> connectShopify();
+    QCoro::Task<> storeCredentialsExpired();
     QCoro::Task<> fetch(QString url);
     QCoro::Task<> save(bool all);
     QCoro::Task<> clearAll();
@@ -70,7 +79,10 @@ private:
     ClipboardSection* clipboardSection_;
     ProductList* productList_;
     QWidget* formBox_;
+    QWidget* productArea_ = nullptr;
     ProductForm* form_ = nullptr;
+    CrmLoginForm* crmForm_ = nullptr;
+    bool isCrmAuthenticated_ = false;
     QLabel* noSchemaText_ = nullptr;
     QPushButton* configureCrm_ = nullptr;
     ActionButtons* actions_ = nullptr;

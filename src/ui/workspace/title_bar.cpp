@@ -38,6 +38,12 @@ TitleBar::TitleBar(LocaleProvider& locales, ProductViewModel& products, QWidget*
     user_->setAutoRaise(true);
     auto* menu = new QMenu(user_);
     menu->setObjectName(QStringLiteral("userMenu"));
+    settings_ = menu->addAction(QString());
+    connect(settings_, &QAction::triggered, this, &TitleBar::settingsRequested);
+    menu->addSeparator();
+    logout_ = menu->addAction(QString());
+    logout_->setObjectName(QStringLiteral("logoutAction"));
+    connect(logout_, &QAction::triggered, this, &TitleBar::logoutRequested);
     user_->setMenu(menu);
     row->addWidget(user_);
     feedback_ = iconButton(QStringLiteral("feedbackButton"), &TitleBar::feedbackRequested);
@@ -46,7 +52,7 @@ TitleBar::TitleBar(LocaleProvider& locales, ProductViewModel& products, QWidget*
     for (QToolButton* button : {feedback_, help_, tutorial_})
         row->addWidget(button);
 
-    connect(&products_, &ProductViewModel::changed, this, &TitleBar::retranslate);
+    connect(&products_, &ProductViewModel::changed, this, &TitleBar::showUser);
     retranslate();
 }
 
@@ -62,15 +68,11 @@ QToolButton* TitleBar::iconButton(const QString& objectName, void (TitleBar::*si
 void TitleBar::fitWidth(int windowWidth) {
     windowWidth_ = windowWidth;
     languages_->setVisible(windowWidth >= 1100);
-    retranslate();
+    showUser();
 }
 
-void TitleBar::retranslate() {
-    const AppLocalizations texts = AppLocalizations::of(this);
-    const QString name = texts.translate(QStringLiteral("app_name"));
-    appName_->setText(name);
-    appName_->setToolTip(name);
-
+// The signed-in user's e-mail and name (from 900 units), once they are loaded.
+void TitleBar::showUser() {
     const QString email = products_.userEmail().value_or(QStringLiteral("User"));
     const QString who =
         products_.userName().value_or(products_.userRole().value_or(QStringLiteral("user")));
@@ -78,19 +80,22 @@ void TitleBar::retranslate() {
     user_->setText(wide ? email + QLatin1Char('\n') + who : QString());
     user_->setAccessibleName(email);
     user_->setToolTip(email + QLatin1Char('\n') + who);
+}
+
+void TitleBar::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString name = texts.translate(QStringLiteral("app_name"));
+    appName_->setText(name);
+    appName_->setToolTip(name);
+    showUser();
+
     const QColor ink = palette().color(QPalette::WindowText);
     user_->setIcon(icons::icon(QStringLiteral("account_circle"), ink, 32));
     user_->setIconSize(QSize(32, 32));
-    QMenu* menu = user_->menu();
-    menu->clear();
-    QAction* settings = menu->addAction(icons::icon(QStringLiteral("settings"), ink, 18),
-                                        texts.translate(QStringLiteral("settings")));
-    connect(settings, &QAction::triggered, this, &TitleBar::settingsRequested);
-    menu->addSeparator();
-    QAction* logout = menu->addAction(icons::icon(QStringLiteral("logout"), ink, 18),
-                                      texts.translate(QStringLiteral("logout")));
-    logout->setObjectName(QStringLiteral("logoutAction"));
-    connect(logout, &QAction::triggered, this, &TitleBar::logoutRequested);
+    settings_->setIcon(icons::icon(QStringLiteral("settings"), ink, 18));
+    settings_->setText(texts.translate(QStringLiteral("settings")));
+    logout_->setIcon(icons::icon(QStringLiteral("logout"), ink, 18));
+    logout_->setText(texts.translate(QStringLiteral("logout")));
 
     const struct {
         QToolButton* button;

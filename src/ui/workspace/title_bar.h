@@ -5,6 +5,7 @@
 class LanguageSelector;
 class LocaleProvider;
 class ProductViewModel;
+class QAction;
 class QLabel;
 class QToolButton;
 
@@ -32,12 +33,15 @@ protected:
 
 private:
     void retranslate();
+    void showUser();
     QToolButton* iconButton(const QString& objectName, void (TitleBar::*signal)());
 
     ProductViewModel& products_;
     QLabel* appName_;
     LanguageSelector* languages_;
     QToolButton* user_;
+    QAction* settings_;
+    QAction* logout_;
     QToolButton* feedback_;
     QToolButton* help_;
     QToolButton* tutorial_;

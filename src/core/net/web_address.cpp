@@ -1,0 +1,20 @@
+#include "web_address.h"
+
+#include "core/ports/url_launcher.h"
+
+#include <QUrl>
+
+bool isWebAddress(const QString& address) {
+    const QUrl url(address);
+    // QUrl keeps the scheme in lower case, whatever case the address wrote it in.
+    const bool web =
+        url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    return url.isValid() && web && !url.host().isEmpty();
+}
+
+bool openWebAddress(UrlLauncher& launcher, const QString& address) {
+    if (!isWebAddress(address))
+        return false;
+    const QUrl url(address);
+    return launcher.canOpen(url) && launcher.open(url);
+}

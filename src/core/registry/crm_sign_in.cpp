@@ -1,0 +1,191 @@
+#include "crm_sign_in.h"
+
+#include "core/api/backend_api_client.h"
+#include "core/auth/oauth_service.h"
+#include "core/crm/odoo_direct_service.h"
+#include "core/crm/shopify_direct_service.h"
+#include "core/crm/shopify_oauth_service.h"
+#include "core/crm/shopify_product.h"
+#include "core/ports/oauth_browser.h"
+#include "core/products/field_conversion.h"
+#include "core/settings/app_settings.h"
+#include "core/storage/secure_storage_service.h"
+#include "crm_registration.h"
+#include "service_locator.h"
+
+#include <QNetworkAccessManager>
+
+namespace crm_sign_in {
+
+namespace {
+
+std::optional<QString> textOf(const Json& info, const char* key) {
+    if (!info.is_object() || !info.contains(key) || !info[key].is_string())
+        return std::nullopt;
+    return QString::fromStdString(info[key].get<std::string>());
+}
+
+QString nonEmptyText(const Json& info, const char* key, const QString& missing) {
+    const auto text = textOf(info, key);
+    if (!text || text->trimmed().isEmpty())
+        throw Failure(missing);
+    return *text;
+}
+
+// Refused credentials are forgotten; true only for valid ones.
+QCoro::Task<CredentialCheck> checkOdoo(ServiceLocator& locator) {
+    const std::shared_ptr<OdooDirectService> odoo = locator.share<OdooDirectService>();
+    const CredentialCheck check = co_await odoo->checkCredentials();
+    if (check == CredentialCheck::refused) {
+        co_await locator.get<SecureStorageService>().clearCrmCredentials();
+        odoo->clearCredentials();
+    }
+    co_return check;
+}
+
+QCoro::Task<CredentialCheck> checkShopify(ServiceLocator& locator) {
+    const std::shared_ptr<ShopifyDirectService> shopify = locator.share<ShopifyDirectService>();
+    const CredentialCheck check = co_await shopify->checkCredentials();
+    if (check == CredentialCheck::refused) {
+        co_await locator.get<SecureStorageService>().clearShopifyCredentials();
+        shopify->setAccessToken(std::nullopt);
+    }
+    co_return check;
+}
+
+// Registers the stored Odoo credentials when they are for the company's database.
+QCoro::Task<bool> registerStoredOdoo(ServiceLocator& locator, const Json& info) {
+    const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials();
+    const auto url = textOf(info, "url");
+    const auto database = textOf(info, "dbName");
+    if (!stored || !url || !database ||
+        !crm_address::areCrmConfigsEqual(stored->value(QStringLiteral("url")),
+                                         stored->value(QStringLiteral("dbName")), url, database))
+        co_return false;
+    registerOdooDirectService(locator, crm_address::prepareUrlForApi(*url), *database,
+                              stored->value(QStringLiteral("apiKey")),
+                              stored->value(QStringLiteral("uid")));
+    co_return true;
+}
+
+// Registers a stored store token when it is for the company's store.
+QCoro::Task<bool> registerStoredShopify(ServiceLocator& locator, const Json& info) {
+    const auto stored = co_await locator.get<SecureStorageService>().getShopifyCredentials();
+    const auto reported = textOf(info, "shopDomain");
+    if (!stored || !isShopify(info) || !reported ||
+        !stored->contains(QStringLiteral("accessToken")) ||
+        !sameStore(stored->value(QStringLiteral("shopDomain")), *reported))
+        co_return false;
+    registerShopifyDirectService(locator, stored->value(QStringLiteral("shopDomain")),
+                                 stored->value(QStringLiteral("accessToken")));
+    co_return true;
+}
+
+// Without the kinds' names in front, and without any "Exception: ".
+QString withoutKinds(QString text) {
+    for (const QString& kind :
+         {QStringLiteral("OdooApiKeyException: "), QStringLiteral("ShopifyOAuthException: ")}) {
+        if (text.startsWith(kind))
+            text.remove(0, kind.size());
+    }
+    return text.remove(QStringLiteral("Exception: "));
+}
+
+} // namespace
+
+bool isShopify(const Json& connectionInfo) {
+    return textOf(connectionInfo, "crmType").value_or(QStringLiteral("CRM")).toLower() ==
+           QLatin1String("shopify");
+}
+
+bool sameStore(const QString& storedDomain, const QString& reportedDomain) {
+    return !storedDomain.trimmed().isEmpty() && !reportedDomain.trimmed().isEmpty() &&
+           shopify_product::normalizeShopDomain(storedDomain) ==
+               shopify_product::normalizeShopDomain(reportedDomain);
+}
+
+QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
+                                         std::optional<Json> connectionInfo) {
+    // A connection made at start-up comes first; a CRM that does not answer ends
+    // the check, keeping what is stored for the next try.
+    if (locator.isRegistered<OdooDirectService>() &&
+        locator.get<OdooDirectService>().isSignedIn()) {
+        const CredentialCheck check = co_await checkOdoo(locator);
+        if (check != CredentialCheck::refused)
+            co_return check == CredentialCheck::valid;
+    }
+    if (locator.isRegistered<ShopifyDirectService>() &&
+        locator.get<ShopifyDirectService>().accessToken()) {
+        const CredentialCheck check = co_await checkShopify(locator);
+        if (check != CredentialCheck::refused)
+            co_return check == CredentialCheck::valid;
+    }
+    if (!connectionInfo)
+        co_return false;
+    if (co_await registerStoredOdoo(locator, *connectionInfo)) {
+        const CredentialCheck check = co_await checkOdoo(locator);
+        if (check != CredentialCheck::refused)
+            co_return check == CredentialCheck::valid;
+    }
+    if (co_await registerStoredShopify(locator, *connectionInfo))
+        co_return co_await checkShopify(locator) == CredentialCheck::valid;
+    co_return false;
+}
+
+QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString username,
+                           QString password) {
+    const auto url = textOf(connectionInfo, "url");
+    const auto database = textOf(connectionInfo, "dbName");
+    if (!url || !database)
+        throw Failure(QStringLiteral(
+            "CRM connection not configured. Please configure CRM in the Admin Portal."));
+    const QString address = crm_address::prepareUrlForApi(*url);
+    OdooDirectService odoo(locator.get<QNetworkAccessManager>(), address, *database);
+    const auto [apiKey, uid] = co_await odoo.createApiKey(username.trimmed(), password);
+    co_await locator.get<SecureStorageService>().saveCrmCredentials(apiKey, *database, uid,
+                                                                    address);
+    registerOdooDirectService(locator, address, *database, apiKey, uid);
+}
+
+QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo) {
+    const QString shop = nonEmptyText(connectionInfo, "shopDomain",
+                                      QStringLiteral("Shopify store domain not configured"));
+    const QString clientId = nonEmptyText(connectionInfo, "clientId",
+                                          QStringLiteral("Shopify client ID not configured"));
+    const std::optional<QString> storePages =
+        locator.isRegistered<AppSettings>()
+            ? std::optional(locator.get<AppSettings>().shopifyStorePages)
+            : std::nullopt;
+    ShopifyOAuthService oauth(locator.get<BackendApiClient>(), locator.get<OAuthBrowser>(),
+                              storePages);
+    const ShopifyOAuthResult result =
+        co_await oauth.authenticate(textOf(connectionInfo, "oauthCallbackUrl"), clientId, shop);
+    if (!result.success)
+        throw ShopifyOAuthException(
+            withoutKinds(result.error.value_or(QStringLiteral("Shopify authentication failed"))));
+    if (!result.accessToken || !result.shopDomain)
+        throw ShopifyOAuthException(QStringLiteral("Missing access token or shop domain"));
+    co_await locator.get<SecureStorageService>().saveShopifyCredentials(
+        *result.accessToken, result.scope, *result.shopDomain);
+    registerShopifyDirectService(locator, *result.shopDomain, result.accessToken);
+}
+
+QCoro::Task<> forgetShopifyToken(ServiceLocator& locator) {
+    if (locator.isRegistered<ShopifyDirectService>())
+        locator.get<ShopifyDirectService>().setAccessToken(std::nullopt);
+    co_await locator.get<SecureStorageService>().clearShopifyCredentials();
+}
+
+QString failureMessage(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OdooApiKeyException& failure) {
+        return failure.message();
+    } catch (const ShopifyOAuthException& failure) {
+        return failure.message();
+    } catch (...) {
+        return withoutKinds(errorText(error));
+    }
+}
+
+} // namespace crm_sign_in

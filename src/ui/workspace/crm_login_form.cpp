@@ -1,0 +1,250 @@
+#include "crm_login_form.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/net/web_address.h"
+#include "core/products/field_conversion.h"
+#include "core/registry/crm_sign_in.h"
+#include "ui/kit/busy_button.h"
+#include "ui/kit/form_field.h"
+#include "ui/kit/icons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor shopifyGreen(0x00, 0x80, 0x60);
+const QColor errorRed(0xB9, 0x1C, 0x1C);
+
+QString textOf(const Json& info, const char* key) {
+    return info.is_object() && info.contains(key) && info[key].is_string()
+               ? QString::fromStdString(info[key].get<std::string>())
+               : QString();
+}
+
+// An icon and a text that wraps beside it.
+QHBoxLayout* iconRow(QLabel* icon, QLabel* text) {
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(10);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    return row;
+}
+
+} // namespace
+
+CrmLoginForm::CrmLoginForm(const Json& connectionInfo, QWidget* parent)
+    : QScrollArea(parent)
+    , connectionInfo_(connectionInfo)
+    , shopify_(crm_sign_in::isShopify(connectionInfo)) {
+    setObjectName(QStringLiteral("crmLoginForm"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("crmLoginColumn"));
+    column->setMaximumWidth(400);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildInfoBox());
+    if (shopify_) {
+        layout->addWidget(buildErrorBox());
+    } else {
+        username_ = new FormField;
+        username_->setObjectName(QStringLiteral("crmUsernameField"));
+        userIcon_ = username_->line().addAction(QIcon(), QLineEdit::LeadingPosition);
+        password_ = new FormField;
+        password_->setObjectName(QStringLiteral("crmPasswordField"));
+        password_->makePassword({}, {});
+        lockIcon_ = password_->line().addAction(QIcon(), QLineEdit::LeadingPosition);
+        username_->setRule([this](const QString& value) -> std::optional<QString> {
+            if (!value.trimmed().isEmpty())
+                return std::nullopt;
+            return AppLocalizations::of(this).translate(QStringLiteral("username_required"));
+        });
+        password_->setRule([this](const QString& value) -> std::optional<QString> {
+            if (!value.isEmpty())
+                return std::nullopt;
+            return AppLocalizations::of(this).translate(QStringLiteral("password_required"));
+        });
+        layout->addWidget(username_);
+        layout->addWidget(password_);
+        layout->addWidget(buildErrorBox());
+        connect(&username_->line(), &QLineEdit::returnPressed, this,
+                [this] { password_->line().setFocus(); });
+        connect(&password_->line(), &QLineEdit::returnPressed, this, &CrmLoginForm::submit);
+    }
+    connect_ = new BusyButton;
+    connect_->setObjectName(QStringLiteral("crmConnectButton"));
+    connect_->setFixedHeight(48);
+    if (shopify_) {
+        connect_->setProperty("shopify", true);
+        connect_->setSpinnerColor(Qt::white);
+        // The error box comes under the button in this form.
+        layout->insertWidget(layout->indexOf(errorBox_), connect_);
+    } else {
+        connect_->setProperty("filled", true);
+        layout->addWidget(connect_);
+    }
+    layout->addStretch();
+    connect(connect_, &QPushButton::clicked, this, &CrmLoginForm::submit);
+
+    auto* centre = new QWidget;
+    auto* row = new QHBoxLayout(centre);
+    row->setContentsMargins(0, 24, 0, 0);
+    row->addStretch();
+    row->addWidget(column, 1);
+    row->addStretch();
+    setWidget(centre);
+    retranslate();
+    paintIcons();
+}
+
+QWidget* CrmLoginForm::buildHeader() {
+    auto* header = new QWidget;
+    auto* layout = new QVBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    badge_ = new QLabel;
+    badge_->setObjectName(QStringLiteral("crmBadge"));
+    badge_->setProperty("shopify", shopify_);
+    badge_->setFixedSize(64, 64);
+    badge_->setAlignment(Qt::AlignCenter);
+    title_ = new QLabel;
+    title_->setProperty("role", QStringLiteral("title"));
+    title_->setAlignment(Qt::AlignCenter);
+
+    // "ODOO - demo" or "SHOPIFY - store": a link to the CRM when it has a web address.
+    const QString kind = shopify_ ? QStringLiteral("SHOPIFY")
+                         : textOf(connectionInfo_, "crmType").isEmpty()
+                             ? QStringLiteral("CRM")
+                             : textOf(connectionInfo_, "crmType").toUpper();
+    const QString name = textOf(connectionInfo_, shopify_ ? "shopDomain" : "dbName");
+    const QString url = textOf(connectionInfo_, "url");
+    const QString address = shopify_
+                                ? (name.isEmpty() ? QString() : QStringLiteral("https://") + name)
+                                : crm_address::prepareUrlForApi(url);
+    addressLine_ = new QLabel;
+    addressLine_->setObjectName(QStringLiteral("crmAddress"));
+    addressLine_->setAlignment(Qt::AlignCenter);
+    addressLine_->setWordWrap(true);
+    addressText_ = kind + QStringLiteral(" - ") + name;
+    if (isWebAddress(address)) {
+        address_ = address;
+        addressLine_->setToolTip(address);
+        addressLine_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                              Qt::LinksAccessibleByKeyboard);
+        connect(addressLine_, &QLabel::linkActivated, this, &CrmLoginForm::addressOpenRequested);
+    } else {
+        addressLine_->setTextFormat(Qt::PlainText);
+        addressLine_->setText(addressText_);
+    }
+    layout->addWidget(badge_, 0, Qt::AlignHCenter);
+    layout->addWidget(title_);
+    layout->addWidget(addressLine_);
+    return header;
+}
+
+QWidget* CrmLoginForm::buildInfoBox() {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("crmInfoBox"));
+    infoIcon_ = new QLabel;
+    description_ = new QLabel;
+    box->setLayout(iconRow(infoIcon_, description_));
+    return box;
+}
+
+QWidget* CrmLoginForm::buildErrorBox() {
+    errorBox_ = new QFrame;
+    errorBox_->setObjectName(QStringLiteral("crmErrorBox"));
+    auto* icon = new QLabel;
+    icon->setPixmap(icons::pixmap(QStringLiteral("error"), errorRed, 20));
+    errorText_ = new QLabel;
+    errorText_->setObjectName(QStringLiteral("crmErrorText"));
+    errorBox_->setLayout(iconRow(icon, errorText_));
+    errorBox_->hide();
+    return errorBox_;
+}
+
+void CrmLoginForm::setBusy(bool busy) {
+    busy_ = busy;
+    connect_->setBusy(busy);
+    connect_->setIcon(busy || !shopify_ ? QIcon()
+                                        : icons::icon(QStringLiteral("store"), Qt::white));
+    if (username_) {
+        username_->setEnabled(!busy);
+        password_->setEnabled(!busy);
+    }
+}
+
+void CrmLoginForm::setError(const std::optional<QString>& message) {
+    errorText_->setText(message.value_or(QString()));
+    errorBox_->setVisible(message.has_value());
+}
+
+QString CrmLoginForm::username() const {
+    return username_ ? username_->text() : QString();
+}
+
+void CrmLoginForm::submit() {
+    if (busy_)
+        return;
+    if (shopify_) {
+        Q_EMIT shopifyConnectRequested();
+        return;
+    }
+    const bool userOk = username_->validate();
+    const bool passwordOk = password_->validate();
+    if (userOk && passwordOk)
+        Q_EMIT odooSignInRequested(username_->text(), password_->text());
+}
+
+void CrmLoginForm::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    title_->setText(texts.translate(QStringLiteral("crm_login")));
+    description_->setText(texts.translate(shopify_ ? QStringLiteral("shopify_login_description")
+                                                   : QStringLiteral("crm_login_description")));
+    connect_->setLabel(texts.translate(shopify_ ? QStringLiteral("connect_with_shopify")
+                                                : QStringLiteral("connect_to_crm")));
+    connect_->setBusyLabel(shopify_ ? texts.translate(QStringLiteral("connecting")) : QString());
+    if (shopify_)
+        setBusy(busy_);
+    if (!username_)
+        return;
+    username_->setLabel(texts.translate(QStringLiteral("username")));
+    password_->setLabel(texts.translate(QStringLiteral("password")));
+    password_->setPasswordTips(texts.showPassword(), texts.hidePassword());
+}
+
+// The icons in the theme's colours, drawn again when the theme changes.
+void CrmLoginForm::paintIcons() {
+    const QColor primary = palette().color(QPalette::Highlight);
+    const QColor faint = palette().color(QPalette::PlaceholderText);
+    badge_->setPixmap(shopify_ ? icons::pixmap(QStringLiteral("store"), shopifyGreen, 36)
+                               : icons::pixmap(QStringLiteral("business"), primary, 36));
+    infoIcon_->setPixmap(icons::pixmap(QStringLiteral("info"), primary, 20));
+    // A link in the primary colour, underlined.
+    if (!address_.isEmpty())
+        addressLine_->setText(
+            QStringLiteral("<a href=\"%1\" style=\"color: %2\">%3</a>")
+                .arg(address_.toHtmlEscaped(), primary.name(), addressText_.toHtmlEscaped()));
+    if (userIcon_) {
+        userIcon_->setIcon(icons::icon(QStringLiteral("person"), faint));
+        lockIcon_->setIcon(icons::icon(QStringLiteral("lock"), faint));
+    }
+}
+
+void CrmLoginForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::PaletteChange)
+        paintIcons();
+    QScrollArea::changeEvent(event);
+}

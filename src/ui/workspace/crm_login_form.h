@@ -1,0 +1,63 @@
+#pragma once
+
+#include "extract/json.h"
+
+#include <QScrollArea>
+
+#include <optional>
+
+class BusyButton;
+class QAction;
+class FormField;
+class QLabel;
+
+// The sign-in to the company's own CRM that takes the product form's place until a
+// connection is valid: the Odoo form (user name and password) or the Shopify form
+// (the store's approval in the provider window). It reports what the user asked
+// for; the workspace runs it and sets the outcome.
+class CrmLoginForm : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit CrmLoginForm(const Json& connectionInfo, QWidget* parent = nullptr);
+
+    bool isShopify() const { return shopify_; }
+    void setBusy(bool busy);
+    void setError(const std::optional<QString>& message);
+    QString username() const;
+
+Q_SIGNALS:
+    void odooSignInRequested(const QString& username, const QString& password);
+    void shopifyConnectRequested();
+    // The CRM's own address in the header line was clicked.
+    void addressOpenRequested(const QString& address);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildInfoBox();
+    QWidget* buildErrorBox();
+    void submit();
+    void retranslate();
+    void paintIcons();
+
+    Json connectionInfo_;
+    bool shopify_;
+    bool busy_ = false;
+    QLabel* badge_ = nullptr;
+    QLabel* infoIcon_ = nullptr;
+    QAction* userIcon_ = nullptr;
+    QAction* lockIcon_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* addressLine_ = nullptr;
+    QString addressText_;
+    QString address_; // a web address, else empty
+    QLabel* description_ = nullptr;
+    QFrame* errorBox_ = nullptr;
+    QLabel* errorText_ = nullptr;
+    FormField* username_ = nullptr;
+    FormField* password_ = nullptr;
+    BusyButton* connect_ = nullptr;
+};
