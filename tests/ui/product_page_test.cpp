@@ -150,6 +150,25 @@ TEST(ProductCardName, TitleThenNameThenCurrentOrUntitled) {
             << c.values;
 }
 
+// A name is broken where the label breaks it: two words on two lines keep their
+// letters, a long name ends its second line with an ellipsis.
+TEST(ProductCardName, BreaksIntoTwoLinesAtMost) {
+    ProductCard card;
+    card.resize(170, 80);
+    card.show();
+    auto* name = card.findChild<QLabel*>(QStringLiteral("productCardName"));
+    const auto shown = [&](const char* text) {
+        card.display(Json{{"name", text}}, false, {}, 40);
+        return name->text();
+    };
+    EXPECT_EQ(shown("Current product").remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+              QStringLiteral("Currentproduct"));
+    const QString longName =
+        shown("Solid oak dining chair with hand-woven paper cord seat and oiled finish");
+    EXPECT_EQ(longName.count(QLatin1Char('\n')), 1);
+    EXPECT_TRUE(longName.endsWith(QChar(0x2026)));
+}
+
 TEST_F(Workspace, WithoutASchemaAnAdministratorMayConfigureTheCrm) {
     open("owner@other.test", "other-owner-1", std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("configureCrmButton")->isVisible(); }));

@@ -27,11 +27,15 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showName();
+
     QLabel* picture_;
     QLabel* name_;
     QToolButton* remove_;
+    QString fullName_;
     QByteArray shownPicture_;
     int shownSide_ = 0;
 };

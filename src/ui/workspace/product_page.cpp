@@ -175,10 +175,15 @@ void ProductPage::showCrmLoginForm(const std::optional<QString>& error) {
         formBox_->layout()->addWidget(crmForm_);
         connect(crmForm_, &CrmLoginForm::odooSignInRequested, this,
                 [this](const QString& username, const QString& password) {
-                    spawn(signInToOdoo(username, password));
+                    spawn(signInToCrm([this, username, password] {
+                        return crm_sign_in::signInToOdoo(locator_, *crmConnectionInfo_, username,
+                                                         password);
+                    }));
                 });
-        connect(crmForm_, &CrmLoginForm::shopifyConnectRequested, this,
-                [this] { spawn(connectShopify()); });
+        connect(crmForm_, &CrmLoginForm::shopifyConnectRequested, this, [this] {
+            spawn(signInToCrm(
+                [this] { return crm_sign_in::connectShopify(locator_, *crmConnectionInfo_); }));
+        });
         connect(crmForm_, &CrmLoginForm::addressOpenRequested, this,
                 [this](const QString& address) {
                     if (locator_.isRegistered<UrlLauncher>())
@@ -312,32 +317,15 @@ QCoro::Task<> ProductPage::checkCrmCredentials() {
         crmForm_->setBusy(false);
 }
 
-QCoro::Task<> ProductPage::signInToOdoo(QString username, QString password) {
+// Runs a sign-in of the form; its failure shows in the form, its success brings
+// the product form.
+QCoro::Task<> ProductPage::signInToCrm(std::function<QCoro::Task<>()> signIn) {
     QPointer<ProductPage> self(this);
     crmForm_->setBusy(true);
     crmForm_->setError(std::nullopt);
     std::optional<QString> failure;
     try {
-        co_await crm_sign_in::signInToOdoo(locator_, *crmConnectionInfo_, username, password);
-    } catch (...) {
-        failure = crm_sign_in::failureMessage(std::current_exception());
-    }
-    if (!self || !crmForm_)
-        co_return;
-    crmForm_->setBusy(false);
-    if (failure)
-        crmForm_->setError(failure);
-    else
-        crmConnected();
-}
-
-QCoro::Task<> ProductPage::connectShopify() {
-    QPointer<ProductPage> self(this);
-    crmForm_->setBusy(true);
-    crmForm_->setError(std::nullopt);
-    std::optional<QString> failure;
-    try {
-        co_await crm_sign_in::connectShopify(locator_, *crmConnectionInfo_);
+        co_await signIn();
     } catch (...) {
         failure = crm_sign_in::failureMessage(std::current_exception());
     }

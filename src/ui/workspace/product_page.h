@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,8 +56,7 @@ private:
 
     QCoro::Task<> afterFirstFrame();
     QCoro::Task<> checkCrmCredentials();
-    QCoro::Task<> signInToOdoo(QString username, QString password);
-    QCoro::Task<> connectShopify();
+    QCoro::Task<> signInToCrm(std::function<QCoro::Task<>()> signIn);
     QCoro::Task<> storeCredentialsExpired();
     QCoro::Task<> fetch(QString url);
     QCoro::Task<> save(bool all);
