@@ -25,6 +25,7 @@
 #include "ui/kit/form_field.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
+#include "ui/support/feedback_dialog.h"
 #include "ui/theme/app_theme.h"
 #include "ui/workspace/crm_login_form.h"
 #include "ui/workspace/product_card.h"
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,6 +247,43 @@ TEST_F(Workspace, ANewerReleaseShowsTheBannerOnEveryVisit) {
     navigator->replaceAll(routes::home);
     EXPECT_TRUE(QTest::qWaitFor([&] { return banner() && banner()->isVisible(); }, 10'000));
     server->records().publishVersion(QStringLiteral("windows"), QStringLiteral("1.0.0"), {});
+}
+
+// The rating and the comment reach the service; a failure keeps both for another try.
+TEST_F(Workspace, FeedbackReachesTheServiceAndAFailureKeepsTheComment) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    const auto feedback = [this] {
+        QTest::mouseClick(find("feedbackButton"), Qt::LeftButton);
+        return find<FeedbackDialog>("feedbackDialog");
+    };
+    const auto received = [] { return server->records().list(QStringLiteral("feedback")); };
+    const size_t before = received().size();
+
+    FeedbackDialog* dialog = feedback();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(find("feedbackSend")->isEnabled()); // no rating yet
+    QTest::mouseClick(find("feedbackStar3"), Qt::LeftButton);
+    EXPECT_EQ(dialog->rating(), 3);
+    QTest::mouseClick(find("feedbackStar5"), Qt::LeftButton);
+    QTest::keyClicks(find<QPlainTextEdit>("feedbackComment"), QStringLiteral("   "));
+    QTest::mouseClick(find("feedbackSend"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received().size() == before + 1; }, 10'000));
+    EXPECT_EQ(received().back()["body"], Json::parse(R"({"rating": 5, "source": "desktop"})"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !find<FeedbackDialog>("feedbackDialog"); }));
+
+    server->setFault(QStringLiteral("/api/feedback"), {.status = 500});
+    dialog = feedback();
+    QTest::mouseClick(find("feedbackStar2"), Qt::LeftButton);
+    QTest::keyClicks(find<QPlainTextEdit>("feedbackComment"), QStringLiteral("Faster fetch"));
+    QTest::mouseClick(find("feedbackSend"), Qt::LeftButton);
+    auto* error = find<QLabel>("feedbackError");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error->isVisible(); }, 10'000));
+    EXPECT_EQ(error->text(), QStringLiteral("Failed to submit feedback. Please try again."));
+    EXPECT_EQ(find<QPlainTextEdit>("feedbackComment")->toPlainText(),
+              QStringLiteral("Faster fetch"));
+    EXPECT_EQ(dialog->rating(), 2);
+    server->setFault(QStringLiteral("/api/feedback"), {});
+    dialog->done(0);
 }
 
 // The company's own CRM: its sign-in form stands in the product form's place until
@@ -481,6 +520,18 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
             }
         }
     }
+    // The feedback dialog over the workspace, with a rating and a comment.
+    window.resize(1280, 800);
+    QTest::mouseClick(find("feedbackButton"), Qt::LeftButton);
+    QTest::mouseClick(find("feedbackStar4"), Qt::LeftButton);
+    QTest::keyClicks(find<QPlainTextEdit>("feedbackComment"),
+                     QStringLiteral("The fetch fills nearly everything."));
+    for (const ThemeInfo& theme : themeInfos()) {
+        themes.setTheme(theme.type);
+        app_theme::apply(*application, themes.themeData());
+        save(QStringLiteral("feedback-%1").arg(QLatin1String(theme.name)));
+    }
+    find<FeedbackDialog>("feedbackDialog")->done(0);
 }
 
 } // namespace

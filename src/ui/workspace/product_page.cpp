@@ -34,6 +34,7 @@
 #include "ui/settings/theme_picker.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
+#include "ui/support/feedback_dialog.h"
 #include "update_banner.h"
 
 #include <QHBoxLayout>
@@ -123,6 +124,8 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
 
     connect(titleBar_, &TitleBar::logoutRequested, this, [this] { spawn(logout()); });
     connect(titleBar_, &TitleBar::settingsRequested, this, &ProductPage::openSettings);
+    connect(titleBar_, &TitleBar::feedbackRequested, this,
+            [this] { (new FeedbackDialog(this, locator_.get<BackendApiClient>()))->open(); });
     connect(clipboardSection_, &ClipboardSection::fetchRequested, this,
             [this](int, const QString& url) { spawn(fetch(url)); });
     connect(productList_, &ProductList::addRequested, this, &ProductPage::addProduct);

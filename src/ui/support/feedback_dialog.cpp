@@ -1,0 +1,166 @@
+#include "feedback_dialog.h"
+
+#include "core/api/backend_api_client.h"
+#include "core/async/spawn.h"
+#include "ui/kit/busy_button.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/notice.h"
+#include "ui/settings/dialog_rows.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* heading(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setProperty("role", QStringLiteral("fieldLabel"));
+    return label;
+}
+
+} // namespace
+
+FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
+    : OverlayDialog(context, true)
+    , client_(client)
+    , comment_(new QPlainTextEdit)
+    , counter_(new QLabel)
+    , error_(new QLabel)
+    , cancel_(new QPushButton(QStringLiteral("Cancel")))
+    , send_(new BusyButton) {
+    setObjectName(QStringLiteral("feedbackDialog"));
+    setCardWidth(400);
+    auto* title = new DialogTitle(QStringLiteral("feedback"));
+    title->setText(QStringLiteral("Send Feedback"));
+    content().addWidget(title);
+
+    content().addWidget(heading(QStringLiteral("How would you rate your experience?")));
+    auto* stars = new QHBoxLayout;
+    stars->addStretch();
+    for (int number = 1; number <= 5; ++number) {
+        auto* star = new QToolButton;
+        star->setObjectName(QStringLiteral("feedbackStar%1").arg(number));
+        star->setAccessibleName(QStringLiteral("%1 star%2").arg(number).arg(number > 1 ? "s" : ""));
+        star->setAutoRaise(true);
+        star->setIconSize(QSize(36, 36));
+        star->setCursor(Qt::PointingHandCursor);
+        connect(star, &QToolButton::clicked, this, [this, number] { setRating(number); });
+        stars->addWidget(star);
+        stars_.append(star);
+    }
+    stars->addStretch();
+    content().addLayout(stars);
+
+    content().addWidget(heading(QStringLiteral("Tell us more (optional)")));
+    comment_->setObjectName(QStringLiteral("feedbackComment"));
+    comment_->setAccessibleName(QStringLiteral("Tell us more (optional)"));
+    comment_->setPlaceholderText(QStringLiteral("What do you like? What could be improved?"));
+    comment_->setTabChangesFocus(true);
+    comment_->setFixedHeight(comment_->fontMetrics().lineSpacing() * 4 + 18);
+    connect(comment_, &QPlainTextEdit::textChanged, this, &FeedbackDialog::keepCommentShort);
+    content().addWidget(comment_);
+    counter_->setObjectName(QStringLiteral("feedbackCounter"));
+    counter_->setProperty("role", QStringLiteral("secondary"));
+    content().addWidget(counter_, 0, Qt::AlignRight);
+
+    error_->setObjectName(QStringLiteral("feedbackError"));
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    error_->hide();
+    content().addWidget(error_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_->setObjectName(QStringLiteral("feedbackCancel"));
+    cancel_->setProperty("variant", QStringLiteral("text"));
+    send_->setObjectName(QStringLiteral("feedbackSend"));
+    send_->setProperty("filled", true);
+    send_->setLabel(QStringLiteral("Send Feedback"));
+    send_->setMinimumWidth(150);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(send_);
+    content().addLayout(buttons);
+    connect(cancel_, &QPushButton::clicked, this, [this] { done(0); });
+    connect(send_, &QPushButton::clicked, this, [this] { spawn(submit()); });
+    refresh();
+}
+
+void FeedbackDialog::setRating(int rating) {
+    rating_ = rating;
+    error_->hide();
+    refresh();
+}
+
+void FeedbackDialog::setError(const QString& message) {
+    error_->setText(message);
+    error_->show();
+}
+
+// The comment holds 2000 characters at most; what is typed or pasted beyond is cut.
+void FeedbackDialog::keepCommentShort() {
+    const QString text = comment_->toPlainText();
+    if (text.size() > maxCommentLength) {
+        const QSignalBlocker quiet(comment_);
+        comment_->setPlainText(text.left(maxCommentLength));
+        comment_->moveCursor(QTextCursor::End);
+    }
+    counter_->setText(
+        QStringLiteral("%1/%2").arg(comment_->toPlainText().size()).arg(maxCommentLength));
+}
+
+void FeedbackDialog::refresh() {
+    const QColor filled = palette().color(QPalette::Highlight);
+    const QColor outline = palette().color(QPalette::Dark);
+    for (qsizetype i = 0; i < stars_.size(); ++i) {
+        const bool on = i < rating_;
+        stars_[i]->setIcon(icons::icon(on ? QStringLiteral("star") : QStringLiteral("star_border"),
+                                       on ? filled : outline, 36));
+    }
+    cancel_->setEnabled(!sending_);
+    send_->setBusy(sending_);
+    send_->setEnabled(rating_ > 0 && !sending_);
+    keepCommentShort();
+}
+
+QCoro::Task<> FeedbackDialog::submit() {
+    if (rating_ == 0) {
+        setError(QStringLiteral("Please select a rating"));
+        co_return;
+    }
+    QPointer<FeedbackDialog> self(this);
+    sending_ = true;
+    error_->hide();
+    refresh();
+    BackendApiClient& client = client_;
+    bool sent = true;
+    try {
+        co_await client.submitFeedback(comment_->toPlainText().trimmed(), rating_);
+    } catch (...) {
+        sent = false;
+    }
+    if (!self)
+        co_return;
+    if (sent) {
+        QWidget* window = parentWidget();
+        done(1);
+        Notice::show(window, QStringLiteral("Thank you for your feedback!"), Notice::success,
+                     QStringLiteral("check_circle"));
+        co_return;
+    }
+    sending_ = false;
+    setError(QStringLiteral("Failed to submit feedback. Please try again."));
+    refresh();
+}
+
+void FeedbackDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        refresh();
+    OverlayDialog::changeEvent(event);
+}
