@@ -311,6 +311,10 @@
         <source>Invalid verification code. Please try again.</source>
         <translation>Ungültiger Bestätigungscode. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
     <message id="two_factor_back_to_login">
         <source>Back to Login</source>
         <translation>Zurück zur Anmeldung</translation>

@@ -311,6 +311,10 @@
         <source>Invalid verification code. Please try again.</source>
         <translation>Invalid verification code. Please try again.</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="two_factor_back_to_login">
         <source>Back to Login</source>
         <translation>Back to Login</translation>

@@ -311,6 +311,10 @@
         <source>Invalid verification code. Please try again.</source>
         <translation>Código de verificación no válido. Inténtelo de nuevo.</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
     <message id="two_factor_back_to_login">
         <source>Back to Login</source>
         <translation>Volver al inicio de sesión</translation>

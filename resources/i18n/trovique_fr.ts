@@ -311,6 +311,10 @@
         <source>Invalid verification code. Please try again.</source>
         <translation>Code de vérification non valide. Veuillez réessayer.</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
     <message id="two_factor_back_to_login">
         <source>Back to Login</source>
         <translation>Retour à la connexion</translation>

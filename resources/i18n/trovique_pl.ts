@@ -311,6 +311,10 @@
         <source>Invalid verification code. Please try again.</source>
         <translation>Nieprawidłowy kod weryfikacyjny. Spróbuj ponownie.</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
     <message id="two_factor_back_to_login">
         <source>Back to Login</source>
         <translation>Wróć do logowania</translation>

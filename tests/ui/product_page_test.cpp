@@ -25,6 +25,7 @@
 #include "ui/kit/form_field.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
+#include "ui/support/faq_section.h"
 #include "ui/support/feedback_dialog.h"
 #include "ui/theme/app_theme.h"
 #include "ui/workspace/crm_login_form.h"
@@ -247,6 +248,31 @@ TEST_F(Workspace, ANewerReleaseShowsTheBannerOnEveryVisit) {
     navigator->replaceAll(routes::home);
     EXPECT_TRUE(QTest::qWaitFor([&] { return banner() && banner()->isVisible(); }, 10'000));
     server->records().publishVersion(QStringLiteral("windows"), QStringLiteral("1.0.0"), {});
+}
+
+// The help page lies over the workspace: sections and questions open one by one, and
+// back returns to the workspace as it was.
+TEST_F(Workspace, HelpPageOpensItsQuestionsAndLeadsBack) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    QWidget* workspace = page();
+    QTest::mouseClick(find("helpButton"), Qt::LeftButton);
+    ASSERT_EQ(navigator->currentRoute(), routes::help);
+    const auto sections = window.findChildren<FaqSection*>();
+    ASSERT_EQ(sections.size(), 4);
+    for (FaqSection* section : sections)
+        EXPECT_FALSE(section->isOpen());
+    QTest::mouseClick(sections[1]->findChild<QAbstractButton*>("faqSectionHeader"), Qt::LeftButton);
+    EXPECT_TRUE(sections[1]->isOpen());
+    EXPECT_FALSE(sections[0]->isOpen());
+    auto* question = sections[1]->findChild<QAbstractButton*>("faqQuestion");
+    auto* answer = sections[1]->findChild<QLabel*>("faqAnswer");
+    EXPECT_FALSE(answer->isVisible());
+    QTest::mouseClick(question, Qt::LeftButton);
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_FALSE(answer->text().isEmpty());
+    QTest::mouseClick(find("helpBack"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::home; }));
+    EXPECT_EQ(page(), workspace);
 }
 
 // The rating and the comment reach the service; a failure keeps both for another try.
@@ -532,6 +558,17 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
         save(QStringLiteral("feedback-%1").arg(QLatin1String(theme.name)));
     }
     find<FeedbackDialog>("feedbackDialog")->done(0);
+
+    // The help page with a section and a question open.
+    QTest::mouseClick(find("helpButton"), Qt::LeftButton);
+    auto* section = window.findChildren<FaqSection*>().value(1);
+    QTest::mouseClick(section->findChild<QAbstractButton*>("faqSectionHeader"), Qt::LeftButton);
+    QTest::mouseClick(section->findChild<QAbstractButton*>("faqQuestion"), Qt::LeftButton);
+    for (const ThemeInfo& theme : themeInfos()) {
+        themes.setTheme(theme.type);
+        app_theme::apply(*application, themes.themeData());
+        save(QStringLiteral("help-%1").arg(QLatin1String(theme.name)));
+    }
 }
 
 } // namespace

@@ -7,4 +7,5 @@ inline const QString initial = QStringLiteral("/");
 inline const QString login = QStringLiteral("/login");
 inline const QString home = QStringLiteral("/home");
 inline const QString twoFactor = QStringLiteral("/two-factor");
+inline const QString help = QStringLiteral("/help");
 } // namespace routes

@@ -35,6 +35,7 @@
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/support/feedback_dialog.h"
+#include "ui/support/help_page.h"
 #include "update_banner.h"
 
 #include <QHBoxLayout>
@@ -124,6 +125,7 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
 
     connect(titleBar_, &TitleBar::logoutRequested, this, [this] { spawn(logout()); });
     connect(titleBar_, &TitleBar::settingsRequested, this, &ProductPage::openSettings);
+    connect(titleBar_, &TitleBar::helpRequested, this, &ProductPage::openHelp);
     connect(titleBar_, &TitleBar::feedbackRequested, this,
             [this] { (new FeedbackDialog(this, locator_.get<BackendApiClient>()))->open(); });
     connect(clipboardSection_, &ClipboardSection::fetchRequested, this,
@@ -247,8 +249,7 @@ QWidget* ProductPage::buildNoSchemaNotice() {
 // An administrator may set the CRM up on the web dashboard; anybody else is told to ask.
 void ProductPage::refreshNoSchemaNotice() {
     const AppLocalizations texts = AppLocalizations::of(this);
-    const QString role = products_->userRole().value_or(QString());
-    const bool admin = role == QLatin1String("admin") || role == QLatin1String("superadmin");
+    const bool admin = isAdmin();
     noSchemaText_->setText(
         texts.translate(admin ? QStringLiteral("no_crm_admin") : QStringLiteral("no_crm_user")));
     configureCrm_->setText(texts.translate(QStringLiteral("configure_crm")));
@@ -482,6 +483,19 @@ QCoro::Task<> ProductPage::handleSessionExpired() {
         co_return;
     unregisterDirectConnections(locator_);
     navigator_.replaceAll(routes::login);
+}
+
+// The help page over the workspace; back leads here again.
+void ProductPage::openHelp() {
+    auto* help = new HelpPage(isAdmin(), {});
+    Navigator* navigator = &navigator_;
+    connect(help, &HelpPage::backRequested, help, [navigator] { navigator->pop(); });
+    navigator_.push(routes::help, help);
+}
+
+bool ProductPage::isAdmin() const {
+    const QString role = products_->userRole().value_or(QString());
+    return role == QLatin1String("admin") || role == QLatin1String("superadmin");
 }
 
 void ProductPage::openSettings() {

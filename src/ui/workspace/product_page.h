@@ -66,6 +66,8 @@ private:
     void checkForAuthError();
     void addProduct();
     void openSettings();
+    void openHelp();
+    bool isAdmin() const;
 
     ServiceLocator& locator_;
     Navigator& navigator_;

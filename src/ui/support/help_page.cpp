@@ -1,0 +1,170 @@
+#include "help_page.h"
+
+#include "core/l10n/app_localizations.h"
+#include "faq_section.h"
+#include "ui/kit/icons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Keys = QList<std::pair<QString, QString>>;
+
+Keys faqKeys(std::initializer_list<const char*> questions) {
+    Keys keys;
+    for (const char* question : questions)
+        keys.append({QString::fromLatin1(question),
+                     QString::fromLatin1(question) + QStringLiteral("_answer")});
+    return keys;
+}
+
+} // namespace
+
+HelpPage::HelpPage(bool isAdmin, Tickets tickets, QWidget* parent)
+    : QWidget(parent)
+    , isAdmin_(isAdmin)
+    , tickets_(std::move(tickets)) {
+    setObjectName(QStringLiteral("helpPage"));
+    auto* column = new QWidget;
+    column->setMaximumWidth(800);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(24, 24, 24, 32);
+    layout->setSpacing(12);
+    heading_ = new QLabel;
+    heading_->setProperty("role", QStringLiteral("title"));
+    subtitle_ = new QLabel;
+    subtitle_->setProperty("role", QStringLiteral("secondary"));
+    subtitle_->setWordWrap(true);
+    layout->addWidget(heading_);
+    layout->addWidget(subtitle_);
+    layout->addSpacing(8);
+    layout->addWidget(new FaqSection(
+        QStringLiteral("rocket"), QStringLiteral("faq_getting_started"),
+        faqKeys({"faq_how_connect_crm", "faq_what_crm_supported", "faq_how_invite_team"})));
+    layout->addWidget(
+        new FaqSection(QStringLiteral("sync"), QStringLiteral("faq_crm_connection"),
+                       faqKeys({"faq_odoo_failed", "faq_odoo_database", "faq_multiple_crm"})));
+    layout->addWidget(new FaqSection(
+        QStringLiteral("tune"), QStringLiteral("faq_field_config"),
+        faqKeys({"faq_reorder_fields", "faq_hide_fields", "faq_fields_not_showing"})));
+    layout->addWidget(new FaqSection(
+        QStringLiteral("person"), QStringLiteral("faq_account"),
+        faqKeys({"faq_change_password", "faq_update_company", "faq_delete_account"})));
+    layout->addSpacing(8);
+    layout->addWidget(buildMoreHelpBox());
+    layout->addStretch();
+
+    auto* centre = new QWidget;
+    auto* row = new QHBoxLayout(centre);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(column, 1);
+    row->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("helpScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centre);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(buildTopBar());
+    page->addWidget(scroll, 1);
+    retranslate();
+    paintIcons();
+}
+
+QWidget* HelpPage::buildTopBar() {
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("helpTopBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 8, 16, 8);
+    back_ = new QToolButton;
+    back_->setObjectName(QStringLiteral("helpBack"));
+    back_->setAutoRaise(true);
+    back_->setIconSize(QSize(24, 24));
+    connect(back_, &QToolButton::clicked, this, &HelpPage::backRequested);
+    title_ = new QLabel;
+    title_->setProperty("role", QStringLiteral("title"));
+    row->addWidget(back_);
+    row->addWidget(title_, 1);
+    if (isAdmin_ && tickets_.open) {
+        myTickets_ = new QPushButton;
+        myTickets_->setObjectName(QStringLiteral("myTicketsButton"));
+        myTickets_->setProperty("variant", QStringLiteral("text"));
+        connect(myTickets_, &QPushButton::clicked, this, [this] { tickets_.open(); });
+        row->addWidget(myTickets_);
+    }
+    return bar;
+}
+
+// An administrator is offered a ticket; anybody else is told where help comes from.
+QWidget* HelpPage::buildMoreHelpBox() {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("moreHelpBox"));
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    boxIcon_ = new QLabel;
+    layout->addWidget(boxIcon_, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    boxTitle_ = new QLabel;
+    boxTitle_->setProperty("role", QStringLiteral("rowTitle"));
+    boxText_ = new QLabel;
+    boxText_->setWordWrap(true);
+    boxText_->setProperty("role", QStringLiteral("secondary"));
+    texts->addWidget(boxTitle_);
+    texts->addWidget(boxText_);
+    layout->addLayout(texts, 1);
+    if (isAdmin_ && tickets_.create) {
+        createTicket_ = new QPushButton;
+        createTicket_->setObjectName(QStringLiteral("createTicketButton"));
+        createTicket_->setProperty("filled", true);
+        connect(createTicket_, &QPushButton::clicked, this, [this] { tickets_.create(); });
+        layout->addWidget(createTicket_, 0, Qt::AlignVCenter);
+    }
+    return box;
+}
+
+void HelpPage::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    title_->setText(texts.translate(QStringLiteral("help_support")));
+    back_->setToolTip(texts.translate(QStringLiteral("back")));
+    back_->setAccessibleName(back_->toolTip());
+    heading_->setText(texts.translate(QStringLiteral("how_can_we_help")));
+    subtitle_->setText(texts.translate(QStringLiteral("help_subtitle")));
+    const bool offerTicket = createTicket_ != nullptr;
+    boxTitle_->setText(texts.translate(offerTicket ? QStringLiteral("still_need_help")
+                                                   : QStringLiteral("need_more_help")));
+    boxText_->setText(texts.translate(offerTicket ? QStringLiteral("still_need_help_desc")
+                                                  : QStringLiteral("need_more_help_desc")));
+    if (myTickets_)
+        myTickets_->setText(texts.translate(QStringLiteral("my_tickets")));
+    if (createTicket_)
+        createTicket_->setText(texts.translate(QStringLiteral("create_ticket")));
+}
+
+void HelpPage::paintIcons() {
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor primary = palette().color(QPalette::Highlight);
+    back_->setIcon(icons::icon(QStringLiteral("arrow_back"), ink, 24));
+    if (myTickets_)
+        myTickets_->setIcon(icons::icon(QStringLiteral("list"), primary, 20));
+    boxIcon_->setPixmap(icons::pixmap(
+        createTicket_ ? QStringLiteral("support_agent") : QStringLiteral("info"), primary, 32));
+}
+
+void HelpPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::PaletteChange)
+        paintIcons();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// Frequently asked questions in four sections, and the way on for more help: the
+// support tickets for an administrator (when the workspace offers them), a note
+// for everybody else.
+class HelpPage : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Tickets {
+        std::function<void()> open;   // the list of the company's tickets
+        std::function<void()> create; // a new ticket
+    };
+
+    HelpPage(bool isAdmin, Tickets tickets, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void backRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* buildTopBar();
+    QWidget* buildMoreHelpBox();
+    void retranslate();
+    void paintIcons();
+
+    bool isAdmin_;
+    Tickets tickets_;
+    QToolButton* back_ = nullptr;
+    QLabel* title_ = nullptr;
+    QPushButton* myTickets_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* subtitle_ = nullptr;
+    QLabel* boxIcon_ = nullptr;
+    QLabel* boxTitle_ = nullptr;
+    QLabel* boxText_ = nullptr;
+    QPushButton* createTicket_ = nullptr;
+};
