@@ -127,6 +127,22 @@ class Workspace(unittest.TestCase):
                      lambda record: record["body"].get("name") == "Walnut Side Table")
         app.stay_alive(3)
 
+    def test_help_and_feedback_from_the_title_bar(self):
+        app = self.start(ADMIN)
+        app.click(app.find("push button", "Help & Support"))
+        app.click(app.find(None, "Getting Started"))
+        app.find(None, "How do I connect my CRM?")
+        app.click(app.find("push button", "Back"))
+        app.click(app.find("push button", "Send feedback"))
+        app.click(app.find("push button", "4 stars"))
+        app.fill(app.find("text", "Tell us more (optional)"), "Fetching is quick.")
+        app.click(app.find("push button", "Send Feedback"))
+        self.arrived("the feedback at the service", "received/feedback",
+                     lambda record: record["body"].get("rating") == 4
+                     and record["body"].get("message") == "Fetching is quick.")
+        app.find(None, "Thank you for your feedback!")
+        app.stay_alive(3)
+
 
 if __name__ == "__main__":
     unittest.main()
