@@ -34,15 +34,18 @@ void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDo
     locator.unregister<ShopifyDirectService>();
     locator.unregister<ShopifyDirectRepository>();
     const QString version = QString::fromLatin1(ShopifyDirectService::apiVersion2024);
-    QString pages = locator.isRegistered<AppSettings>()
-                        ? locator.get<AppSettings>().shopifyStorePages
-                        : AppSettings::shopifyItself;
+    QString pages = shopifyStorePages(locator);
     pages.replace(QLatin1String("{store}"), shopDomain);
     auto service = std::make_shared<ShopifyDirectService>(locator.get<QNetworkAccessManager>(),
                                                           shopDomain, version, accessToken,
                                                           pages + "/admin/api/" + version);
     locator.registerInstance(service);
     locator.registerInstance(std::make_shared<ShopifyDirectRepository>(service));
+}
+
+QString shopifyStorePages(ServiceLocator& locator) {
+    return locator.isRegistered<AppSettings>() ? locator.get<AppSettings>().shopifyStorePages
+                                               : AppSettings::shopifyItself;
 }
 
 void unregisterDirectConnections(ServiceLocator& locator) {

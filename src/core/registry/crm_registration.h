@@ -21,6 +21,9 @@ void registerOdooDirectService(ServiceLocator& locator, const QString& url, cons
 // Replaces the registered Shopify service and repository (Admin API 2024-01).
 void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDomain,
                                   const std::optional<QString>& accessToken);
+// Where Shopify stores' pages are ("{store}" for the store's domain): the setting,
+// else Shopify itself.
+QString shopifyStorePages(ServiceLocator& locator);
 // Forgets the direct CRM connections of a session that ended; the stored credentials
 // stay for the next start-up to match.
 void unregisterDirectConnections(ServiceLocator& locator);

@@ -1,6 +1,7 @@
 #include "crm_sign_in.h"
 
 #include "core/api/backend_api_client.h"
+#include "core/api/json_members.h"
 #include "core/auth/oauth_service.h"
 #include "core/crm/odoo_direct_service.h"
 #include "core/crm/shopify_direct_service.h"
@@ -8,7 +9,6 @@
 #include "core/crm/shopify_product.h"
 #include "core/ports/oauth_browser.h"
 #include "core/products/field_conversion.h"
-#include "core/settings/app_settings.h"
 #include "core/storage/secure_storage_service.h"
 #include "crm_registration.h"
 #include "service_locator.h"
@@ -19,14 +19,8 @@ namespace crm_sign_in {
 
 namespace {
 
-std::optional<QString> textOf(const Json& info, const char* key) {
-    if (!info.is_object() || !info.contains(key) || !info[key].is_string())
-        return std::nullopt;
-    return QString::fromStdString(info[key].get<std::string>());
-}
-
 QString nonEmptyText(const Json& info, const char* key, const QString& missing) {
-    const auto text = textOf(info, key);
+    const auto text = textMember(info, key);
     if (!text || text->trimmed().isEmpty())
         throw Failure(missing);
     return *text;
@@ -56,8 +50,8 @@ QCoro::Task<CredentialCheck> checkShopify(ServiceLocator& locator) {
 // Registers the stored Odoo credentials when they are for the company's database.
 QCoro::Task<bool> registerStoredOdoo(ServiceLocator& locator, const Json& info) {
     const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials();
-    const auto url = textOf(info, "url");
-    const auto database = textOf(info, "dbName");
+    const auto url = textMember(info, "url");
+    const auto database = textMember(info, "dbName");
     if (!stored || !url || !database ||
         !crm_address::areCrmConfigsEqual(stored->value(QStringLiteral("url")),
                                          stored->value(QStringLiteral("dbName")), url, database))
@@ -71,7 +65,7 @@ QCoro::Task<bool> registerStoredOdoo(ServiceLocator& locator, const Json& info) 
 // Registers a stored store token when it is for the company's store.
 QCoro::Task<bool> registerStoredShopify(ServiceLocator& locator, const Json& info) {
     const auto stored = co_await locator.get<SecureStorageService>().getShopifyCredentials();
-    const auto reported = textOf(info, "shopDomain");
+    const auto reported = textMember(info, "shopDomain");
     if (!stored || !isShopify(info) || !reported ||
         !stored->contains(QStringLiteral("accessToken")) ||
         !sameStore(stored->value(QStringLiteral("shopDomain")), *reported))
@@ -94,7 +88,7 @@ QString withoutKinds(QString text) {
 } // namespace
 
 bool isShopify(const Json& connectionInfo) {
-    return textOf(connectionInfo, "crmType").value_or(QStringLiteral("CRM")).toLower() ==
+    return textMember(connectionInfo, "crmType").value_or(QStringLiteral("CRM")).toLower() ==
            QLatin1String("shopify");
 }
 
@@ -102,6 +96,12 @@ bool sameStore(const QString& storedDomain, const QString& reportedDomain) {
     return !storedDomain.trimmed().isEmpty() && !reportedDomain.trimmed().isEmpty() &&
            shopify_product::normalizeShopDomain(storedDomain) ==
                shopify_product::normalizeShopDomain(reportedDomain);
+}
+
+QCoro::Task<bool> registerStoredConnection(ServiceLocator& locator, Json connectionInfo) {
+    if (co_await registerStoredOdoo(locator, connectionInfo))
+        co_return true;
+    co_return co_await registerStoredShopify(locator, connectionInfo);
 }
 
 QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
@@ -134,8 +134,8 @@ QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
 
 QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString username,
                            QString password) {
-    const auto url = textOf(connectionInfo, "url");
-    const auto database = textOf(connectionInfo, "dbName");
+    const auto url = textMember(connectionInfo, "url");
+    const auto database = textMember(connectionInfo, "dbName");
     if (!url || !database)
         throw Failure(QStringLiteral(
             "CRM connection not configured. Please configure CRM in the Admin Portal."));
@@ -152,14 +152,10 @@ QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo) {
                                       QStringLiteral("Shopify store domain not configured"));
     const QString clientId = nonEmptyText(connectionInfo, "clientId",
                                           QStringLiteral("Shopify client ID not configured"));
-    const std::optional<QString> storePages =
-        locator.isRegistered<AppSettings>()
-            ? std::optional(locator.get<AppSettings>().shopifyStorePages)
-            : std::nullopt;
     ShopifyOAuthService oauth(locator.get<BackendApiClient>(), locator.get<OAuthBrowser>(),
-                              storePages);
+                              shopifyStorePages(locator));
     const ShopifyOAuthResult result =
-        co_await oauth.authenticate(textOf(connectionInfo, "oauthCallbackUrl"), clientId, shop);
+        co_await oauth.authenticate(textMember(connectionInfo, "oauthCallbackUrl"), clientId, shop);
     if (!result.success)
         throw ShopifyOAuthException(
             withoutKinds(result.error.value_or(QStringLiteral("Shopify authentication failed"))));

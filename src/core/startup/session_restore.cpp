@@ -4,12 +4,9 @@
 #include "core/api/backend_api_client.h"
 #include "core/async/time_limit.h"
 #include "core/logging/log.h"
-#include "core/products/field_conversion.h"
 #include "core/products/field_schema.h"
-#include "core/registry/crm_registration.h"
 #include "core/registry/crm_sign_in.h"
 #include "core/registry/service_locator.h"
-#include "core/storage/secure_storage_service.h"
 #include "core/telemetry/analytics_service.h"
 #include "core/telemetry/error_reporting_service.h"
 
@@ -18,37 +15,6 @@ namespace {
 bool crmConfigured(const Json& me) {
     return me.is_object() && me.contains("company") && me["company"].is_object() &&
            me["company"].value("isCrmConfigured", Json(false)) == true;
-}
-
-// Registers the direct connection whose stored credentials match the company's CRM.
-QCoro::Task<> connectDirectly(ServiceLocator& locator, const Json& info) {
-    SecureStorageService& storage = locator.get<SecureStorageService>();
-    const auto text = [&info](const char* key) -> std::optional<QString> {
-        if (!info.contains(key) || !info[key].is_string())
-            return std::nullopt;
-        return QString::fromStdString(info[key].get<std::string>());
-    };
-    if (crm_sign_in::isShopify(info)) {
-        const auto shop = text("shopDomain");
-        if (!shop)
-            co_return;
-        const auto stored = co_await storage.getShopifyCredentials();
-        if (stored && crm_sign_in::sameStore(stored->value(QStringLiteral("shopDomain")), *shop))
-            registerShopifyDirectService(locator, *shop,
-                                         stored->value(QStringLiteral("accessToken")));
-        co_return;
-    }
-    const auto url = text("url");
-    const auto database = text("dbName");
-    if (!url || !database)
-        co_return;
-    const auto stored = co_await storage.getCrmCredentials();
-    if (stored &&
-        crm_address::areCrmConfigsEqual(stored->value(QStringLiteral("url")),
-                                        stored->value(QStringLiteral("dbName")), url, database))
-        registerOdooDirectService(locator, crm_address::prepareUrlForApi(*url), *database,
-                                  stored->value(QStringLiteral("apiKey")),
-                                  stored->value(QStringLiteral("uid")));
 }
 
 QCoro::Task<std::optional<Json>> fetchCrmConnection(ServiceLocator& locator, bool configured,
@@ -63,7 +29,7 @@ QCoro::Task<std::optional<Json>> fetchCrmConnection(ServiceLocator& locator, boo
             !answer["connectionInfo"].is_object())
             co_return std::nullopt;
         const Json info = answer["connectionInfo"];
-        co_await connectDirectly(locator, info);
+        co_await crm_sign_in::registerStoredConnection(locator, info);
         co_return info;
     } catch (...) {
         co_return std::nullopt;

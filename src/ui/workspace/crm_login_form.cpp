@@ -1,5 +1,6 @@
 #include "crm_login_form.h"
 
+#include "core/api/json_members.h"
 #include "core/l10n/app_localizations.h"
 #include "core/net/web_address.h"
 #include "core/products/field_conversion.h"
@@ -19,9 +20,7 @@ const QColor shopifyGreen(0x00, 0x80, 0x60);
 const QColor errorRed(0xB9, 0x1C, 0x1C);
 
 QString textOf(const Json& info, const char* key) {
-    return info.is_object() && info.contains(key) && info[key].is_string()
-               ? QString::fromStdString(info[key].get<std::string>())
-               : QString();
+    return textMember(info, key).value_or(QString());
 }
 
 // An icon and a text that wraps beside it.
