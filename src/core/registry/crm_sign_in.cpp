@@ -99,9 +99,13 @@ bool sameStore(const QString& storedDomain, const QString& reportedDomain) {
 }
 
 QCoro::Task<bool> registerStoredConnection(ServiceLocator& locator, Json connectionInfo) {
-    if (co_await registerStoredOdoo(locator, connectionInfo))
+    // Each answer in a named local: g++ 12 resumes a freed frame after a co_await
+    // that stands in an if's condition.
+    const bool odoo = co_await registerStoredOdoo(locator, connectionInfo);
+    if (odoo)
         co_return true;
-    co_return co_await registerStoredShopify(locator, connectionInfo);
+    const bool shopify = co_await registerStoredShopify(locator, connectionInfo);
+    co_return shopify;
 }
 
 QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
@@ -122,12 +126,14 @@ QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
     }
     if (!connectionInfo)
         co_return false;
-    if (co_await registerStoredOdoo(locator, *connectionInfo)) {
+    const bool odoo = co_await registerStoredOdoo(locator, *connectionInfo);
+    if (odoo) {
         const CredentialCheck check = co_await checkOdoo(locator);
         if (check != CredentialCheck::refused)
             co_return check == CredentialCheck::valid;
     }
-    if (co_await registerStoredShopify(locator, *connectionInfo))
+    const bool shopify = co_await registerStoredShopify(locator, *connectionInfo);
+    if (shopify)
         co_return co_await checkShopify(locator) == CredentialCheck::valid;
     co_return false;
 }
