@@ -43,9 +43,12 @@ def wait_for(what, probe, timeout=30.0, interval=0.1):
 
 
 class Desktop:
-    """A display, a session bus with a keyring and an accessibility bus of its own."""
+    """A display, a session bus with a keyring and an accessibility bus of its own.
 
-    def __init__(self, size="1280x900"):
+    The program on it has seen its guided tour already, unless `tour_completed` is
+    false or a test forgets that preference: the tour would lie over the workspace."""
+
+    def __init__(self, size="1280x900", tour_completed=True):
         self.root = tempfile.mkdtemp(prefix="trovique-e2e-")
         self.processes = []
         self.env = {
@@ -75,13 +78,40 @@ class Desktop:
             raise Failure("one desktop per test process: run each test on its own")
         os.environ["DISPLAY"] = self.env["DISPLAY"]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        if tour_completed:
+            self.set_preference("tutorial_completed", "true")
+
+    def preferences_path(self):
+        return os.path.join(self.env["XDG_CONFIG_HOME"], "trovique", "preferences.ini")
 
     def set_preference(self, key, value):
         """Writes one of the program's preferences before it starts."""
-        folder = os.path.join(self.env["XDG_CONFIG_HOME"], "trovique")
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, "preferences.ini"), "a") as preferences:
-            preferences.write(f"[General]\n{key}={value}\n")
+        path = self.preferences_path()
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        new = not os.path.exists(path)
+        with open(path, "a") as preferences:
+            preferences.write(("[General]\n" if new else "") + f"{key}={value}\n")
+
+    def forget_preference(self, key):
+        """Removes one of the program's preferences before it starts."""
+        path = self.preferences_path()
+        if not os.path.exists(path):
+            return
+        with open(path) as preferences:
+            lines = preferences.readlines()
+        with open(path, "w") as preferences:
+            preferences.writelines(line for line in lines if not line.startswith(f"{key}="))
+
+    def preference(self, key):
+        """The value the program stored for `key`, as the file writes it, or None."""
+        if not os.path.exists(self.preferences_path()):
+            return None
+        with open(self.preferences_path()) as preferences:
+            for line in preferences:
+                name, _, value = line.strip().partition("=")
+                if name == key:
+                    return value
+        return None
 
     def _path(self, name):
         return os.path.join(self.root, name)
@@ -390,6 +420,10 @@ class App:
             return found[0] if found else None
 
         return wait_for(described, probe, timeout, interval=0.2)
+
+    @staticmethod
+    def is_checked(control):
+        return control.getState().contains(_atspi().STATE_CHECKED)
 
     def is_gone(self, role=None, name=None):
         return not self.find_all(role, name)

@@ -143,6 +143,98 @@ class Workspace(unittest.TestCase):
         app.find(None, "Thank you for your feedback!")
         app.stay_alive(3)
 
+    def test_support_tickets_from_the_help_page(self):
+        app = self.start(ADMIN)
+        app.click(app.find("push button", "Help & Support"))
+        app.click(app.find("push button", "My Tickets"))
+        waiting = "Prices from a furniture shop arrive without decimals"
+        app.click(app.find(None, waiting))
+        # Enter twice before the service answers sends the reply once.
+        reply = "The chair is at https://shop.example/chair-12"
+        app.fill(app.find("text", "Type your reply..."), reply)
+        app.key("Return", "Return")
+        app.find(None, "Reply sent successfully", timeout=60)
+        app.find("label", reply)
+        app.stay_alive(1)
+        self.assertEqual(len(app.find_all("label", reply)), 1)
+        app.click(app.find("push button", "Back"))
+        # A new ticket from the list's button appears in the list.
+        app.click(app.find("push button", "New Ticket"))
+        app.fill(app.find("text", "Subject"), "Crash when saving")
+        app.fill(app.find("text", "Message"), "The app closes when I press Clip all.")
+        app.click(app.find("push button", "Create Ticket"))
+        app.find(None, "Support ticket created successfully", timeout=60)
+        app.find(None, "Crash when saving", timeout=60)
+        app.click(app.find("push button", "Back"))
+        app.click(app.find("push button", "Back"))
+        app.find("push button", "Clear copy board")
+        app.stay_alive(2)
+
+    def test_data_preferences_and_about_from_the_user_menu(self):
+        app = self.start(ADMIN)
+        self.open_settings(app)
+        app.click(app.find("push button", re.compile("^Data Preferences")))
+        analytics = app.find("check box", "Analytics (Optional)")
+        chosen = not app.is_checked(analytics)
+        app.click(analytics)
+        app.click(app.find("push button", "Save"))
+        wait_for("the consent dialog to close",
+                 lambda: app.is_gone("check box", "Analytics (Optional)"))
+        # Asked again, the service answers with the choice just stored.
+        self.open_settings(app)
+        app.click(app.find("push button", re.compile("^Data Preferences")))
+        self.assertEqual(app.is_checked(app.find("check box", "Analytics (Optional)")), chosen)
+        app.key("Escape")
+        wait_for("the consent dialog to close",
+                 lambda: app.is_gone("check box", "Analytics (Optional)"))
+        self.open_settings(app)
+        app.click(app.find("push button", re.compile("^About")))
+        app.find(None, re.compile("© 2026 Trovique"))
+        app.click(app.find("push button", "OK"))
+        wait_for("the about box to close",
+                 lambda: app.is_gone(None, re.compile("© 2026 Trovique")))
+        # The program ends cleanly with a dialog still waiting for an answer.
+        self.open_settings(app)
+        app.click(app.find("push button", re.compile("^Data Preferences")))
+        app.find("check box", "Analytics (Optional)")
+        app.stay_alive(1)
+
+    @staticmethod
+    def open_settings(app):
+        """The user menu's first entry; the menu's popup answers the keyboard."""
+        app.click(app.find(None, "admin@demo.test"))
+        app.key("Down", "Return")
+        app.find(None, re.compile("^Data Preferences"))
+
+    def test_guided_tour_on_the_first_visit_and_on_request(self):
+        self.desktop.forget_preference("tutorial_completed")
+        app = self.start(ADMIN)
+        # It comes by itself; each panel's button leads on, the last one ends it.
+        answers = ["Next", "I Understand", "Next", "Got it"] + ["Next"] * 5 + ["Done"]
+        for number, answer in enumerate(answers, start=1):
+            app.find("label", f"{number}/10", timeout=60)
+            app.click(app.find("push button", answer))
+        wait_for("the tour to end", lambda: app.is_gone("push button", "Skip"))
+        wait_for("the tour's completion in the preferences",
+                 lambda: self.desktop.preference("tutorial_completed") == "true")
+        app.quit()
+        # Started again, the program opens the workspace of the stored session: no tour.
+        app = self.open_app()
+        app.find("push button", "Clear copy board", timeout=60)
+        app.stay_alive(2.5)
+        self.assertTrue(app.is_gone("push button", "Skip"))
+        # The title bar's button shows it again, with the steps whose elements are on
+        # screen (the company's Odoo sign-in stands in the form's place now); skipping
+        # ends it at any step.
+        app.click(app.find("push button", "Show tutorial"))
+        app.find("label", "1/7")
+        app.click(app.find("push button", "Next"))
+        app.find("label", "2/7")
+        app.click(app.find("push button", "Skip"))
+        wait_for("the tour to end", lambda: app.is_gone("push button", "I Understand"))
+        app.find("push button", "Clear copy board")
+        app.stay_alive(2)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -17,7 +17,7 @@ protected:
 TEST_F(ServiceRecords, TicketsStayWithinTheirCompany) {
     signIn(client, "user@demo.test", "demo-user-1");
     const Json list = runTask(client.getTickets(std::nullopt));
-    ASSERT_EQ(list["tickets"].size(), 2u);
+    ASSERT_EQ(list["tickets"].size(), 3u);
     EXPECT_EQ(list["pagination"]["limit"], 20);
     EXPECT_EQ(runTask(client.getTickets(QStringLiteral("resolved")))["tickets"].size(), 1u);
     EXPECT_EQ(status(client.getTickets(QStringLiteral("lost"))), 400);

@@ -27,6 +27,7 @@
 #include "ui/shell/routes.h"
 #include "ui/support/faq_section.h"
 #include "ui/support/feedback_dialog.h"
+#include "ui/support/ticket_card.h"
 #include "ui/theme/app_theme.h"
 #include "ui/workspace/crm_login_form.h"
 #include "ui/workspace/product_card.h"
@@ -74,6 +75,8 @@ protected:
     void open(const char* email, const char* password, std::optional<Json> fieldSchema,
               std::optional<Json> crmConnectionInfo = std::nullopt) {
         ASSERT_NE(port, 0);
+        // A returning user: the guided tour (tested on its own) stays out of the way.
+        preferences->values.insert(QStringLiteral("tutorial_completed"), true);
         setupServiceLocatorWithBackend(locator,
                                        {.preferences = preferences,
                                         .appInfo = std::make_shared<FakeAppInfo>(),
@@ -270,9 +273,27 @@ TEST_F(Workspace, HelpPageOpensItsQuestionsAndLeadsBack) {
     QTest::mouseClick(question, Qt::LeftButton);
     EXPECT_TRUE(answer->isVisible());
     EXPECT_FALSE(answer->text().isEmpty());
-    QTest::mouseClick(find("helpBack"), Qt::LeftButton);
+    QTest::mouseClick(find("pageBack"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::home; }));
     EXPECT_EQ(page(), workspace);
+}
+
+// Only an administrator finds the way to the support tickets on the help page.
+TEST_F(Workspace, AUserFindsNoWayToTheTickets) {
+    open("user@demo.test", "demo-user-1", schema);
+    QTest::mouseClick(find("helpButton"), Qt::LeftButton);
+    EXPECT_FALSE(find("myTicketsButton"));
+    EXPECT_FALSE(find("createTicketButton"));
+}
+
+TEST_F(Workspace, AnAdministratorOpensTheTicketsFromTheHelpPage) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    QTest::mouseClick(find("helpButton"), Qt::LeftButton);
+    ASSERT_TRUE(find("createTicketButton"));
+    QTest::mouseClick(find("myTicketsButton"), Qt::LeftButton);
+    EXPECT_EQ(navigator->currentRoute(), routes::tickets);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window.findChildren<TicketCard*>().isEmpty(); }, 10'000));
 }
 
 // The rating and the comment reach the service; a failure keeps both for another try.

@@ -22,16 +22,21 @@ int positive(const QUrlQuery& query, const char* key, int fallback, int most) {
 } // namespace
 
 void StandinServer::addSupportRoutes() {
-    serveSignedIn("/api/support/tickets", Method::Get,
-                  [this](const User& user, const QHttpServerRequest& request) {
-                      const QUrlQuery query = request.query();
-                      const QString status = query.queryItemValue(QStringLiteral("status"));
-                      if (!status.isEmpty() && !statuses.contains(status))
-                          return refuse(Status::BadRequest, "Unknown ticket status");
-                      return json(tickets_.list(user.companyId, status,
-                                                positive(query, "page", 1, 10'000),
-                                                positive(query, "limit", 20, 100)));
-                  });
+    serveSignedIn(
+        "/api/support/tickets", Method::Get,
+        [this](const User& user, const QHttpServerRequest& request) {
+            const QUrlQuery query = request.query();
+            // Kept for tests: what the list was asked for.
+            Json asked = Json::object();
+            for (const auto& [key, value] : query.queryItems())
+                asked[key.toStdString()] = value.toStdString();
+            records_.add(QStringLiteral("ticket-queries"), user.companyId, user.id, asked, now());
+            const QString status = query.queryItemValue(QStringLiteral("status"));
+            if (!status.isEmpty() && !statuses.contains(status))
+                return refuse(Status::BadRequest, "Unknown ticket status");
+            return json(tickets_.list(user.companyId, status, positive(query, "page", 1, 10'000),
+                                      positive(query, "limit", 20, 100)));
+        });
     serveSignedIn(
         "/api/support/tickets", Method::Post,
         [this](const User& user, const QHttpServerRequest& request) {

@@ -16,6 +16,7 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/analytics_service.h"
 #include "core/telemetry/error_reporting_service.h"
+#include "core/tutorial/tutorial_service.h"
 #include "core/update/auto_update_service.h"
 #include "service_locator.h"
 
@@ -66,6 +67,8 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
         [](ErrorReportingService& service) { service.dispose(); });
     locator.registerLazySingleton<AutoUpdateService>(
         [&locator] { return std::make_shared<AutoUpdateService>(locator.get<AppInfo>()); });
+    locator.registerLazySingleton<TutorialService>(
+        [&locator] { return std::make_shared<TutorialService>(locator.get<PreferenceStore>()); });
     if (ports.clipboard && ports.scriptPages)
         registerClipboardServices(locator);
 }

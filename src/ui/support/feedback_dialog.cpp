@@ -5,6 +5,7 @@
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
+#include "ui/kit/text_limit.h"
 #include "ui/settings/dialog_rows.h"
 
 #include <QEvent>
@@ -64,7 +65,8 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     comment_->setPlaceholderText(QStringLiteral("What do you like? What could be improved?"));
     comment_->setTabChangesFocus(true);
     comment_->setFixedHeight(comment_->fontMetrics().lineSpacing() * 4 + 18);
-    connect(comment_, &QPlainTextEdit::textChanged, this, &FeedbackDialog::keepCommentShort);
+    limitLength(*comment_, maxCommentLength);
+    connect(comment_, &QPlainTextEdit::textChanged, this, &FeedbackDialog::countComment);
     content().addWidget(comment_);
     counter_->setObjectName(QStringLiteral("feedbackCounter"));
     counter_->setProperty("role", QStringLiteral("secondary"));
@@ -103,14 +105,7 @@ void FeedbackDialog::setError(const QString& message) {
     error_->show();
 }
 
-// The comment holds 2000 characters at most; what is typed or pasted beyond is cut.
-void FeedbackDialog::keepCommentShort() {
-    const QString text = comment_->toPlainText();
-    if (text.size() > maxCommentLength) {
-        const QSignalBlocker quiet(comment_);
-        comment_->setPlainText(text.left(maxCommentLength));
-        comment_->moveCursor(QTextCursor::End);
-    }
+void FeedbackDialog::countComment() {
     counter_->setText(
         QStringLiteral("%1/%2").arg(comment_->toPlainText().size()).arg(maxCommentLength));
 }
@@ -126,7 +121,7 @@ void FeedbackDialog::refresh() {
     cancel_->setEnabled(!sending_);
     send_->setBusy(sending_);
     send_->setEnabled(rating_ > 0 && !sending_);
-    keepCommentShort();
+    countComment();
 }
 
 QCoro::Task<> FeedbackDialog::submit() {

@@ -30,7 +30,7 @@ protected:
 private:
     void setRating(int rating);
     void setError(const QString& message);
-    void keepCommentShort();
+    void countComment();
     void refresh();
     QCoro::Task<> submit();
 

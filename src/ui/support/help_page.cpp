@@ -3,13 +3,13 @@
 #include "core/l10n/app_localizations.h"
 #include "faq_section.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/page_top_bar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,27 +82,16 @@ HelpPage::HelpPage(bool isAdmin, Tickets tickets, QWidget* parent)
 }
 
 QWidget* HelpPage::buildTopBar() {
-    auto* bar = new QWidget;
-    bar->setObjectName(QStringLiteral("helpTopBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 8, 16, 8);
-    back_ = new QToolButton;
-    back_->setObjectName(QStringLiteral("helpBack"));
-    back_->setAutoRaise(true);
-    back_->setIconSize(QSize(24, 24));
-    connect(back_, &QToolButton::clicked, this, &HelpPage::backRequested);
-    title_ = new QLabel;
-    title_->setProperty("role", QStringLiteral("title"));
-    row->addWidget(back_);
-    row->addWidget(title_, 1);
+    topBar_ = new PageTopBar;
+    connect(topBar_, &PageTopBar::backRequested, this, &HelpPage::backRequested);
     if (isAdmin_ && tickets_.open) {
         myTickets_ = new QPushButton;
         myTickets_->setObjectName(QStringLiteral("myTicketsButton"));
         myTickets_->setProperty("variant", QStringLiteral("text"));
         connect(myTickets_, &QPushButton::clicked, this, [this] { tickets_.open(); });
-        row->addWidget(myTickets_);
+        topBar_->addAction(myTickets_);
     }
-    return bar;
+    return topBar_;
 }
 
 // An administrator is offered a ticket; anybody else is told where help comes from.
@@ -135,9 +124,7 @@ QWidget* HelpPage::buildMoreHelpBox() {
 
 void HelpPage::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
-    title_->setText(texts.translate(QStringLiteral("help_support")));
-    back_->setToolTip(texts.translate(QStringLiteral("back")));
-    back_->setAccessibleName(back_->toolTip());
+    topBar_->setTitle(texts.translate(QStringLiteral("help_support")));
     heading_->setText(texts.translate(QStringLiteral("how_can_we_help")));
     subtitle_->setText(texts.translate(QStringLiteral("help_subtitle")));
     const bool offerTicket = createTicket_ != nullptr;
@@ -152,9 +139,7 @@ void HelpPage::retranslate() {
 }
 
 void HelpPage::paintIcons() {
-    const QColor ink = palette().color(QPalette::WindowText);
     const QColor primary = palette().color(QPalette::Highlight);
-    back_->setIcon(icons::icon(QStringLiteral("arrow_back"), ink, 24));
     if (myTickets_)
         myTickets_->setIcon(icons::icon(QStringLiteral("list"), primary, 20));
     boxIcon_->setPixmap(icons::pixmap(

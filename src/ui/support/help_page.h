@@ -4,9 +4,9 @@
 
 #include <functional>
 
+class PageTopBar;
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 // Frequently asked questions in four sections, and the way on for more help: the
 // support tickets for an administrator (when the workspace offers them), a note
@@ -36,8 +36,7 @@ private:
 
     bool isAdmin_;
     Tickets tickets_;
-    QToolButton* back_ = nullptr;
-    QLabel* title_ = nullptr;
+    PageTopBar* topBar_ = nullptr;
     QPushButton* myTickets_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* subtitle_ = nullptr;

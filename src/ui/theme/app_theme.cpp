@@ -82,6 +82,9 @@ QPalette palette(const ColorScheme& s) {
     p.setColor(QPalette::Midlight, color(s.surfaceContainerHigh));
     p.setColor(QPalette::Mid, color(s.outlineVariant));
     p.setColor(QPalette::Dark, color(s.outline));
+    // The scheme's third accent, which Qt has no role for: marks that must differ
+    // from the primary and secondary colours read it here.
+    p.setColor(QPalette::LinkVisited, color(s.tertiary != 0 ? s.tertiary : s.secondary));
     p.setColor(QPalette::Shadow, withAlpha(s.shadow, 60));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, withAlpha(s.onSurface, 97));

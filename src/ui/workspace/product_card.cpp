@@ -2,37 +2,19 @@
 
 #include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
+#include "ui/widgets/elided_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStyle>
-#include <QTextLayout>
 #include <QToolButton>
 
 namespace {
 
 QString textOf(const Json& values, const char* key) {
     return values.contains(key) && !values[key].is_null() ? textOrJson(values[key]) : QString();
-}
-
-// The name broken into lines as the label would break it, two at most: the second
-// ends with an ellipsis when the name goes on.
-QString twoLines(const QString& text, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    first.setLineWidth(width);
-    const QTextLine second = layout.createLine();
-    layout.endLayout();
-    // A word wider than the card is cut with an ellipsis as well.
-    if (!second.isValid())
-        return metrics.elidedText(text, Qt::ElideRight, width);
-    const int cut = first.textStart() + first.textLength();
-    return metrics.elidedText(text.left(cut).trimmed(), Qt::ElideRight, width) + QLatin1Char('\n') +
-           metrics.elidedText(text.mid(cut).trimmed(), Qt::ElideRight, width);
 }
 
 // The product's picture as stored in a picture field, when it decodes.
@@ -53,7 +35,7 @@ QByteArray pictureOf(const Json& values) {
 ProductCard::ProductCard(QWidget* parent)
     : QFrame(parent)
     , picture_(new QLabel)
-    , name_(new QLabel)
+    , name_(new ElidedLabel(2))
     , remove_(new QToolButton) {
     setObjectName(QStringLiteral("productCard"));
     setCursor(Qt::PointingHandCursor);
@@ -64,9 +46,6 @@ ProductCard::ProductCard(QWidget* parent)
     picture_->setAlignment(Qt::AlignCenter);
     row->addWidget(picture_, 0, Qt::AlignTop);
     name_->setObjectName(QStringLiteral("productCardName"));
-    name_->setWordWrap(true);
-    // The card fits a narrow column; the name is broken to its width.
-    name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(name_, 1);
     remove_->setObjectName(QStringLiteral("productCardRemove"));
     remove_->setAutoRaise(true);
@@ -87,8 +66,7 @@ QString ProductCard::displayName(const Json& values, bool current, const QString
 void ProductCard::display(const Json& values, bool current, const QString& currentText,
                           int pictureSide) {
     const QString name = displayName(values, current, currentText);
-    fullName_ = name;
-    showName();
+    name_->setFullText(name);
     name_->setToolTip(name);
     setAccessibleName(name);
     remove_->setAccessibleName(QStringLiteral("Remove product ") + name);
@@ -114,19 +92,6 @@ void ProductCard::display(const Json& values, bool current, const QString& curre
         style()->unpolish(this);
         style()->polish(this);
     }
-}
-
-void ProductCard::showName() {
-    name_->setMaximumHeight(2 * name_->fontMetrics().lineSpacing() + 2);
-    name_->setText(twoLines(fullName_, name_->font(), std::max(40, name_->width())));
-}
-
-// The name is broken again for the width the card has now.
-void ProductCard::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    if (layout())
-        layout()->activate();
-    showName();
 }
 
 void ProductCard::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+class ElidedLabel;
 class QLabel;
 class QToolButton;
 
@@ -27,15 +28,11 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showName();
-
     QLabel* picture_;
-    QLabel* name_;
+    ElidedLabel* name_;
     QToolButton* remove_;
-    QString fullName_;
     QByteArray shownPicture_;
     int shownSide_ = 0;
 };

@@ -13,7 +13,6 @@
 ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     : QWidget(parent)
     , products_(products)
-    , cards_(new QVBoxLayout)
     , add_(new QPushButton) {
     setObjectName(QStringLiteral("productList"));
     auto* column = new QWidget;
@@ -21,8 +20,13 @@ ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     auto* inner = new QVBoxLayout(column);
     inner->setContentsMargins(0, 0, 4, 0);
     inner->setSpacing(8);
+    // The cards' own column, as tall as the cards: what the guided tour points at.
+    auto* cards = new QWidget;
+    cards->setObjectName(QStringLiteral("productCards"));
+    cards_ = new QVBoxLayout(cards);
+    cards_->setContentsMargins(0, 0, 0, 0);
     cards_->setSpacing(8);
-    inner->addLayout(cards_);
+    inner->addWidget(cards);
     add_->setObjectName(QStringLiteral("addProductButton"));
     add_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     add_->setProperty("filled", true);

@@ -19,6 +19,7 @@
 #include "core/registry/service_locator.h"
 #include "core/settings/app_settings.h"
 #include "core/theme/theme_provider.h"
+#include "core/tutorial/tutorial_service.h"
 #include "core/update/auto_update_service.h"
 #include "crm_login_form.h"
 #include "product_form.h"
@@ -36,6 +37,9 @@
 #include "ui/shell/routes.h"
 #include "ui/support/feedback_dialog.h"
 #include "ui/support/help_page.h"
+#include "ui/support/support_screens.h"
+#include "ui/tutorial/coach_mark_overlay.h"
+#include "ui/tutorial/tutorial_targets.h"
 #include "update_banner.h"
 
 #include <QHBoxLayout>
@@ -47,6 +51,8 @@
 namespace {
 
 const QColor errorColour(0xDC, 0x26, 0x26);
+// How long the workspace shows before the tour starts by itself on a first visit.
+constexpr int tourDelayMilliseconds = 800;
 
 // A save keeps the model it saves from, so that it ends well when the page has
 // closed meanwhile; the context then sees that the screen is gone.
@@ -126,6 +132,7 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
     connect(titleBar_, &TitleBar::logoutRequested, this, [this] { spawn(logout()); });
     connect(titleBar_, &TitleBar::settingsRequested, this, &ProductPage::openSettings);
     connect(titleBar_, &TitleBar::helpRequested, this, &ProductPage::openHelp);
+    connect(titleBar_, &TitleBar::tutorialRequested, this, &ProductPage::showTutorial);
     connect(titleBar_, &TitleBar::feedbackRequested, this,
             [this] { (new FeedbackDialog(this, locator_.get<BackendApiClient>()))->open(); });
     connect(clipboardSection_, &ClipboardSection::fetchRequested, this,
@@ -139,7 +146,9 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
     connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::checkStoreCredentials);
 }
 
-ProductPage::~ProductPage() = default;
+ProductPage::~ProductPage() {
+    delete tour_;
+}
 
 // The product form; before it, while the company's own CRM is not connected, the
 // CRM's sign-in form in its place.
@@ -296,6 +305,7 @@ void ProductPage::showEvent(QShowEvent* event) {
 
 QCoro::Task<> ProductPage::afterFirstFrame() {
     QPointer<ProductPage> self(this);
+    checkAndShowTutorial();
     spawn(checkForUpdates(locator_));
     const std::shared_ptr<ProductViewModel> products = products_;
     co_await products->loadUserInfo();
@@ -485,12 +495,44 @@ QCoro::Task<> ProductPage::handleSessionExpired() {
     navigator_.replaceAll(routes::login);
 }
 
-// The help page over the workspace; back leads here again.
+// The help page over the workspace; back leads here again. An administrator finds
+// the company's support tickets there.
 void ProductPage::openHelp() {
-    auto* help = new HelpPage(isAdmin(), {});
     Navigator* navigator = &navigator_;
+    BackendApiClient* client = &locator_.get<BackendApiClient>();
+    auto* help = new HelpPage(
+        isAdmin(), {[navigator, client] { support_screens::openTickets(*navigator, *client); },
+                    [this, client] { support_screens::createTicket(this, *client); }});
     connect(help, &HelpPage::backRequested, help, [navigator] { navigator->pop(); });
     navigator_.push(routes::help, help);
+}
+
+// On a first visit the tour starts by itself a moment after the workspace shows,
+// when it still shows then; the timer goes with the page.
+void ProductPage::checkAndShowTutorial() {
+    if (locator_.get<TutorialService>().isTutorialCompleted())
+        return;
+    QTimer::singleShot(tourDelayMilliseconds, this, [this] {
+        if (isVisible())
+            showTutorial();
+    });
+}
+
+// The tour over the window, from the elements on screen now; finished or skipped, it
+// counts as completed. One tour at a time.
+void ProductPage::showTutorial() {
+    if (tour_)
+        return;
+    QWidget& window = *this->window();
+    tour_ = new CoachMarkOverlay(window, TutorialTargets(*this).buildTargets(window));
+    TutorialService& tutorials = locator_.get<TutorialService>();
+    const auto completed = [this, &tutorials] {
+        tour_ = nullptr; // it is on its way out: another may start
+        tutorials.markTutorialCompleted();
+    };
+    connect(tour_, &CoachMarkOverlay::finished, this, completed);
+    connect(tour_, &CoachMarkOverlay::skipped, this, completed);
+    tour_->start();
 }
 
 bool ProductPage::isAdmin() const {

@@ -14,6 +14,7 @@ class ActionButtons;
 class ClipboardImageItems;
 class ClipboardSection;
 class ClipboardViewModel;
+class CoachMarkOverlay;
 class CrmLoginForm;
 class Navigator;
 class PictureDownloader;
@@ -68,6 +69,8 @@ private:
     void openSettings();
     void openHelp();
     bool isAdmin() const;
+    void checkAndShowTutorial();
+    void showTutorial();
 
     ServiceLocator& locator_;
     Navigator& navigator_;
@@ -91,4 +94,6 @@ private:
     ClipboardImageItems* pictureStrip_;
     bool firstFrameDone_ = false;
     bool handlingSessionExpiry_ = false;
+    // The guided tour while it runs; it lies over the whole window, not in the page.
+    QPointer<CoachMarkOverlay> tour_;
 };

@@ -1,0 +1,56 @@
+#include "failure_state.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/kit/icons.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FailureState::FailureState(QWidget* parent)
+    : QWidget(parent)
+    , icon_(new QLabel)
+    , message_(new QLabel)
+    , retry_(new QPushButton) {
+    setObjectName(QStringLiteral("failureState"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(12);
+    column->addStretch();
+    column->addWidget(icon_, 0, Qt::AlignHCenter);
+    message_->setObjectName(QStringLiteral("failureMessage"));
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    column->addWidget(message_);
+    retry_->setObjectName(QStringLiteral("retryButton"));
+    retry_->setProperty("variant", QStringLiteral("outlined"));
+    retry_->setIconSize(QSize(18, 18));
+    connect(retry_, &QPushButton::clicked, this, &FailureState::retryRequested);
+    column->addWidget(retry_, 0, Qt::AlignHCenter);
+    column->addStretch();
+    retranslate();
+    paintIcons();
+}
+
+void FailureState::setMessage(const QString& message) {
+    message_->setText(message);
+}
+
+void FailureState::retranslate() {
+    retry_->setText(AppLocalizations::of(this).retry());
+}
+
+void FailureState::paintIcons() {
+    icon_->setPixmap(icons::pixmap(QStringLiteral("error"), QColor(0xDC, 0x26, 0x26), 48));
+    retry_->setIcon(
+        icons::icon(QStringLiteral("refresh"), palette().color(QPalette::Highlight), 18));
+}
+
+void FailureState::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::PaletteChange)
+        paintIcons();
+    QWidget::changeEvent(event);
+}

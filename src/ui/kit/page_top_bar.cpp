@@ -1,0 +1,80 @@
+#include "page_top_bar.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/kit/icons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+PageTopBar::PageTopBar(QWidget* parent)
+    : QWidget(parent)
+    , back_(new QToolButton)
+    , title_(new QLabel)
+    , row_(new QHBoxLayout(this)) {
+    setObjectName(QStringLiteral("pageTopBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    row_->setContentsMargins(12, 8, 16, 8);
+    back_->setObjectName(QStringLiteral("pageBack"));
+    back_->setAutoRaise(true);
+    back_->setIconSize(QSize(24, 24));
+    connect(back_, &QToolButton::clicked, this, &PageTopBar::backRequested);
+    title_->setObjectName(QStringLiteral("pageTitle"));
+    title_->setProperty("role", QStringLiteral("title"));
+    title_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row_->addWidget(back_);
+    row_->addWidget(title_, 1);
+    retranslate();
+    paintIcons();
+}
+
+void PageTopBar::setTitle(const QString& title) {
+    title_->setText(title);
+}
+
+QString PageTopBar::title() const {
+    return title_->text();
+}
+
+void PageTopBar::addAction(QWidget* action) {
+    row_->addWidget(action);
+}
+
+QToolButton* PageTopBar::addIconAction(const QString& objectName, const QString& iconName,
+                                       const QString& tooltipKey) {
+    auto* button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(24, 24));
+    iconActions_.append({button, iconName, tooltipKey});
+    addAction(button);
+    retranslate();
+    paintIcons();
+    return button;
+}
+
+void PageTopBar::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    back_->setToolTip(texts.translate(QStringLiteral("back")));
+    back_->setAccessibleName(back_->toolTip());
+    for (const IconAction& action : std::as_const(iconActions_)) {
+        action.button->setToolTip(texts.translate(action.tooltipKey));
+        action.button->setAccessibleName(action.button->toolTip());
+    }
+}
+
+void PageTopBar::paintIcons() {
+    const QColor ink = palette().color(QPalette::WindowText);
+    back_->setIcon(icons::icon(QStringLiteral("arrow_back"), ink, 24));
+    for (const IconAction& action : std::as_const(iconActions_))
+        action.button->setIcon(icons::icon(action.iconName, ink, 24));
+}
+
+void PageTopBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::PaletteChange)
+        paintIcons();
+    QWidget::changeEvent(event);
+}

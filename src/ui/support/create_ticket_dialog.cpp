@@ -1,0 +1,237 @@
+#include "create_ticket_dialog.h"
+
+#include "core/api/backend_api_client.h"
+#include "core/async/spawn.h"
+#include "core/l10n/app_localizations.h"
+#include "ui/kit/busy_button.h"
+#include "ui/kit/form_field.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/notice.h"
+#include "ui/kit/text_limit.h"
+#include "ui/settings/dialog_rows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* fieldLabel() {
+    auto* label = new QLabel;
+    label->setProperty("role", QStringLiteral("fieldLabel"));
+    return label;
+}
+
+} // namespace
+
+CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& client)
+    : OverlayDialog(context, true)
+    , client_(client)
+    , categoryLabel_(fieldLabel())
+    , category_(new QComboBox)
+    , subject_(new FormField)
+    , subjectCounter_(new QLabel)
+    , messageLabel_(fieldLabel())
+    , message_(new QPlainTextEdit)
+    , messageError_(new QLabel)
+    , failure_(new QFrame)
+    , failureText_(new QLabel)
+    , cancel_(new QPushButton)
+    , create_(new BusyButton) {
+    setObjectName(QStringLiteral("createTicketDialog"));
+    setCardWidth(500);
+    title_ = new DialogTitle(QStringLiteral("support_agent"));
+    content().addWidget(title_);
+
+    auto* form = new QWidget;
+    auto* fields = new QVBoxLayout(form);
+    fields->setContentsMargins(0, 0, 4, 0);
+    fields->setSpacing(6);
+    for (TicketCategory category : tickets::categories())
+        category_->addItem(tickets::displayName(category), static_cast<int>(category));
+    category_->setObjectName(QStringLiteral("ticketCategory"));
+    categoryLabel_->setBuddy(category_);
+    fields->addWidget(categoryLabel_);
+    fields->addWidget(category_);
+    fields->addSpacing(8);
+
+    subject_->setObjectName(QStringLiteral("ticketSubject"));
+    subject_->line().setMaxLength(maxSubjectLength);
+    subjectIcon_ = subject_->line().addAction(QIcon(), QLineEdit::LeadingPosition);
+    fields->addWidget(subject_);
+    subjectCounter_->setObjectName(QStringLiteral("ticketSubjectCounter"));
+    subjectCounter_->setProperty("role", QStringLiteral("secondary"));
+    fields->addWidget(subjectCounter_, 0, Qt::AlignRight);
+    connect(&subject_->line(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        subjectCounter_->setText(QStringLiteral("%1/%2").arg(text.size()).arg(maxSubjectLength));
+    });
+    subjectCounter_->setText(QStringLiteral("0/%1").arg(maxSubjectLength));
+
+    message_->setObjectName(QStringLiteral("ticketMessage"));
+    message_->setTabChangesFocus(true);
+    message_->setFixedHeight(message_->fontMetrics().lineSpacing() * 5 + 20);
+    limitLength(*message_, maxMessageLength);
+    messageLabel_->setBuddy(message_);
+    messageError_->setProperty("role", QStringLiteral("fieldError"));
+    messageError_->setWordWrap(true);
+    messageError_->hide();
+    fields->addWidget(messageLabel_);
+    fields->addWidget(message_);
+    fields->addWidget(messageError_);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("createTicketScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(form);
+    scroll_ = scroll;
+    content().addWidget(scroll);
+
+    failure_->setObjectName(QStringLiteral("ticketCreateFailure"));
+    auto* failureRow = new QHBoxLayout(failure_);
+    failureRow->setContentsMargins(12, 10, 12, 10);
+    failureText_->setObjectName(QStringLiteral("ticketCreateFailureText"));
+    failureText_->setWordWrap(true);
+    failureRow->addWidget(failureText_, 1);
+    failure_->hide();
+    content().addWidget(failure_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_->setObjectName(QStringLiteral("ticketCancel"));
+    cancel_->setProperty("variant", QStringLiteral("text"));
+    create_->setObjectName(QStringLiteral("ticketCreate"));
+    create_->setProperty("filled", true);
+    create_->setMinimumWidth(140);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(create_);
+    content().addLayout(buttons);
+    connect(cancel_, &QPushButton::clicked, this, [this] { done(cancelled); });
+    connect(create_, &QPushButton::clicked, this, [this] { spawn(submit()); });
+    retranslate();
+    paintIcons();
+}
+
+QCoro::Task<std::optional<bool>> CreateTicketDialog::show(QWidget* context,
+                                                          BackendApiClient& client) {
+    auto* dialog = new CreateTicketDialog(context, client);
+    dialog->open();
+    const int result = co_await dialog->result();
+    if (result == dismissed)
+        co_return std::nullopt;
+    co_return result == created;
+}
+
+// Checked only when the ticket is sent: each field shows its first broken rule.
+bool CreateTicketDialog::validate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    subject_->setRule([texts](const QString& subject) -> std::optional<QString> {
+        if (subject.trimmed().isEmpty())
+            return texts.subjectRequired();
+        if (subject.trimmed().size() < minSubjectLength)
+            return texts.subjectMinLength();
+        if (subject.size() > maxSubjectLength)
+            return texts.subjectMaxLength();
+        return std::nullopt;
+    });
+    const bool subjectValid = subject_->validate();
+    const QString message = message_->toPlainText().trimmed();
+    std::optional<QString> messageProblem;
+    if (message.isEmpty())
+        messageProblem = texts.messageRequired();
+    else if (message.size() < minMessageLength)
+        messageProblem = texts.messageMinLength();
+    messageError_->setText(messageProblem.value_or(QString()));
+    messageError_->setVisible(messageProblem.has_value());
+    message_->setProperty("error", messageProblem.has_value());
+    message_->style()->unpolish(message_);
+    message_->style()->polish(message_);
+    fitForm();
+    return subjectValid && !messageProblem;
+}
+
+void CreateTicketDialog::setSubmitting(bool submitting) {
+    submitting_ = submitting;
+    cancel_->setEnabled(!submitting);
+    create_->setBusy(submitting);
+}
+
+QCoro::Task<> CreateTicketDialog::submit() {
+    if (submitting_ || !validate())
+        co_return;
+    QPointer<CreateTicketDialog> self(this);
+    setSubmitting(true);
+    failure_->hide();
+    BackendApiClient& client = client_;
+    const QString category =
+        tickets::wireText(static_cast<TicketCategory>(category_->currentData().toInt()));
+    bool sent = true;
+    try {
+        co_await client.createTicket(category, message_->toPlainText().trimmed(),
+                                     QStringLiteral("medium"), subject_->text().trimmed());
+    } catch (...) {
+        sent = false;
+    }
+    if (!self)
+        co_return;
+    if (sent) {
+        QWidget* window = parentWidget();
+        const QString notice = AppLocalizations::of(this).ticketCreated();
+        done(created);
+        Notice::show(window, notice, Notice::success, QStringLiteral("check_circle"));
+        co_return;
+    }
+    setSubmitting(false);
+    failureText_->setText(AppLocalizations::of(this).ticketCreateFailed());
+    failure_->show();
+}
+
+void CreateTicketDialog::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    title_->setText(texts.createSupportTicket());
+    categoryLabel_->setText(texts.category());
+    category_->setAccessibleName(texts.category());
+    subject_->setLabel(texts.subject());
+    subject_->line().setPlaceholderText(texts.subjectHint());
+    messageLabel_->setText(texts.message());
+    message_->setAccessibleName(texts.message());
+    message_->setPlaceholderText(texts.messageHint());
+    cancel_->setText(texts.cancel());
+    create_->setLabel(texts.createTicket());
+    if (failure_->isVisible())
+        failureText_->setText(texts.ticketCreateFailed());
+}
+
+void CreateTicketDialog::paintIcons() {
+    subjectIcon_->setIcon(
+        icons::icon(QStringLiteral("subject"), palette().color(QPalette::PlaceholderText), 20));
+}
+
+void CreateTicketDialog::resizeEvent(QResizeEvent* event) {
+    OverlayDialog::resizeEvent(event);
+    fitForm();
+}
+
+// The form is as tall as its fields, and scrolls when the window leaves too little room.
+void CreateTicketDialog::fitForm() {
+    QWidget* form = scroll_->widget();
+    form->adjustSize();
+    scroll_->setMaximumHeight(std::max(120, height() - 260));
+    scroll_->setMinimumHeight(std::min(form->sizeHint().height(), scroll_->maximumHeight()));
+}
+
+void CreateTicketDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::PaletteChange)
+        paintIcons();
+    OverlayDialog::changeEvent(event);
+}

@@ -1,0 +1,129 @@
+#include "ticket_card.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/support/ticket_dates.h"
+#include "ticket_look.h"
+#include "ui/kit/icons.h"
+#include "ui/widgets/elided_label.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* secondary(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setProperty("role", QStringLiteral("secondary"));
+    return label;
+}
+
+} // namespace
+
+TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidget* parent)
+    : QFrame(parent)
+    , ticketId_(ticket.id)
+    , priority_(ticket.priority)
+    , priorityBox_(new QLabel) {
+    setObjectName(QStringLiteral("ticketCard"));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(ticket.subject);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 14, 16, 14);
+    column->setSpacing(8);
+
+    auto* head = new QHBoxLayout;
+    head->setSpacing(12);
+    priorityBox_->setObjectName(QStringLiteral("ticketPriority"));
+    priorityBox_->setFixedSize(32, 32);
+    priorityBox_->setAlignment(Qt::AlignCenter);
+    priorityBox_->setToolTip(tickets::displayName(ticket.priority));
+    head->addWidget(priorityBox_);
+    auto* subject = new ElidedLabel(1);
+    subject->setObjectName(QStringLiteral("ticketCardSubject"));
+    subject->setFullText(ticket.subject);
+    head->addWidget(subject, 1);
+    head->addWidget(new StatusBadge(ticket.status));
+    column->addLayout(head);
+
+    auto* message = new ElidedLabel(2);
+    message->setObjectName(QStringLiteral("ticketCardMessage"));
+    message->setProperty("role", QStringLiteral("secondary"));
+    message->setFullText(ticket.initialMessage());
+    column->addWidget(message);
+
+    auto* facts = new QHBoxLayout;
+    facts->setSpacing(4);
+    facts->addWidget(addIcon(QStringLiteral("ticket"), 14));
+    facts->addWidget(secondary(QLatin1Char('#') + ticket.ticketNumber));
+    facts->addSpacing(12);
+    facts->addWidget(addIcon(QStringLiteral("category"), 14));
+    auto* category = secondary(tickets::displayName(ticket.category));
+    category->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    facts->addWidget(category, 1);
+    facts->addSpacing(8);
+    facts->addWidget(addIcon(QStringLiteral("schedule"), 14));
+    facts->addWidget(secondary(ticket_dates::age(ticket.createdAt, now)));
+    if (ticket.status == TicketStatus::waitingCustomer) {
+        replyNeeded_ = new QLabel;
+        replyNeeded_->setObjectName(QStringLiteral("ticketReplyNeeded"));
+        replyNeeded_->setContentsMargins(8, 2, 8, 2);
+        facts->addSpacing(8);
+        facts->addWidget(replyNeeded_);
+    }
+    column->addLayout(facts);
+    retranslate();
+    paint();
+}
+
+QLabel* TicketCard::addIcon(const QString& name, int size) {
+    auto* label = new QLabel;
+    label->setFixedSize(size, size);
+    icons_.append({label, name, size});
+    return label;
+}
+
+void TicketCard::retranslate() {
+    if (replyNeeded_)
+        replyNeeded_->setText(AppLocalizations::of(this).replyNeeded());
+}
+
+void TicketCard::paint() {
+    const QColor priority = ticket_look::priorityColor(priority_, palette());
+    priorityBox_->setStyleSheet(ticket_look::tintedStyle(priority, 8));
+    priorityBox_->setPixmap(icons::pixmap(ticket_look::priorityIcon(priority_), priority, 18));
+    const QColor muted = palette().color(QPalette::PlaceholderText);
+    for (const Icon& icon : std::as_const(icons_))
+        icon.label->setPixmap(icons::pixmap(icon.name, muted, icon.size));
+    if (replyNeeded_)
+        replyNeeded_->setStyleSheet(
+            ticket_look::tintedStyle(palette().color(QPalette::LinkVisited), 6) +
+            QStringLiteral("font-weight: 600;"));
+}
+
+void TicketCard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT chosen(ticketId_);
+    QFrame::mouseReleaseEvent(event);
+}
+
+void TicketCard::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
+        Q_EMIT chosen(ticketId_);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TicketCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::PaletteChange)
+        paint();
+    QFrame::changeEvent(event);
+}

@@ -1,0 +1,239 @@
+#include "tickets_page.h"
+
+#include "core/api/backend_api_client.h"
+#include "core/async/spawn.h"
+#include "core/l10n/app_localizations.h"
+#include "create_ticket_dialog.h"
+#include "ticket_card.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/loading_stack.h"
+#include "ui/kit/page_top_bar.h"
+#include "ui/widgets/flow_layout.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TicketsPage::TicketsPage(BackendApiClient& client, QWidget* parent)
+    : QWidget(parent)
+    , client_(client)
+    , topBar_(new PageTopBar)
+    , body_(new LoadingStack)
+    , list_(new QWidget)
+    , cards_(new QVBoxLayout(list_))
+    , newTicket_(new QPushButton(this)) {
+    setObjectName(QStringLiteral("ticketsPage"));
+    connect(topBar_, &PageTopBar::backRequested, this, &TicketsPage::backRequested);
+    QToolButton* refresh = topBar_->addIconAction(
+        QStringLiteral("ticketsRefresh"), QStringLiteral("refresh"), QStringLiteral("refresh"));
+    connect(refresh, &QToolButton::clicked, this, &TicketsPage::reload);
+
+    connect(body_, &LoadingStack::retryRequested, this, &TicketsPage::reload);
+    body_->addContent(buildEmptyState());
+    // The list leaves room below its last card for the floating button.
+    cards_->setContentsMargins(24, 8, 24, 88);
+    cards_->setSpacing(12);
+    cards_->addStretch();
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("ticketsScroll"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(list_);
+    body_->addContent(scroll_);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(topBar_);
+    page->addWidget(buildFilterRow());
+    page->addWidget(body_, 1);
+
+    newTicket_->setObjectName(QStringLiteral("newTicketButton"));
+    newTicket_->setIconSize(QSize(20, 20));
+    newTicket_->setCursor(Qt::PointingHandCursor);
+    auto* shadow = new QGraphicsDropShadowEffect(newTicket_);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    newTicket_->setGraphicsEffect(shadow);
+    connect(newTicket_, &QPushButton::clicked, this, [this] { spawn(createTicket()); });
+    newTicket_->raise();
+    retranslate();
+    paint();
+    reload();
+}
+
+QWidget* TicketsPage::buildFilterRow() {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("ticketFilters"));
+    auto* flow = new FlowLayout(row, 8);
+    flow->setContentsMargins(24, 12, 24, 8);
+    filterLabel_ = new QLabel;
+    filterLabel_->setProperty("role", QStringLiteral("secondary"));
+    flow->addWidget(filterLabel_);
+    const struct {
+        const char* name;
+        std::optional<TicketStatus> value;
+        const char* key;
+    } chips[] = {{"filterAll", std::nullopt, "filter_all"},
+                 {"filterOpen", TicketStatus::open, "filter_open"},
+                 {"filterInProgress", TicketStatus::inProgress, "filter_in_progress"},
+                 {"filterAwaitingReply", TicketStatus::waitingCustomer, "filter_awaiting_reply"},
+                 {"filterResolved", TicketStatus::resolved, "filter_resolved"}};
+    for (const auto& chip : chips) {
+        auto* button = new QPushButton;
+        button->setObjectName(QLatin1String(chip.name));
+        button->setProperty("variant", QStringLiteral("chip"));
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        const std::optional<TicketStatus> value = chip.value;
+        connect(button, &QPushButton::clicked, this, [this, value] { choose(value); });
+        flow->addWidget(button);
+        chips_.append({button, chip.value, chip.key});
+    }
+    // The label stands in the middle of the chips' line.
+    chips_.first().button->ensurePolished();
+    filterLabel_->setAlignment(Qt::AlignVCenter);
+    filterLabel_->setMinimumHeight(chips_.first().button->sizeHint().height());
+    return row;
+}
+
+QWidget* TicketsPage::buildEmptyState() {
+    empty_ = new QWidget;
+    empty_->setObjectName(QStringLiteral("ticketsEmpty"));
+    auto* column = new QVBoxLayout(empty_);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(8);
+    emptyIcon_ = new QLabel;
+    emptyTitle_ = new QLabel;
+    emptyTitle_->setObjectName(QStringLiteral("ticketsEmptyTitle"));
+    emptyTitle_->setProperty("role", QStringLiteral("rowTitle"));
+    emptyTitle_->setAlignment(Qt::AlignCenter);
+    emptyText_ = new QLabel;
+    emptyText_->setProperty("role", QStringLiteral("secondary"));
+    emptyText_->setAlignment(Qt::AlignCenter);
+    emptyText_->setWordWrap(true);
+    column->addStretch();
+    column->addWidget(emptyIcon_, 0, Qt::AlignHCenter);
+    column->addWidget(emptyTitle_);
+    column->addWidget(emptyText_);
+    column->addStretch();
+    return empty_;
+}
+
+// A selected chip clicked again goes back to all tickets.
+void TicketsPage::choose(const std::optional<TicketStatus>& value) {
+    filter_ = value == filter_ ? std::nullopt : value;
+    for (const Chip& chip : std::as_const(chips_))
+        chip.button->setChecked(chip.value == filter_);
+    retranslate();
+    reload();
+}
+
+void TicketsPage::reload() {
+    spawn(loadTickets());
+}
+
+// Each load counts itself; an answer that arrives after a newer load began is dropped,
+// so quick clicks on two chips never show the first chip's tickets under the second.
+QCoro::Task<> TicketsPage::loadTickets() {
+    QPointer<TicketsPage> self(this);
+    const int load = ++latestLoad_;
+    body_->showLoading();
+    BackendApiClient& client = client_;
+    std::optional<QString> status;
+    if (filter_)
+        status = tickets::wireText(*filter_);
+    std::optional<QList<SupportTicket>> loaded;
+    try {
+        const Json answer = co_await client.getTickets(status);
+        loaded = ticketsFromAnswer(answer);
+    } catch (...) {
+    }
+    if (!self || load != latestLoad_)
+        co_return;
+    if (!loaded) {
+        body_->showFailure(AppLocalizations::of(this).failedLoadTickets());
+        co_return;
+    }
+    tickets_ = std::move(*loaded);
+    showTickets();
+}
+
+void TicketsPage::showTickets() {
+    while (cards_->count() > 1) {
+        QLayoutItem* item = cards_->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    if (tickets_.isEmpty()) {
+        body_->showContent(empty_);
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    int index = 0;
+    for (const SupportTicket& ticket : std::as_const(tickets_)) {
+        auto* card = new TicketCard(ticket, now);
+        connect(card, &TicketCard::chosen, this, &TicketsPage::ticketChosen);
+        cards_->insertWidget(index++, card);
+    }
+    body_->showContent(scroll_);
+}
+
+QCoro::Task<> TicketsPage::createTicket() {
+    QPointer<TicketsPage> self(this);
+    const std::optional<bool> created = co_await CreateTicketDialog::show(this, client_);
+    if (self && created.value_or(false))
+        reload();
+}
+
+void TicketsPage::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    topBar_->setTitle(texts.mySupportTickets());
+    filterLabel_->setText(texts.filter());
+    for (const Chip& chip : std::as_const(chips_)) {
+        chip.button->setText(texts.translate(QLatin1String(chip.key)));
+        chip.button->setChecked(chip.value == filter_);
+    }
+    emptyTitle_->setText(filter_ ? texts.noTicketsFilter() : texts.noTicketsYet());
+    emptyText_->setText(texts.noTicketsDesc());
+    newTicket_->setText(texts.newTicket());
+    if (body_->isShowingFailure())
+        body_->showFailure(texts.failedLoadTickets());
+}
+
+void TicketsPage::paint() {
+    const QPalette& colours = palette();
+    emptyIcon_->setPixmap(
+        icons::pixmap(QStringLiteral("inbox"), colours.color(QPalette::PlaceholderText), 56));
+    newTicket_->setIcon(
+        icons::icon(QStringLiteral("add"), colours.color(QPalette::HighlightedText), 20));
+}
+
+void TicketsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeNewTicketButton();
+}
+
+// The floating button keeps to the bottom right corner, over the list.
+void TicketsPage::placeNewTicketButton() {
+    newTicket_->adjustSize();
+    newTicket_->move(width() - newTicket_->width() - 24, height() - newTicket_->height() - 24);
+    newTicket_->raise();
+}
+
+void TicketsPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
+        retranslate();
+        placeNewTicketButton();
+    }
+    if (event->type() == QEvent::PaletteChange)
+        paint();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,67 @@
+#include "elided_label.h"
+
+#include <QEvent>
+#include <QTextLayout>
+
+ElidedLabel::ElidedLabel(int maxLines, QWidget* parent)
+    : QLabel(parent)
+    , maxLines_(std::max(1, maxLines)) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setTextFormat(Qt::PlainText);
+}
+
+void ElidedLabel::setFullText(const QString& text) {
+    fullText_ = text;
+    breakText();
+}
+
+// As high as its lines; the width is whatever the layout gives.
+QSize ElidedLabel::sizeHint() const {
+    const int lines = std::max<int>(1, static_cast<int>(text().count(QLatin1Char('\n'))) + 1);
+    return {fontMetrics().averageCharWidth() * 12, lines * fontMetrics().lineSpacing() + 2};
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
+
+void ElidedLabel::breakText() {
+    const int width = std::max(40, contentsRect().width());
+    const QFontMetrics metrics(font());
+    const QString flat = fullText_.simplified();
+    QTextLayout layout(flat, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    int start = 0;
+    layout.beginLayout();
+    while (lines.size() < maxLines_ - 1) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        start = line.textStart() + line.textLength();
+        lines.append(flat.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    const QString rest = flat.mid(start).trimmed();
+    if (!rest.isEmpty() || lines.isEmpty())
+        lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+    const QString shown = lines.join(QLatin1Char('\n'));
+    if (shown != text()) {
+        setText(shown);
+        updateGeometry();
+    }
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    breakText();
+}
+
+void ElidedLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        breakText();
+}

@@ -1,0 +1,436 @@
+#include "core/api/backend_api_client.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/locale_provider.h"
+#include "core/ports/platform_ports.h"
+#include "core/registry/service_locator.h"
+#include "core/registry/setup_service_locator.h"
+#include "core/settings/app_settings.h"
+#include "core/theme/app_theme_type.h"
+#include "core/theme/theme_provider.h"
+#include "standin_server.h"
+#include "support/fake_app_info.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_preference_store.h"
+#include "support/fake_script_page_loader.h"
+#include "support/fake_secure_store.h"
+#include "support/qt_printers.h"
+#include "support/redirect_browser.h"
+#include "support/run_task.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/routes.h"
+#include "ui/theme/app_theme.h"
+#include "ui/tutorial/coach_mark_overlay.h"
+#include "ui/tutorial/tutorial_panel.h"
+#include "ui/tutorial/tutorial_targets.h"
+#include "ui/workspace/product_page.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString completedKey = QStringLiteral("tutorial_completed");
+
+const Json schema = Json::parse(R"({
+    "name": {"string": "Product Name", "type": "char", "required": true, "order": 1},
+    "list_price": {"string": "Sales Price", "type": "monetary", "order": 2}})");
+
+// What one step of the tour showed.
+struct Shown {
+    QString identifier;
+    QString badge;
+    QString button;
+    QRect panel;
+};
+
+// The workspace of a signed-in user of the stand-in in a window of its own, with
+// the preferences of a first visit unless a test says otherwise.
+class Tour : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data = new QTemporaryDir;
+        server = new StandinServer({.dataDir = data->path()});
+        port = server->listen(0);
+    }
+    // The stand-in answers the requests of the first frame before the services go.
+    void TearDown() override { QTest::qWait(300); }
+    static void TearDownTestSuite() {
+        delete server;
+        delete data;
+    }
+
+    void open(QSize size = QSize(1280, 800)) {
+        ASSERT_NE(port, 0);
+        const QUrl standin(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        setupServiceLocatorWithBackend(locator,
+                                       {.preferences = preferences,
+                                        .appInfo = std::make_shared<FakeAppInfo>(),
+                                        .secureStore = secure,
+                                        .oauthBrowser = browser,
+                                        .clipboard = std::make_shared<FakeClipboard>(),
+                                        .scriptPages = std::make_shared<FakeScriptPageLoader>()},
+                                       standin);
+        locator.registerInstance(std::make_shared<AppSettings>(AppSettings{standin, standin}));
+        locator.registerInstance(std::make_shared<LocaleProvider>(*preferences));
+        locator.registerInstance(std::make_shared<ThemeProvider>(*preferences));
+        setLanguage("en");
+        runTask(locator.get<BackendApiClient>().login(QStringLiteral("admin@demo.test"),
+                                                      QStringLiteral("demo-admin-1"), false));
+        auto* stack = new QStackedWidget;
+        window.setCentralWidget(stack);
+        navigator = new Navigator(*stack, &window);
+        navigator->addRoute(routes::login, [] { return new QWidget; });
+        navigator->addRoute(routes::home, [this] {
+            return new ProductPage(locator, *navigator, schema, std::nullopt);
+        });
+        window.resize(size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        navigator->push(routes::home);
+        // Laid out, as a person finds the workspace before a click on the tour's button.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            const TutorialTargets targets(*page());
+            return targets.isKeyMounted(TutorialTargets::productListKey) &&
+                   targets.isKeyMounted(TutorialTargets::saveAllButtonKey);
+        }));
+    }
+    void setLanguage(const char* code) {
+        const QLocale locale(QString::fromLatin1(code));
+        locator.get<LocaleProvider>().setLocale(locale);
+        window.setProperty(AppLocalizations::scopeProperty(), locale);
+        window.setLocale(locale);
+    }
+    // The tour on show, or nothing (an ended one is hidden until it is deleted).
+    CoachMarkOverlay* tour() const {
+        for (auto* overlay : window.findChildren<CoachMarkOverlay*>())
+            if (overlay->isVisible())
+                return overlay;
+        return nullptr;
+    }
+    bool waitForTour(int milliseconds = 10'000) const {
+        return QTest::qWaitFor([this] { return tour() != nullptr; }, milliseconds);
+    }
+    template <class Widget = QAbstractButton> Widget* inPanel(const char* name) const {
+        return tour()->panel()->findChild<Widget*>(QLatin1String(name));
+    }
+    void replay() { window.findChild<QAbstractButton*>(QStringLiteral("tutorialButton"))->click(); }
+    // Answers every panel with a click on its button, recording what each showed.
+    QList<Shown> walkThrough() {
+        QList<Shown> shown;
+        while (CoachMarkOverlay* overlay = tour()) {
+            if (shown.size() > 12)
+                break;
+            shown.append({overlay->marks()[overlay->currentStep()].identifier,
+                          inPanel<QLabel>("tutorialBadge")->text(), inPanel("tutorialNext")->text(),
+                          overlay->panel()->geometry()});
+            QTest::mouseClick(inPanel("tutorialNext"), Qt::LeftButton);
+        }
+        return shown;
+    }
+    QWidget* page() const { return navigator->currentScreen(); }
+
+    static inline QTemporaryDir* data = nullptr;
+    static inline StandinServer* server = nullptr;
+    static inline quint16 port = 0;
+    std::shared_ptr<FakePreferenceStore> preferences = std::make_shared<FakePreferenceStore>();
+    std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
+    QNetworkAccessManager network;
+    std::shared_ptr<RedirectBrowser> browser = std::make_shared<RedirectBrowser>(network);
+    ServiceLocator locator;
+    QMainWindow window;
+    Navigator* navigator = nullptr;
+};
+
+std::string describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
+}
+
+QStringList identifiers(const QList<Shown>& shown) {
+    QStringList result;
+    for (const Shown& step : shown)
+        result.append(step.identifier);
+    return result;
+}
+
+QStringList badges(int total) {
+    QStringList result;
+    for (int number = 1; number <= total; ++number)
+        result.append(QStringLiteral("%1/%2").arg(number).arg(total));
+    return result;
+}
+
+// A first visit: the tour comes a moment after the workspace shows; answered to the
+// end or skipped, it stays away on the next visit.
+TEST_F(Tour, FirstVisitShowsItOnceFinishedOrSkipped) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "finished");
+        preferences->values.remove(completedKey);
+        if (!navigator)
+            open();
+        else
+            navigator->replaceAll(routes::home);
+        QElapsedTimer shown;
+        shown.start();
+        ASSERT_TRUE(waitForTour());
+        EXPECT_GE(shown.elapsed(), 700);
+        EXPECT_FALSE(preferences->values.contains(completedKey));
+        if (skip) {
+            QTest::mouseClick(tour()->findChild<QAbstractButton*>("tutorialSkip"), Qt::LeftButton);
+        } else {
+            const QList<Shown> steps = walkThrough();
+            EXPECT_EQ(identifiers(steps),
+                      QStringList({"welcome", "clipboard_pause", "clipboard_text", "url_extraction",
+                                   "product_list", "add_product", "form_fields", "save_button",
+                                   "save_all_button", "help_button"}));
+            QStringList seen;
+            for (const Shown& step : steps)
+                seen.append(step.badge);
+            EXPECT_EQ(seen, badges(10));
+            EXPECT_EQ(steps.last().button, QStringLiteral("Done"));
+        }
+        EXPECT_FALSE(tour());
+        EXPECT_EQ(preferences->values.value(completedKey), QVariant(true));
+    }
+    navigator->replaceAll(routes::home);
+    QTest::qWait(1500);
+    EXPECT_FALSE(tour());
+}
+
+// The title bar's button starts the tour whatever the flag says, one tour at a time;
+// while it shows, neither the mouse nor Tab reaches the workspace beneath.
+TEST_F(Tour, ReplayFromTheTitleBarWhenCompleted) {
+    preferences->values.insert(completedKey, true);
+    open();
+    QTest::qWait(1200);
+    ASSERT_FALSE(tour());
+    QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("tutorialButton")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(tour());
+    replay();
+    EXPECT_EQ(window.findChildren<CoachMarkOverlay*>().size(), 1);
+    auto* add = window.findChild<QWidget*>(QStringLiteral("addProductButton"));
+    QWidget* hit = window.childAt(add->mapTo(&window, add->rect().center()));
+    EXPECT_TRUE(hit == tour() || tour()->isAncestorOf(hit));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(tour()->isAncestorOf(QApplication::focusWidget()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // skips, as the button does
+    EXPECT_FALSE(tour());
+    EXPECT_EQ(preferences->values.value(completedKey), QVariant(true));
+}
+
+TEST_F(Tour, WithoutTheSaveButtonsEightStepsCountToEight) {
+    preferences->values.insert(completedKey, true);
+    open();
+    for (const char* name : {"saveButton", "saveAllButton"})
+        window.findChild<QWidget*>(QLatin1String(name))->hide();
+    replay();
+    const QList<Shown> steps = walkThrough();
+    QStringList seen;
+    for (const Shown& step : steps)
+        seen.append(step.badge);
+    EXPECT_EQ(seen, badges(8));
+    EXPECT_FALSE(identifiers(steps).contains(QStringLiteral("save_button")));
+    EXPECT_EQ(steps.value(1).button, QStringLiteral("I Understand"));
+    EXPECT_EQ(steps.value(3).button, QStringLiteral("Got it"));
+    EXPECT_EQ(steps.last().button, QStringLiteral("Done"));
+}
+
+// Leaving the workspace, while the tour waits to start or while it shows, leaves no
+// tour behind.
+TEST_F(Tour, LeavingTheWorkspaceTakesTheTourAlong) {
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "while it shows" : "while it waits");
+        preferences->values.remove(completedKey);
+        if (!navigator)
+            open();
+        else
+            navigator->replaceAll(routes::home);
+        if (started) {
+            ASSERT_TRUE(waitForTour());
+        }
+        navigator->replaceAll(routes::login);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(1200);
+        EXPECT_TRUE(window.findChildren<CoachMarkOverlay*>().isEmpty());
+    }
+}
+
+// The panels fit the narrowest window in every language, and follow a change of
+// language while they show.
+TEST_F(Tour, PanelsLieInsideTheSmallestWindowInEveryLanguage) {
+    preferences->values.insert(completedKey, true);
+    open(QSize(900, 600));
+    replay();
+    setLanguage("de");
+    EXPECT_EQ(inPanel<QLabel>("tutorialTitle")->text(),
+              AppLocalizations(QLocale(QLocale::German)).tutorialWelcomeTitle());
+    EXPECT_EQ(tour()->findChild<QAbstractButton*>("tutorialSkip")->text(),
+              AppLocalizations(QLocale(QLocale::German)).tutorialSkip());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        setLanguage(language.toLatin1().constData());
+        replay();
+        const QRect inside = tour()->rect();
+        EXPECT_EQ(inside, window.rect());
+        const QList<Shown> steps = walkThrough();
+        EXPECT_EQ(steps.size(), 10);
+        for (const Shown& step : steps)
+            EXPECT_TRUE(inside.contains(step.panel))
+                << step.identifier.toStdString() << " " << describe(step.panel);
+    }
+}
+
+// Beside an element, the panel leaves the element's highlight free; it follows the
+// window as it is resized. The skip button leaves the top right to the last step's
+// element, the tour's own button.
+TEST_F(Tour, PanelsBesideTheirElementFollowTheWindow) {
+    preferences->values.insert(completedKey, true);
+    open();
+    replay();
+    auto* help = window.findChild<QWidget*>(QStringLiteral("tutorialButton"));
+    const auto skipAtTop = [this] {
+        return tour()->findChild<QWidget*>(QStringLiteral("tutorialSkip"))->y() <
+               tour()->height() / 2;
+    };
+    while (tour() && tour()->marks()[tour()->currentStep()].identifier != "help_button") {
+        const CoachMark& mark = tour()->marks()[tour()->currentStep()];
+        EXPECT_TRUE(skipAtTop()) << mark.identifier.toStdString();
+        if (mark.side) {
+            EXPECT_FALSE(tour()->panel()->geometry().intersects(tour()->highlight()))
+                << mark.identifier.toStdString();
+        }
+        QTest::mouseClick(inPanel("tutorialNext"), Qt::LeftButton);
+    }
+    ASSERT_TRUE(tour());
+    EXPECT_FALSE(skipAtTop());
+    for (const QSize size : {QSize(1000, 700), QSize(1400, 860)}) {
+        window.resize(size);
+        QTest::qWait(50);
+        const QRect button(help->mapTo(&window, QPoint(0, 0)), help->size());
+        EXPECT_TRUE(tour()->highlight().contains(button)) << describe(QRect(QPoint(), size));
+        EXPECT_EQ(tour()->rect(), window.rect());
+        EXPECT_LT(tour()->panel()->geometry().right(), tour()->highlight().left()); // at its left
+        EXPECT_TRUE(tour()->rect().contains(tour()->panel()->geometry()));
+    }
+}
+
+// Every step in a light theme and in the dark one, wide and at the narrowest window
+// in the longest language: for looking at, not for asserting.
+TEST_F(Tour, Screenshots) {
+    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
+    if (directory.isEmpty())
+        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
+    QDir().mkpath(directory);
+    preferences->values.insert(completedKey, true);
+    open();
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    auto& themes = locator.get<ThemeProvider>();
+    const struct {
+        AppThemeType theme;
+        const char* language;
+        QSize size;
+    } shots[] = {{AppThemeType::mocha, "en", QSize(1280, 800)},
+                 {AppThemeType::midnight, "en", QSize(1280, 800)},
+                 {AppThemeType::ocean, "de", QSize(900, 600)}};
+    for (const auto& shot : shots) {
+        themes.setTheme(shot.theme);
+        app_theme::apply(*application, themes.themeData());
+        setLanguage(shot.language);
+        window.resize(shot.size);
+        QTest::qWait(100);
+        replay();
+        for (int step = 1; tour(); ++step) {
+            QTest::qWait(50);
+            window.grab().save(QDir(directory).filePath(
+                QStringLiteral("tour-%1-%2-%3-%4.png")
+                    .arg(QLatin1String(themeInfo(shot.theme).name), QLatin1String(shot.language))
+                    .arg(step, 2, 10, QLatin1Char('0'))
+                    .arg(tour()->marks()[tour()->currentStep()].identifier)));
+            QTest::mouseClick(inPanel("tutorialNext"), Qt::LeftButton);
+        }
+    }
+    themes.setTheme(AppThemeType::mocha);
+    app_theme::apply(*application, themes.themeData());
+}
+
+// A window with one keyed element whose centre lies at a given share of the width.
+TEST(TutorialTargets, PanelGoesBesideTheElementByTheThirdItLiesIn) {
+    const struct {
+        double centre;
+        TutorialTargets::PanelPosition position;
+        CoachMark::Side side;
+    } cases[] = {
+        {0.30, TutorialTargets::PanelPosition::left, CoachMark::Side::right},
+        {0.70, TutorialTargets::PanelPosition::right, CoachMark::Side::left},
+        {0.50, TutorialTargets::PanelPosition::middle, CoachMark::Side::below},
+    };
+    const QString key = TutorialTargets::addProductButtonKey;
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(1000, 600);
+        auto* element = new QWidget(&window);
+        element->setObjectName(key);
+        element->setGeometry(int(1000 * c.centre) - 40, 100, 80, 30);
+        window.show();
+        const TutorialTargets targets(window);
+        EXPECT_EQ(targets.panelPosition(key, window), c.position) << c.centre;
+        EXPECT_EQ(targets.calculateAlignment(key, window, CoachMark::Side::above), c.side)
+            << c.centre;
+        // Hidden, it is not on screen: the fallback, the middle, and no step.
+        element->hide();
+        EXPECT_FALSE(targets.isKeyMounted(key));
+        EXPECT_EQ(targets.calculateAlignment(key, window, CoachMark::Side::above),
+                  CoachMark::Side::above);
+        EXPECT_EQ(targets.panelPosition(key, window), TutorialTargets::PanelPosition::middle);
+    }
+}
+
+TEST(TutorialTargets, CentredPanelsStartAtAThirdOfTheHeight) {
+    QWidget window;
+    window.resize(900, 600);
+    EXPECT_EQ(TutorialTargets::centeredPosition(window), QPoint(450, 210));
+}
+
+// The warning and information panels keep their own answer wherever they fall in the
+// tour; a standard panel says Done on the last step only.
+TEST(TutorialPanel, ButtonTextFollowsTheKindAndTheLastStep) {
+    using Kind = TutorialPanel::Kind;
+    const struct {
+        Kind kind;
+        int number;
+        int total;
+        const char* button;
+    } cases[] = {
+        {Kind::warning, 2, 10, "I Understand"}, {Kind::warning, 8, 8, "I Understand"},
+        {Kind::information, 4, 10, "Got it"},   {Kind::information, 8, 8, "Got it"},
+        {Kind::standard, 1, 10, "Next"},        {Kind::standard, 10, 10, "Done"},
+    };
+    for (const auto& c : cases) {
+        const TutorialPanel panel(c.kind, &AppLocalizations::tutorialHelpTitle,
+                                  &AppLocalizations::tutorialHelpDesc, c.number, c.total);
+        EXPECT_EQ(panel.findChild<QAbstractButton*>("tutorialNext")->text(),
+                  QLatin1String(c.button))
+            << c.number << "/" << c.total;
+        EXPECT_EQ(panel.findChild<QLabel*>("tutorialBadge")->text(),
+                  QStringLiteral("%1/%2").arg(c.number).arg(c.total));
+    }
+}
+
+} // namespace
