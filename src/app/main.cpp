@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -112,9 +113,13 @@ int main(int argc, char* argv[]) {
     locator.registerInstance(
         std::make_shared<AIProviderSettings>(AIProviderSettings::fromEnvironment()));
     application.reportErrorsThrough(locator);
-    TroviqueApp window(locator, ports, settings.serviceUrl);
-    window.show();
+    auto window = std::make_unique<TroviqueApp>(locator, ports, settings.serviceUrl);
+    window->show();
     const int status = application.exec();
+    // Dialogs still open go with the window; whoever waits for their answer hears it
+    // (nothing chosen) and ends, instead of staying suspended past the event loop.
+    window.reset();
+    QCoreApplication::sendPostedEvents();
     // Error reports still queued go out as the program ends, within a few seconds.
     if (locator.isRegistered<ErrorReportingService>())
         QCoro::waitFor(
