@@ -116,14 +116,15 @@ int main(int argc, char* argv[]) {
     auto window = std::make_unique<TroviqueApp>(locator, ports, settings.serviceUrl);
     window->show();
     const int status = application.exec();
+    // Error reports still queued go out as the program ends, within a few seconds (while
+    // the window stands: its end would quit the loop that waits for them).
+    if (locator.isRegistered<ErrorReportingService>())
+        QCoro::waitFor(
+            locator.get<ErrorReportingService>().flushBeforeQuit(std::chrono::seconds(3)));
     // Dialogs still open go with the window; whoever waits for their answer hears it
     // (nothing chosen) and ends, instead of staying suspended past the event loop.
     window.reset();
     QCoreApplication::sendPostedEvents();
-    // Error reports still queued go out as the program ends, within a few seconds.
-    if (locator.isRegistered<ErrorReportingService>())
-        QCoro::waitFor(
-            locator.get<ErrorReportingService>().flushBeforeQuit(std::chrono::seconds(3)));
     setUncaughtFailureReporter({});
     return status;
 }
