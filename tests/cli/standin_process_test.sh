@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# trovique-standin as a process: options, faults from the command line, one log line
-# per request without secrets, a clean stop on SIGTERM, and data kept across starts.
+# trovique-standin as a process: its demo accounts listed at the start, options,
+# faults from the command line, one log line per request without secrets, a clean
+# stop on SIGTERM, and data kept across starts.
 set -euo pipefail
 standin=$1
 work=$(mktemp -d)
@@ -8,7 +9,6 @@ pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$standin" --help | grep -q "Demo accounts" || fail "--help lists no demo accounts"
 if "$standin" --fault nonsense >/dev/null 2>&1; then fail "a bad --fault was accepted"; fi
 
 start() {
@@ -38,8 +38,12 @@ token=$(printf '%s' "$answer" | python3 -c 'import json,sys; print(json.load(sys
   fail "the access token was refused"
 [ "$(status "http://127.0.0.1:$port/test/received/products")" = 200 ] || fail "no test hooks"
 stop
+grep -q "admin@demo.test / demo-admin-1" "$work/out" || fail "the start lists no demo accounts"
 grep -q "POST /api/auth/login -> 200" "$work/log" || fail "no request log line"
-if grep -q -e "demo-admin-1" -e "$token" "$work/log" "$work/out"; then fail "a secret was logged"; fi
+# The demo accounts are listed on purpose; what a client sends is never logged.
+if grep -q -e "demo-admin-1" -e "$token" "$work/log" || grep -q -e "$token" "$work/out"; then
+  fail "a secret was logged"
+fi
 
 # The second start keeps the data (the session still works) and has no test hooks.
 start

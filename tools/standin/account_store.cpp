@@ -71,6 +71,42 @@ void AccountStore::createSchema() {
         db_.run(QString::fromLatin1(sql));
 }
 
+namespace {
+
+// The seeded accounts. The plain user has not answered the consent question yet, so
+// signing in asks for it.
+struct DemoAccount {
+    const char *id, *company, *email, *name, *role, *password;
+    int twoFactor;
+    bool consented;
+    const char* shows;
+};
+constexpr DemoAccount demoAccounts[] = {
+    {"u-admin", "c-demo", "admin@demo.test", "Ada Admin", "admin", "demo-admin-1", 0, true,
+     "administrator of Demo Furniture (products go to its Odoo database)"},
+    {"u-user", "c-demo", "user@demo.test", "Ulla User", "user", "demo-user-1", 0, false,
+     "user of Demo Furniture, asked for consent"},
+    {"u-2fa", "c-demo", "2fa@demo.test", "Theo Twofactor", "user", "demo-2fa-1", 1, true,
+     "two-factor sign-in, its code is printed here"},
+    {"u-other", "c-other", "owner@other.test", "Otto Other", "admin", "other-owner-1", 0, true,
+     "a company whose CRM is not set up yet"},
+    {"u-corner", "c-corner", "shop@corner.test", "Cora Corner", "admin", "corner-shop-1", 0, true,
+     "a company with a Shopify store"},
+};
+
+} // namespace
+
+QStringList AccountStore::demoAccountLines() const {
+    QStringList lines;
+    for (const DemoAccount& account : demoAccounts)
+        if (userByEmail(QLatin1String(account.email)))
+            lines << QStringLiteral("%1 / %2")
+                             .arg(QLatin1String(account.email), QLatin1String(account.password))
+                             .leftJustified(36) +
+                         QLatin1String(account.shows);
+    return lines;
+}
+
 void AccountStore::seed() {
     QFile fields(QStringLiteral(":/standin/product_fields.json"));
     if (!fields.open(QIODevice::ReadOnly))
@@ -98,19 +134,7 @@ void AccountStore::seed() {
                      QVariant(), QString::fromUtf8(storeFields.readAll())});
     db_.run(QStringLiteral("UPDATE companies SET shop_domain = 'corner-shop.myshopify.com' "
                            "WHERE id = 'c-corner'"));
-    // Consent: the plain user has not answered yet, so signing in asks for it.
-    const struct {
-        const char *id, *company, *email, *name, *role, *password;
-        int twoFactor;
-        QVariant consentAt;
-    } users[] = {
-        {"u-admin", "c-demo", "admin@demo.test", "Ada Admin", "admin", "demo-admin-1", 0, 1},
-        {"u-user", "c-demo", "user@demo.test", "Ulla User", "user", "demo-user-1", 0, {}},
-        {"u-2fa", "c-demo", "2fa@demo.test", "Theo Twofactor", "user", "demo-2fa-1", 1, 1},
-        {"u-other", "c-other", "owner@other.test", "Otto Other", "admin", "other-owner-1", 0, 1},
-        {"u-corner", "c-corner", "shop@corner.test", "Cora Corner", "admin", "corner-shop-1", 0, 1},
-    };
-    for (const auto& user : users) {
+    for (const DemoAccount& user : demoAccounts) {
         db_.run(QStringLiteral("INSERT INTO users (id, company_id, email, name, role, "
                                "password_hash, two_factor, consent_analytics, consent_at)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -118,7 +142,7 @@ void AccountStore::seed() {
                  QString::fromLatin1(user.email), QString::fromLatin1(user.name),
                  QString::fromLatin1(user.role),
                  passwords::hash(QString::fromLatin1(user.password)), user.twoFactor,
-                 user.consentAt.isNull() ? 0 : 1, user.consentAt});
+                 user.consented ? 1 : 0, user.consented ? QVariant(1) : QVariant()});
     }
     db_.run(QStringLiteral("INSERT INTO oauth_providers VALUES ('google', 'Google', 1), "
                            "('microsoft', 'Microsoft', 2)"));

@@ -36,6 +36,9 @@ public:
     explicit AccountStore(const SqliteDatabase& db);
 
     std::optional<User> userByEmail(const QString& email) const;
+    // The seeded demo accounts still in the data, a line each: "email / password" and
+    // what the account shows.
+    QStringList demoAccountLines() const;
     std::optional<User> userById(const QString& id) const;
     // A new company of which the new user is the administrator. A password hash
     // that passwords::matches() cannot read makes an account for OAuth only.

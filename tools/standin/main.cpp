@@ -15,12 +15,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("trovique-standin"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A local stand-in of the Trovique service on 127.0.0.1, with SQLite storage seeded with a "
-        "demo company.\n"
-        "Demo accounts: admin@demo.test / demo-admin-1, user@demo.test / demo-user-1,\n"
-        "2fa@demo.test / demo-2fa-1 (its code is printed here), owner@other.test / "
-        "other-owner-1,\nshop@corner.test / corner-shop-1 (a company with a Shopify store)."));
+    parser.setApplicationDescription(
+        QStringLiteral("A local stand-in of the Trovique service on 127.0.0.1, with SQLite "
+                       "storage seeded with demo companies; it lists their accounts when it "
+                       "starts."));
     parser.addHelpOption();
     const QCommandLineOption port(
         QStringLiteral("port"),
@@ -84,6 +82,10 @@ int main(int argc, char* argv[]) {
         }
         std::printf("trovique-standin listening on http://127.0.0.1:%u (data in %s)\n", bound,
                     qPrintable(dataDir));
+        const QStringList accounts = server.accounts().demoAccountLines();
+        if (!accounts.isEmpty())
+            std::printf("Demo accounts (email / password):\n  %s\n",
+                        qPrintable(accounts.join(QStringLiteral("\n  "))));
         std::fflush(stdout);
         quitOnSignals(application);
         return application.exec();
