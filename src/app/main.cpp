@@ -59,6 +59,8 @@ int main(int argc, char* argv[]) {
     installLogPattern();
     QCoreApplication::setOrganizationName(QStringLiteral("Trovique"));
     QCoreApplication::setApplicationName(QStringLiteral("trovique"));
+    // The desktop entry the installed program belongs to (its app id under Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.trovique.Trovique"));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
