@@ -16,6 +16,13 @@ QLabel* passive(QLabel* label) {
 
 } // namespace
 
+QLabel* dialogFieldLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setProperty("role", QStringLiteral("fieldLabel"));
+    return label;
+}
+
 DialogTitle::DialogTitle(const QString& iconName, QWidget* parent)
     : QWidget(parent)
     , iconName_(iconName)

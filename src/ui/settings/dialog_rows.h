@@ -26,6 +26,9 @@ private:
     QLabel* text_;
 };
 
+// A field's label in a dialog, above the field; it wraps when the text is long.
+QLabel* dialogFieldLabel(const QString& text = {});
+
 class DialogRow : public QPushButton {
     Q_OBJECT
 

@@ -21,24 +21,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* fieldLabel() {
-    auto* label = new QLabel;
-    label->setProperty("role", QStringLiteral("fieldLabel"));
-    return label;
-}
-
-} // namespace
-
 CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& client)
     : OverlayDialog(context, true)
     , client_(client)
-    , categoryLabel_(fieldLabel())
+    , categoryLabel_(dialogFieldLabel())
     , category_(new QComboBox)
     , subject_(new FormField)
     , subjectCounter_(new QLabel)
-    , messageLabel_(fieldLabel())
+    , messageLabel_(dialogFieldLabel())
     , message_(new QPlainTextEdit)
     , messageError_(new QLabel)
     , failure_(new QFrame)

@@ -17,17 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* heading(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    label->setProperty("role", QStringLiteral("fieldLabel"));
-    return label;
-}
-
-} // namespace
-
 FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     : OverlayDialog(context, true)
     , client_(client)
@@ -42,7 +31,7 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     title->setText(QStringLiteral("Send Feedback"));
     content().addWidget(title);
 
-    content().addWidget(heading(QStringLiteral("How would you rate your experience?")));
+    content().addWidget(dialogFieldLabel(QStringLiteral("How would you rate your experience?")));
     auto* stars = new QHBoxLayout;
     stars->addStretch();
     for (int number = 1; number <= 5; ++number) {
@@ -59,7 +48,7 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     stars->addStretch();
     content().addLayout(stars);
 
-    content().addWidget(heading(QStringLiteral("Tell us more (optional)")));
+    content().addWidget(dialogFieldLabel(QStringLiteral("Tell us more (optional)")));
     comment_->setObjectName(QStringLiteral("feedbackComment"));
     comment_->setAccessibleName(QStringLiteral("Tell us more (optional)"));
     comment_->setPlaceholderText(QStringLiteral("What do you like? What could be improved?"));
