@@ -422,6 +422,14 @@ TEST_F(TicketScreens, Screenshots) {
         dialog->done(0);
         click("pageBack");
     }
+    // The longest language in a narrow window: the chips wrap, the cards cut their texts.
+    const QLocale german(QLocale::German);
+    window.setProperty(AppLocalizations::scopeProperty(), german);
+    window.setLocale(german);
+    window.resize(700, 720);
+    openList();
+    QTest::qWait(400);
+    window.grab().save(QDir(directory).filePath(QStringLiteral("tickets-list-narrow-de.png")));
 }
 
 } // namespace
