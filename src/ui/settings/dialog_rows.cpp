@@ -23,6 +23,16 @@ QLabel* dialogFieldLabel(const QString& text) {
     return label;
 }
 
+QHBoxLayout* dialogButtonRow(QPushButton* back, QPushButton* proceed) {
+    back->setProperty("variant", QStringLiteral("text"));
+    proceed->setProperty("filled", true);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(back);
+    row->addWidget(proceed);
+    return row;
+}
+
 DialogTitle::DialogTitle(const QString& iconName, QWidget* parent)
     : QWidget(parent)
     , iconName_(iconName)

@@ -29,6 +29,10 @@ private:
 // A field's label in a dialog, above the field; it wraps when the text is long.
 QLabel* dialogFieldLabel(const QString& text = {});
 
+// The foot of a dialog, at its right: a text button that backs out, then the filled
+// button that goes on.
+QHBoxLayout* dialogButtonRow(QPushButton* back, QPushButton* proceed);
+
 class DialogRow : public QPushButton {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "core/async/spawn.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/busy_button.h"
+#include "ui/kit/column_scroll.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
@@ -76,12 +77,7 @@ CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& clien
     fields->addWidget(message_);
     fields->addWidget(messageError_);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("createTicketScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(form);
+    auto* scroll = columnScroll(form, QStringLiteral("createTicketScroll"));
     scroll_ = scroll;
     content().addWidget(scroll);
 
@@ -94,16 +90,10 @@ CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& clien
     failure_->hide();
     content().addWidget(failure_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     cancel_->setObjectName(QStringLiteral("ticketCancel"));
-    cancel_->setProperty("variant", QStringLiteral("text"));
     create_->setObjectName(QStringLiteral("ticketCreate"));
-    create_->setProperty("filled", true);
     create_->setMinimumWidth(140);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(create_);
-    content().addLayout(buttons);
+    content().addLayout(dialogButtonRow(cancel_, create_));
     connect(cancel_, &QPushButton::clicked, this, [this] { done(cancelled); });
     connect(create_, &QPushButton::clicked, this, [this] { spawn(submit()); });
     retranslate();

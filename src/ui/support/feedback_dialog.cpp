@@ -67,17 +67,11 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     error_->hide();
     content().addWidget(error_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     cancel_->setObjectName(QStringLiteral("feedbackCancel"));
-    cancel_->setProperty("variant", QStringLiteral("text"));
     send_->setObjectName(QStringLiteral("feedbackSend"));
-    send_->setProperty("filled", true);
     send_->setLabel(QStringLiteral("Send Feedback"));
     send_->setMinimumWidth(150);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(send_);
-    content().addLayout(buttons);
+    content().addLayout(dialogButtonRow(cancel_, send_));
     connect(cancel_, &QPushButton::clicked, this, [this] { done(0); });
     connect(send_, &QPushButton::clicked, this, [this] { spawn(submit()); });
     refresh();

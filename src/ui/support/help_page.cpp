@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "faq_section.h"
+#include "ui/kit/column_scroll.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/page_top_bar.h"
 
@@ -66,11 +67,7 @@ HelpPage::HelpPage(bool isAdmin, Tickets tickets, QWidget* parent)
     row->addStretch();
     row->addWidget(column, 1);
     row->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("helpScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centre);
+    auto* scroll = columnScroll(centre, QStringLiteral("helpScroll"));
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "message_bubble.h"
 #include "reply_box.h"
 #include "ticket_look.h"
+#include "ui/kit/column_scroll.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/loading_stack.h"
 #include "ui/kit/notice.h"
@@ -99,12 +100,7 @@ QWidget* TicketDetailPage::buildContent() {
     messages_->setContentsMargins(24, 16, 24, 16);
     messages_->setSpacing(14);
     messages_->addStretch();
-    conversation_ = new QScrollArea;
-    conversation_->setObjectName(QStringLiteral("ticketConversationScroll"));
-    conversation_->setWidgetResizable(true);
-    conversation_->setFrameShape(QFrame::NoFrame);
-    conversation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    conversation_->setWidget(list);
+    conversation_ = columnScroll(list, QStringLiteral("ticketConversationScroll"));
     column->addWidget(conversation_, 1);
 
     reply_ = new ReplyBox;

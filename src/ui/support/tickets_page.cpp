@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 #include "create_ticket_dialog.h"
 #include "ticket_card.h"
+#include "ui/kit/column_scroll.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/loading_stack.h"
 #include "ui/kit/page_top_bar.h"
@@ -39,12 +40,7 @@ TicketsPage::TicketsPage(BackendApiClient& client, QWidget* parent)
     cards_->setContentsMargins(24, 8, 24, 88);
     cards_->setSpacing(12);
     cards_->addStretch();
-    scroll_ = new QScrollArea;
-    scroll_->setObjectName(QStringLiteral("ticketsScroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setWidget(list_);
+    scroll_ = columnScroll(list_, QStringLiteral("ticketsScroll"));
     body_->addContent(scroll_);
 
     auto* page = new QVBoxLayout(this);
