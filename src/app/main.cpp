@@ -1,7 +1,6 @@
 #include "command_line.h"
 #include "core/ai/ai_provider_settings.h"
 #include "core/async/spawn.h"
-#include "core/auth/oauth_service.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
@@ -11,13 +10,14 @@
 #include "core/startup/quit_on_signals.h"
 #include "core/startup/version_reset.h"
 #include "core/telemetry/error_reporting_service.h"
+#include "first_frame_probe.h"
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
 #include "platform/qt_clipboard_access.h"
 #include "platform/qt_url_launcher.h"
 #include "platform/qtkeychain_secure_store.h"
-#include "platform/webengine_oauth_browser.h"
-#include "platform/webengine_script_page_loader.h"
+#include "platform/web_helper_oauth_browser.h"
+#include "platform/web_helper_script_page_loader.h"
 #include "trovique_application.h"
 #include "ui/shell/screenshot_tour.h"
 #include "ui/shell/trovique_app.h"
@@ -92,7 +92,6 @@ int main(int argc, char* argv[]) {
         return printAndExit(failure.message() + QLatin1Char('\n'), stderr, 2);
     }
 
-    prepareWebEngine(OAuthService::callbackScheme);
     TroviqueApplication application(argc, argv);
     quitOnSignals(application);
     QApplication::setStyle(new AppStyle);
@@ -101,9 +100,9 @@ int main(int argc, char* argv[]) {
         std::make_shared<QSettingsPreferenceStore>(QSettingsPreferenceStore::userFileName()),
         appInfo,
         std::make_shared<QtKeychainSecureStore>(),
-        std::make_shared<WebEngineOAuthBrowser>(),
+        std::make_shared<WebHelperOAuthBrowser>(),
         std::make_shared<QtClipboardAccess>(),
-        std::make_shared<WebEngineScriptPageLoader>(),
+        std::make_shared<WebHelperScriptPageLoader>(),
         std::make_shared<QtUrlLauncher>(),
     };
     resetCacheOnVersionChange(*ports.preferences, *ports.appInfo);
@@ -116,6 +115,7 @@ int main(int argc, char* argv[]) {
         std::make_shared<AIProviderSettings>(AIProviderSettings::fromEnvironment()));
     application.reportErrorsThrough(locator);
     auto window = std::make_unique<TroviqueApp>(locator, ports, settings.serviceUrl);
+    reportFirstFrame(*window);
     window->show();
     const int status = application.exec();
     // Error reports still queued go out as the program ends, within a few seconds (while

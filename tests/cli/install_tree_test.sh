@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` of a build into a throw-away prefix: exactly the programs, the
+# `cmake --install` of a build into a throw-away prefix: exactly the programs (the
+# web engine's one where the application looks for it), the
 # desktop entry, the icons and the AppStream data, each where desktops look for it,
 # tied together by name, and accepted by both validators.
 #   install_tree_test.sh CMAKE BUILD_DIR VERSION DESKTOP_FILE_VALIDATE APPSTREAMCLI
@@ -15,8 +16,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 (cd "$prefix" && find . -type f -o -type l | sed 's#^\./##' | LC_ALL=C sort) >"$work/installed"
 diff <(grep -v '^#' "$expected") "$work/installed" >&2 ||
   fail "the installation differs from $expected (<: missing, >: not expected)"
-for program in trovique trovique-extract; do
-  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+for program in bin/trovique bin/trovique-extract libexec/trovique/trovique-web; do
+  [ -x "$prefix/$program" ] || fail "$program is not executable"
 done
 
 # Each PNG is as large as its folder says.

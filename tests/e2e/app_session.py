@@ -353,32 +353,36 @@ class App:
 
     # The accessibility tree
 
-    def _application(self):
+    def _applications(self):
+        """The program's accessible applications: its own, then those of programs it
+        started (trovique-web shows the provider's sign-in window)."""
         if self.process.poll() is not None:
             raise Failure(f"the program ended; its log:\n{self.log()[-4000:]}")
         desktop = _atspi().Registry.getDesktop(0)
+        found = []
         for index in range(desktop.childCount):
             application = desktop.getChildAtIndex(index)
             try:
-                if application is not None and self._is_ours(application.get_process_id()):
-                    return application
+                pid = application.get_process_id() if application is not None else None
+                if pid is not None and self._is_ours(pid):
+                    found.append((pid != self.process.pid, application))
             except Exception:
                 continue
-        return None
+        return [application for _, application in sorted(found, key=lambda pair: pair[0])]
 
     def windows(self):
-        """The program's top-level windows: the main one first, then dialogs it opened."""
-        application = self._application()
-        if application is None:
-            return []
-        return [window for window in application if window is not None]
+        """The program's top-level windows: the main one first, then dialogs it opened,
+        then windows of the programs it started."""
+        return [window for application in self._applications() for window in application
+                if window is not None]
 
     def _frame(self):
         frames = [window for window in self.windows() if window.getRoleName() == "frame"]
         return frames[0] if frames else None
 
     def _is_ours(self, pid):
-        """The program itself, or the program started by a wrapper (a debugger)."""
+        """The program itself, a program it started, or the program started by a
+        wrapper (a debugger)."""
         if pid == self.process.pid:
             return True
         try:

@@ -1,7 +1,7 @@
 #include "core/auth/oauth_service.h"
-#include "platform/webengine_oauth_browser.h"
 #include "support/qt_fault_warnings.h"
 #include "ui/theme/app_style.h"
+#include "webengine/webengine_oauth_browser.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

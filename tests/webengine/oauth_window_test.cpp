@@ -2,12 +2,13 @@
 #include "core/async/spawn.h"
 #include "core/auth/oauth_service.h"
 #include "core/errors/failure.h"
-#include "platform/oauth_window.h"
-#include "platform/webengine_oauth_browser.h"
+#include "platform/web_helper_oauth_browser.h"
 #include "support/fake_secure_store.h"
 #include "support/run_task.h"
 #include "support/sign_in_harness.h"
 #include "support/standin_suite.h"
+#include "webengine/oauth_window.h"
+#include "webengine/webengine_oauth_browser.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
@@ -124,6 +125,27 @@ TEST_F(OAuthWindowTest, ClosingTheWindowOrWaitingTooLongCancels) {
         EXPECT_FALSE(waitFor(browser.authenticate(start, QStringLiteral("trovique")), failure));
         EXPECT_TRUE(errorText(failure).contains(QLatin1String("cancelled")))
             << errorText(failure).toStdString();
+    }
+}
+
+// The application's window comes from trovique-web: its failures reach the sign-in
+// as the window said them, and a program that cannot run is told as such.
+TEST_F(OAuthWindowTest, TheHelperProgramsWindowTellsItsFailure) {
+    const QUrl start(serviceUrl().toString() +
+                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-2"));
+    const struct {
+        const char* program;
+        const char* failure;
+    } cases[] = {
+        {TROVIQUE_WEB_HELPER, "Exception: Authentication cancelled: no answer within 1 seconds"},
+        {"/nonexistent/trovique-web", "Exception: The sign-in window could not be opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        WebHelperOAuthBrowser browser(std::chrono::seconds(1), QString::fromLatin1(c.program));
+        std::exception_ptr failure;
+        EXPECT_FALSE(waitFor(browser.authenticate(start, QStringLiteral("trovique")), failure));
+        EXPECT_EQ(errorText(failure), QLatin1String(c.failure));
     }
 }
 

@@ -3,11 +3,12 @@
 #include "core/extraction/url_product_extractor.h"
 #include "core/extraction/web_view_product_extractor.h"
 #include "extract/sites/site_selectors.h"
-#include "platform/webengine_script_page_loader.h"
+#include "platform/web_helper_script_page_loader.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/standin_suite.h"
 #include "support/test_http_server.h"
+#include "webengine/webengine_script_page_loader.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -62,6 +63,14 @@ Outcome awaitEnd(QCoro::Task<std::optional<QVariant>> task,
     return *outcome;
 }
 
+bool requested(const TestHttpServer& server, const QByteArray& path) {
+    for (const TestHttpServer::Request& request : server.requests()) {
+        if (request.head.value(":path") == path)
+            return true;
+    }
+    return false;
+}
+
 // The loader itself, against a local server whose pages the cases shape.
 class HiddenPage : public testing::Test {
 protected:
@@ -84,13 +93,7 @@ protected:
                      milliseconds limit = milliseconds(10'000)) {
         return awaitEnd(start(url, script, settle, limit));
     }
-    bool requested(const QByteArray& path) const {
-        for (const TestHttpServer::Request& request : server.requests()) {
-            if (request.head.value(":path") == path)
-                return true;
-        }
-        return false;
-    }
+    bool requested(const QByteArray& path) const { return ::requested(server, path); }
     // Nothing is left of the evaluation's page.
     void expectReleased() const {
         EXPECT_FALSE(page) << "the page was not deleted";
@@ -209,6 +212,49 @@ TEST_F(HiddenPage, ReleaseOrDestructionEndsAPendingLoad) {
     }
 }
 
+// The application's loader: each page in a trovique-web process of its own.
+class HelperPage : public testing::Test {
+protected:
+    void SetUp() override {
+        server.answer("/lamp", {.body = "<title>Lamp</title><h1>Lamp</h1>"});
+        server.answer("/stuck", {.body = "<h1>Lamp</h1><img src='/stuck.png'>"});
+        server.answer("/stuck.png", {.hang = true});
+    }
+    QCoro::Task<std::optional<QVariant>> start(const char* path, const QString& script) {
+        return loader.evaluateAfterLoad(QUrl(server.url(path)), PageFetcher::userAgent, script,
+                                        milliseconds(0), milliseconds(20'000));
+    }
+
+    TestHttpServer server;
+    WebHelperScriptPageLoader loader{QStringLiteral(TROVIQUE_WEB_HELPER)};
+};
+
+TEST_F(HelperPage, TheScriptsAnswerComesBackWhole) {
+    const Outcome outcome = awaitEnd(
+        start("/lamp", QStringLiteral("({title: document.title, sizes: [1, 2.5], ok: true})")));
+    ASSERT_TRUE(outcome.answer);
+    EXPECT_EQ(outcome.answer->toMap(),
+              (QVariantMap{{"title", "Lamp"}, {"sizes", QVariantList{1, 2.5}}, {"ok", true}}));
+}
+
+// Released while the page still loads, or without its program: nothing, at once.
+TEST_F(HelperPage, ReleaseOrAMissingProgramGivesNothing) {
+    auto pending = start("/stuck", QStringLiteral("'read'"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requested(server, "/stuck.png"); }, 20'000));
+    loader.release();
+    Outcome outcome = awaitEnd(std::move(pending), milliseconds(5'000));
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_FALSE(outcome.answer);
+
+    WebHelperScriptPageLoader missing(QStringLiteral("/nonexistent/trovique-web"));
+    outcome = awaitEnd(missing.evaluateAfterLoad(QUrl(server.url("/lamp")), PageFetcher::userAgent,
+                                                 QStringLiteral("'read'"), milliseconds(0),
+                                                 milliseconds(5'000)),
+                       milliseconds(5'000));
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_FALSE(outcome.answer);
+}
+
 // The whole extraction, as the application wires it, of a shop page that its script
 // builds after loading, reached as the address of a site that needs scripts.
 class ScriptBuiltShopPage : public StandinSuite {
@@ -221,7 +267,7 @@ protected:
     PageFetcher fetcher{network};
     const SiteSelectorRegistry& sites = SiteSelectorRegistry::builtIn();
     UrlProductExtractor pages{fetcher, sites};
-    WebEngineScriptPageLoader loader;
+    WebHelperScriptPageLoader loader{QStringLiteral(TROVIQUE_WEB_HELPER)};
     WebViewProductExtractor webView{loader, pages, sites};
     ProductExtractorService service{pages, webView, sites};
 };
@@ -241,7 +287,6 @@ TEST_F(ScriptBuiltShopPage, ReadInTheHiddenPage) {
     EXPECT_EQ(product->imageUrls,
               (QStringList{QStringLiteral("https://media.shop.example/lamp/4387-021-front.jpg"),
                            QStringLiteral("https://media.shop.example/lamp/4387-021-side.jpg")}));
-    EXPECT_FALSE(loader.currentPage());
 }
 
 } // namespace

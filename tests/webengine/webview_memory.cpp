@@ -1,18 +1,15 @@
-// Measures the memory of the hidden web view around extractions: the resident set
-// of this process and of the web engine's helper processes (its descendants),
-// before the first page, while a page is loaded, and after it is released. Prints
-// one line per moment; docs/performance.md quotes the figures.
+// Measures the memory of the hidden web view around extractions, as the application
+// reads script-built pages (through trovique-web): the resident set of this process
+// and of its descendants (trovique-web and the engine's processes), before the first
+// page, while a page is open, and after its answer. Prints one line per moment;
+// docs/performance.md quotes the figures.
 //
-//     webview_memory [rounds] [--trim]   (default 3 rounds; under xvfb-run or
-//                                         QT_QPA_PLATFORM=offscreen)
-//
-// --trim hands the allocator's free memory back to the system after each release
-// (malloc_trim), to tell freed heap from memory the engine still holds.
+//     webview_memory TROVIQUE-WEB [rounds]   (default 3 rounds; under xvfb-run)
 
 #include "core/extraction/extraction_script.h"
 #include "core/extraction/page_fetcher.h"
 #include "extract/sites/site_selectors.h"
-#include "platform/webengine_script_page_loader.h"
+#include "platform/web_helper_script_page_loader.h"
 #include "support/run_task.h"
 #include "support/test_http_server.h"
 
@@ -21,9 +18,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTextStream>
-#include <QWebEnginePage>
 
-#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -105,13 +100,11 @@ void print(const QString& moment, const Sample& s) {
 
 int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    const bool trim = arguments.contains(QStringLiteral("--trim"));
-    const int rounds =
-        arguments.size() > 1 && arguments[1] != QLatin1String("--trim") ? arguments[1].toInt() : 3;
-
+    if (arguments.size() < 2)
+        return 2;
+    const int rounds = arguments.size() > 2 ? arguments[2].toInt() : 3;
     QFile page(QStringLiteral(TROVIQUE_STANDIN_PAGES "/script-built-lamp.html"));
     if (!page.open(QIODevice::ReadOnly))
         return 2;
@@ -122,32 +115,23 @@ int main(int argc, char** argv) {
          "priceSelectors": ".money-amount__main", "imageSelectors": ".media-image__image",
          "skuSelectors": ".product-detail-info__reference", "requiresJavaScript": true}])");
     const QString script = buildExtractionScript(sites.getSelectorsForUrl(QUrl(server.url("/"))));
-
     QTest::qWait(1'000);
     print(QStringLiteral("before the first page"), sample());
-    WebEngineScriptPageLoader loader;
+    WebHelperScriptPageLoader loader(arguments[1]);
     for (int round = 1; round <= rounds; ++round) {
         auto task = loader.evaluateAfterLoad(QUrl(server.url("/lamp")), PageFetcher::userAgent,
-                                             script, std::chrono::milliseconds(3'000),
+                                             script, std::chrono::milliseconds(4'000),
                                              std::chrono::milliseconds(15'000));
-        bool loaded = false;
-        if (QWebEnginePage* current = loader.currentPage())
-            QObject::connect(current, &QWebEnginePage::loadFinished, [&loaded] { loaded = true; });
-        (void)QTest::qWaitFor([&] { return loaded; }, 15'000);
-        QTest::qWait(1'500); // inside the pause after loading: the page is complete
-        print(QStringLiteral("round %1: page loaded").arg(round), sample());
+        QTest::qWait(3'000); // inside the pause after loading: the page is complete
+        print(QStringLiteral("round %1: page open").arg(round), sample());
         const std::optional<QVariant> answer = runTask(std::move(task));
         const auto product = answer ? productFromScriptAnswer(*answer) : std::nullopt;
-        loader.release();
-        if (trim) {
-            QTest::qWait(500); // the page's deferred deletions
-            malloc_trim(0);
-        }
         if (!product || !product->name)
             return 3;
         for (const int seconds : {1, 5}) {
             QTest::qWait(seconds == 1 ? 1'000 : 4'000);
-            print(QStringLiteral("round %1: %2 s after release").arg(round).arg(seconds), sample());
+            print(QStringLiteral("round %1: %2 s after the answer").arg(round).arg(seconds),
+                  sample());
         }
     }
     return 0;

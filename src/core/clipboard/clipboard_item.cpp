@@ -5,7 +5,11 @@ ClipboardItem ClipboardItem::fromText(const QString& text) {
 }
 
 ClipboardItem ClipboardItem::fromImage(const QByteArray& bytes) {
-    return {.type = ClipboardItemType::image,
-            .imageData = bytes,
-            .base64Image = QString::fromLatin1(bytes.toBase64())};
+    return {.type = ClipboardItemType::image, .imageData = bytes};
+}
+
+std::optional<QString> ClipboardItem::base64Image() const {
+    if (!imageData)
+        return std::nullopt;
+    return QString::fromLatin1(imageData->toBase64());
 }

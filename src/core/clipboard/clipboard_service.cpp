@@ -77,8 +77,7 @@ void ClipboardService::checkClipboard() {
         ClipboardItem picture = ClipboardItem::fromImage(*image);
         const bool known =
             std::any_of(items_.begin(), items_.end(), [&](const ClipboardItem& item) {
-                return item.type == ClipboardItemType::image &&
-                       item.base64Image == picture.base64Image;
+                return item.type == ClipboardItemType::image && item.imageData == picture.imageData;
             });
         if (!known)
             created = std::move(picture);

@@ -111,8 +111,8 @@ std::optional<QString> ClipboardViewModel::takeSelected(ClipboardItemType type) 
     if (!index || *index < 0 || std::size_t(*index) >= items.size())
         return std::nullopt;
     const ClipboardItem& item = items[std::size_t(*index)];
-    const std::optional<QString>& content =
-        type == ClipboardItemType::image ? item.base64Image : item.text;
+    const std::optional<QString> content =
+        type == ClipboardItemType::image ? item.base64Image() : item.text;
     if (item.type != type || !content || content->isEmpty())
         return std::nullopt;
     const QString taken = *content;

@@ -136,8 +136,7 @@ QCoro::Task<> addExtractedFieldsToClipboard(ClipboardViewModel& clipboard,
                                                           QByteArray::AbortOnBase64DecodingErrors);
         if (!bytes)
             continue;
-        clipboard.addClipboardItem(ClipboardItem{
-            .type = ClipboardItemType::image, .imageData = *bytes, .base64Image = *base64});
+        clipboard.addClipboardItem(ClipboardItem::fromImage(*bytes));
     }
 }
 

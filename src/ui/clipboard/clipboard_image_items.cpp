@@ -228,17 +228,25 @@ void ClipboardImageItems::applySide() {
 }
 
 const QPixmap& ClipboardImageItems::thumbnail(const QByteArray& bytes, int side) {
+    // Pictures are kept at most this large on their shorter side: more than the
+    // largest thumbnail of a 4K screen, a small part of a photo's full size.
+    constexpr int sourceSide = 640;
     Thumbnail& entry = thumbnails_[bytes.constData()];
     if (entry.bytes.isNull()) {
         entry.bytes = bytes;
-        entry.decoded = QImage::fromData(bytes);
+        entry.source = QImage::fromData(bytes);
+        if (std::min(entry.source.width(), entry.source.height()) > sourceSide)
+            entry.source = entry.source.scaled(
+                sourceSide, sourceSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     }
     const qreal ratio = devicePixelRatioF();
     const int pixels = int(side * ratio);
-    if (!entry.decoded.isNull() && entry.scaled.width() != pixels) {
-        // Fills the square, cut to its middle.
-        const QImage cover = entry.decoded.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding,
-                                                  Qt::SmoothTransformation);
+    if (!entry.source.isNull() && entry.scaled.width() != pixels) {
+        // Fills the square, cut to its middle; a thumbnail larger than the kept
+        // picture is made from the whole one.
+        const QImage picture = pixels > sourceSide ? QImage::fromData(bytes) : entry.source;
+        const QImage cover = picture.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding,
+                                            Qt::SmoothTransformation);
         entry.scaled = QPixmap::fromImage(cover.copy(
             (cover.width() - pixels) / 2, (cover.height() - pixels) / 2, pixels, pixels));
         entry.scaled.setDevicePixelRatio(ratio);

@@ -35,10 +35,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // A picture decoded once, and its thumbnail at the last side asked for.
+    // A picture decoded once and kept reduced, and its thumbnail at the last side
+    // asked for.
     struct Thumbnail {
         QByteArray bytes; // keeps the data, and so the key, alive
-        QImage decoded;
+        QImage source;
         QPixmap scaled;
     };
 

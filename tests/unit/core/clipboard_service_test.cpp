@@ -57,7 +57,7 @@ TEST_F(Clipboard, PicturesAsBytesAndTextWinsOverAPicture) {
     const ClipboardItem& picture = service.clipboardItems()[0];
     EXPECT_EQ(picture.type, ClipboardItemType::image);
     EXPECT_EQ(picture.imageData, png);
-    EXPECT_EQ(picture.base64Image, QString::fromLatin1(png.toBase64()));
+    EXPECT_EQ(picture.base64Image(), QString::fromLatin1(png.toBase64()));
     EXPECT_FALSE(picture.text);
 
     system.text = QStringLiteral("caption"); // a program that offers both

@@ -4,17 +4,20 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 
 #include <chrono>
+#include <optional>
 
 class CallbackSchemeHandler;
 class OAuthWindow;
 class QWebEngineProfile;
+class QWindow;
 
-// Makes the web engine ready for the OAuth window: the callback scheme becomes
-// known to it. Call before the application object exists.
-void prepareWebEngine(const QString& callbackScheme);
+// Makes the web engine ready; a callback scheme given becomes known to it, for the
+// OAuth window. Call before the application object exists.
+void prepareWebEngine(const QString& callbackScheme = {});
 
 // The OAuth window of the platform: an embedded web view (Qt WebEngine) in a
 // window of its own. Sign-ins share one profile kept on disk, so a provider may
@@ -22,7 +25,11 @@ void prepareWebEngine(const QString& callbackScheme);
 // cancelled" when closed, and after the time limit.
 class WebEngineOAuthBrowser final : public OAuthBrowser {
 public:
-    explicit WebEngineOAuthBrowser(std::chrono::seconds limit = std::chrono::seconds(300));
+    // Its windows stay above `over` (the application's window, when given), with
+    // their middle at `centre` when that is given.
+    explicit WebEngineOAuthBrowser(std::chrono::seconds limit = std::chrono::seconds(300),
+                                   QWindow* over = nullptr,
+                                   std::optional<QPoint> centre = std::nullopt);
     ~WebEngineOAuthBrowser() override;
 
     QCoro::Task<QUrl> authenticate(QUrl start, QString callbackScheme) override;
@@ -32,6 +39,8 @@ private:
     CallbackSchemeHandler& handlerFor(const QString& scheme);
 
     std::chrono::seconds limit_;
+    QPointer<QWindow> over_;
+    std::optional<QPoint> centre_;
     QWebEngineProfile* profile_ = nullptr;
     QHash<QString, CallbackSchemeHandler*> handlers_;
     QList<QPointer<OAuthWindow>> windows_; // their pages must go before the profile

@@ -9,16 +9,22 @@
 #include <QPointer>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlScheme>
+#include <QWindow>
 
 void prepareWebEngine(const QString& callbackScheme) {
-    QWebEngineUrlScheme scheme(callbackScheme.toLatin1());
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    QWebEngineUrlScheme::registerScheme(scheme);
+    if (!callbackScheme.isEmpty()) {
+        QWebEngineUrlScheme scheme(callbackScheme.toLatin1());
+        scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+        QWebEngineUrlScheme::registerScheme(scheme);
+    }
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-WebEngineOAuthBrowser::WebEngineOAuthBrowser(std::chrono::seconds limit)
-    : limit_(limit) {}
+WebEngineOAuthBrowser::WebEngineOAuthBrowser(std::chrono::seconds limit, QWindow* over,
+                                             std::optional<QPoint> centre)
+    : limit_(limit)
+    , over_(over)
+    , centre_(centre) {}
 
 WebEngineOAuthBrowser::~WebEngineOAuthBrowser() {
     for (const QPointer<OAuthWindow>& window : std::as_const(windows_))
@@ -48,6 +54,12 @@ QCoro::Task<QUrl> WebEngineOAuthBrowser::authenticate(QUrl start, QString callba
                                                    limit_, QApplication::activeWindow());
     windows_.removeAll(nullptr);
     windows_.append(window);
+    if (over_) {
+        window->winId(); // its native window, to stay above the other one
+        window->windowHandle()->setTransientParent(over_);
+    }
+    if (centre_)
+        window->move(*centre_ - window->rect().center());
     window->show();
     window->raise();
     window->activateWindow();
