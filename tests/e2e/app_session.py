@@ -373,8 +373,14 @@ class App:
     def windows(self):
         """The program's top-level windows: the main one first, then dialogs it opened,
         then windows of the programs it started."""
-        return [window for application in self._applications() for window in application
-                if window is not None]
+        windows = []
+        for application in self._applications():
+            try:
+                windows.extend(window for window in application if window is not None)
+            except Exception:
+                # A program that ended while it was read (trovique-web after its job).
+                continue
+        return windows
 
     def _frame(self):
         frames = [window for window in self.windows() if window.getRoleName() == "frame"]
