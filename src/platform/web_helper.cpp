@@ -1,6 +1,7 @@
 #include "web_helper.h"
 
 #include "build_info.h"
+#include "core/async/delete_later.h"
 #include "core/logging/log.h"
 #include "web_helper_protocol.h"
 
@@ -12,14 +13,6 @@
 #include <QProcess>
 
 #include <memory>
-
-namespace {
-
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-
-} // namespace
 
 WebHelper::WebHelper(QString program)
     : program_(std::move(program)) {}

@@ -47,16 +47,15 @@ std::optional<Job> parseJob(const QStringList& arguments) {
     job.url = QUrl(parser.positionalArguments().at(1), QUrl::StrictMode);
     job.userAgent = parser.value(webhelper::userAgent);
     job.scheme = parser.value(webhelper::scheme);
-    bool settleOk = true;
+    bool settleOk = false;
     bool limitOk = false;
     job.settle = milliseconds(parser.value(webhelper::settle).toLongLong(&settleOk));
+    settleOk = settleOk || !parser.isSet(webhelper::settle); // no pause unless asked for
     job.limit = milliseconds(parser.value(webhelper::limit).toLongLong(&limitOk));
     job.over = parser.value(webhelper::over).toULongLong();
     const QStringList centre = parser.value(webhelper::centre).split(QLatin1Char(','));
     if (centre.size() == 2)
         job.centre = QPoint(centre[0].toInt(), centre[1].toInt());
-    if (!parser.isSet(webhelper::settle))
-        settleOk = true;
     const bool known = (job.command == webhelper::page && !job.userAgent.isEmpty()) ||
                        (job.command == webhelper::signIn && !job.scheme.isEmpty());
     if (!known || !settleOk || !limitOk || job.limit.count() <= 0 || !job.url.isValid())

@@ -1,5 +1,7 @@
 #include "webengine_script_page_loader.h"
 
+#include "core/async/delete_later.h"
+
 #include <QCoro/QCoroSignal>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -102,14 +104,6 @@ private:
     bool answered_ = false;
     bool closed_ = false;
 };
-
-namespace {
-
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-
-} // namespace
 
 WebEngineScriptPageLoader::~WebEngineScriptPageLoader() {
     release();
