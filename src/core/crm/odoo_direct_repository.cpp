@@ -49,8 +49,9 @@ Json filterProductForCreate(const Json& productData) {
                                                          "image_128"};
     Json kept = Json::object();
     for (const auto& [key, value] : productData.items()) {
-        const bool skipped = std::any_of(computed.begin(), computed.end(),
-                                         [&key](const char* name) { return key == name; });
+        const bool skipped =
+            std::any_of(computed.begin(), computed.end(),
+                        [&field = key](const char* name) { return field == name; });
         if (!skipped && !emptyValue(value))
             kept[key] = value;
     }
