@@ -599,6 +599,10 @@
         <source>Please contact your admin to configure a CRM connection.</source>
         <translation>Bitte wenden Sie sich an Ihren Administrator, um eine CRM-Verbindung zu konfigurieren.</translation>
     </message>
+    <message id="crm_load_failed">
+        <source>Your company's CRM settings could not be loaded: {reason}</source>
+        <translation>Die CRM-Einstellungen Ihres Unternehmens konnten nicht geladen werden: {reason}</translation>
+    </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
         <translation>CRM konfigurieren</translation>

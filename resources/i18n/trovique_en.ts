@@ -599,6 +599,10 @@
         <source>Please contact your admin to configure a CRM connection.</source>
         <translation>Please contact your admin to configure a CRM connection.</translation>
     </message>
+    <message id="crm_load_failed">
+        <source>Your company's CRM settings could not be loaded: {reason}</source>
+        <translation>Your company's CRM settings could not be loaded: {reason}</translation>
+    </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
         <translation>Configure CRM</translation>

@@ -599,6 +599,10 @@
         <source>Please contact your admin to configure a CRM connection.</source>
         <translation>Póngase en contacto con su administrador para configurar una conexión con un CRM.</translation>
     </message>
+    <message id="crm_load_failed">
+        <source>Your company's CRM settings could not be loaded: {reason}</source>
+        <translation>No se pudo cargar la configuración del CRM de su empresa: {reason}</translation>
+    </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
         <translation>Configurar CRM</translation>

@@ -599,6 +599,10 @@
         <source>Please contact your admin to configure a CRM connection.</source>
         <translation>Veuillez contacter votre administrateur pour configurer une connexion CRM.</translation>
     </message>
+    <message id="crm_load_failed">
+        <source>Your company's CRM settings could not be loaded: {reason}</source>
+        <translation>Les paramètres CRM de votre entreprise n'ont pas pu être chargés : {reason}</translation>
+    </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
         <translation>Configurer le CRM</translation>

@@ -599,6 +599,10 @@
         <source>Please contact your admin to configure a CRM connection.</source>
         <translation>Skontaktuj się z administratorem, aby skonfigurować połączenie z CRM.</translation>
     </message>
+    <message id="crm_load_failed">
+        <source>Your company's CRM settings could not be loaded: {reason}</source>
+        <translation>Nie udało się wczytać ustawień CRM Twojej firmy: {reason}</translation>
+    </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
         <translation>Skonfiguruj CRM</translation>

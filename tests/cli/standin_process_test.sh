@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # trovique-standin as a process: its demo accounts listed at the start, options,
-# faults from the command line, one log line per request without secrets, a clean
-# stop on SIGTERM, and data kept across starts.
+# faults from the command line (a dropped connection too), one log line per request
+# without secrets, a clean stop on SIGTERM, and data kept across starts.
 set -euo pipefail
 standin=$1
 work=$(mktemp -d)
@@ -29,8 +29,12 @@ stop() {
 status() { curl -s -o /dev/null -w '%{http_code}' "$@"; }
 login='{"email": "admin@demo.test", "password": "demo-admin-1"}'
 
-start --test-hooks --fault /api/auth/providers:status=503
+start --test-hooks --fault /api/auth/providers:status=503 --fault /api/config/app-version:drop
 [ "$(status "http://127.0.0.1:$port/api/auth/providers")" = 503 ] || fail "the fault was not played"
+# A dropped connection ends without any answer (curl: empty reply from server).
+dropped=0
+curl -s -o /dev/null "http://127.0.0.1:$port/api/config/app-version" || dropped=$?
+[ "$dropped" = 52 ] || fail "the connection was not dropped (curl status $dropped)"
 [ "$(status "http://127.0.0.1:$port/api/auth/me")" = 401 ] || fail "/api/auth/me answered without a token"
 answer=$(curl -s -H 'Content-Type: application/json' -d "$login" "http://127.0.0.1:$port/api/auth/login")
 token=$(printf '%s' "$answer" | python3 -c 'import json,sys; print(json.load(sys.stdin)["accessToken"])')

@@ -2,49 +2,14 @@
 taken from the clipboard, fetched, fills the product form, and the product is saved
 to the company's Odoo database, its Shopify store or the Trovique service."""
 
-import json
 import re
 import unittest
-import urllib.request
 
-from app_session import App, Desktop, StandIn, wait_for
-
-ADMIN = ("admin@demo.test", "demo-admin-1")
-CORNER_SHOP = ("shop@corner.test", "corner-shop-1")
+from app_session import wait_for
+from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
 
-class Workspace(unittest.TestCase):
-    def setUp(self):
-        self.desktop = Desktop()
-        self.addCleanup(self.desktop.close)
-        self.desktop.set_preference("app_locale", "en")
-        self.standin = StandIn(self.desktop, "--test-hooks")
-
-    def open_app(self, picture=True):
-        app = App(self.desktop, self.standin)
-        # Cleanups run last first: the picture, then the program must end cleanly.
-        self.addCleanup(app.quit)
-        if picture:
-            self.addCleanup(self.desktop.screenshot, self.id().rpartition(".")[2])
-        return app
-
-    def start(self, account, remember=False):
-        """Signs in; remembered, the program starts again so that it opens the
-        workspace from the stored session, with the company's CRM connection."""
-        app = self.open_app(picture=not remember)
-        app.fill(app.find("text", "Email"), account[0])
-        app.fill(app.find("password text", "Password"), account[1])
-        if remember:
-            app.click(app.find("check box", "Remember me for 30 days"))
-        app.click(app.find("push button", "Sign In"))
-        app.find("push button", "Clear copy board", timeout=60)
-        if not remember:
-            return app
-        app.quit()
-        app = self.open_app()
-        app.find("push button", "Clear copy board", timeout=60)
-        return app
-
+class Workspace(WorkspaceCase):
     def fetch(self, app, page, field, expected):
         """Copies a shop page's address in 'another program' and fetches it."""
         address = f"{self.standin.url}/shop/{page}"
@@ -58,14 +23,6 @@ class Workspace(unittest.TestCase):
     @staticmethod
     def fetch_button(address):
         return re.compile("Fetch product data " + re.escape(address))
-
-    def received(self, path):
-        with urllib.request.urlopen(f"{self.standin.url}/test/{path}") as answer:
-            return json.load(answer)["records"]
-
-    def arrived(self, what, path, matches):
-        return wait_for(what, lambda: next(
-            (record for record in self.received(path) if matches(record)), None), timeout=60)
 
     def add_attribute(self, app, name, values):
         """The attributes editor lies below the fields: the form scrolls to it."""

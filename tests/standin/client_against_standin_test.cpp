@@ -133,9 +133,10 @@ TEST_F(ClientAgainstStandin, StartUpRestoresAStoredSession) {
     const auto [restored, store1, locator1] =
         run(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"), false);
     EXPECT_TRUE(restored.signedIn);
-    EXPECT_TRUE(restored.fieldSchema.contains("list_price"));
-    ASSERT_TRUE(restored.crmConnectionInfo);
-    EXPECT_EQ((*restored.crmConnectionInfo)["crmType"], "odoo");
+    EXPECT_TRUE(restored.crm.fieldSchema.contains("list_price"));
+    ASSERT_TRUE(restored.crm.connectionInfo);
+    EXPECT_EQ((*restored.crm.connectionInfo)["crmType"], "odoo");
+    EXPECT_FALSE(restored.crm.failure);
     EXPECT_TRUE(locator1->isRegistered<ErrorReportingService>());
     ASSERT_TRUE(getAIAnalysisService(*locator1));
     EXPECT_TRUE(getAIAnalysisService(*locator1)->isAvailable());
@@ -143,8 +144,9 @@ TEST_F(ClientAgainstStandin, StartUpRestoresAStoredSession) {
     const auto [noCrm, store2, locator2] =
         run(QStringLiteral("owner@other.test"), QStringLiteral("other-owner-1"), false);
     EXPECT_TRUE(noCrm.signedIn);
-    EXPECT_EQ(noCrm.fieldSchema, Json::object());
-    EXPECT_FALSE(noCrm.crmConnectionInfo);
+    EXPECT_EQ(noCrm.crm.fieldSchema, Json::object());
+    EXPECT_FALSE(noCrm.crm.connectionInfo);
+    EXPECT_FALSE(noCrm.crm.failure);
 
     const auto [nobody, store3, locator3] = run(QString(), QString(), false);
     EXPECT_FALSE(nobody.signedIn);
@@ -155,11 +157,12 @@ TEST_F(ClientAgainstStandin, StartUpRestoresAStoredSession) {
 }
 
 // Start-up waits a limited time for each answer: a silent current-user request ends
-// in the sign-in screen with the session cleared; a silent field schema still opens
-// the workspace, without fields.
+// in the sign-in screen with the session cleared; a silent or failing answer about
+// the company's CRM keeps the session and says what went wrong, and the next try
+// loads the CRM.
 TEST_F(ClientAgainstStandin, StartUpGivesUpOnSilentAnswers) {
     using namespace std::chrono_literals;
-    const auto start = [this](const QString& silentPath) {
+    const auto start = [this](const QString& silentPath, Fault fault = {.delayMs = 3000}) {
         auto secure = std::make_shared<FakeSecureStore>();
         BackendApiClient signIn(network, *secure, client.baseUrl());
         runTask(
@@ -169,7 +172,7 @@ TEST_F(ClientAgainstStandin, StartUpGivesUpOnSilentAnswers) {
             *locator,
             {std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAppInfo>(), secure},
             client.baseUrl());
-        server->setFault(silentPath, {.delayMs = 3000});
+        server->setFault(silentPath, fault);
         const StartupOutcome outcome = runTask(restoreSession(*locator, 500ms));
         server->setFault(silentPath, {});
         return std::tuple(outcome, secure, locator);
@@ -180,8 +183,18 @@ TEST_F(ClientAgainstStandin, StartUpGivesUpOnSilentAnswers) {
 
     const auto [noFields, fieldStore, fieldLocator] = start(QStringLiteral("/api/config/fields"));
     EXPECT_TRUE(noFields.signedIn);
-    EXPECT_EQ(noFields.fieldSchema, Json::object());
+    EXPECT_EQ(noFields.crm.failure, QStringLiteral("Field schema request timed out"));
     EXPECT_TRUE(fieldStore->values.contains(QStringLiteral("access_token")));
+
+    const auto [noConnection, connectionStore, connectionLocator] =
+        start(QStringLiteral("/api/config/crm/connection-info"), {.status = 500});
+    EXPECT_TRUE(noConnection.signedIn);
+    EXPECT_EQ(noConnection.crm.failure, QStringLiteral("Server error. Please try again later."));
+    const CompanyCrm loaded = runTask(loadCompanyCrm(*connectionLocator));
+    EXPECT_FALSE(loaded.failure);
+    ASSERT_TRUE(loaded.connectionInfo);
+    EXPECT_EQ((*loaded.connectionInfo)["crmType"], "odoo");
+    EXPECT_TRUE(loaded.fieldSchema.contains("list_price"));
     // The abandoned requests end with their late answers while their clients live.
     QTest::qWait(3'500);
 }

@@ -9,7 +9,7 @@ protected:
         runTask(who.login(QString::fromLatin1(email), QString::fromLatin1(password), false));
     }
     void TearDown() override {
-        for (const char* path : {"/api/config/fields", "/api/auth/me"})
+        for (const char* path : {"/api/config/fields", "/api/auth/me", "/api/products"})
             server->setFault(QString::fromLatin1(path), {});
     }
 };
@@ -131,6 +131,20 @@ TEST_F(ServiceRecords, FaultsArePlayedPerPath) {
     }
     server->setFault(QStringLiteral("/api/auth/me"), {});
     EXPECT_EQ(status(client.getCurrentUser()), 200);
+
+    // A dropped connection: no answer at all, and the request is not handled.
+    server->setFault(QStringLiteral("/api/products"), {.drop = true});
+    try {
+        runTask(client.createProduct(Json{{"name", "Dropped chair"}}));
+        FAIL();
+    } catch (const RequestError& error) {
+        EXPECT_EQ(error.errorKind(), RequestError::Kind::ConnectionError);
+        EXPECT_FALSE(error.status());
+    }
+    for (const Json& received : server->records().list(QStringLiteral("products")))
+        EXPECT_NE(received["body"]["name"], "Dropped chair");
+    server->setFault(QStringLiteral("/api/products"), {});
+    EXPECT_EQ(status(client.createProduct(Json{{"name", "Dropped chair"}})), 200);
 
     // Over HTTP, for a stand-in in another process.
     QNetworkRequest request(url(QStringLiteral("/test/faults")));

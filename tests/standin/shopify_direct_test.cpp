@@ -124,11 +124,10 @@ TEST_F(ShopifyDirect, SaveAllKeepsTheProductShopifyRefused) {
     ASSERT_EQ(model.products().size(), 1u);
     EXPECT_EQ(model.products()[0].values["list_price"], "12,50"); // kept as typed
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: Partial Success"));
-    EXPECT_EQ(
-        context.lastMessage,
-        QStringLiteral("4 products saved successfully.\n1 failed:\n"
-                       "• Product 3: ShopifyApiException: title: [can't be blank] (HTTP 422)\n"
-                       "Failed products remain in the list."));
+    EXPECT_EQ(context.lastMessage,
+              QStringLiteral("4 products saved successfully.\n1 failed:\n"
+                             "• Product 3: title: [can't be blank] (HTTP 422)\n"
+                             "Failed products remain in the list."));
     EXPECT_FALSE(model.hasAuthError());
 }
 

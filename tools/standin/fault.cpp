@@ -10,6 +10,8 @@ std::optional<Fault> Fault::parse(const QString& written) {
         bool ok = true;
         if (name == QLatin1String("malformed") && value.isEmpty())
             fault.malformed = true;
+        else if (name == QLatin1String("drop") && value.isEmpty())
+            fault.drop = true;
         else if (name == QLatin1String("status"))
             fault.status = value.toInt(&ok);
         else if (name == QLatin1String("delay"))

@@ -38,8 +38,9 @@ int main(int argc, char* argv[]) {
                        "received records."));
     const QCommandLineOption fault(
         QStringLiteral("fault"),
-        QStringLiteral("Play a failure on a path, e.g. /api/auth/me:status=503 or "
-                       "/api/config/fields:delay=2000,malformed (repeatable)."),
+        QStringLiteral(
+            "Play a failure on a path, e.g. /api/auth/me:status=503 or "
+            "/api/config/fields:delay=2000,malformed or /odoo/jsonrpc:drop (repeatable)."),
         QStringLiteral("path:fault"));
     parser.addOptions({port, data, accessTtl, testHooks, fault});
     parser.process(application);

@@ -4,8 +4,10 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
-#include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(logStandin, "standin")
 
@@ -59,7 +61,6 @@ StandinServer::StandinServer(Options options, QObject* parent)
     , records_(db_, QStringLiteral(TROVIQUE_VERSION))
     , odoo_(db_)
     , faults_(options_.faults) {
-    delays_.setMaxThreadCount(64);
     addAuthRoutes();
     addOAuthRoutes();
     addConfigRoutes();
@@ -73,9 +74,7 @@ StandinServer::StandinServer(Options options, QObject* parent)
         addTestHookRoutes();
 }
 
-StandinServer::~StandinServer() {
-    delays_.waitForDone();
-}
+StandinServer::~StandinServer() = default;
 
 quint16 StandinServer::listen(quint16 port) {
     port_ = http_.listen(QHostAddress::LocalHost, port);
@@ -87,7 +86,7 @@ QString StandinServer::address() const {
 }
 
 void StandinServer::setFault(const QString& path, const Fault& fault) {
-    if (fault.status == 0 && fault.delayMs == 0 && !fault.malformed)
+    if (fault.none())
         faults_.remove(path);
     else
         faults_.insert(path, fault);
@@ -95,33 +94,39 @@ void StandinServer::setFault(const QString& path, const Fault& fault) {
 
 void StandinServer::serve(const char* path, Method method, Handler handler) {
     http_.route(QString::fromLatin1(path), method,
-                [this, handler = std::move(handler)](const QHttpServerRequest& request) {
-                    return deliver(request, guarded([&] { return handler(request); }));
+                [this, handler = std::move(handler)](const QHttpServerRequest& request,
+                                                     QHttpServerResponder&& responder) {
+                    respond(request, responder,
+                            [&] { return Answer{guarded([&] { return handler(request); })}; });
                 });
 }
 
 void StandinServer::serve(const char* path, Method method, ItemHandler handler) {
-    http_.route(QString::fromLatin1(path), method,
-                [this, handler = std::move(handler)](const QString& item,
-                                                     const QHttpServerRequest& request) {
-                    return deliver(request, guarded([&] { return handler(item, request); }));
-                });
+    http_.route(
+        QString::fromLatin1(path), method,
+        [this, handler = std::move(handler)](const QString& item, const QHttpServerRequest& request,
+                                             QHttpServerResponder&& responder) {
+            respond(request, responder,
+                    [&] { return Answer{guarded([&] { return handler(item, request); })}; });
+        });
 }
 
 void StandinServer::serveLater(const char* path, Method method, LateHandler handler) {
     http_.route(QString::fromLatin1(path), method,
-                [this, handler = std::move(handler)](const QHttpServerRequest& request) {
-                    Answer answer = guardedLate([&] { return handler(request); });
-                    return deliver(request, std::move(answer.response), answer.delayMs);
+                [this, handler = std::move(handler)](const QHttpServerRequest& request,
+                                                     QHttpServerResponder&& responder) {
+                    respond(request, responder,
+                            [&] { return guardedLate([&] { return handler(request); }); });
                 });
 }
 
 void StandinServer::serveLater(const char* path, Method method, LateItemHandler handler) {
     http_.route(QString::fromLatin1(path), method,
                 [this, handler = std::move(handler)](const QString& item,
-                                                     const QHttpServerRequest& request) {
-                    Answer answer = guardedLate([&] { return handler(item, request); });
-                    return deliver(request, std::move(answer.response), answer.delayMs);
+                                                     const QHttpServerRequest& request,
+                                                     QHttpServerResponder&& responder) {
+                    respond(request, responder,
+                            [&] { return guardedLate([&] { return handler(item, request); }); });
                 });
 }
 
@@ -142,10 +147,20 @@ void StandinServer::serveSignedIn(const char* path, Method method, UserItemHandl
           });
 }
 
-QFuture<QHttpServerResponse> StandinServer::deliver(const QHttpServerRequest& request,
-                                                    QHttpServerResponse response, int delayMs) {
+void StandinServer::respond(const QHttpServerRequest& request, QHttpServerResponder& responder,
+                            const std::function<Answer()>& handle) {
     const QString path = request.url().path();
     const Fault fault = faults_.value(path);
+    QTcpSocket* socket = responder.socket();
+    // One line per request: method, path and status; never headers, queries or bodies.
+    if (fault.drop) {
+        // As a peer that went away: the request is not handled and gets no answer.
+        qCInfo(logStandin).noquote() << methodName(request.method()) << path << "-> dropped";
+        socket->abort();
+        return;
+    }
+    Answer answer = handle();
+    QHttpServerResponse& response = answer.response;
     if (fault.status != 0)
         response = json(Json{{"message", "Failure played by the stand-in"}},
                         static_cast<Status>(fault.status));
@@ -155,14 +170,20 @@ QFuture<QHttpServerResponse> StandinServer::deliver(const QHttpServerRequest& re
         response =
             QHttpServerResponse(QByteArrayLiteral("application/json"),
                                 QByteArrayLiteral("{\"success\": tru"), response.statusCode());
-    // One line per request: method, path and status; never headers, queries or bodies.
     qCInfo(logStandin).noquote() << methodName(request.method()) << path << "->"
                                  << int(response.statusCode());
-    delayMs += fault.delayMs;
-    return QtConcurrent::run(&delays_, [response = std::move(response), delayMs]() mutable {
-        if (delayMs > 0)
-            QThread::msleep(static_cast<unsigned long>(delayMs));
-        return std::move(response);
+    const int delayMs = answer.delayMs + fault.delayMs;
+    if (delayMs <= 0) {
+        response.write(std::move(responder));
+        return;
+    }
+    // A late answer waits on the event loop; a client that gave up meanwhile takes
+    // its connection, and the timer, with it.
+    auto late = std::make_shared<std::pair<QHttpServerResponse, QHttpServerResponder>>(
+        std::move(response), std::move(responder));
+    QTimer::singleShot(delayMs, socket, [late, socket] {
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            late->first.write(std::move(late->second));
     });
 }
 

@@ -7,12 +7,10 @@
 #include "sqlite_database.h"
 #include "ticket_store.h"
 
-#include <QFuture>
 #include <QHash>
 #include <QHttpServer>
 #include <QObject>
 #include <QSet>
-#include <QThreadPool>
 
 #include <functional>
 
@@ -38,7 +36,7 @@ public:
     // Its own address, where the seeded AI configuration points the demo company's models.
     QString address() const;
 
-    // Plays the fault for every request of the path (no status, delay or malformed body: none).
+    // Plays the fault for every request of the path (a fault that plays nothing: none).
     void setFault(const QString& path, const Fault& fault);
     AccountStore& accounts() { return accounts_; }
     RecordStore& records() { return records_; }
@@ -76,8 +74,9 @@ private:
     void serveSignedIn(const char* path, Method method, UserItemHandler handler);
     void serveLater(const char* path, Method method, LateHandler handler);
     void serveLater(const char* path, Method method, LateItemHandler handler);
-    QFuture<QHttpServerResponse> deliver(const QHttpServerRequest& request,
-                                         QHttpServerResponse response, int delayMs = 0);
+    // Answers a request with the handler's answer, or plays the path's fault.
+    void respond(const QHttpServerRequest& request, QHttpServerResponder& responder,
+                 const std::function<Answer()>& handle);
 
     void addAuthRoutes();
     void addOAuthRoutes();
@@ -103,7 +102,5 @@ private:
     QSet<QString> odooSessions_; // digests of checked database, uid and password
     QHash<QString, Fault> faults_;
     quint16 port_ = 0;
-    // Late answers wait here, so that the event loop stays free.
-    QThreadPool delays_;
     QHttpServer http_;
 };

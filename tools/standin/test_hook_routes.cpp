@@ -16,6 +16,7 @@ void StandinServer::addTestHookRoutes() {
         fault.status = input.value("status", 0);
         fault.delayMs = input.value("delayMs", 0);
         fault.malformed = input.value("malformed", false);
+        fault.drop = input.value("drop", false);
         setFault(path, fault);
         return json(Json{{"success", true}});
     });

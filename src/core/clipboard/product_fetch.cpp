@@ -61,7 +61,7 @@ QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboa
         return context.translate(QStringLiteral("product_data_found_rule_based"));
     colour = amber;
     return context.translate(QStringLiteral("product_data_found_ai_fallback"))
-        .replace(QLatin1String("{reason}"), *clipboard.lastFallbackReason());
+        .replace(QLatin1String("{reason}"), withoutKinds(*clipboard.lastFallbackReason()));
 }
 
 } // namespace

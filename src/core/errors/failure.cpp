@@ -1,5 +1,7 @@
 #include "failure.h"
 
+#include <QRegularExpression>
+
 namespace {
 const QString plainPrefix = QStringLiteral("Exception: ");
 }
@@ -30,4 +32,12 @@ QString displayText(std::exception_ptr error) {
     if (text.startsWith(plainPrefix))
         text.remove(0, plainPrefix.size());
     return text;
+}
+
+QString withoutKinds(QString text) {
+    // "Exception", "RequestError", "ShopifyApiException" and the like, but never a
+    // plain "Error: " that a server may write.
+    static const QRegularExpression kind(
+        QStringLiteral(R"(\b(?:[A-Z][A-Za-z]*Error|(?:[A-Z][A-Za-z]*)?Exception): )"));
+    return text.remove(kind);
 }

@@ -26,3 +26,7 @@ QString errorText(std::exception_ptr error);
 
 // The text shown to a user: the text with a leading "Exception: " removed.
 QString displayText(std::exception_ptr error);
+
+// A text without the kinds that failures write before their messages, nested ones
+// too: "Failed: RequestError: Connection closed" reads "Failed: Connection closed".
+QString withoutKinds(QString text);

@@ -2,6 +2,7 @@
 
 #include "core/api/backend_api_client.h"
 #include "core/logging/log.h"
+#include "core/net/request_error.h"
 
 namespace {
 
@@ -55,8 +56,11 @@ Json buildFieldSchema(const Json& fields) {
 
 QCoro::Task<Json> fetchFieldSchema(BackendApiClient& client) {
     const Json answer = co_await client.getFieldSchema();
-    if (!answer.contains("fieldSchema") || !answer["fieldSchema"].is_object() ||
-        !answer["fieldSchema"].contains("fields"))
+    // The client reads a body that is not JSON as an empty answer.
+    if (!answer.contains("fieldSchema"))
+        throw RequestError(RequestError::Kind::BadResponse,
+                           QStringLiteral("The answer holds no field schema"));
+    if (!answer["fieldSchema"].is_object() || !answer["fieldSchema"].contains("fields"))
         co_return Json::object();
     const Json& fields = answer["fieldSchema"]["fields"];
     QStringList defaults;

@@ -14,6 +14,7 @@ class BackendApiClient;
 // gives an empty schema.
 Json buildFieldSchema(const Json& fields);
 
-// The company's schema as the service describes it; empty when the answer holds no
-// field list. Throws what the request throws.
+// The company's schema as the service describes it; empty when the schema holds no
+// field list. Throws what the request throws, and a RequestError when the answer
+// holds no schema.
 QCoro::Task<Json> fetchFieldSchema(BackendApiClient& client);

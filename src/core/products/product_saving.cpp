@@ -1,6 +1,7 @@
 // Saving products: one or all, judging the destination's answers, telling the user,
 // and keeping every product that was not saved.
 
+#include "core/api/user_messages.h"
 #include "core/errors/failure.h"
 #include "core/net/request_error.h"
 #include "core/ports/screen_context.h"
@@ -42,18 +43,24 @@ QString summaryLabel(const Json& values, size_t index) {
 
 struct Outcome {
     bool failed = false;
-    QString message;
+    QString message;           // the destination's words: reported, and read for a lost session
+    QString shown;             // what the user reads
     bool unauthorized = false; // the destination answered with HTTP status 401
     bool crmCredentialsExpired = false;
 };
 
+Outcome failedWith(const QString& message) {
+    return {true, message, withoutKinds(message)};
+}
+
 // A failure thrown by the destination; a refused session shows in a request's status.
 Outcome thrownOutcome() {
-    Outcome outcome{true, errorText(std::current_exception())};
+    Outcome outcome = failedWith(errorText(std::current_exception()));
     try {
         throw;
     } catch (const RequestError& error) {
         outcome.unauthorized = error.status() == 401;
+        outcome.shown = getUserFriendlyErrorMessage(std::current_exception());
     } catch (const DestinationCredentialsExpired&) {
         outcome.crmCredentialsExpired = true;
     } catch (...) {
@@ -70,7 +77,7 @@ Outcome judgeSingle(const Json& result) {
     if (!failed)
         return {};
     const QString text = result.is_string() ? textOrJson(result) : QStringLiteral("false");
-    return {true, text.size() > 7 ? text.mid(7) : text};
+    return failedWith(text.size() > 7 ? text.mid(7) : text);
 }
 
 // A save-all fails on "Error: ..." or "false" only.
@@ -79,9 +86,9 @@ Outcome judgeInLoop(const Json& result) {
         return {};
     const QString text = textOrJson(result);
     if (text.startsWith(QLatin1String("Error:")))
-        return {true, text.mid(7)};
+        return failedWith(text.mid(7));
     if (text == QLatin1String("false"))
-        return {true, QStringLiteral("Unknown error")};
+        return failedWith(QStringLiteral("Unknown error"));
     return {};
 }
 
@@ -165,7 +172,7 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     } else {
         reportSaveError(outcome.message, QStringLiteral("saveProduct"));
         context.showPopup(QStringLiteral("Error saving product ") + productName(product.values),
-                          outcome.message, ScreenContext::Icon::error, red);
+                          outcome.shown, ScreenContext::Icon::error, red);
     }
     Q_EMIT changed();
 }
@@ -206,11 +213,11 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
             break;
         }
         reportSaveError(outcome.message, QStringLiteral("saveProducts"));
-        failures << QStringLiteral("• %1: %2").arg(label, outcome.message);
+        failures << QStringLiteral("• %1: %2").arg(label, outcome.shown);
     }
 
-    for (auto it = saved.rbegin(); it != saved.rend(); ++it)
-        removeProduct(int(*it));
+    // One change for all: the list and the form are shown again once.
+    removeProducts(saved);
     removeUsedClipboardItems();
     if (!context.isAlive())
         co_return;

@@ -53,13 +53,26 @@ void ProductViewModel::removeProduct(int index) {
     if (!validIndex(index))
         return;
     products_.erase(products_.begin() + index);
+    keepCurrentInRange();
+    Q_EMIT changed();
+}
+
+void ProductViewModel::removeProducts(const std::vector<size_t>& indices) {
+    if (indices.empty())
+        return;
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it)
+        products_.erase(products_.begin() + std::ptrdiff_t(*it));
+    keepCurrentInRange();
+    Q_EMIT changed();
+}
+
+void ProductViewModel::keepCurrentInRange() {
     if (products_.empty()) {
         products_.push_back(createEmptyProduct());
         currentProductIndex_ = 0;
     } else if (size_t(currentProductIndex_) >= products_.size()) {
         currentProductIndex_ = int(products_.size()) - 1;
     }
-    Q_EMIT changed();
 }
 
 void ProductViewModel::setCurrentProductIndex(int index) {

@@ -91,6 +91,10 @@ private:
     Json extractDefaultValue(const std::string& key, const Json& defaultValue) const;
     void reportSaveError(const QString& message, const QString& operation);
     void removeUsedClipboardItems();
+    // Removes the products at the indices, in ascending order, with one change.
+    void removeProducts(const std::vector<size_t>& indices);
+    // A list never empty, and a current product in it.
+    void keepCurrentInRange();
     bool validIndex(int index) const { return index >= 0 && size_t(index) < products_.size(); }
 
     BackendApiClient& apiClient_;

@@ -7,6 +7,7 @@
 #include "core/crm/shopify_direct_service.h"
 #include "core/crm/shopify_oauth_service.h"
 #include "core/crm/shopify_product.h"
+#include "core/errors/failure.h"
 #include "core/ports/oauth_browser.h"
 #include "core/products/field_conversion.h"
 #include "core/storage/secure_storage_service.h"
@@ -73,16 +74,6 @@ QCoro::Task<bool> registerStoredShopify(ServiceLocator& locator, const Json& inf
     registerShopifyDirectService(locator, stored->value(QStringLiteral("shopDomain")),
                                  stored->value(QStringLiteral("accessToken")));
     co_return true;
-}
-
-// Without the kinds' names in front, and without any "Exception: ".
-QString withoutKinds(QString text) {
-    for (const QString& kind :
-         {QStringLiteral("OdooApiKeyException: "), QStringLiteral("ShopifyOAuthException: ")}) {
-        if (text.startsWith(kind))
-            text.remove(0, kind.size());
-    }
-    return text.remove(QStringLiteral("Exception: "));
 }
 
 } // namespace
@@ -179,15 +170,7 @@ QCoro::Task<> forgetShopifyToken(ServiceLocator& locator) {
 }
 
 QString failureMessage(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OdooApiKeyException& failure) {
-        return failure.message();
-    } catch (const ShopifyOAuthException& failure) {
-        return failure.message();
-    } catch (...) {
-        return withoutKinds(errorText(error));
-    }
+    return withoutKinds(errorText(error));
 }
 
 } // namespace crm_sign_in

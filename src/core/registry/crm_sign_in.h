@@ -43,7 +43,7 @@ QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo);
 // The store refused its token: it is forgotten, stored and registered alike.
 QCoro::Task<> forgetShopifyToken(ServiceLocator& locator);
 
-// A failure as the CRM forms show it: its message, without its kind in front.
+// A failure as the CRM forms show it: its message, without any failure's kind.
 QString failureMessage(std::exception_ptr error);
 
 } // namespace crm_sign_in

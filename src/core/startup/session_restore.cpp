@@ -2,8 +2,10 @@
 
 #include "core/ai/ai_analysis_service.h"
 #include "core/api/backend_api_client.h"
+#include "core/api/user_messages.h"
 #include "core/async/time_limit.h"
 #include "core/logging/log.h"
+#include "core/net/request_error.h"
 #include "core/products/field_schema.h"
 #include "core/registry/crm_sign_in.h"
 #include "core/registry/service_locator.h"
@@ -17,34 +19,40 @@ bool crmConfigured(const Json& me) {
            me["company"].value("isCrmConfigured", Json(false)) == true;
 }
 
-QCoro::Task<std::optional<Json>> fetchCrmConnection(ServiceLocator& locator, bool configured,
+// The connection details, or none when the service says there are none. A failure
+// to register the stored credentials leaves the details, for the user to sign in to
+// the CRM again.
+QCoro::Task<std::optional<Json>> fetchCrmConnection(ServiceLocator& locator,
                                                     std::chrono::milliseconds limit) {
-    if (!configured)
+    const Json answer =
+        co_await withTimeLimit(locator.get<BackendApiClient>().getCrmConnectionInfo(), limit,
+                               QStringLiteral("CRM connection info request timed out"));
+    // The client reads a body that is not JSON as an empty answer.
+    if (!answer.contains("configured"))
+        throw RequestError(RequestError::Kind::BadResponse,
+                           QStringLiteral("The answer holds no CRM connection details"));
+    if (answer.value("configured", Json(false)) != true || !answer.contains("connectionInfo") ||
+        !answer["connectionInfo"].is_object())
         co_return std::nullopt;
+    const Json info = answer["connectionInfo"];
     try {
-        const Json answer =
-            co_await withTimeLimit(locator.get<BackendApiClient>().getCrmConnectionInfo(), limit,
-                                   QStringLiteral("CRM connection info request timed out"));
-        if (answer.value("configured", Json(false)) != true || !answer.contains("connectionInfo") ||
-            !answer["connectionInfo"].is_object())
-            co_return std::nullopt;
-        const Json info = answer["connectionInfo"];
         co_await crm_sign_in::registerStoredConnection(locator, info);
-        co_return info;
     } catch (...) {
-        co_return std::nullopt;
+        qCWarning(logMain).noquote()
+            << "Stored CRM credentials not used:" << errorText(std::current_exception());
     }
+    co_return info;
 }
 
-QCoro::Task<Json> schemaWithinLimit(BackendApiClient& client, bool configured,
-                                    std::chrono::milliseconds limit) {
-    if (!configured)
-        co_return Json::object();
+template <class T>
+QCoro::Task<> keepResult(QCoro::Task<T> task, T& result, std::optional<QString>& failure) {
     try {
-        co_return co_await withTimeLimit(fetchFieldSchema(client), limit,
-                                         QStringLiteral("Field schema request timed out"));
+        result = co_await std::move(task);
     } catch (...) {
-        co_return Json::object();
+        const std::exception_ptr error = std::current_exception();
+        qCWarning(logMain).noquote() << "Company's CRM not loaded:" << errorText(error);
+        if (!failure)
+            failure = getUserFriendlyErrorMessage(error);
     }
 }
 
@@ -54,6 +62,10 @@ QCoro::Task<> startAnalytics(AnalyticsService& analytics) {
         co_await analytics.trackSessionStart();
     } catch (...) {
     }
+}
+
+QCoro::Task<CompanyCrm> noCrm() {
+    co_return CompanyCrm{};
 }
 
 } // namespace
@@ -73,16 +85,13 @@ QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
     try {
         const Json me = co_await withTimeLimit(client.getCurrentUser(), limit,
                                                QStringLiteral("User info request timed out"));
-        const bool configured = crmConfigured(me);
         // Started together, awaited together; none of them fails outwards.
-        auto connection = fetchCrmConnection(locator, configured, limit);
-        auto schema = schemaWithinLimit(client, configured, limit);
+        auto crm = crmConfigured(me) ? loadCompanyCrm(locator, limit) : noCrm();
         auto analytics = startAnalytics(locator.get<AnalyticsService>());
         auto models = registerAIAnalysisService(locator); // its failure leaves the rules
         StartupOutcome outcome;
         outcome.signedIn = true;
-        outcome.fieldSchema = co_await schema; // not inside a braced list: g++ 12 miscompiles that
-        outcome.crmConnectionInfo = co_await connection;
+        outcome.crm = co_await crm; // not inside a braced list: g++ 12 miscompiles that
         co_await analytics;
         co_await models;
         ErrorReportingService& reporting = locator.get<ErrorReportingService>();
@@ -98,4 +107,16 @@ QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
     } catch (...) {
     }
     co_return StartupOutcome{};
+}
+
+QCoro::Task<CompanyCrm> loadCompanyCrm(ServiceLocator& locator, std::chrono::milliseconds limit) {
+    CompanyCrm crm;
+    auto connection =
+        keepResult(fetchCrmConnection(locator, limit), crm.connectionInfo, crm.failure);
+    auto schema = keepResult(withTimeLimit(fetchFieldSchema(locator.get<BackendApiClient>()), limit,
+                                           QStringLiteral("Field schema request timed out")),
+                             crm.fieldSchema, crm.failure);
+    co_await connection;
+    co_await schema;
+    co_return crm;
 }

@@ -201,8 +201,11 @@ QString SupportTicket::initialMessage() const {
 }
 
 QList<SupportTicket> ticketsFromAnswer(const Json& answer) {
+    // A body that is not JSON must not read as "no tickets".
+    if (!answer.is_object())
+        throw Failure(QStringLiteral("The ticket list is not a JSON object"));
     QList<SupportTicket> tickets;
-    const Json* list = answer.is_object() ? member(answer, "tickets") : nullptr;
+    const Json* list = member(answer, "tickets");
     if (!list)
         return tickets;
     if (!list->is_array())

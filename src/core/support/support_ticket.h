@@ -73,5 +73,6 @@ struct SupportTicket {
     QString initialMessage() const;
 };
 
-// The tickets of a list answer ("tickets" absent: none); throws Failure on a bad record.
+// The tickets of a list answer ("tickets" absent: none); throws Failure on a bad record
+// or an answer that is no JSON object.
 QList<SupportTicket> ticketsFromAnswer(const Json& answer);

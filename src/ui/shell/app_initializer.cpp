@@ -1,9 +1,9 @@
 #include "app_initializer.h"
 
 #include "core/async/spawn.h"
+#include "core/l10n/app_localizations.h"
 #include "core/registry/service_locator.h"
 #include "core/registry/setup_service_locator.h"
-#include "core/startup/session_restore.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "navigator.h"
 #include "routes.h"
@@ -26,6 +26,7 @@ AppInitializer::AppInitializer(ServiceLocator& locator, PlatformPorts ports, QUr
                     locator.isRegistered<ErrorReportingService>())
                     spawn(locator.get<ErrorReportingService>().flush());
             });
+    connect(this, &StartupScreen::retryRequested, this, [this] { spawn(retryCompanyCrm()); });
     // Start once the screen is up, so that it shows while the work runs.
     QMetaObject::invokeMethod(
         this, [this] { spawn(initializeApp()); }, Qt::QueuedConnection);
@@ -42,8 +43,26 @@ QCoro::Task<> AppInitializer::initializeApp() {
         navigator.replace(routes::login);
         co_return;
     }
+    openWorkspace(outcome.crm);
+}
+
+QCoro::Task<> AppInitializer::retryCompanyCrm() {
+    QPointer<AppInitializer> self(this);
+    showLoading();
+    const CompanyCrm crm = co_await loadCompanyCrm(locator_);
+    if (self)
+        openWorkspace(crm);
+}
+
+void AppInitializer::openWorkspace(const CompanyCrm& crm) {
+    if (crm.failure) {
+        const AppLocalizations texts = AppLocalizations::of(this);
+        showFailure(texts.crmLoadFailed().replace(QLatin1String("{reason}"), *crm.failure),
+                    texts.retry());
+        return;
+    }
     std::optional<Json> schema;
-    if (!outcome.fieldSchema.empty())
-        schema = outcome.fieldSchema;
-    navigator.replace(routes::home, workspace_(schema, outcome.crmConnectionInfo));
+    if (!crm.fieldSchema.empty())
+        schema = crm.fieldSchema;
+    navigator_.replace(routes::home, workspace_(schema, crm.connectionInfo));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ports/platform_ports.h"
+#include "core/startup/session_restore.h"
 #include "startup_screen.h"
 #include "workspace_factory.h"
 
@@ -21,6 +22,10 @@ public:
 
 private:
     QCoro::Task<> initializeApp();
+    QCoro::Task<> retryCompanyCrm();
+    // The workspace, or, when the company's CRM could not be loaded, the failure
+    // with another try.
+    void openWorkspace(const CompanyCrm& crm);
 
     ServiceLocator& locator_;
     PlatformPorts ports_;

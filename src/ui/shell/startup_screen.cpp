@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,22 +20,56 @@ StartupScreen::StartupScreen(QWidget* parent)
     logo->setPixmap(picture);
     logo->setFixedSize(100, 100);
 
-    auto* text = new QLabel(QStringLiteral("Loading Trovique..."));
-    text->setObjectName(QStringLiteral("loadingText"));
-    QFont bold = text->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.25);
-    text->setFont(bold);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, brandOrange);
-    text->setPalette(palette);
-
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addSpacing(24);
-    layout->addWidget(new Spinner(brandOrange), 0, Qt::AlignHCenter);
+
+    spinner_ = new Spinner(brandOrange, this);
+    layout->addWidget(spinner_, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
+    loading_ = new QLabel(QStringLiteral("Loading Trovique..."), this);
+    loading_->setObjectName(QStringLiteral("loadingText"));
+    QFont bold = loading_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    loading_->setFont(bold);
+    QPalette palette = loading_->palette();
+    palette.setColor(QPalette::WindowText, brandOrange);
+    loading_->setPalette(palette);
+    layout->addWidget(loading_, 0, Qt::AlignHCenter);
+
+    failure_ = new QLabel(this);
+    failure_->setObjectName(QStringLiteral("startupFailure"));
+    failure_->setWordWrap(true);
+    failure_->setAlignment(Qt::AlignCenter);
+    failure_->setFixedWidth(440);
+    failure_->hide();
+    layout->addWidget(failure_, 0, Qt::AlignHCenter);
+    retry_ = new QPushButton(this);
+    retry_->setObjectName(QStringLiteral("retryButton"));
+    retry_->hide();
+    connect(retry_, &QPushButton::clicked, this, &StartupScreen::retryRequested);
+    layout->addSpacing(16);
+    layout->addWidget(retry_, 0, Qt::AlignHCenter);
     layout->addStretch();
+}
+
+void StartupScreen::showLoading() {
+    failure_->hide();
+    retry_->hide();
+    spinner_->show();
+    loading_->show();
+}
+
+void StartupScreen::showFailure(const QString& text, const QString& retryLabel) {
+    spinner_->hide();
+    loading_->hide();
+    failure_->setText(text);
+    // The screen's layout gives a wrapped text the height of one line: it is told.
+    failure_->setFixedHeight(failure_->heightForWidth(failure_->width()));
+    failure_->show();
+    retry_->setText(retryLabel);
+    retry_->show();
+    retry_->setFocus();
 }

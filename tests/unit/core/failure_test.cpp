@@ -35,4 +35,21 @@ TEST(Failure, WritesItselfByKindAndShowsWithoutThePlainPrefix) {
     }
 }
 
+// What a user reads never names a failure's kind, however deep it sits in the text.
+TEST(Failure, KindsAreTakenOutOfWhatTheUserReads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Exception: Error during JSON-RPC call: Exception: HTTP error! Status: 500",
+         "Error during JSON-RPC call: HTTP error! Status: 500"},
+        {"Failed to connect to Odoo: RequestError: Connection closed",
+         "Failed to connect to Odoo: Connection closed"},
+        {"ShopifyApiException: API call failed: Exception: Connection closed",
+         "API call failed: Connection closed"},
+        // A server's own words stay.
+        {"Error: name is too short", "Error: name is too short"},
+        {"RPC error: Exception handling failed", "RPC error: Exception handling failed"},
+    };
+    for (const auto& [written, read] : cases)
+        EXPECT_EQ(withoutKinds(QString::fromUtf8(written)), QString::fromUtf8(read)) << written;
+}
+
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(Saving, SummaryTexts) {
               {"D", "Error: d"},
               {"E", "Error: e"}},
          "Error",
-         "Failed to save 5 products:\n• A: Unknown error\n• B: b\n• C: Exception: c broke\n"
+         "Failed to save 5 products:\n• A: Unknown error\n• B: b\n• C: c broke\n"
          "...and 2 more"},
         {{"A", "B"}, Json{{"A", false}}, "Success", "All 2 products saved successfully!"},
     };

@@ -28,7 +28,7 @@ TEST(SessionRestore, ConnectsTheStoredShopifyStoreOfTheCompany) {
                            "company": {"id": "c1", "isCrmConfigured": true}})"));
     server.answer("/api/config/crm/connection-info", json(R"({"configured": true, "connectionInfo":
                            {"crmType": "shopify", "shopDomain": "shop-a.myshopify.com"}})"));
-    server.answer("/api/config/fields", json("{}"));
+    server.answer("/api/config/fields", json(R"({"fieldSchema": {"fields": []}})"));
     const auto startWith = [&](const QString& storedShop) {
         auto secure = std::make_shared<FakeSecureStore>();
         secure->values = {{QStringLiteral("access_token"), QStringLiteral("a")},

@@ -86,6 +86,7 @@ TEST(SupportTicket, AWronglyTypedMemberFailsTheWholeRecord) {
     for (const char* record : records)
         EXPECT_THROW(SupportTicket::fromJson(Json::parse(record)), Failure) << record;
     EXPECT_THROW(ticketsFromAnswer(Json::parse(R"({"tickets": {}})")), Failure);
+    EXPECT_THROW(ticketsFromAnswer(Json(R"({"tickets": [)")), Failure); // a body that is not JSON
 }
 
 TEST(SupportTicket, ValuesKeepTheirWireTextsAndNames) {
