@@ -175,6 +175,40 @@ TEST(ProductCardName, BreaksIntoTwoLinesAtMost) {
     EXPECT_TRUE(longName.endsWith(QChar(0x2026)));
 }
 
+// The card draws a picture again only when a picture field changed, and follows every
+// change: another picture, the same one beside another name, one in another field, none.
+TEST(ProductCardPicture, FollowsThePictureFields) {
+    const auto png = [](Qt::GlobalColor colour) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes.toBase64().toStdString();
+    };
+    ProductCard card;
+    auto* picture = card.findChild<QLabel*>(QStringLiteral("productCardPicture"));
+    const auto centre = [picture] {
+        const QImage shown = picture->pixmap().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    const struct {
+        const char* name;
+        const char* key;
+        Qt::GlobalColor colour;
+    } cases[] = {{"Lamp", "image_1920", Qt::red},
+                 {"Lamp", "image_1920", Qt::blue},
+                 {"Desk lamp", "image_1920", Qt::blue},
+                 {"Desk lamp", "image", Qt::green}};
+    for (const auto& c : cases) {
+        card.display(Json{{"name", c.name}, {c.key, png(c.colour)}}, false, {}, 40);
+        EXPECT_EQ(centre(), QColor(c.colour)) << c.name << " " << c.key;
+    }
+    card.display(Json{{"name", "Desk lamp"}}, false, {}, 40);
+    EXPECT_NE(centre(), QColor(Qt::green));
+}
+
 TEST_F(Workspace, WithoutASchemaAnAdministratorMayConfigureTheCrm) {
     open("owner@other.test", "other-owner-1", std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("configureCrmButton")->isVisible(); }));

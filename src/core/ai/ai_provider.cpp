@@ -1,9 +1,9 @@
 #include "ai_provider.h"
 
 #include "ai_provider_exception.h"
+#include "core/async/on_worker_thread.h"
 #include "core/extraction/page_fetcher.h"
 #include "core/net/http_client.h"
-#include "extract/text/charset_decoder.h"
 #include "prompt.h"
 
 #include <QElapsedTimer>
@@ -23,16 +23,9 @@ QCoro::Task<PageContent> AIProvider::fetchPageContent(QString url) {
         throw AIProviderException(QStringLiteral("Failed to fetch URL"),
                                   QStringLiteral("HTTP %1").arg(refused.status()), true);
     }
-    const auto decoded = decodePage(page.body, page.contentType);
-    if (!decoded)
-        throw Failure(QStringLiteral("%1: the page cannot be decoded").arg(url));
-    PageContent content;
-    content.jsonLd = page_readers::extractJsonLdForAI(decoded->text);
-    content.ogTags = page_readers::extractOgTagsForAI(decoded->text);
-    content.imageUrls = page_readers::extractImageUrlsForAI(decoded->text, url, content.ogTags);
-    content.metaDescription = page_readers::extractMetaDescription(decoded->text);
-    content.textContent = page_readers::visibleBodyText(decoded->utf8);
-    co_return content;
+    // A large page takes longer than a frame to read.
+    auto read = [page = std::move(page), url] { return page_readers::readPageContent(page, url); };
+    co_return co_await onWorkerThread(std::move(read));
 }
 
 QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDefinition> fields) {

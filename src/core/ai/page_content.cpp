@@ -1,7 +1,9 @@
 #include "page_content.h"
 
+#include "core/errors/failure.h"
 #include "extract/html/html_document.h"
 #include "extract/structured/json_ld.h"
+#include "extract/text/charset_decoder.h"
 #include "extract/text/text_rules.h"
 
 #include <QRegularExpression>
@@ -148,6 +150,19 @@ QString visibleBodyText(const QByteArray& utf8Html) {
     const HtmlDocument document(utf8Html);
     const auto body = document.body();
     return body ? collapseWhitespace(body->visibleText()) : QString();
+}
+
+PageContent readPageContent(const PageResponse& page, const QString& url) {
+    const auto decoded = decodePage(page.body, page.contentType);
+    if (!decoded)
+        throw Failure(QStringLiteral("%1: the page cannot be decoded").arg(url));
+    PageContent content;
+    content.jsonLd = extractJsonLdForAI(decoded->text);
+    content.ogTags = extractOgTagsForAI(decoded->text);
+    content.imageUrls = extractImageUrlsForAI(decoded->text, url, content.ogTags);
+    content.metaDescription = extractMetaDescription(decoded->text);
+    content.textContent = visibleBodyText(decoded->utf8);
+    return content;
 }
 
 } // namespace page_readers

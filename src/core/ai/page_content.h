@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extract/json.h"
+#include "extract/page_extraction.h"
 #include "extract/text_map.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ struct PageContent {
 };
 
 // The readers that condense a page's HTML text. None fails: what cannot be read is
-// passed over.
+// passed over. They are reentrant.
 namespace page_readers {
 
 std::optional<Json> extractJsonLdForAI(const QString& html);
@@ -31,5 +32,9 @@ std::optional<QString> extractMetaDescription(const QString& html);
 bool isTrackingPixel(const QString& url);
 // The body's text without scripts and styles, white space collapsed.
 QString visibleBodyText(const QByteArray& utf8Html);
+
+// A downloaded page condensed by the readers above; a Failure when its body cannot
+// be decoded.
+PageContent readPageContent(const PageResponse& page, const QString& url);
 
 } // namespace page_readers

@@ -1,5 +1,6 @@
 #include "url_product_extractor.h"
 
+#include "core/async/on_worker_thread.h"
 #include "core/errors/failure.h"
 #include "core/logging/log.h"
 #include "extract/page_extraction.h"
@@ -12,8 +13,11 @@ UrlProductExtractor::UrlProductExtractor(PageFetcher& fetcher, const SiteSelecto
 QCoro::Task<std::optional<ExtractedProduct>>
 UrlProductExtractor::extractFromUrl(const QString& url) {
     try {
-        const PageResponse page = co_await fetcher_.fetch(url);
-        co_return extractFromPage(page, sites_);
+        PageResponse page = co_await fetcher_.fetch(url);
+        auto read = [page = std::move(page), sites = &sites_] {
+            return extractFromPage(page, *sites);
+        };
+        co_return co_await onWorkerThread(std::move(read));
     } catch (...) {
         qCDebug(logExtraction).noquote()
             << "Page extraction failed:" << errorText(std::current_exception());

@@ -10,7 +10,8 @@ class PageFetcher;
 class SiteSelectorRegistry;
 
 // Turns a product page address into product data by downloading the page and
-// reading it with the rules, without running the page's scripts.
+// reading it with the rules, without running the page's scripts. The page is read on
+// a worker thread; the rules must outlive the extraction.
 class UrlProductExtractor {
 public:
     UrlProductExtractor(PageFetcher& fetcher, const SiteSelectorRegistry& sites);

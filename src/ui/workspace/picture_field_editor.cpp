@@ -76,6 +76,11 @@ void PictureFieldEditor::setThumbnailSize(const QSize& size) {
 }
 
 void PictureFieldEditor::setValue(const Json& value) {
+    // The form sets every field again whenever the product changes: the picture shown
+    // is not decoded and drawn again.
+    if (value == shownValue_)
+        return;
+    shownValue_ = value;
     const std::optional<QByteArray> bytes = decodedPicture(value);
     holds_ = bytes.has_value();
     picture_ = QPixmap();

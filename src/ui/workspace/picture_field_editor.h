@@ -32,6 +32,7 @@ private:
     QToolButton* box_;
     QToolButton* badge_;
     bool holds_ = false;
+    Json shownValue_;
     QPixmap picture_;
     ClipboardTake take_;
 };

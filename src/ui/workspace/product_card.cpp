@@ -17,9 +17,11 @@ QString textOf(const Json& values, const char* key) {
     return values.contains(key) && !values[key].is_null() ? textOrJson(values[key]) : QString();
 }
 
+constexpr const char* pictureKeys[] = {"image_1920", "image", "images"};
+
 // The product's picture as stored in a picture field, when it decodes.
 QByteArray pictureOf(const Json& values) {
-    for (const char* key : {"image_1920", "image", "images"}) {
+    for (const char* key : pictureKeys) {
         const QString text = textOf(values, key);
         if (text.isEmpty())
             continue;
@@ -72,12 +74,22 @@ void ProductCard::display(const Json& values, bool current, const QString& curre
     remove_->setAccessibleName(QStringLiteral("Remove product ") + name);
     remove_->setIcon(icons::icon(QStringLiteral("close"), palette().color(QPalette::Text), 14));
 
-    const QByteArray bytes = pictureOf(values);
     picture_->setFixedSize(pictureSide, pictureSide);
-    // Decoded and scaled again only when the picture or its size changed.
-    if (bytes != shownPicture_ || pictureSide != shownSide_ || picture_->pixmap().isNull()) {
-        shownPicture_ = bytes;
+    // Decoded and scaled again only when a picture field or the size changed: the list
+    // shows every product again whenever one changes, and decoding takes a while.
+    bool changed = pictureSide != shownSide_ || picture_->pixmap().isNull();
+    for (size_t i = 0; i < shownSources_.size(); ++i) {
+        static const Json none;
+        const auto at = values.find(pictureKeys[i]);
+        const Json& source = at != values.end() ? *at : none;
+        if (source != shownSources_[i]) {
+            shownSources_[i] = source;
+            changed = true;
+        }
+    }
+    if (changed) {
         shownSide_ = pictureSide;
+        const QByteArray bytes = pictureOf(values);
         QPixmap pixmap;
         if (bytes.isEmpty() || !pixmap.loadFromData(bytes))
             pixmap = icons::pixmap(QStringLiteral("image"),

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <array>
+
 class ElidedLabel;
 class QLabel;
 class QToolButton;
@@ -33,6 +35,7 @@ private:
     QLabel* picture_;
     ElidedLabel* name_;
     QToolButton* remove_;
-    QByteArray shownPicture_;
+    // The values of the picture fields shown now.
+    std::array<Json, 3> shownSources_;
     int shownSide_ = 0;
 };

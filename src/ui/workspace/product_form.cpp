@@ -25,6 +25,10 @@
 
 namespace {
 
+// About a screenful of fields: the form's first frame shows this many, and each later
+// turn of the event loop this many more.
+constexpr int fieldsPerTurn = 12;
+
 QLabel* heading() {
     auto* label = new QLabel;
     QFont font = label->font();
@@ -114,6 +118,7 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("formContent"));
     auto* layout = new QVBoxLayout(content);
+    formLayout_ = layout;
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
     auto* requiredArea = new QWidget;
@@ -193,6 +198,15 @@ void ProductForm::buildFields() {
     const auto byOrder = [](const Field& a, const Field& b) { return a.order < b.order; };
     std::stable_sort(main_.begin(), main_.end(), byOrder);
     std::stable_sort(optionalFields_.begin(), optionalFields_.end(), byOrder);
+    int shown = 0;
+    for (const bool required : {true, false})
+        for (Field& field : main_)
+            if (field.required == required)
+                field.held = shown++ >= fieldsPerTurn;
+    for (Field& field : optionalFields_)
+        field.held = shown++ >= fieldsPerTurn;
+    if (shown > fieldsPerTurn)
+        QMetaObject::invokeMethod(this, &ProductForm::revealHeldFields, Qt::QueuedConnection);
     for (const Field& field : main_)
         (field.required ? required_ : other_)->addWidget(field.editor);
     for (const Field& field : optionalFields_) {
@@ -340,18 +354,24 @@ void ProductForm::applySearch() {
                (field.label.isEmpty() ? field.key : field.label)
                    .contains(query, Qt::CaseInsensitive);
     };
+    // A field shown in a shown form lays the whole form out at once; with the layouts
+    // off while the fields come and go, the form is laid out once, afterwards.
+    QLayout* const columns[] = {required_, other_, optional_, formLayout_};
+    for (QLayout* layout : columns)
+        layout->setEnabled(false);
     int requiredShown = 0;
     int otherShown = 0;
+    // A held field counts among the fields found, as it shows soon.
     for (const Field& field : main_) {
-        const bool shown = matches(field);
-        field.editor->setVisible(shown);
-        (field.required ? requiredShown : otherShown) += shown ? 1 : 0;
+        const bool found = matches(field);
+        field.editor->setVisible(found && !field.held);
+        (field.required ? requiredShown : otherShown) += found ? 1 : 0;
     }
     int optionalShown = 0;
     for (const Field& field : optionalFields_) {
-        const bool shown = matches(field);
-        field.editor->setVisible(shown);
-        optionalShown += shown ? 1 : 0;
+        const bool found = matches(field);
+        field.editor->setVisible(found && !field.held);
+        optionalShown += found ? 1 : 0;
     }
     const AppLocalizations texts = AppLocalizations::of(this);
     requiredHeading_->setVisible(requiredShown > 0);
@@ -363,6 +383,30 @@ void ProductForm::applySearch() {
     picturesArea_->setVisible(!pictureFields_.empty());
     optionalHeading_->setVisible(optionalShown > 0);
     optionalHeading_->setText(texts.optionalCount(optionalShown));
+    for (QLayout* layout : columns)
+        layout->setEnabled(true);
+}
+
+void ProductForm::revealHeldFields() {
+    int revealed = 0;
+    bool more = false;
+    for (auto* group : {&main_, &optionalFields_}) {
+        for (const bool required : {true, false}) {
+            for (Field& field : *group) {
+                if (!field.held || field.required != required)
+                    continue;
+                if (revealed < fieldsPerTurn) {
+                    field.held = false;
+                    ++revealed;
+                } else {
+                    more = true;
+                }
+            }
+        }
+    }
+    applySearch();
+    if (more)
+        QMetaObject::invokeMethod(this, &ProductForm::revealHeldFields, Qt::QueuedConnection);
 }
 
 void ProductForm::retranslate() {

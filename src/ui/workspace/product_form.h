@@ -49,6 +49,7 @@ private:
         int order = 0;
         bool required = false;
         FieldEditor* editor = nullptr;
+        bool held = false; // not shown yet: below the first screen of a new form
     };
 
     void buildFields();
@@ -56,6 +57,9 @@ private:
     void focusFieldAfter(const FieldEditor* editor);
     void onModelChanged();
     void applySearch();
+    // Lets the next held fields show. A form of many fields is shown a screenful at a
+    // time, one turn of the event loop each, so that the window keeps answering.
+    void revealHeldFields();
     void arrangeSections();
     void resizePictures();
     void retranslate();
@@ -75,6 +79,7 @@ private:
     QBoxLayout* optional_;
     QBoxLayout* required_;
     QBoxLayout* other_;
+    QBoxLayout* formLayout_;
     std::vector<Field> main_;
     std::vector<Field> optionalFields_;
     std::vector<Field> pictureFields_;

@@ -106,11 +106,18 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
     , clipboard_(locator.get<ClipboardViewModel>())
     , pictures_(locator.get<PictureDownloader>()) {
     setObjectName(QStringLiteral("productPage"));
-    titleBar_ = new TitleBar(locator.get<LocaleProvider>(), *products_);
-    clipboardSection_ = new ClipboardSection(clipboard_);
-    productList_ = new ProductList(*products_);
+    // The parts are made inside the page, in their order on screen and for the keyboard:
+    // a widget that joins its parent later is styled again with all it holds, which for
+    // a form of many fields takes long.
+    titleBar_ = new TitleBar(locator.get<LocaleProvider>(), *products_, this);
+    auto* banner =
+        locator.isRegistered<UrlLauncher>()
+            ? new UpdateBanner(locator.get<AutoUpdateService>(), locator.get<UrlLauncher>(), this)
+            : nullptr;
+    clipboardSection_ = new ClipboardSection(clipboard_, this);
+    productList_ = new ProductList(*products_, this);
     formBox_ = buildFormBox();
-    pictureStrip_ = new ClipboardImageItems(clipboard_);
+    pictureStrip_ = new ClipboardImageItems(clipboard_, this);
 
     auto* mainRow = new QHBoxLayout;
     mainRow->setContentsMargins(12, 0, 12, 0);
@@ -123,9 +130,8 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(titleBar_);
-    if (locator.isRegistered<UrlLauncher>())
-        column->addWidget(
-            new UpdateBanner(locator.get<AutoUpdateService>(), locator.get<UrlLauncher>()));
+    if (banner)
+        column->addWidget(banner);
     column->addLayout(mainRow, 1);
     column->addWidget(pictureStrip_);
 
@@ -153,7 +159,7 @@ ProductPage::~ProductPage() {
 // The product form; before it, while the company's own CRM is not connected, the
 // CRM's sign-in form in its place.
 QWidget* ProductPage::buildFormBox() {
-    auto* box = new QWidget;
+    auto* box = new QWidget(this);
     box->setObjectName(QStringLiteral("formBox"));
     formBox_ = box;
     auto* layout = new QVBoxLayout(box);
@@ -169,11 +175,11 @@ QWidget* ProductPage::buildFormBox() {
 }
 
 QWidget* ProductPage::buildProductArea() {
-    productArea_ = new QWidget;
+    productArea_ = new QWidget(formBox_);
     auto* layout = new QVBoxLayout(productArea_);
     layout->setContentsMargins(0, 0, 0, 0);
-    form_ = new ProductForm(*products_, clipboard_);
-    actions_ = new ActionButtons;
+    form_ = new ProductForm(*products_, clipboard_, productArea_);
+    actions_ = new ActionButtons(productArea_);
     layout->addWidget(form_, 1);
     layout->addWidget(actions_);
     connect(actions_, &ActionButtons::clipRequested, this, [this] { spawn(save(false)); });
