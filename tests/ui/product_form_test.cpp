@@ -402,4 +402,54 @@ TEST_F(ProductFormTest, AttributesAddKeepEmptyPiecesAndDelete) {
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("attributeValuesText")), nullptr);
 }
 
+// A form of many fields shows its first ones at once and builds the others in later
+// turns of the event loop, each in its place and with its value; a check of the fields
+// made before then sees them all.
+TEST(ProductFormOfManyFields, BuildsTheRestLaterInPlaceAndChecksThemAll) {
+    Json many = Json::object();
+    const auto key = [](int i) { return QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')); };
+    for (int i = 0; i < 40; ++i)
+        many[key(i).toStdString()] = {{"type", "char"},
+                                      {"string", "Field " + std::to_string(i)},
+                                      {"order", i},
+                                      {"required", i == 30}};
+    OfflineClipboard offline;
+    FakeSecureStore store;
+    BackendApiClient client{offline.network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};
+    SecureStorageService storage{store};
+    ProductViewModel products{client, many, std::make_shared<BackendRepository>(client), storage};
+    products.updateField(0, key(35), "kept");
+    const auto built = [](const ProductForm& form) {
+        return form.findChildren<FieldEditor*>().size();
+    };
+
+    ProductForm checked{products, offline.clipboard};
+    EXPECT_LT(built(checked), 40);
+    EXPECT_FALSE(checked.validate()); // the required field, built for the check, is empty
+    EXPECT_EQ(built(checked), 40);
+
+    ProductForm form{products, offline.clipboard};
+    form.resize(600, 3000);
+    form.show();
+    EXPECT_LT(built(form), 40);
+    QTRY_COMPARE(built(form), 40);
+    QStringList expected{key(30)};
+    for (int i = 0; i < 40; ++i)
+        if (i != 30)
+            expected << key(i);
+    QList<FieldEditor*> shown;
+    for (FieldEditor* editor : form.findChildren<FieldEditor*>())
+        if (editor->isVisibleTo(&form))
+            shown << editor;
+    std::sort(shown.begin(), shown.end(), [&form](FieldEditor* a, FieldEditor* b) {
+        return a->mapTo(&form, QPoint()).y() < b->mapTo(&form, QPoint()).y();
+    });
+    QStringList keys;
+    for (FieldEditor* editor : shown)
+        keys << editor->key();
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(form.findChild<TextFieldEditor*>(QStringLiteral("field_f35"))->line().text(),
+              QStringLiteral("kept"));
+}
+
 } // namespace

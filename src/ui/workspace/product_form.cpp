@@ -25,9 +25,9 @@
 
 namespace {
 
-// About a screenful of fields: the form's first frame shows this many, and each later
-// turn of the event loop this many more.
-constexpr int fieldsPerTurn = 12;
+// Fields built in one turn of the event loop: the first frame shows this many, each
+// later turn this many more, about 3 ms each here.
+constexpr int fieldsPerTurn = 8;
 
 QLabel* heading() {
     auto* label = new QLabel;
@@ -166,7 +166,8 @@ ProductForm::~ProductForm() {
     // (whoever replaces the form commits first).
     for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
         for (const Field& field : *group)
-            disconnect(field.editor, nullptr, this, nullptr);
+            if (field.editor)
+                disconnect(field.editor, nullptr, this, nullptr);
     if (watchedWindow_)
         watchedWindow_->removeEventFilter(this);
 }
@@ -179,57 +180,110 @@ void ProductForm::buildFields() {
         Field field;
         field.key = key;
         field.label = text(entry, "string");
+        field.type = text(entry, "type");
         const Json order = entry.is_object() ? entry.value("order", Json()) : Json();
         field.order = order.is_number() ? order.get<int>() : 0;
-        const QString type = text(entry, "type");
         if (flag(entry, "optional")) {
-            field.editor = buildEditor(field, type, true);
             optionalFields_.push_back(field);
-        } else if (type == QLatin1String("binary")) {
-            field.editor = buildEditor(field, type, false);
+        } else if (field.type == QLatin1String("binary")) {
+            field.editor = buildEditor(field, false);
             pictureFields_.push_back(field);
         } else {
             field.required = flag(entry, "required");
-            field.editor = buildEditor(field, type, false);
-            field.editor->setRequired(field.required);
             main_.push_back(field);
         }
     }
     const auto byOrder = [](const Field& a, const Field& b) { return a.order < b.order; };
     std::stable_sort(main_.begin(), main_.end(), byOrder);
     std::stable_sort(optionalFields_.begin(), optionalFields_.end(), byOrder);
-    int shown = 0;
-    for (const bool required : {true, false})
-        for (Field& field : main_)
-            if (field.required == required)
-                field.held = shown++ >= fieldsPerTurn;
-    for (Field& field : optionalFields_)
-        field.held = shown++ >= fieldsPerTurn;
-    if (shown > fieldsPerTurn)
-        QMetaObject::invokeMethod(this, &ProductForm::revealHeldFields, Qt::QueuedConnection);
-    for (const Field& field : main_)
-        (field.required ? required_ : other_)->addWidget(field.editor);
-    for (const Field& field : optionalFields_) {
-        optional_->addWidget(field.editor);
-        optionalOrder_.push_back(field.editor);
-    }
     for (const Field& field : pictureFields_) {
         pictures_->addWidget(field.editor);
         picturesOrder_.push_back(field.editor);
     }
+    held_ = int(main_.size() + optionalFields_.size());
+    buildHeldFields(fieldsPerTurn);
+    chainFields();
+    if (held_ > 0)
+        QMetaObject::invokeMethod(this, &ProductForm::revealHeldFields, Qt::QueuedConnection);
+}
 
+void ProductForm::buildHeldFields(int most) {
+    const Json& values = products_.currentProduct().values;
+    const auto build = [this, &values](Field& field, bool readOnly) {
+        field.editor = buildEditor(field, readOnly);
+        field.editor->setRequired(field.required);
+        field.editor->retranslate();
+        field.editor->setValue(values.value(field.key.toStdString(), Json()));
+    };
+    int built = 0;
+    int requiredAt = 0;
+    int otherAt = 0;
+    for (const bool required : {true, false}) {
+        for (Field& field : main_) {
+            if (field.required != required)
+                continue;
+            int& at = required ? requiredAt : otherAt;
+            if (!field.editor) {
+                if (built == most)
+                    return;
+                build(field, false);
+                (required ? required_ : other_)->insertWidget(at, field.editor);
+                ++built;
+                --held_;
+            }
+            ++at;
+        }
+    }
+    for (Field& field : optionalFields_) {
+        if (field.editor)
+            continue;
+        if (built == most)
+            return;
+        build(field, true);
+        optional_->addWidget(field.editor);
+        optionalOrder_.push_back(field.editor);
+        ++built;
+        --held_;
+    }
+}
+
+void ProductForm::buildAllFields() {
+    if (held_ == 0)
+        return;
+    buildHeldFields(held_);
+    showBuiltFields();
+}
+
+void ProductForm::revealHeldFields() {
+    if (held_ == 0)
+        return; // built meanwhile, for a check of every field
+    buildHeldFields(fieldsPerTurn);
+    showBuiltFields();
+    if (held_ > 0)
+        QMetaObject::invokeMethod(this, &ProductForm::revealHeldFields, Qt::QueuedConnection);
+}
+
+void ProductForm::showBuiltFields() {
+    chainFields();
+    resizePictures();
+    arrangeSections();
+    applySearch();
+}
+
+void ProductForm::chainFields() {
     // The keyboard goes through the fields as they are shown.
     std::vector<QWidget*> chain{search_};
     for (const bool required : {true, false})
         for (const Field& field : main_)
-            if (field.required == required)
+            if (field.required == required && field.editor)
                 chain.push_back(field.editor->focusProxy());
     chain.push_back(&attributes_->nameField().line());
     chain.push_back(&attributes_->valuesField().line());
     chain.push_back(&attributes_->addButton());
     for (const auto* group : {&pictureFields_, &optionalFields_})
         for (const Field& field : *group)
-            chain.push_back(field.editor->focusProxy());
+            if (field.editor)
+                chain.push_back(field.editor->focusProxy());
     for (size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -238,7 +292,7 @@ void ProductForm::focusFieldAfter(const FieldEditor* editor) {
     std::vector<FieldEditor*> order;
     for (const bool required : {true, false})
         for (const Field& field : main_)
-            if (field.required == required)
+            if (field.required == required && field.editor)
                 order.push_back(field.editor);
     const auto at = std::find(order.begin(), order.end(), editor);
     if (at == order.end())
@@ -252,7 +306,8 @@ void ProductForm::focusFieldAfter(const FieldEditor* editor) {
     attributes_->nameField().line().setFocus(Qt::TabFocusReason);
 }
 
-FieldEditor* ProductForm::buildEditor(const Field& field, const QString& type, bool readOnly) {
+FieldEditor* ProductForm::buildEditor(const Field& field, bool readOnly) {
+    const QString& type = field.type;
     const Json& entry = products_.fieldSchema()[field.key.toStdString()];
     FieldEditor* editor = nullptr;
     const Json selection = entry.is_object() ? entry.value("selection", Json()) : Json();
@@ -289,6 +344,7 @@ FieldEditor* ProductForm::editor(const QString& key) const {
 }
 
 bool ProductForm::validate() {
+    buildAllFields();
     bool valid = true;
     for (const Field& field : main_)
         valid = field.editor->validate().isEmpty() && valid;
@@ -298,7 +354,7 @@ bool ProductForm::validate() {
 void ProductForm::commitPendingEdit() {
     for (const auto* group : {&main_, &optionalFields_})
         for (const Field& field : *group)
-            if (field.editor->hasPendingEdit())
+            if (field.editor && field.editor->hasPendingEdit())
                 field.editor->commit();
 }
 
@@ -321,7 +377,7 @@ void ProductForm::onModelChanged() {
     const Json& values = products_.currentProduct().values;
     for (const auto* group : {&main_, &optionalFields_, &pictureFields_}) {
         for (const Field& field : *group) {
-            if (!switched && field.editor->hasPendingEdit())
+            if (!field.editor || (!switched && field.editor->hasPendingEdit()))
                 continue;
             field.editor->setValue(values.value(field.key.toStdString(), Json()));
         }
@@ -339,7 +395,7 @@ void ProductForm::arrangeSections() {
         std::vector<FieldEditor*> order;
         for (const bool filled : {true, false})
             for (const Field& field : fields)
-                if (holds(field) == filled)
+                if (field.editor && holds(field) == filled)
                     order.push_back(field.editor);
         return order;
     };
@@ -361,16 +417,18 @@ void ProductForm::applySearch() {
         layout->setEnabled(false);
     int requiredShown = 0;
     int otherShown = 0;
-    // A held field counts among the fields found, as it shows soon.
+    // A field not built yet counts among the fields found, as it shows soon.
     for (const Field& field : main_) {
         const bool found = matches(field);
-        field.editor->setVisible(found && !field.held);
+        if (field.editor)
+            field.editor->setVisible(found);
         (field.required ? requiredShown : otherShown) += found ? 1 : 0;
     }
     int optionalShown = 0;
     for (const Field& field : optionalFields_) {
         const bool found = matches(field);
-        field.editor->setVisible(found && !field.held);
+        if (field.editor)
+            field.editor->setVisible(found);
         optionalShown += found ? 1 : 0;
     }
     const AppLocalizations texts = AppLocalizations::of(this);
@@ -387,28 +445,6 @@ void ProductForm::applySearch() {
         layout->setEnabled(true);
 }
 
-void ProductForm::revealHeldFields() {
-    int revealed = 0;
-    bool more = false;
-    for (auto* group : {&main_, &optionalFields_}) {
-        for (const bool required : {true, false}) {
-            for (Field& field : *group) {
-                if (!field.held || field.required != required)
-                    continue;
-                if (revealed < fieldsPerTurn) {
-                    field.held = false;
-                    ++revealed;
-                } else {
-                    more = true;
-                }
-            }
-        }
-    }
-    applySearch();
-    if (more)
-        QMetaObject::invokeMethod(this, &ProductForm::revealHeldFields, Qt::QueuedConnection);
-}
-
 void ProductForm::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     search_->setPlaceholderText(texts.translate(QStringLiteral("search_fields")));
@@ -418,7 +454,8 @@ void ProductForm::retranslate() {
     picturesHeading_->setText(texts.translate(QStringLiteral("images")));
     for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
         for (const Field& field : *group)
-            field.editor->retranslate();
+            if (field.editor)
+                field.editor->retranslate();
     attributes_->retranslate();
     applySearch();
 }

@@ -35,6 +35,7 @@ public:
     void commitPendingEdit();
 
     QLineEdit& searchBox() { return *search_; }
+    // The field's editor; none for a field not built yet.
     FieldEditor* editor(const QString& key) const;
 
 protected:
@@ -46,20 +47,26 @@ private:
     struct Field {
         QString key;
         QString label;
+        QString type;
         int order = 0;
         bool required = false;
-        FieldEditor* editor = nullptr;
-        bool held = false; // not shown yet: below the first screen of a new form
+        FieldEditor* editor = nullptr; // none until built
     };
 
     void buildFields();
-    FieldEditor* buildEditor(const Field& field, const QString& type, bool readOnly);
+    // A form of many fields is built a screenful at a time, one turn of the event
+    // loop each, so that the window keeps answering: the first screenful at once,
+    // the next ones in their order (required, other, optional), the rest before a
+    // check of every field.
+    void buildHeldFields(int most);
+    void revealHeldFields();
+    void buildAllFields();
+    void showBuiltFields();
+    void chainFields();
+    FieldEditor* buildEditor(const Field& field, bool readOnly);
     void focusFieldAfter(const FieldEditor* editor);
     void onModelChanged();
     void applySearch();
-    // Lets the next held fields show. A form of many fields is shown a screenful at a
-    // time, one turn of the event loop each, so that the window keeps answering.
-    void revealHeldFields();
     void arrangeSections();
     void resizePictures();
     void retranslate();
@@ -85,6 +92,7 @@ private:
     std::vector<Field> pictureFields_;
     std::vector<FieldEditor*> optionalOrder_;
     std::vector<FieldEditor*> picturesOrder_;
+    int held_ = 0; // fields not built yet
     int shownIndex_ = -1;
     size_t productCount_ = 0;
     bool updating_ = false;
