@@ -603,6 +603,18 @@
         <source>Your company's CRM settings could not be loaded: {reason}</source>
         <translation>Die CRM-Einstellungen Ihres Unternehmens konnten nicht geladen werden: {reason}</translation>
     </message>
+    <message id="value_source_structured_data">
+        <source>structured data</source>
+        <translation>strukturierte Daten</translation>
+    </message>
+    <message id="value_source_page">
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message id="value_source_ai">
+        <source>AI: {provider}</source>
+        <translation>KI: {provider}</translation>
+    </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
         <translation>CRM konfigurieren</translation>

@@ -603,6 +603,18 @@
         <source>Your company's CRM settings could not be loaded: {reason}</source>
         <translation>Your company's CRM settings could not be loaded: {reason}</translation>
     </message>
+    <message id="value_source_structured_data">
+        <source>structured data</source>
+        <translation>structured data</translation>
+    </message>
+    <message id="value_source_page">
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message id="value_source_ai">
+        <source>AI: {provider}</source>
+        <translation>AI: {provider}</translation>
+    </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
         <translation>Configure CRM</translation>

@@ -603,6 +603,18 @@
         <source>Your company's CRM settings could not be loaded: {reason}</source>
         <translation>No se pudo cargar la configuración del CRM de su empresa: {reason}</translation>
     </message>
+    <message id="value_source_structured_data">
+        <source>structured data</source>
+        <translation>datos estructurados</translation>
+    </message>
+    <message id="value_source_page">
+        <source>page</source>
+        <translation>página</translation>
+    </message>
+    <message id="value_source_ai">
+        <source>AI: {provider}</source>
+        <translation>IA: {provider}</translation>
+    </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
         <translation>Configurar CRM</translation>

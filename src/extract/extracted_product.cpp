@@ -60,6 +60,8 @@ ExtractedProduct merged(const ExtractedProduct& primary, const ExtractedProduct&
         for (const auto& [key, value] : primary.rawData.items())
             result.rawData[key] = value;
     }
+    result.found = primary.found;
+    result.found.insert(result.found.end(), secondary.found.begin(), secondary.found.end());
     return result;
 }
 

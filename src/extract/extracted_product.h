@@ -1,5 +1,6 @@
 #pragma once
 
+#include "found_value.h"
 #include "json.h"
 #include "text_map.h"
 
@@ -22,6 +23,8 @@ struct ExtractedProduct {
     std::optional<TextMap> specifications;
     // The structured-data block or AI answer the values came from; an empty object otherwise.
     Json rawData = Json::object();
+    // What each method found before the merge, in the order the methods ran.
+    std::vector<FoundValue> found;
 
     // A name, description, SKU, price or picture was found.
     bool hasData() const;
@@ -36,7 +39,7 @@ struct ExtractedProduct {
 };
 
 // Merges two results of one page: the primary's values win, the secondary fills
-// gaps and adds pictures, specifications and raw data. The address is the
+// gaps and adds pictures, specifications, raw data and found values. The address is the
 // primary's, else the secondary's.
 ExtractedProduct mergeProducts(const ExtractedProduct& primary,
                                const std::optional<ExtractedProduct>& secondary);

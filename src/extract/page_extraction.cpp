@@ -68,17 +68,27 @@ std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
     const QUrl address(page.url);
 
     std::optional<ExtractedProduct> result;
+    std::vector<FoundValue> found;
+    const auto take = [&](ValueSource source, const std::optional<ExtractedProduct>& method) {
+        if (method) {
+            const auto values = foundValuesOf(*method, source);
+            found.insert(found.end(), values.begin(), values.end());
+        }
+        result = mergeMethodResults(result, method);
+    };
     if (const SiteSelectors* row = sites.getSelectorsForUrl(address))
-        result = guarded([&] { return extractWithSiteSelectors(document, *row); });
-    result = mergeMethodResults(result, guarded([&] { return extractMicrodata(document); }));
-    result = mergeMethodResults(result, guarded([&] { return extractFromCssSelectors(document); }));
-    result = mergeMethodResults(result, guarded([&] { return extractJsonLd(decoded->text); }));
-    result = mergeMethodResults(result, guarded([&] { return extractOpenGraph(document); }));
+        take(ValueSource::retailSite,
+             guarded([&] { return extractWithSiteSelectors(document, *row); }));
+    take(ValueSource::microdata, guarded([&] { return extractMicrodata(document); }));
+    take(ValueSource::pageSelectors, guarded([&] { return extractFromCssSelectors(document); }));
+    take(ValueSource::jsonLd, guarded([&] { return extractJsonLd(decoded->text); }));
+    take(ValueSource::openGraph, guarded([&] { return extractOpenGraph(document); }));
     if (!result)
         return std::nullopt;
 
     result->imageUrls = resolvedPictures(result->imageUrls, address);
     result->url = page.url;
+    result->found = std::move(found);
     return result;
 }
 

@@ -20,7 +20,8 @@ struct PageResponse {
 // The product data of a downloaded page: a picture becomes an inline picture; a
 // document is decoded, parsed, and read by the retail site's selectors,
 // microdata, the generic selectors, JSON-LD and Open Graph, earlier methods
-// winning. Nothing when no method finds anything or the body cannot be decoded.
+// winning, with what each method found kept beside the merged values. Nothing
+// when no method finds anything or the body cannot be decoded.
 std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
                                                 const SiteSelectorRegistry& sites);
 

@@ -84,6 +84,30 @@ class Workspace(WorkspaceCase):
                      lambda record: record["body"].get("name") == "Walnut Side Table")
         app.stay_alive(3)
 
+    def test_other_values_found_on_the_page_are_offered_beside_the_fields(self):
+        app = self.start(ADMIN)
+        # The model read the price from the page's structured data; the page's first
+        # price is a crossed-out one, offered beside the field.
+        self.fetch(app, "brass-kettle", "Product Name", "Brass Kettle 1.5 l")
+        app.find("push button", "Brass Kettle (page)")
+        price = app.find("text", "Sales Price")
+        self.assertEqual(app.text_of(price), "45.0")
+        app.click(app.find("push button", "59 (page)"))
+        wait_for("the chosen price in the field", lambda: app.text_of(price) == "59")
+        # The values it replaced are offered in turn.
+        app.click(app.find("push button", "45 (structured data)"))
+        wait_for("the price chosen again", lambda: app.text_of(price) == "45")
+        # Typed text stays as typed.
+        name = app.find("text", "Product Name")
+        app.fill(name, "Brass Kettle, polished")
+        app.click(price)
+        self.assertEqual(app.text_of(name), "Brass Kettle, polished")
+        app.click(app.find("push button", "Clip"))
+        product = self.arrived("the product at the service", "received/products",
+                               lambda record: record["body"].get("name") == "Brass Kettle, polished")
+        self.assertEqual(float(product["body"].get("list_price")), 45)
+        app.stay_alive(3)
+
     def test_help_and_feedback_from_the_title_bar(self):
         app = self.start(ADMIN)
         app.click(app.find("push button", "Help & Support"))

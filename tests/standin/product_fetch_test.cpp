@@ -105,6 +105,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
         std::size_t reports; // error reports of the AI attempt
         Json filled;         // form fields and their values afterwards
         QStringList entries; // some of the text entries added
+        ValueSource nameFoundBy;
     } cases[] = {
         {"a model answers with the schema's fields",
          {{"claude", "standin-normal"}},
@@ -117,7 +118,8 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
           {"default_code", "TB-WAL-02"},
           {"description_sale", "A round side table in oiled walnut."},
           {"list_price", "249.0"}},
-         {"Walnut Side Table", "TB-WAL-02"}},
+         {"Walnut Side Table", "TB-WAL-02"},
+         ValueSource::ai},
         {"a rate limit passes the page to the next model",
          {{"claude", "standin-rate-limit", 0}, {"openai", "standin-normal", 1}},
          true,
@@ -126,7 +128,8 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          green,
          2,
          {{"name", "Walnut Side Table"}, {"default_code", "TB-WAL-02"}},
-         {"Walnut Side Table"}},
+         {"Walnut Side Table"},
+         ValueSource::ai},
         {"a refused request ends with the models' own rules",
          {{"claude", "standin-busy", 0}, {"openai", "standin-normal", 1}},
          true,
@@ -135,7 +138,8 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          amber,
          2,
          {{"name", "Walnut Side Table"}, {"brand", "Nordhus"}},
-         {"Walnut Side Table"}},
+         {"Walnut Side Table"},
+         ValueSource::pageSelectors},
         {"without models, a structured-data block fills the fields named like its keys",
          {{"claude", "standin-normal"}},
          false,
@@ -144,7 +148,8 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          green,
          0,
          {{"name", "Walnut Side Table"}, {"brand", "Nordhus"}},
-         {"Product", "Walnut Side Table", "Nordhus", "249.00"}},
+         {"Product", "Walnut Side Table", "Nordhus", "249.00"},
+         ValueSource::pageSelectors},
         {"without models or structured data, the common fields by their Odoo names",
          {{"claude", "standin-normal"}},
          false,
@@ -155,7 +160,8 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          {{"name", "Linen Cushion"},
           {"list_price", "34.90"},
           {"description_sale", "A washed linen cushion cover, 50 × 50 cm."}},
-         {"Linen Cushion", "34,90"}},
+         {"Linen Cushion", "34,90"},
+         ValueSource::pageSelectors},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,6 +191,11 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
         // The hot-link guard's page is no picture: the second address gives it.
         EXPECT_TRUE(values()["image_1920"] == shopPicture());
         EXPECT_EQ(pictureEntries(), 1);
+        // The rules read the page beside the models: their price is offered in any case.
+        const auto& found = products.currentProduct().foundValues;
+        ASSERT_TRUE(found.count("name") && found.count("list_price"));
+        EXPECT_EQ(found.at("name").front().source, c.nameFoundBy);
+        EXPECT_EQ(found.at("list_price").front().source, ValueSource::pageSelectors);
     }
 }
 

@@ -61,8 +61,12 @@ QCoro::Task<ExtractionRun::Outcome> ExtractionRun::extract(const PageJob& job) {
         } else {
             page = co_await fetcher_.fetch(job.url);
         }
-        if (const auto product = extractFromPage(page, sites_))
-            co_return Outcome{productJson(*product), product->hasData()};
+        if (const auto product = extractFromPage(page, sites_)) {
+            Json record = productJson(*product);
+            if (options_.alternatives)
+                record["alternatives"] = alternativesJson(*product);
+            co_return Outcome{std::move(record), product->hasData()};
+        }
     } catch (...) {
         const QString message = displayText(std::current_exception());
         std::fprintf(stderr, "%strovique-extract: %s\n", options_.progress ? "\n" : "",

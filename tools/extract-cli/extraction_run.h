@@ -19,7 +19,8 @@ public:
     struct Options {
         int concurrency = 4;
         bool pretty = false;
-        bool progress = false; // a progress line on stderr
+        bool progress = false;     // a progress line on stderr
+        bool alternatives = false; // what each method found, beside the merged values
     };
 
     ExtractionRun(std::vector<PageJob> jobs, Options options, PageFetcher& fetcher,

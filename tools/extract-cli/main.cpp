@@ -61,6 +61,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("A file of lines path<TAB>url (paths relative to the list)."),
         QStringLiteral("file"));
     const QCommandLineOption pretty(QStringLiteral("pretty"), QStringLiteral("Indent the JSON."));
+    const QCommandLineOption alternatives(
+        QStringLiteral("alternatives"),
+        QStringLiteral("Add \"alternatives\": what each method found, field by field,\n"
+                       "with the method's name, beside the merged values."));
     const QCommandLineOption jobs(QStringLiteral("jobs"),
                                   QStringLiteral("Pages downloaded at a time (default 4)."),
                                   QStringLiteral("n"), QStringLiteral("4"));
@@ -70,7 +74,7 @@ int main(int argc, char* argv[]) {
                        "configuration (the service's format) instead of the rules alone;\n"
                        "each result tells its method, model and time."),
         QStringLiteral("file"));
-    parser.addOptions({html, url, charset, list, pretty, jobs, aiConfig});
+    parser.addOptions({html, url, charset, list, pretty, alternatives, jobs, aiConfig});
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -98,6 +102,8 @@ int main(int argc, char* argv[]) {
         return usageError(QStringLiteral("--charset goes with --html"));
     if (parser.isSet(aiConfig) && addresses.isEmpty())
         return usageError(QStringLiteral("--ai-config goes with page addresses"));
+    if (parser.isSet(aiConfig) && parser.isSet(alternatives))
+        return usageError(QStringLiteral("--alternatives goes with the rules, not --ai-config"));
 
     std::vector<PageJob> pages;
     if (parser.isSet(html)) {
@@ -132,9 +138,10 @@ int main(int argc, char* argv[]) {
         return status;
     }
     PageFetcher fetcher(network);
-    ExtractionRun run(std::move(pages),
-                      {concurrency, parser.isSet(pretty), isatty(STDERR_FILENO) == 1}, fetcher,
-                      SiteSelectorRegistry::builtIn());
+    ExtractionRun run(
+        std::move(pages),
+        {concurrency, parser.isSet(pretty), isatty(STDERR_FILENO) == 1, parser.isSet(alternatives)},
+        fetcher, SiteSelectorRegistry::builtIn());
     int status = 0;
     QTimer::singleShot(0, [&] {
         QCoro::connect(run.run(), &application, [&](int result) {

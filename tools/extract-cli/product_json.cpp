@@ -36,3 +36,15 @@ Json productJson(const ExtractedProduct& product) {
     object["hasData"] = product.hasData();
     return object;
 }
+
+Json alternativesJson(const ExtractedProduct& product) {
+    Json byField = Json::object();
+    for (const FoundValue& found : product.found) {
+        Json entry = {{"value", found.value.toStdString()},
+                      {"source", sourceName(found.source).toStdString()}};
+        if (!found.provider.isEmpty())
+            entry["provider"] = found.provider.toStdString();
+        byField[found.field.toStdString()].push_back(std::move(entry));
+    }
+    return byField;
+}

@@ -57,6 +57,9 @@ std::optional<ExtractedProduct> convertAIResultToProduct(const ExtractionResult&
     product.category = textValue(data, "category");
     product.url = url;
     product.rawData = data;
+    if (result.method == ExtractionMethod::ai)
+        product.found =
+            foundValuesOf(product, ValueSource::ai, result.providerName.value_or(QString()));
     return product;
 }
 

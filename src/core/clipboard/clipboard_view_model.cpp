@@ -150,25 +150,33 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
             << QStringLiteral("AI service: %1, isAvailable: %2")
                    .arg(service ? QStringLiteral("registered") : QStringLiteral("null"),
                         service ? boolText(service->isAvailable()) : QStringLiteral("null"));
-        bool foundByAI = false;
+        const ProductExtractorService::Progress onProgress = [self](double, const QString&) {
+            if (self)
+                emit self->changed();
+        };
+        emit changed();
         if (service && service->isAvailable()) {
-            emit changed();
+            // The rules read the page meanwhile: the fall-back when the models find
+            // nothing, and other values for the form's fields when they do.
+            QCoro::Task<std::optional<ExtractedProduct>> rules =
+                extractor_.extractFromUrl(url, onProgress);
             product = co_await extractWithAI(*service, url);
+            std::optional<ExtractedProduct> byRules = co_await rules;
             if (!self)
-                co_return product;
-            foundByAI = product.has_value();
-        }
-        if (!foundByAI) {
-            emit changed();
-            const ProductExtractorService::Progress onProgress = [self](double, const QString&) {
-                if (self)
-                    emit self->changed();
-            };
+                co_return product ? product : byRules;
+            if (product && byRules)
+                product->found.insert(product->found.end(), byRules->found.begin(),
+                                      byRules->found.end());
+            if (!product) {
+                product = std::move(byRules);
+                lastExtractionMethod_ = ExtractionMethod::ruleBased;
+                lastAIProvider_.reset();
+            }
+        } else {
             product = co_await extractor_.extractFromUrl(url, onProgress);
             if (!self)
                 co_return product;
             lastExtractionMethod_ = ExtractionMethod::ruleBased;
-            lastAIProvider_.reset();
         }
     } catch (...) {
         if (self) {

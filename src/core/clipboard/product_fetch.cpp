@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <algorithm>
+
 Q_DECLARE_LOGGING_CATEGORY(logImageAutoLoad)
 
 namespace {
@@ -50,6 +52,28 @@ bool fillable(const Json& schema, const QString& key) {
     const std::string field = key.toStdString();
     return schema.is_object() && schema.contains(field) &&
            schema[field].value("type", Json()) != "many2one";
+}
+
+// The distinct values found for each schema field that a generic value maps to,
+// first finder first.
+std::map<QString, std::vector<FoundValue>>
+foundByField(const ExtractedProduct& product, const Json& schema, const QString& crmType) {
+    std::map<QString, std::vector<FoundValue>> byField;
+    for (const FoundValue& found : product.found) {
+        // The CRM's name for the value, else a field named like it (as structured data fills).
+        auto field = CrmFieldMapper::getCrmFieldName(crmType, found.field);
+        if (!field || !fillable(schema, *field))
+            field = found.field;
+        if (!fillable(schema, *field))
+            continue;
+        std::vector<FoundValue>& values = byField[*field];
+        const bool known = std::any_of(values.begin(), values.end(), [&found](const auto& value) {
+            return value.value == found.value;
+        });
+        if (!known)
+            values.push_back(found);
+    }
+    return byField;
 }
 
 QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboard, Argb& colour) {
@@ -148,6 +172,7 @@ QCoro::Task<> populateFormFromExtractedProduct(ProductViewModel& products,
     if (current < 0 || std::size_t(current) >= products.products().size())
         co_return;
     const Json& schema = products.fieldSchema();
+    products.setFoundValues(foundByField(product, schema, crmType));
     if (!product.rawData.empty()) {
         // AI answers are keyed by the schema's own field keys; a structured-data block
         // fills the fields named like its properties.

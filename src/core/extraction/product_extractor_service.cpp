@@ -27,8 +27,11 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
 
     if (needsScripts && (!result || (!result->name && !result->price))) {
         const auto scripted = co_await webView_.extractFromUrl(url);
-        if (scripted && scripted->hasData())
-            result = mergeProducts(*scripted, result);
+        if (scripted && scripted->hasData()) {
+            ExtractedProduct shown = *scripted;
+            shown.found = foundValuesOf(shown, ValueSource::webView);
+            result = mergeProducts(shown, result);
+        }
     }
     if (result)
         qCDebug(logExtraction).noquote() << "Extracted" << result->toString();

@@ -12,7 +12,7 @@ QCoro::Task<Json> BackendRepository::createProduct(Json productData, Attributes 
     context.showProgress(QString());
     try {
         if (!attributes.empty()) {
-            Product withAttributes{Json::object(), std::move(attributes)};
+            Product withAttributes{Json::object(), std::move(attributes), {}};
             productData["attributes"] = withAttributes.attributesJson();
         }
         const Json answer = co_await client_.createProduct(productData);

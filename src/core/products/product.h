@@ -1,10 +1,12 @@
 #pragma once
 
+#include "extract/found_value.h"
 #include "extract/json.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,10 +14,13 @@
 // the order they were added.
 using Attributes = std::vector<std::pair<QString, QStringList>>;
 
-// One product being edited: its values by field key, and its attributes.
+// One product being edited: its values by field key, its attributes, and the
+// distinct values a fetch found for its fields, by field key, in the order the
+// methods ran.
 struct Product {
     Json values = Json::object();
     Attributes attributes;
+    std::map<QString, std::vector<FoundValue>> foundValues;
 
     const QStringList* attribute(const QString& name) const;
     // The attributes as a JSON object from name to the list of values.

@@ -105,6 +105,13 @@ void ProductViewModel::updateProduct(const QString& key, const Json& value) {
     Q_EMIT changed();
 }
 
+void ProductViewModel::setFoundValues(std::map<QString, std::vector<FoundValue>> found) {
+    if (!validIndex(currentProductIndex_))
+        return;
+    products_[size_t(currentProductIndex_)].foundValues = std::move(found);
+    Q_EMIT changed();
+}
+
 void ProductViewModel::addAttribute(int index, const QString& name, const QStringList& values) {
     if (!validIndex(index))
         return;

@@ -63,6 +63,8 @@ public:
     void updateField(int index, const QString& key, const Json& value);
     // Sets a value of the current product, schema or not (pictures loaded later).
     void updateProduct(const QString& key, const Json& value);
+    // The values a fetch found for the current product's fields, by field key.
+    void setFoundValues(std::map<QString, std::vector<FoundValue>> found);
     void addAttribute(int index, const QString& name, const QStringList& values);
     void removeAttributeByName(int index, const QString& name);
     void clearAll();

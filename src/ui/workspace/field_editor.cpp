@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
+#include "value_chips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@ FieldEditor::FieldEditor(const QString& key, const QString& label, bool readOnly
     , label_(label)
     , readOnly_(readOnly)
     , title_(new QLabel(label))
+    , layout_(new QVBoxLayout(this))
     , row_(new QHBoxLayout)
     , clear_(new QToolButton)
     , error_(new QLabel) {
@@ -42,14 +44,13 @@ FieldEditor::FieldEditor(const QString& key, const QString& label, bool readOnly
     error_->setWordWrap(true);
     error_->hide();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(title_);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(4);
+    layout_->addWidget(title_);
     row_->setSpacing(4);
     row_->addWidget(clear_);
-    layout->addLayout(row_);
-    layout->addWidget(error_);
+    layout_->addLayout(row_);
+    layout_->addWidget(error_);
     retranslate();
 }
 
@@ -59,6 +60,17 @@ void FieldEditor::setControl(QWidget* control) {
     setFocusProxy(control);
 }
 
+void FieldEditor::offerFoundValues(const std::vector<FoundValue>& found, const QString& current) {
+    if (!chips_) {
+        if (found.empty())
+            return;
+        chips_ = new ValueChips(this);
+        connect(chips_, &ValueChips::chosen, this, &FieldEditor::foundValueChosen);
+        layout_->insertWidget(layout_->indexOf(error_), chips_);
+    }
+    chips_->offer(found, current);
+}
+
 void FieldEditor::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     const QString tip = texts.translate(QStringLiteral("tooltip_clear_field"));
@@ -66,6 +78,8 @@ void FieldEditor::retranslate() {
     clear_->setAccessibleName(tip);
     clear_->setIcon(
         icons::icon(QStringLiteral("delete"), palette().color(QPalette::PlaceholderText), 18));
+    if (chips_)
+        chips_->retranslate();
     if (!error_->isHidden())
         validate();
 }

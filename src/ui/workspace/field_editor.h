@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extract/found_value.h"
 #include "extract/json.h"
 
 #include <QString>
@@ -7,10 +8,13 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
+class QVBoxLayout;
+class ValueChips;
 
 // A value as a text field shows it: the text itself, numbers and flags written out,
 // empty for null.
@@ -43,11 +47,15 @@ public:
     virtual void commit() {}
     // Shows the field's error and returns it; empty when the value passes.
     virtual QString validate() { return {}; }
+    // Offers the values a fetch found for the field, other than `current`, under it.
+    void offerFoundValues(const std::vector<FoundValue>& found, const QString& current);
     virtual void retranslate();
     QString error() const;
 
 Q_SIGNALS:
     void edited(const Json& value);
+    // One of the offered values was clicked.
+    void foundValueChosen(const QString& value);
 
 protected:
     void setControl(QWidget* control);
@@ -62,7 +70,9 @@ private:
     bool readOnly_;
     bool required_ = false;
     QLabel* title_;
+    QVBoxLayout* layout_;
     QHBoxLayout* row_;
     QToolButton* clear_;
+    ValueChips* chips_ = nullptr; // built when there is something to offer
     QLabel* error_;
 };

@@ -208,12 +208,11 @@ void ProductForm::buildFields() {
 }
 
 void ProductForm::buildHeldFields(int most) {
-    const Json& values = products_.currentProduct().values;
-    const auto build = [this, &values](Field& field, bool readOnly) {
+    const auto build = [this](Field& field, bool readOnly) {
         field.editor = buildEditor(field, readOnly);
         field.editor->setRequired(field.required);
         field.editor->retranslate();
-        field.editor->setValue(values.value(field.key.toStdString(), Json()));
+        showValue(field);
     };
     int built = 0;
     int requiredAt = 0;
@@ -332,7 +331,22 @@ FieldEditor* ProductForm::buildEditor(const Field& field, bool readOnly) {
     connect(editor, &FieldEditor::edited, this, [this, key = field.key](const Json& value) {
         products_.updateField(shownIndex_, key, value);
     });
+    connect(editor, &FieldEditor::foundValueChosen, this,
+            [this, key = field.key](const QString& value) {
+                products_.updateField(shownIndex_, key, value.toStdString());
+            });
     return editor;
+}
+
+void ProductForm::showValue(const Field& field) {
+    const Product& product = products_.currentProduct();
+    const std::string key = field.key.toStdString();
+    const Json value = product.values.value(key, Json());
+    field.editor->setValue(value);
+    const auto found = product.foundValues.find(field.key);
+    field.editor->offerFoundValues(found == product.foundValues.end() ? std::vector<FoundValue>()
+                                                                      : found->second,
+                                   valueText(value));
 }
 
 FieldEditor* ProductForm::editor(const QString& key) const {
@@ -374,12 +388,10 @@ void ProductForm::onModelChanged() {
         shownIndex_ = index;
     }
     productCount_ = count;
-    const Json& values = products_.currentProduct().values;
     for (const auto* group : {&main_, &optionalFields_, &pictureFields_}) {
         for (const Field& field : *group) {
-            if (!field.editor || (!switched && field.editor->hasPendingEdit()))
-                continue;
-            field.editor->setValue(values.value(field.key.toStdString(), Json()));
+            if (field.editor && (switched || !field.editor->hasPendingEdit()))
+                showValue(field);
         }
     }
     attributes_->refresh();

@@ -64,6 +64,8 @@ private:
     void showBuiltFields();
     void chainFields();
     FieldEditor* buildEditor(const Field& field, bool readOnly);
+    // The current product's value of the field and the other values found for it.
+    void showValue(const Field& field);
     void focusFieldAfter(const FieldEditor* editor);
     void onModelChanged();
     void applySearch();

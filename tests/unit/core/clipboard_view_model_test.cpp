@@ -54,6 +54,19 @@ TEST(AIResultConversion, TheModelsAnswerAsAProduct) {
     EXPECT_EQ(full->imageUrls, (QStringList{"https://a.test/1.png", "https://a.test/2.png"}));
     EXPECT_EQ(full->url, text("https://shop.test/p"));
     EXPECT_EQ(full->rawData["material"], "brass");
+    EXPECT_TRUE(full->found.empty()); // the rules' answer through the models' service
+
+    // A model's values are marked as the model's.
+    const auto byModel = convertAIResultToProduct(
+        ExtractionResult{.data = Json::parse(R"({"name": "Lamp", "price": 19.5})"),
+                         .method = ExtractionMethod::ai,
+                         .providerName = QStringLiteral("Claude")},
+        QStringLiteral("https://shop.test/p"));
+    ASSERT_TRUE(byModel);
+    EXPECT_EQ(byModel->found, (std::vector<FoundValue>{
+                                  {"name", "Lamp", ValueSource::ai, "Claude"},
+                                  {"price", "19.50", ValueSource::ai, "Claude"},
+                              }));
 
     // Without a name the first text stands in; a single picture may come as a text.
     const auto unnamed = convert(R"({"list_price": 12, "x_title": "", "default_code": "A-1",
@@ -192,6 +205,41 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
     EXPECT_EQ(values()["title"], "Linen Cushion");
     EXPECT_EQ(values()["price"], "1299");
     EXPECT_EQ(values()["images"], pictureBytes.toBase64().toStdString());
+}
+
+TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
+    ExtractedProduct product;
+    product.name = QStringLiteral("Oak Chair");
+    product.price = QStringLiteral("12");
+    product.found = {
+        {"name", "Oak Chair", ValueSource::pageSelectors, {}},
+        {"price", "12", ValueSource::pageSelectors, {}},
+        {"price", "10", ValueSource::jsonLd, {}},
+        {"name", "Oak Chair", ValueSource::jsonLd, {}}, // the same value once
+        {"price", "9.5", ValueSource::ai, "Claude"},
+        {"category", "Chairs", ValueSource::jsonLd, {}}, // categ_id links to a record
+        {"currency", "EUR", ValueSource::jsonLd, {}},    // no field takes it
+        {"brand", "Nordhus", ValueSource::jsonLd, {}},   // no brand_id: the field named so
+    };
+    runTask(populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("odoo")));
+    const auto& found = products.currentProduct().foundValues;
+    const auto values = [&found](const char* key) {
+        QStringList texts;
+        for (const FoundValue& value : found.at(QString::fromLatin1(key)))
+            texts << value.value;
+        return texts;
+    };
+    EXPECT_EQ(found.size(), 3u);
+    EXPECT_EQ(values("name"), QStringList{"Oak Chair"});
+    EXPECT_EQ(values("brand"), QStringList{"Nordhus"});
+    EXPECT_EQ(values("list_price"), (QStringList{"12", "10", "9.5"}));
+    EXPECT_EQ(found.at("list_price").back().provider, QStringLiteral("Claude"));
+
+    // Each product keeps its own.
+    products.addProduct();
+    EXPECT_TRUE(products.currentProduct().foundValues.empty());
+    products.setCurrentProductIndex(0);
+    EXPECT_EQ(products.currentProduct().foundValues.size(), 3u);
 }
 
 TEST_F(Fetched, SelectionAndMonitoringFromTheViewModel) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 std::optional<ExtractedProduct> extract(const QByteArray& body,
@@ -29,6 +32,23 @@ TEST(PageExtraction, EarlierMethodsWinAndLaterOnesFillGaps) {
                                                QStringLiteral("https://shop.test/og.jpg")}));
     EXPECT_EQ(product->url, QStringLiteral("https://shop.test/p/1"));
     EXPECT_EQ(product->rawData["name"], "From JSON-LD");
+
+    // What each method found stays, in the methods' order, prices as a form takes them.
+    std::vector<std::tuple<QString, QString, ValueSource>> found;
+    for (const FoundValue& value : product->found)
+        if (value.field != QLatin1String("description"))
+            found.emplace_back(value.field, value.value, value.source);
+    const std::vector<std::tuple<QString, QString, ValueSource>> expected = {
+        {"name", "From selectors", ValueSource::pageSelectors},
+        {"price", "12", ValueSource::pageSelectors},
+        {"name", "From JSON-LD", ValueSource::jsonLd},
+        {"sku", "J-1", ValueSource::jsonLd},
+        {"price", "10", ValueSource::jsonLd},
+        {"currency", "EUR", ValueSource::jsonLd},
+        {"name", "From OG", ValueSource::openGraph},
+        {"currency", "USD", ValueSource::openGraph},
+    };
+    EXPECT_EQ(found, expected);
 }
 
 TEST(PageExtraction, RetailSiteSelectorsComeFirst) {

@@ -1,0 +1,43 @@
+#include "found_value.h"
+
+#include "extracted_product.h"
+
+QString sourceName(ValueSource source) {
+    switch (source) {
+    case ValueSource::retailSite:
+        return QStringLiteral("retail site");
+    case ValueSource::microdata:
+        return QStringLiteral("microdata");
+    case ValueSource::pageSelectors:
+        return QStringLiteral("selectors");
+    case ValueSource::jsonLd:
+        return QStringLiteral("JSON-LD");
+    case ValueSource::openGraph:
+        return QStringLiteral("Open Graph");
+    case ValueSource::webView:
+        return QStringLiteral("web view");
+    case ValueSource::ai:
+        return QStringLiteral("AI");
+    }
+    return {};
+}
+
+bool isStructuredData(ValueSource source) {
+    return source == ValueSource::microdata || source == ValueSource::jsonLd ||
+           source == ValueSource::openGraph;
+}
+
+std::vector<FoundValue> foundValuesOf(const ExtractedProduct& product, ValueSource source,
+                                      const QString& provider) {
+    const std::pair<const char*, std::optional<QString>> fields[] = {
+        {"name", product.name},         {"description", product.description},
+        {"sku", product.sku},           {"price", product.cleanPrice()},
+        {"currency", product.currency}, {"brand", product.brand},
+        {"category", product.category},
+    };
+    std::vector<FoundValue> found;
+    for (const auto& [field, value] : fields)
+        if (value && !value->trimmed().isEmpty())
+            found.push_back({QString::fromLatin1(field), value->trimmed(), source, provider});
+    return found;
+}

@@ -1,0 +1,93 @@
+#include "value_chips.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/widgets/flow_layout.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// A chip shows the start of a long value; its tooltip shows more.
+constexpr int chipTextWidth = 180;
+constexpr int tooltipLength = 300;
+
+QString sourceLabel(const AppLocalizations& texts, const FoundValue& found) {
+    if (found.source == ValueSource::ai)
+        return texts.translate(QStringLiteral("value_source_ai"))
+            .replace(QLatin1String("{provider}"), found.provider);
+    return texts.translate(isStructuredData(found.source)
+                               ? QStringLiteral("value_source_structured_data")
+                               : QStringLiteral("value_source_page"));
+}
+
+// "249" offers nothing new beside "249.0".
+bool sameValue(const QString& found, const QString& current) {
+    if (found == current)
+        return true;
+    bool foundIsNumber = false;
+    bool currentIsNumber = false;
+    const double number = found.toDouble(&foundIsNumber);
+    return foundIsNumber && number == current.toDouble(&currentIsNumber) && currentIsNumber;
+}
+
+} // namespace
+
+ValueChips::ValueChips(QWidget* parent)
+    : QWidget(parent)
+    , flow_(new FlowLayout(this, 4)) {
+    setObjectName(QStringLiteral("valueChips"));
+    flow_->setContentsMargins(0, 0, 0, 0);
+    hide();
+}
+
+void ValueChips::offer(const std::vector<FoundValue>& found, const QString& current) {
+    std::vector<FoundValue> others;
+    std::copy_if(found.begin(), found.end(), std::back_inserter(others),
+                 [wanted = current.trimmed()](const FoundValue& value) {
+                     return !sameValue(value.value, wanted);
+                 });
+    if (others == offered_)
+        return;
+    offered_ = std::move(others);
+    // A chip may be the sender of the click that led here: it goes once the click is done.
+    for (const Chip& chip : chips_) {
+        flow_->removeWidget(chip.button);
+        chip.button->hide();
+        chip.button->deleteLater();
+    }
+    chips_.clear();
+    for (const FoundValue& value : offered_) {
+        auto* button = new QPushButton(this);
+        button->setProperty("variant", QStringLiteral("valueChip"));
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this,
+                [this, text = value.value] { emit chosen(text); });
+        flow_->addWidget(button);
+        chips_.push_back({button, value});
+        label(chips_.back());
+    }
+    setVisible(!chips_.empty());
+}
+
+void ValueChips::retranslate() {
+    for (const Chip& chip : chips_)
+        label(chip);
+}
+
+void ValueChips::label(const Chip& chip) const {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString source = sourceLabel(texts, chip.found);
+    const QString oneLine = chip.found.value.simplified();
+    const QString shown =
+        chip.button->fontMetrics().elidedText(oneLine, Qt::ElideRight, chipTextWidth);
+    chip.button->setText(shown + QStringLiteral(" · ") + source);
+    const QString more =
+        oneLine.size() > tooltipLength ? oneLine.left(tooltipLength) + QChar(0x2026) : oneLine;
+    chip.button->setToolTip(more + QLatin1Char('\n') + source);
+    chip.button->setAccessibleName(oneLine.left(tooltipLength) + QStringLiteral(" (") + source +
+                                   QLatin1Char(')'));
+}
