@@ -587,6 +587,30 @@
         <source>No product data found at this URL</source>
         <translation>Unter dieser URL wurden keine Produktdaten gefunden</translation>
     </message>
+    <message id="fetch_all_pages">
+        <source>Fetch all {count} pages</source>
+        <translation>Alle {count} Seiten abrufen</translation>
+    </message>
+    <message id="fetch_all_pages_tooltip">
+        <source>Fetch the product data of every copied page address, each into a new product</source>
+        <translation>Produktdaten aller kopierten Seitenadressen abrufen, jede in ein neues Produkt</translation>
+    </message>
+    <message id="fetch_all_progress">
+        <source>Fetching page {current} of {total}</source>
+        <translation>Seite {current} von {total} wird abgerufen</translation>
+    </message>
+    <message id="fetch_all_stopping">
+        <source>Stopping after this page…</source>
+        <translation>Wird nach dieser Seite beendet…</translation>
+    </message>
+    <message id="fetch_all_result">
+        <source>{found} of {total} pages gave product data</source>
+        <translation>{found} von {total} Seiten lieferten Produktdaten</translation>
+    </message>
+    <message id="fetch_all_cancelled">
+        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
+        <translation>Nach {done} von {total} Seiten abgebrochen: {found} lieferten Produktdaten</translation>
+    </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
         <translation>Extraktion fehlgeschlagen: {error}</translation>

@@ -587,6 +587,30 @@
         <source>No product data found at this URL</source>
         <translation>No product data found at this URL</translation>
     </message>
+    <message id="fetch_all_pages">
+        <source>Fetch all {count} pages</source>
+        <translation>Fetch all {count} pages</translation>
+    </message>
+    <message id="fetch_all_pages_tooltip">
+        <source>Fetch the product data of every copied page address, each into a new product</source>
+        <translation>Fetch the product data of every copied page address, each into a new product</translation>
+    </message>
+    <message id="fetch_all_progress">
+        <source>Fetching page {current} of {total}</source>
+        <translation>Fetching page {current} of {total}</translation>
+    </message>
+    <message id="fetch_all_stopping">
+        <source>Stopping after this page…</source>
+        <translation>Stopping after this page…</translation>
+    </message>
+    <message id="fetch_all_result">
+        <source>{found} of {total} pages gave product data</source>
+        <translation>{found} of {total} pages gave product data</translation>
+    </message>
+    <message id="fetch_all_cancelled">
+        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
+        <translation>Cancelled after {done} of {total} pages: {found} gave product data</translation>
+    </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
         <translation>Extraction failed: {error}</translation>

@@ -587,6 +587,30 @@
         <source>No product data found at this URL</source>
         <translation>No se han encontrado datos de producto en esta URL</translation>
     </message>
+    <message id="fetch_all_pages">
+        <source>Fetch all {count} pages</source>
+        <translation>Obtener las {count} páginas</translation>
+    </message>
+    <message id="fetch_all_pages_tooltip">
+        <source>Fetch the product data of every copied page address, each into a new product</source>
+        <translation>Obtener los datos de producto de cada dirección de página copiada, cada una en un producto nuevo</translation>
+    </message>
+    <message id="fetch_all_progress">
+        <source>Fetching page {current} of {total}</source>
+        <translation>Obteniendo la página {current} de {total}</translation>
+    </message>
+    <message id="fetch_all_stopping">
+        <source>Stopping after this page…</source>
+        <translation>Se detendrá tras esta página…</translation>
+    </message>
+    <message id="fetch_all_result">
+        <source>{found} of {total} pages gave product data</source>
+        <translation>{found} de {total} páginas dieron datos de producto</translation>
+    </message>
+    <message id="fetch_all_cancelled">
+        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
+        <translation>Cancelado tras {done} de {total} páginas: {found} dieron datos de producto</translation>
+    </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
         <translation>Error en la extracción: {error}</translation>

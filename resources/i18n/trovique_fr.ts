@@ -587,6 +587,30 @@
         <source>No product data found at this URL</source>
         <translation>Aucune donnée produit trouvée à cette URL</translation>
     </message>
+    <message id="fetch_all_pages">
+        <source>Fetch all {count} pages</source>
+        <translation>Récupérer les {count} pages</translation>
+    </message>
+    <message id="fetch_all_pages_tooltip">
+        <source>Fetch the product data of every copied page address, each into a new product</source>
+        <translation>Récupérer les données produit de chaque adresse de page copiée, chacune dans un nouveau produit</translation>
+    </message>
+    <message id="fetch_all_progress">
+        <source>Fetching page {current} of {total}</source>
+        <translation>Récupération de la page {current} sur {total}</translation>
+    </message>
+    <message id="fetch_all_stopping">
+        <source>Stopping after this page…</source>
+        <translation>Arrêt après cette page…</translation>
+    </message>
+    <message id="fetch_all_result">
+        <source>{found} of {total} pages gave product data</source>
+        <translation>{found} pages sur {total} ont fourni des données produit</translation>
+    </message>
+    <message id="fetch_all_cancelled">
+        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
+        <translation>Annulé après {done} pages sur {total} : {found} ont fourni des données produit</translation>
+    </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
         <translation>Échec de l'extraction : {error}</translation>

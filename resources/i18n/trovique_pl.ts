@@ -587,6 +587,30 @@
         <source>No product data found at this URL</source>
         <translation>Nie znaleziono danych produktu pod tym adresem URL</translation>
     </message>
+    <message id="fetch_all_pages">
+        <source>Fetch all {count} pages</source>
+        <translation>Pobierz wszystkie strony ({count})</translation>
+    </message>
+    <message id="fetch_all_pages_tooltip">
+        <source>Fetch the product data of every copied page address, each into a new product</source>
+        <translation>Pobierz dane produktu ze wszystkich skopiowanych adresów stron, każdy do nowego produktu</translation>
+    </message>
+    <message id="fetch_all_progress">
+        <source>Fetching page {current} of {total}</source>
+        <translation>Pobieranie strony {current} z {total}</translation>
+    </message>
+    <message id="fetch_all_stopping">
+        <source>Stopping after this page…</source>
+        <translation>Zatrzymanie po tej stronie…</translation>
+    </message>
+    <message id="fetch_all_result">
+        <source>{found} of {total} pages gave product data</source>
+        <translation>Dane produktu znaleziono na {found} z {total} stron</translation>
+    </message>
+    <message id="fetch_all_cancelled">
+        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
+        <translation>Anulowano po {done} z {total} stron: dane produktu znaleziono na {found}</translation>
+    </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
         <translation>Nie udało się wyodrębnić danych: {error}</translation>

@@ -1,4 +1,5 @@
 #include "core/ai/ai_analysis_service.h"
+#include "core/clipboard/batch_fetch.h"
 #include "core/clipboard/clipboard_manager.h"
 #include "core/clipboard/clipboard_service.h"
 #include "core/clipboard/clipboard_view_model.h"
@@ -39,6 +40,20 @@ const Json odooSchema = Json::parse(R"({
     "categ_id": {"string": "Product Category", "type": "many2one"},
     "image_1920": {"string": "Image", "type": "binary"}})");
 
+// The run's progress as a list: "1/3 <page>", ..., "close"; the user cancels once
+// `cancelAfter` pages were shown.
+class RecordingProgress : public BatchProgress {
+public:
+    void show(int current, int total, const QString& url) override {
+        events << QStringLiteral("%1/%2 %3").arg(current).arg(total).arg(url.section('/', -1));
+    }
+    bool isCancelled() const override { return cancelAfter && events.size() >= *cancelAfter; }
+    void close() override { events << QStringLiteral("close"); }
+
+    std::optional<qsizetype> cancelAfter;
+    QStringList events;
+};
+
 constexpr Argb green = 0xFF059669;
 constexpr Argb amber = 0xFFF59E0B;
 constexpr Argb red = 0xFFDC2626;
@@ -73,6 +88,15 @@ protected:
             [](const ClipboardItem& item) { return item.type == ClipboardItemType::image; }));
     }
     const Json& values() const { return products.currentProduct().values; }
+    QStringList productNames() const {
+        QStringList names;
+        for (const Product& product : products.products()) {
+            const Json name = product.values.value("name", Json());
+            names << (name.is_string() ? QString::fromStdString(name.get<std::string>())
+                                       : QString());
+        }
+        return names;
+    }
 
     std::shared_ptr<AIAnalysisService> models;
     std::function<QCoro::Task<std::optional<QString>>()> reload =
@@ -223,6 +247,111 @@ TEST_F(ProductFetch, NothingFoundAndFailures) {
                                            "notice: Extraction failed: The service is down"}));
     EXPECT_EQ(failing.lastColour, red);
     EXPECT_FALSE(clipboard.isExtracting());
+}
+
+TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
+    models = std::make_shared<AIAnalysisService>(
+        standinModels(url(QString()), {{"claude", "standin-normal"}}, false), network);
+    const struct {
+        const char* what;
+        QStringList pages;
+        const char* typed; // a name typed into the current product first
+        std::optional<qsizetype> cancelAfter;
+        QStringList progress;
+        BatchFetchOutcome outcome;
+        QStringList names; // of the products afterwards
+        int pictured;      // products with the page's picture (the oak chair's do not load)
+        const char* notice;
+        Argb colour;
+        QStringList unused; // addresses left to fetch
+    } cases[] = {
+        {"each page into a product, the blank one first",
+         {"walnut-table", "linen-cushion", "oak-chair"},
+         nullptr,
+         std::nullopt,
+         {"1/3 walnut-table", "2/3 linen-cushion", "3/3 oak-chair", "close"},
+         {3, 3, 3, false},
+         {"Walnut Side Table", "Linen Cushion", "Oak Dining Chair"},
+         2,
+         "3 of 3 pages gave product data",
+         green,
+         {}},
+        {"a page without data adds no product; typed work stays",
+         {"walnut-table", "plain-note", "linen-cushion"},
+         "Typed before",
+         std::nullopt,
+         {"1/3 walnut-table", "2/3 plain-note", "3/3 linen-cushion", "close"},
+         {3, 3, 2, false},
+         {"Typed before", "Walnut Side Table", "Linen Cushion"},
+         2,
+         "2 of 3 pages gave product data",
+         amber,
+         {}},
+        {"cancelled during the first page: it is kept, the rest wait",
+         {"walnut-table", "linen-cushion", "oak-chair"},
+         nullptr,
+         1,
+         {"1/3 walnut-table", "close"},
+         {3, 1, 1, true},
+         {"Walnut Side Table"},
+         1,
+         "Cancelled after 1 of 3 pages: 1 gave product data",
+         amber,
+         {"linen-cushion", "oak-chair"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clipboard.clearAllClipboardItems();
+        products.clearAll();
+        if (c.typed)
+            products.updateProduct(QStringLiteral("name"), c.typed);
+        QStringList urls;
+        for (const QString& name : c.pages) {
+            urls << page(name.toLatin1().constData());
+            clipboard.addClipboardItem(ClipboardItem::fromText(urls.last()));
+        }
+        EnglishScreen screen;
+        RecordingProgress progress;
+        progress.cancelAfter = c.cancelAfter;
+
+        const BatchFetchOutcome outcome = runTask(fetchAllPages(
+            screen, progress, clipboard, products, pictures, QStringLiteral("odoo"), urls));
+
+        EXPECT_EQ(progress.events, c.progress);
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(productNames(), c.names);
+        EXPECT_EQ(screen.events, QStringList{QStringLiteral("notice: ") + c.notice});
+        EXPECT_EQ(screen.lastColour, c.colour);
+        // The first picture that loads goes into each product; the values and pictures
+        // stay off the clipboard.
+        const std::string picture = shopPicture();
+        EXPECT_EQ(std::count_if(products.products().begin(), products.products().end(),
+                                [&picture](const Product& product) {
+                                    return product.values["image_1920"] == picture;
+                                }),
+                  c.pictured);
+        EXPECT_EQ(textEntries(), urls);
+        EXPECT_EQ(pictureEntries(), 0);
+        QStringList unused;
+        for (const QString& name : c.unused)
+            unused << page(name.toLatin1().constData());
+        EXPECT_EQ(pendingPageAddresses(clipboard.clipboardItems()), unused);
+    }
+}
+
+TEST_F(ProductFetch, FetchAllEndsQuietlyWhenTheWorkspaceCloses) {
+    models = std::make_shared<AIAnalysisService>(
+        standinModels(url(QString()), {{"claude", "standin-normal"}}, false), network);
+    EnglishScreen screen;
+    RecordingProgress progress;
+    auto run = fetchAllPages(screen, progress, clipboard, products, pictures,
+                             QStringLiteral("odoo"), {page("walnut-table"), page("oak-chair")});
+    screen.alive = false; // the workspace closed while the first page loads
+    const BatchFetchOutcome outcome = runTask(std::move(run));
+    EXPECT_EQ(progress.events, (QStringList{"1/2 walnut-table", "close"}));
+    EXPECT_EQ(outcome, (BatchFetchOutcome{2, 0, 0, false}));
+    EXPECT_TRUE(screen.events.isEmpty());
+    EXPECT_EQ(products.products().size(), 1u);
 }
 
 TEST_F(ProductFetch, AScreenClosedMidwayIsLeftAlone) {

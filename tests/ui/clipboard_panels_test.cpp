@@ -9,6 +9,8 @@
 #include "ui/clipboard/clipboard_image_items.h"
 #include "ui/clipboard/clipboard_section.h"
 #include "ui/clipboard/clipboard_text_items.h"
+#include "ui/clipboard/fetch_all_dialog.h"
+#include "ui/kit/overlay_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -264,6 +267,95 @@ TEST_F(ClipboardPanels, ToggleAndClearReachTheViewModel) {
     EXPECT_TRUE(clipboard.clipboardItems().empty());
     EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
     EXPECT_TRUE(shownEntries("clipboard_text_").isEmpty());
+}
+
+TEST_F(ClipboardPanels, FetchAllShowsWhileTwoUnusedAddressesWait) {
+    auto* section = new ClipboardSection(clipboard);
+    show(section);
+    auto* fetchAll = section->findChild<QPushButton*>(QStringLiteral("fetchAllButton"));
+    ASSERT_NE(fetchAll, nullptr);
+    QSignalSpy requests(section, &ClipboardSection::fetchAllRequested);
+    const struct {
+        const char* what;
+        QStringList texts;
+        std::vector<int> used;
+        const char* label; // nullptr: hidden
+    } cases[] = {
+        {"one address", {"https://shop.test/a", "Oak chair"}, {}, nullptr},
+        {"two addresses", {"https://shop.test/a", "Oak chair", "https://shop.test/b"}, {}, "2"},
+        {"a used one does not count", {"https://shop.test/a", "https://shop.test/b"}, {0}, nullptr},
+        {"a copied-again address counts once",
+         {"https://shop.test/a", "https://shop.test/b", "https://shop.test/a"},
+         {},
+         "2"},
+        {"no address in a sentence",
+         {"https://shop.test/a", "see https://shop.test/b", "https://shop.test/c"},
+         {},
+         "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clipboard.clearAllClipboardItems();
+        for (const QString& text : c.texts)
+            add(text);
+        for (const int index : c.used)
+            clipboard.markUsed(index);
+        clipboard.clearSelectedClipboardItemIndex(); // tells the panels
+        EXPECT_EQ(fetchAll->isVisible(), c.label != nullptr);
+        if (!c.label)
+            continue;
+        EXPECT_EQ(fetchAll->text(), QStringLiteral("Fetch all %1 pages").arg(c.label));
+        QTest::mouseClick(fetchAll, Qt::LeftButton);
+        EXPECT_EQ(requests.size(), 1);
+        requests.clear();
+    }
+    // Fetched addresses are marked used: the button goes.
+    clipboard.markTextUsed(QStringLiteral("https://shop.test/a"));
+    EXPECT_FALSE(fetchAll->isVisible());
+}
+
+TEST_F(ClipboardPanels, FetchAllDialogCountsPagesAndCancelsFromTheKeyboard) {
+    show(new QWidget);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto dialogsLeft = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.findChildren<OverlayDialog*>().size();
+    };
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Space ? "Space on Cancel" : "Escape");
+        EXPECT_EQ(dialogsLeft(), 0); // each went with its run
+        FetchAllDialog progress(&window);
+        progress.show(2, 5, QStringLiteral("https://shop.test/chairs/oak"));
+        auto* message = window.findChild<QLabel*>(QStringLiteral("fetchAllMessage"));
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("fetchAllProgress"));
+        auto* cancel = window.findChild<QPushButton*>(QStringLiteral("fetchAllCancel"));
+        ASSERT_TRUE(message && bar && cancel);
+        EXPECT_EQ(message->text(), QStringLiteral("Fetching page 2 of 5"));
+        EXPECT_EQ(bar->value(), 1);
+        EXPECT_EQ(bar->maximum(), 5);
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("fetchAllAddress"))->text(),
+                  QStringLiteral("https://shop.test/chairs/oak"));
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(QApplication::focusWidget(), cancel);
+        EXPECT_FALSE(progress.isCancelled());
+
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(progress.isCancelled());
+        EXPECT_EQ(message->text(), QStringLiteral("Stopping after this page…"));
+        EXPECT_FALSE(cancel->isEnabled());
+        progress.show(3, 5, QStringLiteral("https://shop.test/b")); // a late page
+        EXPECT_EQ(message->text(), QStringLiteral("Stopping after this page…"));
+    }
+    EXPECT_EQ(dialogsLeft(), 0);
+
+    // The window closing first takes the dialog; the run's end then finds none.
+    auto* other = new QWidget;
+    auto progress = std::make_unique<FetchAllDialog>(other);
+    progress->show(1, 2, QStringLiteral("https://shop.test/a"));
+    delete other;
+    progress->show(2, 2, QStringLiteral("https://shop.test/b"));
+    progress.reset();
 }
 
 TEST_F(ClipboardPanels, PictureStripShowsThumbnailsOfPictureEntriesOnly) {

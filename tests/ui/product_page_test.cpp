@@ -22,6 +22,7 @@
 #include "support/qt_printers.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
@@ -564,7 +565,8 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     model.setCurrentProductIndex(0);
     auto& clipboard = locator.get<ClipboardViewModel>();
     for (const char* text :
-         {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo", "Oak Dining Chair", "189,00 €",
+         {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo",
+          "https://www.nordhus-moebel.de/produkte/esstisch-bergen", "Oak Dining Chair", "189,00 €",
           "Solid oak frame, hand-woven paper cord seat."})
         clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
     QImage picture(320, 240, QImage::Format_RGB32);
@@ -613,6 +615,16 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
         save(QStringLiteral("feedback-%1").arg(QLatin1String(theme.name)));
     }
     find<FeedbackDialog>("feedbackDialog")->done(0);
+
+    // The fetch of both copied pages, at its second page.
+    auto fetchAll = std::make_unique<FetchAllDialog>(&window);
+    fetchAll->show(2, 2, QStringLiteral("https://www.nordhus-moebel.de/produkte/esstisch-bergen"));
+    for (const ThemeInfo& theme : themeInfos()) {
+        themes.setTheme(theme.type);
+        app_theme::apply(*application, themes.themeData());
+        save(QStringLiteral("fetch-all-%1").arg(QLatin1String(theme.name)));
+    }
+    fetchAll.reset();
 
     // The help page with a section and a question open.
     QTest::mouseClick(find("helpButton"), Qt::LeftButton);

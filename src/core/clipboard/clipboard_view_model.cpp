@@ -105,6 +105,15 @@ void ClipboardViewModel::markUsed(int index) {
         items[std::size_t(index)].isUsed = true;
 }
 
+void ClipboardViewModel::markTextUsed(const QString& text) {
+    for (ClipboardItem& item : monitor_.clipboardItems())
+        if (!item.isUsed && item.type == ClipboardItemType::text && item.text == text) {
+            item.isUsed = true;
+            emit changed();
+            return;
+        }
+}
+
 std::optional<QString> ClipboardViewModel::takeSelected(ClipboardItemType type) {
     const std::optional<int> index = selectedClipboardItemIndex();
     const auto& items = clipboardItems();

@@ -56,6 +56,9 @@ public:
     void addClipboardItem(ClipboardItem item);
     // Marks the entry as put into a product field.
     void markUsed(int index);
+    // Marks the first unused text entry holding exactly `text` as used (a fetched
+    // page's address: the entries may have moved during the fetch).
+    void markTextUsed(const QString& text);
     // The selected entry's text (or a picture's Base64) when it is of that type: it is
     // then marked used and the selection cleared.
     std::optional<QString> takeSelected(ClipboardItemType type);

@@ -148,6 +148,13 @@ void ProductViewModel::clearAll() {
     Q_EMIT changed();
 }
 
+bool ProductViewModel::isBlank(int index) const {
+    if (!validIndex(index))
+        return false;
+    const Product& product = products_[size_t(index)];
+    return product.attributes.empty() && product.values == createEmptyProduct().values;
+}
+
 bool ProductViewModel::hasAnyFilledData() const {
     if (products_.size() >= 2)
         return true;

@@ -70,6 +70,8 @@ public:
     void clearAll();
     // Whether signing out would lose typed work.
     bool hasAnyFilledData() const;
+    // Whether the product holds only what a new product starts with.
+    bool isBlank(int index) const;
     QCoro::Task<> loadUserInfo();
     bool clearAuthError();
     void clearExpiredCrmCredentials() { hasExpiredCrmCredentials_ = false; }

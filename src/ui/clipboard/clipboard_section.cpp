@@ -1,6 +1,7 @@
 #include "clipboard_section.h"
 
 #include "clipboard_text_items.h"
+#include "core/clipboard/batch_fetch.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
@@ -17,6 +18,7 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     , clipboard_(clipboard)
     , pause_(new QPushButton)
     , clear_(new QPushButton)
+    , fetchAll_(new QPushButton)
     , scroll_(new QScrollArea)
     , items_(new ClipboardTextItems(clipboard)) {
     setObjectName(QStringLiteral("clipboardSection"));
@@ -34,6 +36,12 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     clear_->setIconSize(QSize(18, 18));
     clear_->setCursor(Qt::PointingHandCursor);
     connect(clear_, &QPushButton::clicked, this, [this] { clipboard_.clearAllClipboardItems(); });
+
+    fetchAll_->setObjectName(QStringLiteral("fetchAllButton"));
+    fetchAll_->setProperty("variant", QStringLiteral("outlined"));
+    fetchAll_->setIconSize(QSize(18, 18));
+    fetchAll_->setCursor(Qt::PointingHandCursor);
+    connect(fetchAll_, &QPushButton::clicked, this, &ClipboardSection::fetchAllRequested);
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(8);
@@ -53,12 +61,15 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addLayout(controls);
+    layout->addWidget(fetchAll_);
     layout->addWidget(scroll_, 1);
 
     connect(items_, &ClipboardTextItems::fetchRequested, this, &ClipboardSection::fetchRequested);
     connect(&clipboard_, &ClipboardViewModel::changed, this, [this] {
         if (clipboard_.isMonitoringPaused() != paused_)
             refresh();
+        else
+            refreshFetchAll();
     });
     paused_ = clipboard_.isMonitoringPaused();
     refresh();
@@ -98,4 +109,19 @@ void ClipboardSection::refresh() {
 
     clear_->setText(texts.translate(QStringLiteral("clear_copy_board")));
     clear_->setIcon(icons::icon(QStringLiteral("delete"), colours.color(QPalette::Highlight), 18));
+
+    fetchAll_->setIcon(
+        icons::icon(QStringLiteral("download"), colours.color(QPalette::Highlight), 18));
+    refreshFetchAll();
+}
+
+void ClipboardSection::refreshFetchAll() {
+    const qsizetype waiting = pendingPageAddresses(clipboard_.clipboardItems()).size();
+    fetchAll_->setVisible(waiting >= 2);
+    if (waiting < 2)
+        return;
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const AppLocalizations::Params count{{QStringLiteral("count"), QString::number(waiting)}};
+    fetchAll_->setText(texts.translate(QStringLiteral("fetch_all_pages"), count));
+    fetchAll_->setToolTip(texts.translate(QStringLiteral("fetch_all_pages_tooltip")));
 }

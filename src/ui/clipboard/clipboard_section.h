@@ -8,7 +8,8 @@ class QPushButton;
 class QScrollArea;
 
 // The workspace's clipboard section: the monitoring toggle and the button that
-// clears the list, above the text entries in a vertically scrolling area.
+// clears the list, then, while two or more page addresses wait unused, the button
+// that fetches them all, above the text entries in a vertically scrolling area.
 class ClipboardSection : public QWidget {
     Q_OBJECT
 
@@ -18,6 +19,8 @@ public:
 Q_SIGNALS:
     // The fetch button of a page-address entry: the entry's index and its text.
     void fetchRequested(int index, const QString& url);
+    // The button that fetches every page address not yet used.
+    void fetchAllRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -25,10 +28,13 @@ protected:
 private:
     // The toggle's look, tooltip and icons after a change of state, theme or language.
     void refresh();
+    // The fetch-all button shows, with its count, while two or more addresses wait.
+    void refreshFetchAll();
 
     ClipboardViewModel& clipboard_;
     QPushButton* pause_;
     QPushButton* clear_;
+    QPushButton* fetchAll_;
     QScrollArea* scroll_;
     ClipboardTextItems* items_;
     bool paused_ = false;

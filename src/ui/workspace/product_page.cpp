@@ -3,6 +3,7 @@
 #include "action_buttons.h"
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/clipboard/batch_fetch.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/clipboard/product_fetch.h"
 #include "core/l10n/app_localizations.h"
@@ -28,6 +29,7 @@
 #include "ui/auth/consent_flow.h"
 #include "ui/clipboard/clipboard_image_items.h"
 #include "ui/clipboard/clipboard_section.h"
+#include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/confirm_dialog.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/widget_screen_context.h"
@@ -143,6 +145,8 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
             [this] { (new FeedbackDialog(this, locator_.get<BackendApiClient>()))->open(); });
     connect(clipboardSection_, &ClipboardSection::fetchRequested, this,
             [this](int, const QString& url) { spawn(fetch(url)); });
+    connect(clipboardSection_, &ClipboardSection::fetchAllRequested, this,
+            [this] { spawn(fetchAll()); });
     connect(productList_, &ProductList::addRequested, this, &ProductPage::addProduct);
     connect(productList_, &ProductList::aboutToChangeProducts, this, [this] {
         if (form_)
@@ -404,6 +408,20 @@ QCoro::Task<> ProductPage::fetch(QString url) {
     const std::shared_ptr<ProductViewModel> products = products_;
     const std::optional<Json> connection = Json{{"crmType", crmType().toStdString()}};
     co_await handleFetchProductFromUrl(context, clipboard_, *products, pictures_, connection, url);
+}
+
+// The dialog and the screen context live in this frame: the dialog goes when the run
+// ends, and with the window when the program quits first.
+QCoro::Task<> ProductPage::fetchAll() {
+    if (form_)
+        form_->commitPendingEdit();
+    const QStringList urls = pendingPageAddresses(clipboard_.clipboardItems());
+    if (urls.isEmpty())
+        co_return;
+    WidgetScreenContext context(*this);
+    FetchAllDialog progress(this);
+    const std::shared_ptr<ProductViewModel> products = products_;
+    co_await fetchAllPages(context, progress, clipboard_, *products, pictures_, crmType(), urls);
 }
 
 QCoro::Task<> ProductPage::save(bool all) {

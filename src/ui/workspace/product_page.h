@@ -60,6 +60,7 @@ private:
     QCoro::Task<> signInToCrm(std::function<QCoro::Task<>()> signIn);
     QCoro::Task<> storeCredentialsExpired();
     QCoro::Task<> fetch(QString url);
+    QCoro::Task<> fetchAll();
     QCoro::Task<> save(bool all);
     QCoro::Task<> clearAll();
     QCoro::Task<> logout();

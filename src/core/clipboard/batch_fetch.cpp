@@ -1,0 +1,84 @@
+#include "batch_fetch.h"
+
+#include "clipboard_view_model.h"
+#include "core/errors/failure.h"
+#include "core/logging/log.h"
+#include "core/ports/screen_context.h"
+#include "core/products/product_view_model.h"
+#include "product_fetch.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr Argb green = 0xFF059669;
+constexpr Argb amber = 0xFFF59E0B;
+
+QString reportOf(const ScreenContext& context, const BatchFetchOutcome& outcome) {
+    const QString key = outcome.cancelled ? QStringLiteral("fetch_all_cancelled")
+                                          : QStringLiteral("fetch_all_result");
+    return context.translate(key)
+        .replace(QLatin1String("{found}"), QString::number(outcome.withData))
+        .replace(QLatin1String("{done}"), QString::number(outcome.fetched))
+        .replace(QLatin1String("{total}"), QString::number(outcome.total));
+}
+
+} // namespace
+
+QStringList pendingPageAddresses(const std::vector<ClipboardItem>& items) {
+    QStringList addresses;
+    for (const ClipboardItem& item : items)
+        if (!item.isUsed && ClipboardViewModel::isUrlItem(item) && !addresses.contains(*item.text))
+            addresses << *item.text;
+    return addresses;
+}
+
+QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgress& progress,
+                                             ClipboardViewModel& clipboard,
+                                             ProductViewModel& products,
+                                             PictureDownloader& pictures, QString crmType,
+                                             QStringList urls) {
+    QPointer<ClipboardViewModel> clips(&clipboard);
+    QPointer<ProductViewModel> form(&products);
+    // After each wait: the run ends without a word once the workspace or the program
+    // closed meanwhile.
+    const auto stillThere = [&] { return clips && form && context.isAlive(); };
+    BatchFetchOutcome outcome{.total = int(urls.size())};
+    for (const QString& url : std::as_const(urls)) {
+        if (progress.isCancelled()) {
+            outcome.cancelled = true;
+            break;
+        }
+        progress.show(outcome.fetched + 1, outcome.total, url);
+        std::optional<ExtractedProduct> product;
+        try {
+            product = co_await clipboard.extractProductFromUrl(url);
+        } catch (...) {
+            qCWarning(logExtraction).noquote()
+                << "Fetching" << url << "failed:" << errorText(std::current_exception());
+        }
+        if (!stillThere()) {
+            progress.close();
+            co_return outcome;
+        }
+        ++outcome.fetched;
+        clips->markTextUsed(url);
+        if (!product || !product->hasData())
+            continue;
+        ++outcome.withData;
+        // A blank product (the one a workspace starts with) takes the page rather
+        // than staying behind empty.
+        if (!form->isBlank(form->currentProductIndex()))
+            form->addProduct();
+        co_await populateFormFromExtractedProduct(*form, pictures, *product, crmType);
+        if (!stillThere()) {
+            progress.close();
+            co_return outcome;
+        }
+    }
+    progress.close();
+    const bool complete = !outcome.cancelled && outcome.withData == outcome.total;
+    context.showNotice(reportOf(context, outcome), complete ? green : amber,
+                       complete ? ScreenContext::Icon::success : ScreenContext::Icon::warning);
+    co_return outcome;
+}
