@@ -227,6 +227,9 @@ public:
     void closeProgress() override {}
     void showPopup(const QString&, const QString&, Icon, Argb) override {}
     void showNotice(const QString&, Argb, Icon) override {}
+    QCoro::Task<std::optional<int>> askChoice(QString, QString, QStringList) override {
+        co_return std::nullopt;
+    }
     QString translate(const QString& key) const override { return key; }
 };
 

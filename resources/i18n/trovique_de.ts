@@ -539,6 +539,42 @@
         <source>No product data to save</source>
         <translation>Keine Produktdaten zum Speichern</translation>
     </message>
+    <message id="duplicate_product_title">
+        <source>Product already exists</source>
+        <translation>Produkt existiert bereits</translation>
+    </message>
+    <message id="duplicate_product_same_sku">
+        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
+        <translation>„{existing}“ mit der Artikelnummer {sku} existiert bereits. „{product}“ trotzdem als neues Produkt speichern?</translation>
+    </message>
+    <message id="duplicate_product_same_name">
+        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
+        <translation>Ein Produkt namens „{existing}“ existiert bereits. „{product}“ trotzdem als neues Produkt speichern?</translation>
+    </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message id="skip_duplicate">
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message id="skip_all_duplicates">
+        <source>Skip all duplicates</source>
+        <translation>Alle Duplikate überspringen</translation>
+    </message>
+    <message id="duplicate_skipped">
+        <source>Not saved: the product stays in the list</source>
+        <translation>Nicht gespeichert: Das Produkt bleibt in der Liste</translation>
+    </message>
+    <message id="duplicates_skipped_count">
+        <source>Skipped as already existing: {count} (they remain in the list)</source>
+        <translation>Als bereits vorhanden übersprungen: {count} (sie bleiben in der Liste)</translation>
+    </message>
+    <message id="no_product_saved">
+        <source>No product saved</source>
+        <translation>Kein Produkt gespeichert</translation>
+    </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
         <translation>Hilfe &amp; Support</translation>

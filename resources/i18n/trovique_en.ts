@@ -539,6 +539,42 @@
         <source>No product data to save</source>
         <translation>No product data to save</translation>
     </message>
+    <message id="duplicate_product_title">
+        <source>Product already exists</source>
+        <translation>Product already exists</translation>
+    </message>
+    <message id="duplicate_product_same_sku">
+        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
+        <translation>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</translation>
+    </message>
+    <message id="duplicate_product_same_name">
+        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
+        <translation>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</translation>
+    </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message id="skip_duplicate">
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message id="skip_all_duplicates">
+        <source>Skip all duplicates</source>
+        <translation>Skip all duplicates</translation>
+    </message>
+    <message id="duplicate_skipped">
+        <source>Not saved: the product stays in the list</source>
+        <translation>Not saved: the product stays in the list</translation>
+    </message>
+    <message id="duplicates_skipped_count">
+        <source>Skipped as already existing: {count} (they remain in the list)</source>
+        <translation>Skipped as already existing: {count} (they remain in the list)</translation>
+    </message>
+    <message id="no_product_saved">
+        <source>No product saved</source>
+        <translation>No product saved</translation>
+    </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
         <translation>Help &amp; Support</translation>

@@ -539,6 +539,42 @@
         <source>No product data to save</source>
         <translation>No hay datos de producto para guardar</translation>
     </message>
+    <message id="duplicate_product_title">
+        <source>Product already exists</source>
+        <translation>El producto ya existe</translation>
+    </message>
+    <message id="duplicate_product_same_sku">
+        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
+        <translation>«{existing}» ya existe con el SKU {sku}. ¿Guardar «{product}» de todos modos como producto nuevo?</translation>
+    </message>
+    <message id="duplicate_product_same_name">
+        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
+        <translation>Ya existe un producto llamado «{existing}». ¿Guardar «{product}» de todos modos como producto nuevo?</translation>
+    </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
+    <message id="skip_duplicate">
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message id="skip_all_duplicates">
+        <source>Skip all duplicates</source>
+        <translation>Omitir todos los duplicados</translation>
+    </message>
+    <message id="duplicate_skipped">
+        <source>Not saved: the product stays in the list</source>
+        <translation>No guardado: el producto permanece en la lista</translation>
+    </message>
+    <message id="duplicates_skipped_count">
+        <source>Skipped as already existing: {count} (they remain in the list)</source>
+        <translation>Omitidos por existir ya: {count} (permanecen en la lista)</translation>
+    </message>
+    <message id="no_product_saved">
+        <source>No product saved</source>
+        <translation>Ningún producto guardado</translation>
+    </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
         <translation>Ayuda y soporte</translation>

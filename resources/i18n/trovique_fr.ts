@@ -539,6 +539,42 @@
         <source>No product data to save</source>
         <translation>Aucune donnée produit à enregistrer</translation>
     </message>
+    <message id="duplicate_product_title">
+        <source>Product already exists</source>
+        <translation>Le produit existe déjà</translation>
+    </message>
+    <message id="duplicate_product_same_sku">
+        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
+        <translation>« {existing} » existe déjà avec la référence {sku}. Enregistrer quand même « {product} » comme nouveau produit ?</translation>
+    </message>
+    <message id="duplicate_product_same_name">
+        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
+        <translation>Un produit nommé « {existing} » existe déjà. Enregistrer quand même « {product} » comme nouveau produit ?</translation>
+    </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+    <message id="skip_duplicate">
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message id="skip_all_duplicates">
+        <source>Skip all duplicates</source>
+        <translation>Ignorer tous les doublons</translation>
+    </message>
+    <message id="duplicate_skipped">
+        <source>Not saved: the product stays in the list</source>
+        <translation>Non enregistré : le produit reste dans la liste</translation>
+    </message>
+    <message id="duplicates_skipped_count">
+        <source>Skipped as already existing: {count} (they remain in the list)</source>
+        <translation>Ignorés car déjà existants : {count} (ils restent dans la liste)</translation>
+    </message>
+    <message id="no_product_saved">
+        <source>No product saved</source>
+        <translation>Aucun produit enregistré</translation>
+    </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
         <translation>Aide et assistance</translation>

@@ -539,6 +539,42 @@
         <source>No product data to save</source>
         <translation>Brak danych produktu do zapisania</translation>
     </message>
+    <message id="duplicate_product_title">
+        <source>Product already exists</source>
+        <translation>Produkt już istnieje</translation>
+    </message>
+    <message id="duplicate_product_same_sku">
+        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
+        <translation>„{existing}” już istnieje z kodem SKU {sku}. Czy mimo to zapisać „{product}” jako nowy produkt?</translation>
+    </message>
+    <message id="duplicate_product_same_name">
+        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
+        <translation>Produkt o nazwie „{existing}” już istnieje. Czy mimo to zapisać „{product}” jako nowy produkt?</translation>
+    </message>
+    <message id="save_anyway">
+        <source>Save anyway</source>
+        <translation>Zapisz mimo to</translation>
+    </message>
+    <message id="skip_duplicate">
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message id="skip_all_duplicates">
+        <source>Skip all duplicates</source>
+        <translation>Pomiń wszystkie duplikaty</translation>
+    </message>
+    <message id="duplicate_skipped">
+        <source>Not saved: the product stays in the list</source>
+        <translation>Nie zapisano: produkt pozostaje na liście</translation>
+    </message>
+    <message id="duplicates_skipped_count">
+        <source>Skipped as already existing: {count} (they remain in the list)</source>
+        <translation>Pominięte jako już istniejące: {count} (pozostają na liście)</translation>
+    </message>
+    <message id="no_product_saved">
+        <source>No product saved</source>
+        <translation>Nie zapisano żadnego produktu</translation>
+    </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
         <translation>Pomoc i wsparcie</translation>

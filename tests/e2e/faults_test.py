@@ -219,11 +219,13 @@ class Faults(WorkspaceCase):
 
     # Saving a product
 
-    def save_through(self, app, table, fields, arrived):
+    def save_through(self, app, table, fields, arrived, looks_up=False):
         """Each case on its own product, typed by the user with a copied reference
         picked from the clipboard: a failed save keeps the product and the entry, and
         the save succeeds once the fault is lifted. `fields` names the form's name,
-        price and reference fields; `arrived` finds a saved product at its destination."""
+        price and reference fields; `arrived` finds a saved product at its destination.
+        A destination that `looks_up` products before a save says that it has the
+        product when it kept it although its answer failed; the user saves it anyway."""
         name_field, price_field, reference_field = fields
         for number, case in enumerate(table, start=1):
             with self.within(case):
@@ -246,6 +248,9 @@ class Faults(WorkspaceCase):
 
                 self.heal()
                 app.click(app.find("push button", "Clip"))
+                if looks_up and case.fault is not DROPS:
+                    app.find("label", "Product already exists", timeout=60)
+                    app.click(app.find("push button", "Save anyway"))
                 app.find("label", SAVED, timeout=60)
                 self.close_popup(app, SAVED)
                 arrived(product, reference)
@@ -306,7 +311,7 @@ class Faults(WorkspaceCase):
 
         refused = re.compile(r"Error during JSON-RPC call: \w")
         self.save_through(app, cases("product", "/odoo/jsonrpc", SERVICE_LIMIT, refused),
-                          ("Product Name", None, "Internal Reference"), arrived)
+                          ("Product Name", None, "Internal Reference"), arrived, looks_up=True)
 
     def test_saving_to_the_shopify_store(self):
         app = self.start(CORNER_SHOP, remember=True)
@@ -320,7 +325,7 @@ class Faults(WorkspaceCase):
 
         refused = re.compile(r"HTTP 500|API call failed: \w|The store timed out")
         self.save_through(app, cases("product", STORE_PRODUCTS, STORE_LIMIT, refused),
-                          ("Title", "Price", "SKU"), arrived)
+                          ("Title", "Price", "SKU"), arrived, looks_up=True)
 
     # Support tickets
 

@@ -2,8 +2,10 @@
 taken from the clipboard, fetched, fills the product form, and the product is saved
 to the company's Odoo database, its Shopify store or the Trovique service."""
 
+import json
 import re
 import unittest
+import urllib.request
 
 from app_session import wait_for
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
@@ -63,6 +65,58 @@ class Workspace(WorkspaceCase):
         wait_for("the used entry to go", lambda: app.is_gone(None, "TB-WAL-02-OILED"))
         app.find("push button", self.fetch_button(address))
         app.stay_alive(3)
+
+    def odoo_call(self, path, params):
+        """One JSON-RPC call to the stand-in's Odoo, as another Odoo client makes it."""
+        request = urllib.request.Request(
+            f"{self.standin.url}/odoo{path}", method="POST",
+            data=json.dumps({"jsonrpc": "2.0", "method": "call", "params": params,
+                             "id": 1}).encode(),
+            headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request) as answer:
+            return json.load(answer)["result"]
+
+    def test_a_product_the_odoo_database_has_already_is_asked_about(self):
+        # Someone entered the table in Odoo before, under another name.
+        uid = self.odoo_call("/web/session/authenticate",
+                             {"db": "demo", "login": ADMIN[0], "password": ADMIN[1]})["uid"]
+        self.odoo_call("/jsonrpc", {"service": "object", "method": "execute_kw", "args": [
+            "demo", uid, ADMIN[1], "product.template", "create",
+            [{"name": "Walnut Table, round", "default_code": "TB-WAL-02"}]]})
+
+        def tables():
+            return [record for record in self.received("odoo/product.template")
+                    if record.get("default_code") == "TB-WAL-02"]
+
+        app = self.start(ADMIN, remember=True)
+        app.fill(app.find("text", "Username"), ADMIN[0])
+        app.fill(app.find("password text", "Password"), ADMIN[1])
+        app.click(app.find("push button", "Connect to CRM"))
+        self.fetch(app, "walnut-table", "Product Name", "Walnut Side Table")
+        reference = app.find("text", "Internal Reference")
+        app.fill(reference, "TB-WAL-02")
+        wait_for("the reference in the field", lambda: app.text_of(reference) == "TB-WAL-02")
+
+        app.click(app.find("push button", "Clip"))
+        app.find("label", "Product already exists", timeout=60)
+        app.find("label", re.compile("“Walnut Table, round” already exists with the SKU "
+                                     "TB-WAL-02. Save “Walnut Side Table” anyway"))
+        app.find("push button", "Skip")
+        self.desktop.screenshot("duplicate-question")
+        app.click(app.find("push button", "Skip"))
+        app.find("label", "Not saved: the product stays in the list")
+        self.assertEqual(app.text_of(app.find("text", "Product Name")), "Walnut Side Table")
+        self.assertEqual(len(tables()), 1, "nothing new in Odoo")
+
+        # The keyboard answers too: "Skip" has the focus, "Save anyway" lies before it.
+        app.click(app.find("push button", "Clip"))
+        app.find("label", "Product already exists", timeout=60)
+        app.key("shift+Tab", "space")
+        self.arrived("the product in Odoo", "odoo/product.template",
+                     lambda record: record.get("name") == "Walnut Side Table"
+                     and record.get("default_code") == "TB-WAL-02")
+        app.find("label", "Product saved successfully")
+        app.check_healthy()
 
     def test_a_product_goes_to_the_companys_shopify_store(self):
         app = self.start(CORNER_SHOP, remember=True)

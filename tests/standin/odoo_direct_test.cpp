@@ -148,6 +148,67 @@ TEST_F(OdooDirect, FailuresBecomeErrorTexts) {
     EXPECT_FALSE(service->isSignedIn());
 }
 
+// Before a save, the product is looked for by its internal reference, or without one
+// by its exact name, with Odoo's search_read.
+TEST_F(OdooDirect, FindsAnExistingTemplateBySkuElseByName) {
+    auto service = odoo();
+    runTask(
+        service->createApiKey(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1")));
+    OdooDirectRepository repository(service);
+    server->odoo().create(QStringLiteral("demo"), QStringLiteral("product.template"),
+                          Json{{"name", "Oak Stool"}, {"default_code", "ST-OAK-7"}});
+    server->odoo().create(QStringLiteral("demo"), QStringLiteral("product.template"),
+                          Json{{"name", "Jute Rug & Mat"}});
+    const struct {
+        const char* values;
+        std::optional<ExistingProduct> found;
+    } cases[] = {
+        {R"({"name": "Stool, oiled", "default_code": "ST-OAK-7"})",
+         ExistingProduct{"Oak Stool", "ST-OAK-7"}},
+        {R"({"name": "Jute Rug & Mat"})", ExistingProduct{"Jute Rug & Mat", ""}},
+        {R"({"name": "Jute Rug & Mat", "default_code": "  "})",
+         ExistingProduct{"Jute Rug & Mat", ""}},
+        // A reference of its own decides: the same name elsewhere is no duplicate.
+        {R"({"name": "Oak Stool", "default_code": "ST-OAK-8"})", std::nullopt},
+        {R"({"name": "jute rug & mat"})", std::nullopt},
+        {R"({"name": "Jute Rug"})", std::nullopt},
+        {R"({"list_price": 3.5})", std::nullopt},
+    };
+    for (const auto& row : cases) {
+        RecordingScreenContext context;
+        const auto found =
+            runTask(repository.findExistingProduct(Json::parse(row.values), {}, context));
+        EXPECT_EQ(found.has_value(), row.found.has_value()) << row.values;
+        if (found && row.found) {
+            EXPECT_EQ(found->name, row.found->name) << row.values;
+            EXPECT_EQ(found->sku, row.found->sku) << row.values;
+        }
+        EXPECT_FALSE(context.progressOpen) << row.values;
+    }
+
+    // Odoo's answer to search_read: the records with the fields asked for.
+    const Json read = runTask(service->searchRead(
+        QStringLiteral("product.template"), Json::parse(R"([["default_code", "=", "ST-OAK-7"]])"),
+        {QStringLiteral("name"), QStringLiteral("barcode")}, 5, std::chrono::seconds(5)));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].value("name", ""), "Oak Stool");
+    EXPECT_EQ(read[0]["barcode"], false);
+    EXPECT_FALSE(read[0].contains("default_code"));
+
+    // A look-up that cannot be made throws, with the progress dialog closed.
+    server->setFault(QStringLiteral("/odoo/jsonrpc"), {.status = 502});
+    RecordingScreenContext context;
+    EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Oak Stool"})"), {},
+                                                        context)),
+                 Failure);
+    server->setFault(QStringLiteral("/odoo/jsonrpc"), {});
+    EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
+    runTask(repository.logout());
+    EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Oak Stool"})"), {},
+                                                        context)),
+                 Failure);
+}
+
 } // namespace
 
 namespace {

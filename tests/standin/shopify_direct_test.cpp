@@ -105,6 +105,67 @@ TEST_F(ShopifyDirect, ProductsWithOptionsVariantsAndAPicture) {
               "Error: ShopifyApiException: Not authenticated. Please login first.");
 }
 
+// Before a save, the store is searched for a variant with one of the SKUs the product
+// would have, or without SKUs for a product of the same title: the listing filtered by
+// title, or read a page at a time by ascending id.
+TEST_F(ShopifyDirect, FindsAnExistingProductBySkuElseByTitle) {
+    ShopifyDirectRepository repository(store(connect()));
+    RecordingScreenContext context;
+    const Json made = runTask(repository.createProduct(
+        Json::parse(R"({"name": "Felt hat", "default_code": "FH"})"),
+        {{QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("M")}}}, context));
+    ASSERT_TRUE(made.is_number_integer()) << made.dump();
+    // More products than one page holds, then the one with the SKU looked for.
+    for (int i = 0; i < ShopifyDirectRepository::pageSize + 10; ++i)
+        server->records().add(
+            QStringLiteral("shopify-products"), shop, QString(),
+            Json{{"title", "Filler"},
+                 {"variants", Json::array({Json{{"sku", "FILL-" + std::to_string(i)}}})}},
+            0);
+    runTask(
+        repository.createProduct(Json::parse(R"({"name": "Wool & Silk + Scarf"})"), {}, context));
+    runTask(repository.createProduct(Json::parse(R"({"name": "Late belt", "sku": "LB-1"})"), {},
+                                     context));
+    const struct {
+        const char* values;
+        Attributes attributes;
+        std::optional<ExistingProduct> found;
+    } cases[] = {
+        {R"({"name": "Hat", "default_code": "FH"})",
+         {{QStringLiteral("Size"), {QStringLiteral("L"), QStringLiteral("M")}}},
+         ExistingProduct{"Felt hat", "FH-1"}},
+        {R"({"name": "Hat", "default_code": "FH-2"})", {}, ExistingProduct{"Felt hat", "FH-2"}},
+        {R"({"title": "Belt", "variants[0].sku": "LB-1"})",
+         {},
+         ExistingProduct{"Late belt", "LB-1"}},
+        {R"({"name": "Wool & Silk + Scarf"})", {}, ExistingProduct{"Wool & Silk + Scarf", ""}},
+        {R"({"name": "Wool & Silk"})", {}, std::nullopt},
+        // A SKU of its own decides: the same title elsewhere is no duplicate.
+        {R"({"name": "Felt hat", "default_code": "FH"})", {}, std::nullopt},
+        {R"({"list_price": 3})", {}, std::nullopt},
+    };
+    for (const auto& row : cases) {
+        context.events.clear();
+        const auto found = runTask(
+            repository.findExistingProduct(Json::parse(row.values), row.attributes, context));
+        EXPECT_EQ(found.has_value(), row.found.has_value()) << row.values;
+        if (found && row.found) {
+            EXPECT_EQ(found->name, row.found->name) << row.values;
+            EXPECT_EQ(found->sku, row.found->sku) << row.values;
+        }
+        EXPECT_FALSE(context.progressOpen) << row.values;
+    }
+
+    server->setFault(QStringLiteral("/shopify/%1/admin/api/2024-01/products.json").arg(shop),
+                     {.malformed = true});
+    context.events.clear();
+    EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Felt hat"})"), {},
+                                                        context)),
+                 ShopifyApiException);
+    server->setFault(QStringLiteral("/shopify/%1/admin/api/2024-01/products.json").arg(shop), {});
+    EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
+}
+
 TEST_F(ShopifyDirect, SaveAllKeepsTheProductShopifyRefused) {
     SecureStorageService storage(this->StandinTest::store);
     ProductViewModel model(client, Json::parse(R"({"name": {"type": "char"}, "list_price":

@@ -2,11 +2,16 @@
 
 #include "core/ports/screen_context.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 // A screen context that writes down what was shown, in order: "progress" (or
 // "progress: <message>"),
-// "close progress", "popup: <title>", "notice: <message>".
+// "close progress", "popup: <title>", "notice: <message>", "ask: <title>"; questions
+// get the prepared answers in turn (nothing once they run out).
 class RecordingScreenContext : public ScreenContext {
 public:
     bool isAlive() const override { return alive; }
@@ -29,10 +34,27 @@ public:
         lastColour = background;
     }
 
-    QString translate(const QString& key) const override { return key; }
+    QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
+                                              QStringList choices) override {
+        events << QStringLiteral("ask: ") + title;
+        lastMessage = message;
+        lastChoices = choices;
+        std::optional<int> answer;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.erase(answers.begin());
+        }
+        co_return answer;
+    }
+
+    // The key itself, unless a text is prepared for it.
+    QString translate(const QString& key) const override { return texts.value(key, key); }
 
     QStringList events;
     QString lastMessage;
+    QStringList lastChoices;
+    std::vector<std::optional<int>> answers;
+    QHash<QString, QString> texts;
     Argb lastColour = 0;
     bool progressOpen = false;
     bool alive = true;

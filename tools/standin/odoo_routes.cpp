@@ -1,6 +1,7 @@
 // Odoo's JSON-RPC for the demo company's database (at {stand-in}/odoo): sign-in with
-// an account's email and password, and execute_kw on product templates, attributes,
-// their values and attribute lines. Failures come in Odoo's error shape.
+// an account's email and password, and execute_kw (search, search_read, create) on
+// product templates, attributes, their values and attribute lines. Failures come in
+// Odoo's error shape.
 
 #include "http_replies.h"
 #include "password_hash.h"
@@ -36,6 +37,11 @@ bool validDomain(const Json& domain) {
         return condition.is_array() && condition.size() == 3 && condition[0].is_string() &&
                condition[1] == "=";
     });
+}
+
+bool validFields(const Json& fields) {
+    return fields.is_array() && std::all_of(fields.begin(), fields.end(),
+                                            [](const Json& field) { return field.is_string(); });
 }
 
 // Why a new record's values are refused, or nothing.
@@ -151,6 +157,23 @@ void StandinServer::addOdooRoutes() {
             if (callArgs.empty() || !validDomain(callArgs[0]))
                 return odooError(id, "builtins.ValueError", QStringLiteral("Invalid domain"));
             return odooResult(id, odoo_.search(database, model, callArgs[0]));
+        }
+        if (method == QLatin1String("search_read")) {
+            const Json kwargs = args.size() > 6 && args[6].is_object() ? args[6] : Json::object();
+            const Json domain = kwargs.contains("domain") ? kwargs["domain"]
+                                : callArgs.empty()        ? Json::array()
+                                                          : callArgs[0];
+            const Json fields = kwargs.contains("fields") ? kwargs["fields"]
+                                : callArgs.size() > 1     ? callArgs[1]
+                                                          : Json::array();
+            const Json limit = kwargs.value("limit", Json(0));
+            if (!validDomain(domain) || !validFields(fields) || !limit.is_number_unsigned())
+                return odooError(id, "builtins.ValueError",
+                                 QStringLiteral("search_read expects a domain, field names and a "
+                                                "limit"));
+            return odooResult(id, odoo_.searchRead(database, model, domain,
+                                                   fields.get<std::vector<std::string>>(),
+                                                   limit.get<size_t>()));
         }
         if (method == QLatin1String("create") && model != QLatin1String("res.users")) {
             if (callArgs.empty() || !callArgs[0].is_object())

@@ -2,6 +2,8 @@
 
 #include "password_hash.h"
 
+#include <algorithm>
+
 OdooStore::OdooStore(const SqliteDatabase& db)
     : db_(db) {
     db_.run(QStringLiteral("CREATE TABLE IF NOT EXISTS odoo_records (id INTEGER PRIMARY KEY,"
@@ -26,25 +28,44 @@ std::optional<qint64> OdooStore::signIn(const QString& database, const QString& 
     return query.value(0).toLongLong();
 }
 
+namespace {
+
+// Whether the record's fields equal every condition's value.
+bool matches(const Json& record, const Json& domain) {
+    return std::all_of(domain.begin(), domain.end(), [&record](const Json& condition) {
+        return record.value(condition[0].get<std::string>(), Json()) == condition[2];
+    });
+}
+
+} // namespace
+
 Json OdooStore::search(const QString& database, const QString& model, const Json& domain) const {
-    QSqlQuery query =
-        db_.run(QStringLiteral("SELECT id, fields FROM odoo_records WHERE database = ? AND "
-                               "model = ? ORDER BY id"),
-                {database, model});
     Json ids = Json::array();
-    while (query.next()) {
-        const Json fields = Json::parse(query.value(1).toString().toStdString());
-        bool matches = true;
-        for (const Json& condition : domain) {
-            const std::string field = condition[0].get<std::string>();
-            const Json value =
-                field == "id" ? Json(query.value(0).toLongLong()) : fields.value(field, Json());
-            matches = matches && value == condition[2];
-        }
-        if (matches)
-            ids.push_back(query.value(0).toLongLong());
+    for (const Json& record : list(database, model)) {
+        if (matches(record, domain))
+            ids.push_back(record["id"]);
     }
     return ids;
+}
+
+Json OdooStore::searchRead(const QString& database, const QString& model, const Json& domain,
+                           const std::vector<std::string>& fields, size_t limit) const {
+    Json found = Json::array();
+    for (const Json& record : list(database, model)) {
+        if (!matches(record, domain))
+            continue;
+        if (fields.empty()) {
+            found.push_back(record);
+        } else {
+            Json read{{"id", record["id"]}};
+            for (const std::string& field : fields)
+                read[field] = record.value(field, Json(false));
+            found.push_back(std::move(read));
+        }
+        if (limit > 0 && found.size() == limit)
+            break;
+    }
+    return found;
 }
 
 qint64 OdooStore::create(const QString& database, const QString& model, const Json& values) {

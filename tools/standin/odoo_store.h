@@ -4,6 +4,8 @@
 #include "sqlite_database.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // The records of the stand-in's Odoo databases, one per company: product templates,
 // attributes, their values and attribute lines, kept as JSON per record.
@@ -17,6 +19,10 @@ public:
                                  const QString& password) const;
     // The ids of the model's records whose fields equal the domain's values.
     Json search(const QString& database, const QString& model, const Json& domain) const;
+    // [{"id", ...fields}] of the model's records that match the domain, at most `limit`
+    // of them (0: all); every field when none is named, false for a field a record lacks.
+    Json searchRead(const QString& database, const QString& model, const Json& domain,
+                    const std::vector<std::string>& fields, size_t limit) const;
     qint64 create(const QString& database, const QString& model, const Json& values);
     bool exists(const QString& database, const QString& model, qint64 id) const;
     // [{"id", ...values}] of a model, for tests.

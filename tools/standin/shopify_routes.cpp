@@ -44,6 +44,37 @@ Json productProblems(const Json& product) {
     return problems;
 }
 
+constexpr qint64 firstProductId = 7'000'000'000;
+constexpr qint64 firstVariantId = 8'000'000'000;
+
+// A kept product as the store shows it: its id, and an id for each variant.
+Json storedProduct(const Json& record) {
+    Json product = record["body"];
+    const qint64 id = firstProductId + record["id"].get<qint64>();
+    product["id"] = id;
+    if (!product.contains("variants") || !product["variants"].is_array())
+        return product;
+    qint64 number = 0;
+    for (Json& variant : product["variants"]) {
+        variant["id"] = firstVariantId + record["id"].get<qint64>() * 1000 + number++;
+        variant["product_id"] = id;
+    }
+    return product;
+}
+
+// Only the named top-level fields of a product (all without a list).
+Json onlyFields(const Json& product, const QString& fields) {
+    if (fields.isEmpty())
+        return product;
+    Json kept = Json::object();
+    for (const QString& field : fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const std::string key = field.trimmed().toStdString();
+        if (product.contains(key))
+            kept[key] = product[key];
+    }
+    return kept;
+}
+
 } // namespace
 
 void StandinServer::addShopifyRoutes() {
@@ -98,7 +129,46 @@ void StandinServer::addShopifyRoutes() {
               const qint64 id =
                   records_.add(QStringLiteral("shopify-products"), shop, QString(), product, now());
               Json created = product;
-              created["id"] = 7'000'000'000 + id;
+              created["id"] = firstProductId + id;
               return json(Json{{"product", created}}, Status::Created);
+          });
+    // The listing by ascending id: title (an exact title), since_id, limit (50 unless
+    // named, at most 250) and fields, as the store takes them.
+    serve("/shopify/<arg>/admin/api/2024-01/products.json", Method::Get,
+          [this, tokenFits, wrongToken](const QString& shop, const QHttpServerRequest& request) {
+              if (!tokenFits(shop, request))
+                  return wrongToken();
+              const QUrlQuery query = request.query();
+              const auto value = [&query](const char* name) {
+                  return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
+              };
+              bool numbers = true;
+              const auto number = [&numbers, &value](const char* name, qint64 otherwise) {
+                  if (value(name).isEmpty())
+                      return otherwise;
+                  bool ok = false;
+                  const qint64 read = value(name).toLongLong(&ok);
+                  numbers = numbers && ok;
+                  return read;
+              };
+              const qint64 since = number("since_id", 0);
+              const qint64 limit = number("limit", 50);
+              if (!numbers || limit < 1 || limit > 250)
+                  return shopifyErrors(Status::BadRequest,
+                                       Json{{"limit", "must be a number from 1 to 250"}});
+              Json products = Json::array();
+              for (const Json& record : records_.list(QStringLiteral("shopify-products"))) {
+                  if (record["companyId"] != shop.toStdString())
+                      continue;
+                  const Json product = storedProduct(record);
+                  if (product["id"].get<qint64>() <= since ||
+                      (query.hasQueryItem(QStringLiteral("title")) &&
+                       product.value("title", std::string()) != value("title").toStdString()))
+                      continue;
+                  products.push_back(onlyFields(product, value("fields")));
+                  if (qint64(products.size()) == limit)
+                      break;
+              }
+              return json(Json{{"products", std::move(products)}});
           });
 }

@@ -62,6 +62,14 @@ Json domainEquals(const char* field, const Json& value) {
     return Json::array({field, "=", value});
 }
 
+// A text value that is not blank, or nothing.
+std::optional<std::string> filledText(const Json& values, const char* key) {
+    const Json value = values.value(key, Json());
+    if (!value.is_string() || QString::fromStdString(value.get<std::string>()).trimmed().isEmpty())
+        return std::nullopt;
+    return value.get<std::string>();
+}
+
 } // namespace
 
 OdooDirectRepository::OdooDirectRepository(std::shared_ptr<OdooDirectService> service)
@@ -93,6 +101,36 @@ QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attribut
     if (failure)
         co_return Json(QStringLiteral("Error: %1").arg(*failure).toStdString());
     co_return Json(templateId);
+}
+
+QCoro::Task<std::optional<ExistingProduct>>
+OdooDirectRepository::findExistingProduct(Json productData, Attributes, ScreenContext& context) {
+    const std::optional<std::string> sku = filledText(productData, "default_code");
+    const std::optional<std::string> name = filledText(productData, "name");
+    if (!sku && !name)
+        co_return std::nullopt;
+    Json domain =
+        Json::array({sku ? domainEquals("default_code", *sku) : domainEquals("name", *name)});
+    QStringList fields(QStringLiteral("name"));
+    context.showProgress(QString());
+    Json records;
+    std::exception_ptr failure;
+    try {
+        records =
+            co_await service_->searchRead(QStringLiteral("product.template"), std::move(domain),
+                                          std::move(fields), 1, lookUpTimeLimit);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    context.closeProgress();
+    if (failure)
+        std::rethrow_exception(failure);
+    if (records.empty() || !records[0].is_object())
+        co_return std::nullopt;
+    const Json found = records[0].value("name", Json());
+    co_return ExistingProduct{found.is_string() ? QString::fromStdString(found.get<std::string>())
+                                                : QString(),
+                              sku ? QString::fromStdString(*sku) : QString()};
 }
 
 QCoro::Task<> OdooDirectRepository::createProductAttributes(qint64 templateId,

@@ -16,6 +16,9 @@ public:
     // The new template's id, or "Error: ..." when the template could not be made.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
                                     ScreenContext& context) override;
+    // A product template with the same internal reference, or without one the same name.
+    QCoro::Task<std::optional<ExistingProduct>>
+    findExistingProduct(Json productData, Attributes attributes, ScreenContext& context) override;
     // Every value but null and empty texts; "detailed_type" always.
     Json filterProduct(const Json& values) const override;
     QCoro::Task<> logout() override;

@@ -70,10 +70,10 @@ void OdooDirectService::clearCredentials() {
     uid_.reset();
 }
 
-QCoro::Task<Json> OdooDirectService::jsonRpcCall(Json params) {
+QCoro::Task<Json> OdooDirectService::jsonRpcCall(Json params, HttpClient& through) {
     try {
         const HttpResponse response =
-            co_await post(client(), QStringLiteral("/jsonrpc"), rpcBody(std::move(params)));
+            co_await post(through, QStringLiteral("/jsonrpc"), rpcBody(std::move(params)));
         if (response.status != 200)
             throw Failure(QStringLiteral("HTTP error! Status: %1").arg(response.status));
         if (!response.body.is_object())
@@ -99,12 +99,15 @@ Json OdooDirectService::executeParams(const QString& model, const QString& metho
                               kwargs.is_null() ? Json::object() : std::move(kwargs)})}};
 }
 
-QCoro::Task<Json> OdooDirectService::execute(QString model, QString method, Json args,
-                                             Json kwargs) {
+QCoro::Task<Json> OdooDirectService::execute(QString model, QString method, Json args, Json kwargs,
+                                             std::optional<std::chrono::milliseconds> limit) {
     if (!isSignedIn())
         throw Failure(QStringLiteral("Not authenticated. Please login first."));
-    co_return co_await jsonRpcCall(
-        executeParams(model, method, std::move(args), std::move(kwargs)));
+    Json params = executeParams(model, method, std::move(args), std::move(kwargs));
+    if (!limit)
+        co_return co_await jsonRpcCall(std::move(params), client());
+    HttpClient limited(network_, QUrl(url_), *limit);
+    co_return co_await jsonRpcCall(std::move(params), limited);
 }
 
 QCoro::Task<std::vector<qint64>> OdooDirectService::search(QString model, Json domain) {
@@ -124,6 +127,21 @@ QCoro::Task<qint64> OdooDirectService::create(QString model, Json values) {
     const Json result =
         co_await execute(std::move(model), QStringLiteral("create"), std::move(args));
     co_return toWholeNumber(result);
+}
+
+QCoro::Task<Json> OdooDirectService::searchRead(QString model, Json domain, QStringList fields,
+                                                int limit, std::chrono::milliseconds within) {
+    Json names = Json::array();
+    for (const QString& field : fields)
+        names.push_back(field.toStdString());
+    Json args = Json::array({std::move(domain)});
+    Json kwargs{{"fields", std::move(names)}, {"limit", limit}};
+    Json records = co_await execute(std::move(model), QStringLiteral("search_read"),
+                                    std::move(args), std::move(kwargs), within);
+    if (!records.is_array())
+        throw Failure(QStringLiteral("Odoo answered %1 where records were expected")
+                          .arg(QString::fromStdString(records.dump())));
+    co_return records;
 }
 
 QCoro::Task<bool> OdooDirectService::validateCredentials() {

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <memory>
@@ -41,13 +42,18 @@ public:
     QCoro::Task<std::pair<QString, QString>> createApiKey(QString login, QString password);
     QCoro::Task<bool> validateCredentials();
     QCoro::Task<CredentialCheck> checkCredentials();
-    QCoro::Task<Json> execute(QString model, QString method, Json args, Json kwargs = nullptr);
+    // A model call; within `limit` instead of the service's time limit, when given.
+    QCoro::Task<Json> execute(QString model, QString method, Json args, Json kwargs = nullptr,
+                              std::optional<std::chrono::milliseconds> limit = std::nullopt);
     QCoro::Task<std::vector<qint64>> search(QString model, Json domain);
     QCoro::Task<qint64> create(QString model, Json values);
+    // At most `limit` records matching the domain, each with its id and the fields named.
+    QCoro::Task<Json> searchRead(QString model, Json domain, QStringList fields, int limit,
+                                 std::chrono::milliseconds within);
 
 private:
     Json executeParams(const QString& model, const QString& method, Json args, Json kwargs) const;
-    QCoro::Task<Json> jsonRpcCall(Json params);
+    QCoro::Task<Json> jsonRpcCall(Json params, HttpClient& through);
     HttpClient& client();
 
     QNetworkAccessManager& network_;

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -60,7 +61,10 @@ QString ShopifyDirectService::baseUrl() const {
         QStringLiteral("https://%1/admin/api/%2").arg(shopDomain_, apiVersion_));
 }
 
-QCoro::Task<Json> ShopifyDirectService::restCall(QString method, QString path, Json body) {
+QCoro::Task<Json>
+ShopifyDirectService::restCall(QString method, QString path, Json body,
+                               std::optional<std::chrono::milliseconds> timeLimit) {
+    const std::chrono::milliseconds limit = timeLimit.value_or(timeLimit_);
     if (!accessToken_)
         throw ShopifyApiException(QStringLiteral("Not authenticated. Please login first."));
     try {
@@ -70,7 +74,7 @@ QCoro::Task<Json> ShopifyDirectService::restCall(QString method, QString path, J
         QNetworkRequest request(QUrl(baseUrl() + path));
         request.setRawHeader("Content-Type", "application/json");
         request.setRawHeader("X-Shopify-Access-Token", accessToken_->toUtf8());
-        request.setTransferTimeout(int(timeLimit_.count()));
+        request.setTransferTimeout(int(limit.count()));
         QByteArray payload;
         if (!body.is_null() && (verb == "POST" || verb == "PUT"))
             payload = QByteArray::fromStdString(body.dump());
@@ -80,7 +84,7 @@ QCoro::Task<Json> ShopifyDirectService::restCall(QString method, QString path, J
         if (!status.isValid() && reply->error() == QNetworkReply::OperationCanceledError)
             throw ShopifyApiException(
                 QStringLiteral("The store timed out: no answer within %1 seconds")
-                    .arg(double(timeLimit_.count()) / 1000));
+                    .arg(double(limit.count()) / 1000));
         if (!status.isValid())
             throw Failure(reply->errorString());
         const QByteArray answer = reply->readAll();
@@ -140,4 +144,18 @@ QCoro::Task<qint64> ShopifyDirectService::createProduct(Json product) {
     if (!id.is_number_integer())
         throw ShopifyApiException(QStringLiteral("Invalid response: missing product ID"));
     co_return id.get<qint64>();
+}
+
+QCoro::Task<Json> ShopifyDirectService::listProducts(QList<std::pair<QString, QString>> filters,
+                                                     std::chrono::milliseconds timeLimit) {
+    QUrlQuery query;
+    for (const auto& [name, value] : filters)
+        query.addQueryItem(name, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    const Json answer = co_await restCall(
+        QStringLiteral("GET"),
+        QStringLiteral("/products.json?") + query.toString(QUrl::FullyEncoded), nullptr, timeLimit);
+    const Json products = answer.value("products", Json());
+    if (!products.is_array())
+        throw ShopifyApiException(QStringLiteral("Invalid response: missing products"));
+    co_return products;
 }

@@ -5,10 +5,12 @@
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 class QNetworkAccessManager;
 
@@ -46,13 +48,18 @@ public:
     void setAccessToken(std::optional<QString> token) { accessToken_ = std::move(token); }
     QString baseUrl() const;
 
-    // The answer's JSON object ({"success": true} for an empty body). Throws
-    // ShopifyApiException.
-    QCoro::Task<Json> restCall(QString method, QString path, Json body = nullptr);
+    // The answer's JSON object ({"success": true} for an empty body), within
+    // `timeLimit` when given, else the service's. Throws ShopifyApiException.
+    QCoro::Task<Json> restCall(QString method, QString path, Json body = nullptr,
+                               std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
     QCoro::Task<bool> validateCredentials();
     QCoro::Task<CredentialCheck> checkCredentials();
     // The new product's id.
     QCoro::Task<qint64> createProduct(Json product);
+    // One page of the store's products, by ascending id: the listing's filters
+    // (title, since_id, fields, limit) as query items.
+    QCoro::Task<Json> listProducts(QList<std::pair<QString, QString>> filters,
+                                   std::chrono::milliseconds timeLimit);
 
 private:
     QNetworkAccessManager& network_;

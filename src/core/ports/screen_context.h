@@ -2,11 +2,15 @@
 
 #include "core/theme/tonal_palette.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // What work below the screens may do to the screen that started it: show and close
-// the modal progress dialog, show a result popup or a floating notice, and ask
-// whether the screen is still shown.
+// the modal progress dialog, show a result popup or a floating notice, ask the user
+// a question, and ask whether the screen is still shown.
 class ScreenContext {
 public:
     enum class Icon { none, success, error, warning, info };
@@ -21,6 +25,10 @@ public:
     virtual void showPopup(const QString& title, const QString& message, Icon icon,
                            Argb colour) = 0;
     virtual void showNotice(const QString& message, Argb background, Icon icon = Icon::none) = 0;
+    // A question that only its buttons answer, one per choice in order (the last is the
+    // main one): the index of the choice, or nothing when the dialog went away unanswered.
+    virtual QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
+                                                      QStringList choices) = 0;
     // The text of a localization key in the screen's language.
     virtual QString translate(const QString& key) const = 0;
 };

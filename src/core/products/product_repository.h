@@ -7,7 +7,16 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
+#include <optional>
+
 class ScreenContext;
+
+// A product the destination already has, found by its SKU or else by its exact name.
+struct ExistingProduct {
+    QString name;
+    QString sku; // the SKU it was found by; empty when found by its name
+};
 
 // The destination refused credentials of its own (a store's token has expired):
 // they are to be asked for again, while the Trovique session stays as it is.
@@ -21,6 +30,9 @@ public:
 // direct Shopify connection.
 class ProductRepository {
 public:
+    // A look-up is a small read: a peer that does not answer it soon is left to the save.
+    static constexpr std::chrono::seconds lookUpTimeLimit{10};
+
     virtual ~ProductRepository() = default;
 
     // Creates one product from converted values and its attributes, showing the
@@ -28,6 +40,14 @@ public:
     // success; a failure is thrown, or (direct destinations) a text "Error: ...".
     virtual QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
                                             ScreenContext& context) = 0;
+    // The product the destination already has with the SKU of these converted values,
+    // or without a SKU with their exact name, showing the progress dialog meanwhile;
+    // throws when the destination could not be asked. Destinations that cannot look
+    // products up answer nothing.
+    virtual QCoro::Task<std::optional<ExistingProduct>>
+    findExistingProduct(Json /*productData*/, Attributes /*attributes*/, ScreenContext&) {
+        co_return std::nullopt;
+    }
     // The values this destination takes, in their order.
     virtual Json filterProduct(const Json& values) const = 0;
     Json processProductData(const Json& data, const Json& fieldSchema) const {

@@ -3,6 +3,7 @@
 
 #include "core/api/user_messages.h"
 #include "core/errors/failure.h"
+#include "core/logging/log.h"
 #include "core/net/request_error.h"
 #include "core/ports/screen_context.h"
 #include "core/storage/secure_storage_service.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr Argb green = 0xFF059669;
 constexpr Argb amber = 0xFFF59E0B;
 constexpr Argb red = 0xFFDC2626;
+constexpr Argb blue = 0xFF2563EB;
 
 bool present(const Json& values, const char* key) {
     return values.contains(key) && !values[key].is_null();
@@ -92,6 +94,49 @@ Outcome judgeInLoop(const Json& result) {
     return {};
 }
 
+enum class DuplicateChoice { save, skip, skipAll };
+
+// The product the destination already has like this one. A look-up that fails is
+// logged and counts as none: the save goes on and tells its own failure.
+QCoro::Task<std::optional<ExistingProduct>>
+findDuplicate(std::shared_ptr<ProductRepository> repository, Json converted, Attributes attributes,
+              ScreenContext& context) {
+    std::optional<ExistingProduct> existing;
+    try {
+        existing = co_await repository->findExistingProduct(std::move(converted),
+                                                            std::move(attributes), context);
+    } catch (...) {
+        qCWarning(logMain).noquote()
+            << "Could not look for the product at" << repository->className()
+            << "- saving it without the look-up:" << errorText(std::current_exception());
+    }
+    co_return existing;
+}
+
+// Whether a product that the destination has already goes again: the user decides;
+// a question dismissed unanswered, or a screen gone, skips.
+QCoro::Task<DuplicateChoice> askAboutDuplicate(ExistingProduct existing, QString label,
+                                               bool offerSkipAll, ScreenContext& context) {
+    if (!context.isAlive())
+        co_return DuplicateChoice::skip;
+    QString message =
+        context.translate(existing.sku.isEmpty() ? QStringLiteral("duplicate_product_same_name")
+                                                 : QStringLiteral("duplicate_product_same_sku"));
+    message.replace(QLatin1String("{sku}"), existing.sku)
+        .replace(QLatin1String("{existing}"), existing.name)
+        .replace(QLatin1String("{product}"), label);
+    QStringList choices;
+    if (offerSkipAll)
+        choices << context.translate(QStringLiteral("skip_all_duplicates"));
+    choices << context.translate(QStringLiteral("save_anyway"))
+            << context.translate(QStringLiteral("skip_duplicate"));
+    const std::optional<int> answer = co_await context.askChoice(
+        context.translate(QStringLiteral("duplicate_product_title")), message, choices);
+    if (offerSkipAll && answer == 0)
+        co_return DuplicateChoice::skipAll;
+    co_return answer == (offerSkipAll ? 1 : 0) ? DuplicateChoice::save : DuplicateChoice::skip;
+}
+
 QString plural(int count) {
     return count == 1 ? QString() : QStringLiteral("s");
 }
@@ -152,6 +197,18 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
         co_return;
     }
     const Json converted = repository_->processProductData(values, fieldSchema_);
+    const std::optional<ExistingProduct> existing =
+        co_await findDuplicate(repository_, converted, product.attributes, context);
+    if (existing) {
+        const DuplicateChoice choice =
+            co_await askAboutDuplicate(*existing, productName(product.values), false, context);
+        if (choice != DuplicateChoice::save) {
+            if (context.isAlive())
+                context.showNotice(context.translate(QStringLiteral("duplicate_skipped")), 0,
+                                   ScreenContext::Icon::info);
+            co_return;
+        }
+    }
     Outcome outcome;
     try {
         const Json result =
@@ -180,9 +237,11 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
 QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
     std::vector<size_t> saved;
     QStringList failures;
-    // No product is added or removed while the loop runs (the progress dialog holds the
-    // user), but values still arrive (a picture downloaded meanwhile): each product is
-    // read when its turn comes.
+    int skipped = 0;
+    bool skipDuplicates = false;
+    // No product is added or removed while the loop runs (the progress dialog or the
+    // question holds the user), but values still arrive (a picture downloaded
+    // meanwhile): each product is read when its turn comes.
     for (size_t index = 0; index < products_.size(); ++index) {
         const Product product = products_[index];
         const QString label = summaryLabel(product.values, index);
@@ -190,6 +249,18 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         if (values.empty())
             continue;
         const Json converted = repository_->processProductData(values, fieldSchema_);
+        const std::optional<ExistingProduct> existing =
+            co_await findDuplicate(repository_, converted, product.attributes, context);
+        if (existing) {
+            DuplicateChoice choice = DuplicateChoice::skip; // without asking after "skip all"
+            if (!skipDuplicates)
+                choice = co_await askAboutDuplicate(*existing, label, true, context);
+            skipDuplicates = skipDuplicates || choice == DuplicateChoice::skipAll;
+            if (choice != DuplicateChoice::save) {
+                ++skipped;
+                continue;
+            }
+        }
         Outcome outcome;
         try {
             const Json result =
@@ -223,27 +294,42 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         co_return;
     const int savedCount = int(saved.size());
     const int failedCount = int(failures.size());
+    // Products skipped as duplicates stay in the list; the summary counts them.
+    const QString skippedLine =
+        skipped == 0 ? QString()
+                     : context.translate(QStringLiteral("duplicates_skipped_count"))
+                           .replace(QLatin1String("{count}"), QString::number(skipped));
+    const QString skippedPart = skipped == 0 ? QString() : QLatin1Char('\n') + skippedLine;
     if (failedCount == 0 && savedCount > 0) {
-        context.showPopup(QStringLiteral("Success"),
-                          QStringLiteral("All %1 product%2 saved successfully!")
-                              .arg(savedCount)
-                              .arg(plural(savedCount)),
-                          ScreenContext::Icon::success, green);
+        const QString message = skipped == 0
+                                    ? QStringLiteral("All %1 product%2 saved successfully!")
+                                          .arg(savedCount)
+                                          .arg(plural(savedCount))
+                                    : QStringLiteral("%1 product%2 saved successfully.")
+                                              .arg(savedCount)
+                                              .arg(plural(savedCount)) +
+                                          skippedPart;
+        context.showPopup(QStringLiteral("Success"), message, ScreenContext::Icon::success, green);
     } else if (failedCount > 0 && savedCount > 0) {
         context.showPopup(QStringLiteral("Partial Success"),
                           QStringLiteral("%1 product%2 saved successfully.\n%3 failed:\n%4\n"
                                          "Failed products remain in the list.")
-                              .arg(savedCount)
-                              .arg(plural(savedCount))
-                              .arg(failedCount)
-                              .arg(failedDetails(failures)),
+                                  .arg(savedCount)
+                                  .arg(plural(savedCount))
+                                  .arg(failedCount)
+                                  .arg(failedDetails(failures)) +
+                              skippedPart,
                           ScreenContext::Icon::warning, amber);
     } else if (failedCount > 0) {
         context.showPopup(QStringLiteral("Error"),
                           QStringLiteral("Failed to save %1 product%2:\n%3")
-                              .arg(failedCount)
-                              .arg(plural(failedCount))
-                              .arg(failedDetails(failures)),
+                                  .arg(failedCount)
+                                  .arg(plural(failedCount))
+                                  .arg(failedDetails(failures)) +
+                              skippedPart,
                           ScreenContext::Icon::error, red);
+    } else if (skipped > 0) {
+        context.showPopup(context.translate(QStringLiteral("no_product_saved")), skippedLine,
+                          ScreenContext::Icon::info, blue);
     }
 }

@@ -1,5 +1,6 @@
 #include "widget_screen_context.h"
 
+#include "choice_dialog.h"
 #include "core/l10n/app_localizations.h"
 #include "loading_dialog.h"
 #include "notice.h"
@@ -41,6 +42,8 @@ void WidgetScreenContext::showProgress(const QString& message) {
 void WidgetScreenContext::closeProgress() {
     if (progress_)
         progress_->done(0);
+    // Gone in the next turn: a progress dialog asked for meanwhile is a new one.
+    progress_ = nullptr;
 }
 
 void WidgetScreenContext::showPopup(const QString& title, const QString& message, Icon icon,
@@ -52,6 +55,14 @@ void WidgetScreenContext::showPopup(const QString& title, const QString& message
 void WidgetScreenContext::showNotice(const QString& message, Argb background, Icon icon) {
     if (screen_)
         Notice::show(screen_, message, QColor::fromRgba(background), iconName(icon));
+}
+
+QCoro::Task<std::optional<int>> WidgetScreenContext::askChoice(QString title, QString message,
+                                                               QStringList choices) {
+    if (!screen_)
+        co_return std::nullopt;
+    Choice question{std::move(title), std::move(message), std::move(choices)};
+    co_return co_await ::askChoice(screen_, std::move(question));
 }
 
 QString WidgetScreenContext::translate(const QString& key) const {

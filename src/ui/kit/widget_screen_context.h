@@ -18,6 +18,8 @@ public:
     void closeProgress() override;
     void showPopup(const QString& title, const QString& message, Icon icon, Argb colour) override;
     void showNotice(const QString& message, Argb background, Icon icon) override;
+    QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
+                                              QStringList choices) override;
     QString translate(const QString& key) const override;
 
 private:

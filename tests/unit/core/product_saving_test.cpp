@@ -7,6 +7,7 @@
 #include "core/telemetry/error_reporting_service.h"
 #include "support/fake_app_info.h"
 #include "support/fake_secure_store.h"
+#include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/recording_screen_context.h"
 #include "support/run_task.h"
@@ -18,9 +19,21 @@
 
 namespace {
 
-// A destination that answers each product (by name) as told: a result, or a throw.
+// A destination that answers each product (by name) as told: a result, or a throw;
+// and that already has the products named in `existing` (or fails to look them up).
 class ScriptedRepository : public ProductRepository {
 public:
+    QCoro::Task<std::optional<ExistingProduct>> findExistingProduct(Json productData, Attributes,
+                                                                    ScreenContext&) override {
+        const std::string name = productData.value("name", "");
+        lookedUp.push_back(name);
+        if (!existing.contains(name))
+            co_return std::nullopt;
+        if (existing[name] == "throw")
+            throw Failure(QStringLiteral("Connection refused"));
+        co_return ExistingProduct{QString::fromStdString(existing[name].get<std::string>()),
+                                  QStringLiteral("SKU-1")};
+    }
     QCoro::Task<Json> createProduct(Json productData, Attributes, ScreenContext&) override {
         const std::string name = productData.value("name", "");
         sent.push_back(name);
@@ -47,6 +60,8 @@ public:
     QString className() const override { return QStringLiteral("ScriptedRepository"); }
 
     Json answers = Json::object();
+    Json existing = Json::object(); // name → the name of the product found, or "throw"
+    std::vector<std::string> lookedUp;
     std::vector<std::string> sent;
     std::vector<Json> sentValues;
     std::function<void(const std::string&)> whileSending; // runs while a product is sent
@@ -228,6 +243,80 @@ TEST_F(Saving, SingleSave) {
     runTask(model->saveProduct(context));
     EXPECT_EQ(context.events.last(), QStringLiteral("notice: tooltip_no_product_data"));
     EXPECT_EQ(repository->sent.size(), before);
+}
+
+// The question's answers: 0 "Save anyway", 1 "Skip", nothing when dismissed.
+TEST_F(Saving, ASingleSaveOfAProductTheDestinationHasAsks) {
+    const struct {
+        std::optional<int> answer;
+        bool saved;
+    } cases[] = {{0, true}, {1, false}, {std::nullopt, false}};
+    context.texts.insert(QStringLiteral("duplicate_product_same_sku"),
+                         QStringLiteral("{existing} has {sku}: save {product}?"));
+    for (const auto& row : cases) {
+        model->clearAll();
+        fill({"A"});
+        repository->existing["A"] = "A (old)";
+        repository->sent.clear();
+        context.events.clear();
+        context.answers = {row.answer};
+        runTask(model->saveProduct(context));
+        EXPECT_EQ(context.events.first(), QStringLiteral("ask: duplicate_product_title"));
+        EXPECT_EQ(context.lastChoices, (QStringList{"save_anyway", "skip_duplicate"}));
+        EXPECT_EQ(repository->sent.size(), row.saved ? 1u : 0u);
+        EXPECT_EQ(remaining(), row.saved ? QStringList{"-"} : QStringList{"A"});
+        EXPECT_EQ(context.events.last(), row.saved ? QStringLiteral("popup: Success")
+                                                   : QStringLiteral("notice: duplicate_skipped"));
+    }
+    // The question names both products and the SKU it was found by.
+    context.events.clear();
+    context.answers = {1};
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(context.lastMessage, QStringLiteral("A (old) has SKU-1: save A?"));
+    EXPECT_EQ(remaining(), QStringList{"A"});
+}
+
+TEST_F(Saving, SaveAllAsksPerDuplicateUntilTheUserSkipsThemAll) {
+    context.texts.insert(QStringLiteral("duplicates_skipped_count"),
+                         QStringLiteral("Skipped: {count}"));
+    fill({"A", "B", "C", "D", "E"});
+    for (const char* name : {"B", "C", "D", "E"})
+        repository->existing[name] = std::string(name) + " (old)";
+    context.answers = {1, 0}; // B: save anyway; C: skip all duplicates
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(repository->lookedUp, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(repository->sent, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(context.lastChoices,
+              (QStringList{"skip_all_duplicates", "save_anyway", "skip_duplicate"}));
+    EXPECT_EQ(remaining(), (QStringList{"C", "D", "E"}));
+    EXPECT_EQ(context.events, (QStringList{"ask: duplicate_product_title",
+                                           "ask: duplicate_product_title", "popup: Success"}));
+    EXPECT_EQ(context.lastMessage, QStringLiteral("2 products saved successfully.\nSkipped: 3"));
+
+    // Only duplicates left, the first skipped alone, the next dismissed: nothing saved.
+    context.events.clear();
+    context.answers = {2};
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(remaining(), (QStringList{"C", "D", "E"}));
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: no_product_saved"));
+    EXPECT_EQ(context.lastMessage, QStringLiteral("Skipped: 3"));
+    EXPECT_EQ(context.events.count(QStringLiteral("ask: duplicate_product_title")), 3);
+}
+
+// A destination that cannot be asked must not stand in the way: the save goes on and
+// tells its own outcome.
+TEST_F(Saving, ALookUpThatFailsIsLoggedAndTheSaveGoesOn) {
+    LogCapture log;
+    fill({"A", "B"});
+    repository->existing["A"] = "throw";
+    repository->existing["B"] = "throw";
+    repository->answers["B"] = "Error: refused";
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(repository->sent, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(context.events, QStringList{"popup: Partial Success"});
+    EXPECT_EQ(remaining(), QStringList{"B"});
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("Connection refused")).size() == 2)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Saving, CredentialsThatAllowSaving) {
