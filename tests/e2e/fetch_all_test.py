@@ -27,7 +27,7 @@ class FetchAll(WorkspaceCase):
         for page in ["walnut-table", "plain-note", "linen-cushion"]:
             self.copy(app, page)
         # The page without data comes late: the dialog shows meanwhile.
-        self.hook("faults", {"path": "/shop/plain-note", "delayMs": 6000})
+        self.hook("faults", {"path": "/shop/plain-note", "delayMs": 7000})
         fetch_all = app.find("push button", "Fetch all 3 pages")
         self.desktop.screenshot("fetch_all-button")
         app.click(fetch_all)
@@ -48,7 +48,7 @@ class FetchAll(WorkspaceCase):
         self.hook("faults", method="DELETE")
         self.copy(app, "oak-chair")
         self.copy(app, "oak-chair?finish=black")
-        self.hook("faults", {"path": "/shop/oak-chair", "delayMs": 6000})
+        self.hook("faults", {"path": "/shop/oak-chair", "delayMs": 7000})
         app.click(app.find("push button", "Fetch all 2 pages"))
         app.find("label", "Fetching page 1 of 2")
         app.key("space")  # Cancel holds the focus

@@ -219,7 +219,9 @@ TEST_F(CrmSignIn, AStoreRefusingItsTokenOnSaveKeepsTheSessionAndTheProducts) {
     EXPECT_TRUE(products->hasExpiredCrmCredentials());
     EXPECT_FALSE(products->hasAuthError());
     EXPECT_EQ(products->currentProduct().values.value("title", Json()), "Walnut Side Table");
-    EXPECT_EQ(context.events, QStringList({"progress", "close progress"}));
+    // The look-up for a duplicate, refused as well, leaves the answer to the save.
+    EXPECT_EQ(context.events,
+              QStringList({"progress", "close progress", "progress", "close progress"}));
 
     runTask(crm_sign_in::forgetShopifyToken(locator));
     EXPECT_FALSE(locator.get<ShopifyDirectService>().accessToken());
