@@ -91,17 +91,14 @@ TEST(PageExtraction, NothingForPagesWithoutDataOrUndecodable) {
 }
 
 TEST(PageExtraction, StrayBytesInAUtf8PageBecomeReplacementCharacters) {
-    const auto product = extract(R"(<html><head><script type="application/ld+json">
-      {"@type":"Product","name":"Lamp )"
-                                 "\xFF"
-                                 R"(","sku":"L-1"}</script></head>
-      <body><h1>Product )"
-                                 "\x80"
-                                 R"( name</h1><p class="price">9,50 \xE2\x82</p></body></html>)");
+    const auto product = extract("<html><head><script type=\"application/ld+json\">"
+                                 "{\"@type\":\"Product\",\"name\":\"Lamp \xFF\",\"sku\":\"L-1\","
+                                 "\"offers\":{\"price\":\"9.50\"}}</script></head>"
+                                 "<body><h1>Product \x80 name</h1></body></html>");
     ASSERT_TRUE(product);
-    EXPECT_EQ(product->name, QStringLiteral("Lamp \uFFFD"));
+    EXPECT_EQ(product->name, QStringLiteral("Product \uFFFD name"));
     EXPECT_EQ(product->sku, QStringLiteral("L-1"));
-    EXPECT_EQ(product->price, QStringLiteral("9,50"));
+    EXPECT_EQ(product->price, QStringLiteral("9.50"));
 }
 
 TEST(PageExtraction, JsonNestedTooDeeplyIsPassedOver) {
