@@ -1,6 +1,7 @@
 #include "prompt.h"
 
 #include "ai_provider_exception.h"
+#include "extract/json_parsing.h"
 
 namespace prompt {
 
@@ -98,12 +99,15 @@ Json parseJsonResponse(const QString& answer) {
     if (open >= 0 && close >= 0 && open < close)
         text = text.mid(open, close - open + 1);
     try {
-        Json value = Json::parse(text.toStdString());
+        Json value = parseJson(text.toStdString());
         if (!value.is_object())
             throw AIProviderException(QStringLiteral("Failed to parse AI response as JSON"),
                                       QStringLiteral("the answer is not a JSON object"), false);
         return value;
     } catch (const Json::exception& error) {
+        throw AIProviderException(QStringLiteral("Failed to parse AI response as JSON"),
+                                  QString::fromUtf8(error.what()), false);
+    } catch (const JsonTooDeep& error) {
         throw AIProviderException(QStringLiteral("Failed to parse AI response as JSON"),
                                   QString::fromUtf8(error.what()), false);
     }

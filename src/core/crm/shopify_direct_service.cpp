@@ -1,5 +1,7 @@
 #include "shopify_direct_service.h"
 
+#include "extract/json_parsing.h"
+
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,7 +26,7 @@ QString writtenValue(const Json& value) {
 
 // Shopify's "errors": a text, or an object of field and messages.
 std::optional<QString> errorsText(const QByteArray& body) {
-    const Json json = Json::parse(body.toStdString(), nullptr, false);
+    const Json json = parseJsonOrDiscarded(body.toStdString());
     if (!json.is_object() || !json.contains("errors"))
         return std::nullopt;
     const Json& errors = json["errors"];
@@ -101,7 +103,13 @@ ShopifyDirectService::restCall(QString method, QString path, Json body,
                 errorsText(answer).value_or(QStringLiteral("HTTP %1").arg(code)), code);
         if (answer.trimmed().isEmpty())
             co_return Json{{"success", true}};
-        Json json = Json::parse(answer.toStdString(), nullptr, false);
+        // A text nested too deeply fails as it is; any other text that is not JSON is not
+        // an object either.
+        Json json;
+        try {
+            json = parseJson(answer.toStdString());
+        } catch (const Json::parse_error&) {
+        }
         if (!json.is_object())
             throw Failure(QStringLiteral("the answer is not a JSON object"));
         co_return json;

@@ -1,5 +1,6 @@
 #include "extraction_script.h"
 
+#include "extract/json_parsing.h"
 #include "extract/sites/site_selectors.h"
 #include "extract/structured/json_text.h"
 
@@ -123,10 +124,9 @@ QString listOr(const std::optional<QString>& list, const char* fallback) {
 
 Json answerObject(const QVariant& answer) {
     if (answer.typeId() == QMetaType::QString)
-        return Json::parse(answer.toString().toStdString(), nullptr, false);
+        return parseJsonOrDiscarded(answer.toString().toStdString());
     if (answer.typeId() == QMetaType::QVariantMap)
-        return Json::parse(QJsonDocument::fromVariant(answer).toJson().toStdString(), nullptr,
-                           false);
+        return parseJsonOrDiscarded(QJsonDocument::fromVariant(answer).toJson().toStdString());
     return Json();
 }
 

@@ -1,5 +1,6 @@
 #include "http_client.h"
 
+#include "extract/json_parsing.h"
 #include "request_error.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -11,11 +12,19 @@
 
 namespace {
 
-Json parseBody(const QByteArray& bytes) {
+Json parseBody(const QByteArray& bytes, const HttpRequest& request) {
     if (bytes.trimmed().isEmpty())
         return nullptr;
-    Json parsed = Json::parse(bytes.toStdString(), nullptr, false);
-    return parsed.is_discarded() ? Json(bytes.toStdString()) : parsed;
+    try {
+        return parseJson(bytes.toStdString());
+    } catch (const Json::parse_error&) {
+        return Json(bytes.toStdString());
+    } catch (const JsonTooDeep& refused) {
+        throw RequestError(RequestError::Kind::BadResponse,
+                           QStringLiteral("%1 %2: %3")
+                               .arg(QString::fromLatin1(request.method), request.path,
+                                    QString::fromUtf8(refused.what())));
+    }
 }
 
 RequestError::Kind kindOf(QNetworkReply::NetworkError error, bool timedOut, bool answered) {
@@ -108,7 +117,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
                                     : reply->errorString();
         throw RequestError(kindOf(reply->error(), timedOut, answered), message);
     }
-    HttpResponse response{status.toInt(), parseBody(reply->readAll())};
+    HttpResponse response{status.toInt(), parseBody(reply->readAll(), request)};
     if (response.status < 200 || response.status > 299) {
         throw RequestError(RequestError::Kind::BadResponse,
                            QStringLiteral("%1 %2 answered with status %3")

@@ -31,8 +31,8 @@ struct HttpResponse {
 };
 
 // JSON over HTTP(S) against one base URL, with an inactivity limit. A status
-// outside 200..299 or a failed exchange throws RequestError; TLS errors are never
-// ignored.
+// outside 200..299, a failed exchange or an answer nested too deeply to read throws
+// RequestError; TLS errors are never ignored.
 class HttpClient {
 public:
     HttpClient(QNetworkAccessManager& network, QUrl baseUrl,

@@ -1,6 +1,6 @@
 #include "site_selectors.h"
 
-#include "extract/json.h"
+#include "extract/json_parsing.h"
 #include "extract/text/text_rules.h"
 
 #include <QFile>
@@ -55,7 +55,7 @@ const SiteSelectorRegistry& SiteSelectorRegistry::builtIn() {
 }
 
 SiteSelectorRegistry SiteSelectorRegistry::fromJson(const QByteArray& json) {
-    const Json parsed = Json::parse(json.toStdString(), nullptr, false);
+    const Json parsed = parseJsonOrDiscarded(json.toStdString());
     if (!parsed.is_array())
         throw std::runtime_error("the retail site table is not a JSON list");
     std::vector<SiteSelectors> rows;

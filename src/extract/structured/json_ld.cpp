@@ -1,5 +1,6 @@
 #include "json_ld.h"
 
+#include "extract/json_parsing.h"
 #include "extract/rules/pictures.h"
 #include "extract/text/text_rules.h"
 #include "json_text.h"
@@ -197,7 +198,7 @@ std::optional<Json> nextJsonLdValue(const QString& html, qsizetype& from) {
         const QString text = trimmed(block->content);
         if (text.isEmpty())
             continue;
-        Json parsed = Json::parse(text.toStdString(), nullptr, false);
+        Json parsed = parseJsonOrDiscarded(text.toStdString());
         if (!parsed.is_discarded())
             return parsed;
     }

@@ -15,6 +15,25 @@ constexpr std::array<char16_t, 32> windows1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+DecodedPage fromUtf8(const QByteArray& bytes, QString text) {
+    return {std::move(text), bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes};
+}
+
+DecodedPage fromText(QString text) {
+    QByteArray utf8 = text.toUtf8();
+    return {std::move(text), std::move(utf8)};
+}
+
+// UTF-8 as browsers read it: each invalid sequence a U+FFFD replacement character.
+// The bytes go to the HTML parser as they are only when they were valid.
+DecodedPage decodeUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return fromText(std::move(text));
+    return fromUtf8(bytes, std::move(text));
+}
+
 QString decodeWindows1252(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
@@ -76,8 +95,6 @@ Known classify(const QString& label) {
 
 std::optional<QString> decodeAs(const QByteArray& bytes, const QString& label, Known kind) {
     switch (kind) {
-    case Known::Utf8:
-        return decodeStrict(bytes, QStringConverter::Utf8);
     case Known::Utf16LE:
         return decodeStrict(bytes, QStringConverter::Utf16LE);
     case Known::Utf16BE:
@@ -90,6 +107,7 @@ std::optional<QString> decodeAs(const QByteArray& bytes, const QString& label, K
         iconv_close(converter);
         return text;
     }
+    case Known::Utf8: // read by decodeUtf8, which never refuses
     case Known::Unknown:
         break;
     }
@@ -112,21 +130,14 @@ QString metaCharset(const QByteArray& body) {
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
-DecodedPage fromUtf8(const QByteArray& bytes, QString text) {
-    return {std::move(text), bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes};
-}
-
-DecodedPage fromText(QString text) {
-    QByteArray utf8 = text.toUtf8();
-    return {std::move(text), std::move(utf8)};
-}
-
 std::optional<DecodedPage> decodeDeclared(const QByteArray& body, const QString& label,
                                           Known kind) {
+    if (kind == Known::Utf8)
+        return decodeUtf8(body);
     auto text = decodeAs(body, label, kind);
     if (!text)
         return std::nullopt;
-    return kind == Known::Utf8 ? fromUtf8(body, std::move(*text)) : fromText(std::move(*text));
+    return fromText(std::move(*text));
 }
 
 } // namespace

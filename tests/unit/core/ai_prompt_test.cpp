@@ -114,6 +114,20 @@ TEST(AIPageReaders, PicturesWithoutItemProperties) {
               "n");
 }
 
+TEST(AIPageReaders, JsonNestedTooDeeplyIsPassedOver) {
+    const QByteArray html = "<script type=\"application/ld+json\">" + QByteArray(10'000, '[') +
+                            QByteArray(10'000, ']') +
+                            "</script><script type=\"application/ld+json\">"
+                            "{\"@type\": \"Product\", \"name\": \"Lamp\"}</script><p>Text</p>";
+    const PageContent content = readPageContent({QStringLiteral("https://shop.example/p"),
+                                                 QStringLiteral("text/html; charset=utf-8"), html},
+                                                QStringLiteral("https://shop.example/p"));
+    ASSERT_TRUE(content.jsonLd);
+    EXPECT_EQ((*content.jsonLd)["name"], "Lamp");
+    EXPECT_TRUE(prompt::buildPrompt(QStringLiteral("https://shop.example/p"), content, {}, 100)
+                    .contains(QStringLiteral(R"(JSON-LD: {"@type":"Product","name":"Lamp"})")));
+}
+
 TEST(AIAnswers, ParsedFromFencesAndSentences) {
     const struct {
         const char* answer;
@@ -145,6 +159,31 @@ TEST(AIAnswers, ParsedFromFencesAndSentences) {
     }
     EXPECT_TRUE(AIProviderException::shouldFallbackForError(QStringLiteral("Rate Limit reached")));
     EXPECT_FALSE(AIProviderException::shouldFallbackForError(QStringLiteral("invalid request")));
+}
+
+TEST(AIAnswers, NestedTooDeeplyFailsAsNotJson) {
+    const auto deep = [](int levels) {
+        return R"({"name": "Lamp", "x": )" + std::string(levels - 1, '[') +
+               std::string(levels - 1, ']') + "}";
+    };
+    const struct {
+        std::string answer;
+        bool parses;
+    } cases[] = {{deep(64), true}, {deep(65), false}, {deep(10'000), false}};
+    for (const auto& [answer, parses] : cases) {
+        if (parses) {
+            EXPECT_EQ(prompt::parseJsonResponse(QString::fromStdString(answer))["name"], "Lamp");
+            continue;
+        }
+        try {
+            prompt::parseJsonResponse(QString::fromStdString(answer));
+            ADD_FAILURE() << answer.size();
+        } catch (const AIProviderException& failure) {
+            EXPECT_EQ(failure.text(), QStringLiteral("AIProviderException: Failed to parse AI "
+                                                     "response as JSON (the answer is nested too "
+                                                     "deeply)"));
+        }
+    }
 }
 
 } // namespace

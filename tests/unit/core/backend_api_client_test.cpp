@@ -288,4 +288,29 @@ TEST(HttpClientFailures, KindsOfFailure) {
     }
 }
 
+TEST(HttpClientFailures, AnswersNestedTooDeeplyFail) {
+    const auto nested = [](int levels) {
+        return QByteArray(levels, '[') + QByteArray(levels, ']');
+    };
+    TestHttpServer server;
+    server.answer("/64", {.contentType = "application/json", .body = nested(64)});
+    server.answer("/65", {.contentType = "application/json", .body = nested(65)});
+    server.answer("/deep-refusal",
+                  {.status = 500, .contentType = "application/json", .body = nested(10'000)});
+    QNetworkAccessManager network;
+    HttpClient client(network, QUrl(server.url("")), std::chrono::seconds(30));
+    EXPECT_EQ(runTask(client.send({.path = QStringLiteral("/64")})).body.dump(),
+              nested(64).toStdString());
+    for (const char* path : {"/65", "/deep-refusal"}) {
+        try {
+            runTask(client.send({.path = QString::fromLatin1(path)}));
+            ADD_FAILURE() << path;
+        } catch (const RequestError& error) {
+            EXPECT_EQ(error.errorKind(), RequestError::Kind::BadResponse) << path;
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("GET %1: the answer is nested too deeply").arg(path));
+        }
+    }
+}
+
 } // namespace

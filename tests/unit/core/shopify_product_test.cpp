@@ -93,6 +93,20 @@ TEST(ShopifyStore, AnswersWithoutAProductOrWithoutAnAnswerSaySo) {
     EXPECT_EQ(
         failureOf("/list", {.contentType = "application/json", .body = R"({"product": [1]})"}),
         missing);
+    // An answer nested too deeply fails as one that is not JSON, saying why.
+    EXPECT_EQ(failureOf("/text", {.contentType = "text/plain", .body = "ok"}),
+              QStringLiteral("ShopifyApiException: API call failed: Exception: the answer is not "
+                             "a JSON object"));
+    EXPECT_EQ(failureOf("/deep", {.contentType = "application/json",
+                                  .body = QByteArray(10'000, '[') + QByteArray(10'000, ']')}),
+              QStringLiteral("ShopifyApiException: API call failed: Exception: the answer is "
+                             "nested too deeply"));
+    EXPECT_EQ(
+        failureOf("/deep-errors", {.status = 422,
+                                   .contentType = "application/json",
+                                   .body = R"({"errors": {"title": )" + QByteArray(10'000, '[') +
+                                           QByteArray(10'000, ']') + "}}"}),
+        QStringLiteral("ShopifyApiException: HTTP 422 (HTTP 422)"));
     EXPECT_EQ(
         failureOf("/hang", {.hang = true}),
         QStringLiteral("ShopifyApiException: The store timed out: no answer within 0.3 seconds"));

@@ -24,7 +24,12 @@ TEST(CharsetDecoder, DecidesAsBrowsersDo) {
          QStringLiteral("<p>€ 5</p>")},
         {"quoted header charset", utf8Euro, "text/html; charset=\"UTF-8\"",
          QStringLiteral("<p>€ 5</p>")},
-        {"invalid in declared utf-8", cp1252Euro, "text/html; charset=utf-8", std::nullopt},
+        {"invalid in declared utf-8", cp1252Euro, "text/html; charset=utf-8",
+         QStringLiteral("<p>\uFFFD 5</p>")},
+        {"invalid after a utf-8 bom", "\xEF\xBB\xBF<p>\xC3(\xFF</p>", "text/html",
+         QStringLiteral("<p>\uFFFD(\uFFFD</p>")},
+        {"invalid in meta-declared utf-8", "<meta charset=utf-8><p>\x80</p>", "text/html",
+         QStringLiteral("<meta charset=utf-8><p>\uFFFD</p>")},
         {"meta charset", "<meta charset=\"iso-8859-2\"><p>\xB3</p>", "text/html",
          QStringLiteral("<meta charset=\"iso-8859-2\"><p>ł</p>")},
         {"meta http-equiv",
@@ -37,7 +42,7 @@ TEST(CharsetDecoder, DecidesAsBrowsersDo) {
         {"undeclared invalid utf-8", cp1252Euro, "", QStringLiteral("<p>€ 5</p>")},
         {"json without charset is utf-8", "\"\xE2\x82\xAC\"", "application/json",
          QStringLiteral("\"€\"")},
-        {"json invalid", "\"\x80\"", "application/json", std::nullopt},
+        {"json invalid", "\"\x80\"", "application/json", QStringLiteral("\"\uFFFD\"")},
         {"shift_jis", "\x93\xFA\x96\x7B", "text/html; charset=shift_jis", QStringLiteral("日本")},
     };
     for (const Case& c : cases) {

@@ -85,10 +85,32 @@ TEST(PageExtraction, PictureAddressesBecomeInlinePictures) {
 
 TEST(PageExtraction, NothingForPagesWithoutDataOrUndecodable) {
     EXPECT_FALSE(extract("<html><body><p>Hello</p></body></html>"));
-    EXPECT_FALSE(extract("<h1>Product \x80 name</h1>")); // not UTF-8 although it says so
     const auto latin = extract("<h1>Caf\xE9 table</h1>", "https://shop.test/", "text/html");
     ASSERT_TRUE(latin);
     EXPECT_EQ(latin->name, QStringLiteral("Café table"));
+}
+
+TEST(PageExtraction, StrayBytesInAUtf8PageBecomeReplacementCharacters) {
+    const auto product = extract("<html><head><script type=\"application/ld+json\">"
+                                 "{\"@type\":\"Product\",\"name\":\"Lamp \xFF\",\"sku\":\"L-1\","
+                                 "\"offers\":{\"price\":\"9.50\"}}</script></head>"
+                                 "<body><h1>Product \x80 name</h1></body></html>");
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->name, QStringLiteral("Product \uFFFD name"));
+    EXPECT_EQ(product->sku, QStringLiteral("L-1"));
+    EXPECT_EQ(product->price, QStringLiteral("9.50"));
+}
+
+TEST(PageExtraction, JsonNestedTooDeeplyIsPassedOver) {
+    // 20 KB of nested arrays in one block: the page's other blocks still count.
+    const QByteArray page = "<html><head><script type=\"application/ld+json\">" +
+                            QByteArray(10'000, '[') + QByteArray(10'000, ']') +
+                            R"(</script><script type="application/ld+json">
+      {"@type":"Product","name":"Shallow","sku":"S-1"}</script></head><body></body></html>)";
+    const auto product = extract(page);
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->name, QStringLiteral("Shallow"));
+    EXPECT_EQ(product->sku, QStringLiteral("S-1"));
 }
 
 TEST(IsUrl, AcceptsOneWebAddress) {

@@ -1,4 +1,5 @@
 #include "extract/html/html_document.h"
+#include "extract/json_parsing.h"
 #include "extract/structured/json_ld.h"
 #include "extract/structured/json_text.h"
 #include "extract/structured/microdata.h"
@@ -15,6 +16,33 @@ QString ldPage(std::initializer_list<const char*> blocks) {
         page += QStringLiteral("<script type=\"application/ld+json\">%1</script>")
                     .arg(QString::fromUtf8(block));
     return page + QStringLiteral("</head><body></body></html>");
+}
+
+// Arrays nested `depth` deep around `inner`.
+std::string nested(int depth, const std::string& inner = {}) {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+TEST(JsonParsing, RefusesValuesNestedDeeperThanTheLimit) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"64 levels", nested(64, "1"), true},
+        {"65 levels", nested(65, "1"), false},
+        {"objects count too", R"({"a":)" + nested(63) + "}", true},
+        {"65 with objects", R"({"a":)" + nested(63, "{}") + "}", false},
+        {"siblings are not deeper", "[" + nested(63) + "," + nested(63) + "]", true},
+        {"brackets in texts", nested(64, R"("[[{{ \" [[")"), true},
+        {"10,000 levels", nested(10'000), false},
+        {"not JSON", "[1,", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseJsonOrDiscarded(c.text).is_discarded(), !c.accepted) << c.name;
+    EXPECT_EQ(parseJson(R"({"a":[1]})")["a"][0], 1);
+    EXPECT_THROW(parseJson(nested(65)), JsonTooDeep);
+    EXPECT_THROW(parseJson("[1,"), Json::parse_error);
 }
 
 TEST(JsonText, WritesValuesAsTheyWereWritten) {
@@ -97,6 +125,28 @@ TEST(JsonLd, FindsTheFirstProductWithData) {
             EXPECT_EQ(product->name, c.productName) << c.name;
             EXPECT_EQ(product->price, c.price) << c.name;
         }
+    }
+}
+
+TEST(JsonLd, BlocksNestedTooDeeplyAreSkipped) {
+    const std::string product = R"({"@type":"Product","name":"Deep","x":)";
+    const std::string next = R"({"@type":"Product","name":"Next"})";
+    const struct {
+        const char* name;
+        std::string block;
+        QString found;
+    } cases[] = {
+        {"64 levels read", product + nested(63) + "}", QStringLiteral("Deep")},
+        {"65 levels skipped", product + nested(64) + "}", QStringLiteral("Next")},
+        {"10,000 levels skipped", nested(10'000), QStringLiteral("Next")},
+    };
+    for (const auto& c : cases) {
+        const auto found = extractJsonLd(ldPage({c.block.c_str(), next.c_str()}));
+        ASSERT_TRUE(found) << c.name;
+        EXPECT_EQ(found->name, c.found) << c.name;
+        // The raw data's recursive walkers: its text and its JSON form.
+        EXPECT_TRUE(jsonToText(found->rawData).startsWith(QLatin1Char('{'))) << c.name;
+        EXPECT_EQ(found->rawData.dump().front(), '{') << c.name;
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "extract/json.h"
+
+#include <stdexcept>
+#include <string_view>
+
+// JSON read from outside (pages, answers) nests at most this many arrays and objects;
+// the code that walks a value recursively (its texts, copies, dump()) relies on it
+// for its stack.
+inline constexpr int maxJsonDepth = 64;
+
+// A JSON text that nests arrays and objects deeper than maxJsonDepth.
+class JsonTooDeep : public std::runtime_error {
+public:
+    JsonTooDeep();
+};
+
+// The value of `text`. Throws Json::parse_error when the text is not JSON, and
+// JsonTooDeep, before anything is built, when it nests too deeply.
+Json parseJson(std::string_view text);
+
+// The same without exceptions: a discarded value (Json::is_discarded) for either.
+Json parseJsonOrDiscarded(std::string_view text);
