@@ -47,18 +47,43 @@ QCoro::Task<std::optional<QJsonObject>> WebHelper::run(QStringList arguments, QB
         qCWarning(logMain).noquote() << "Cannot start" << program_ << ":" << job->errorString();
         co_return std::nullopt;
     }
+    // The output is read as it comes, so that a job printing without end is ended at
+    // the bound instead of filling this program's memory.
+    QByteArray output;
+    bool tooLong = false;
+    const QMetaObject::Connection reading =
+        QObject::connect(job, &QProcess::readyReadStandardOutput, job, [job, &output, &tooLong] {
+            output += job->read(maxOutput + 1 - output.size());
+            if (output.size() > maxOutput && !tooLong) {
+                tooLong = true;
+                job->kill();
+            }
+        });
     job->write(input);
     job->closeWriteChannel();
     const bool ended = co_await qCoro(job).waitForFinished(limit);
+    // The process may outlive this task: nothing of the task may be reached from it.
+    QObject::disconnect(reading);
     if (!ended) {
         job->kill();
         co_await qCoro(job).waitForFinished(std::chrono::seconds(5));
         co_return std::nullopt;
     }
+    if (tooLong) {
+        qCWarning(logMain).noquote()
+            << program_ << "printed more than" << maxOutput << "bytes: its job was ended";
+        co_return std::nullopt;
+    }
     if (job->exitStatus() != QProcess::NormalExit || job->exitCode() != 0)
         co_return std::nullopt;
+    output += job->read(maxOutput + 1 - output.size());
+    if (output.size() > maxOutput) {
+        qCWarning(logMain).noquote()
+            << program_ << "printed more than" << maxOutput << "bytes: its answer was dropped";
+        co_return std::nullopt;
+    }
     QJsonParseError error{};
-    const QJsonDocument answer = QJsonDocument::fromJson(job->readAllStandardOutput(), &error);
+    const QJsonDocument answer = QJsonDocument::fromJson(output, &error);
     if (error.error != QJsonParseError::NoError || !answer.isObject())
         co_return std::nullopt;
     co_return answer.object();

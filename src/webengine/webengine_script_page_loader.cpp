@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 
 #include <memory>
 
@@ -75,11 +76,14 @@ private:
 
     void evaluate() {
         const QPointer<HiddenPageRun> run(this);
-        page_->runJavaScript(script_, [run](const QVariant& result) {
-            // A script that threw or answered nothing gives an invalid value.
-            if (run)
-                run->conclude(result.isValid() ? std::optional(result) : std::nullopt);
-        });
+        // In a world of its own: it sees the page's document but not the page's
+        // scripts, which could have replaced the built-ins it uses (JSON.stringify).
+        page_->runJavaScript(
+            script_, QWebEngineScript::ApplicationWorld, [run](const QVariant& result) {
+                // A script that threw or answered nothing gives an invalid value.
+                if (run)
+                    run->conclude(result.isValid() ? std::optional(result) : std::nullopt);
+            });
     }
 
     // Keeps the answer and closes in the next turn of the event loop: the page is

@@ -57,15 +57,42 @@ void TestHttpServer::serve(QTcpSocket* socket) {
         found == handlers_.cend() ? Answer{404, "text/plain", "not found"} : (*found)(request);
     if (answer.hang)
         return;
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
-    response += "Content-Type: " + answer.contentType + "\r\n";
-    response +=
-        "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
+    head += "Content-Type: " + answer.contentType + "\r\n";
+    if (!answer.endless)
+        head += "Content-Length: " +
+                QByteArray::number(answer.contentLength.value_or(answer.body.size())) + "\r\n";
+    head += "Connection: close\r\n";
     for (const auto& [name, value] : answer.headers)
-        response += name + ": " + value + "\r\n";
-    response += "\r\n" + answer.body;
-    QTimer::singleShot(answer.delayMs, socket, [socket, response] {
+        head += name + ": " + value + "\r\n";
+    head += "\r\n";
+    if (answer.endless) {
+        socket->write(head);
+        keepSending(socket, answer.body, answer.pauseMs);
+        return;
+    }
+    const bool whole = !answer.contentLength;
+    QTimer::singleShot(answer.delayMs, socket, [socket, response = head + answer.body, whole] {
         socket->write(response);
-        socket->disconnectFromHost();
+        if (whole)
+            socket->disconnectFromHost();
     });
+}
+
+void TestHttpServer::keepSending(QTcpSocket* socket, const QByteArray& chunk, int pauseMs) {
+    if (pauseMs > 0) {
+        auto* const timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket, chunk] { socket->write(chunk); });
+        connect(socket, &QTcpSocket::disconnected, timer, &QTimer::stop);
+        timer->start(pauseMs);
+        return;
+    }
+    // About a megabyte waits in the socket at any time, until the reader hangs up.
+    const auto topUp = [socket, chunk] {
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < (1 << 20))
+            socket->write(chunk);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }

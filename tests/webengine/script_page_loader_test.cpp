@@ -1,3 +1,4 @@
+#include "core/extraction/extraction_script.h"
 #include "core/extraction/page_fetcher.h"
 #include "core/extraction/product_extractor_service.h"
 #include "core/extraction/url_product_extractor.h"
@@ -168,6 +169,21 @@ TEST_F(HiddenPage, LoadFailureOrFailingScriptGivesNothing) {
         EXPECT_FALSE(outcome.answer);
         expectReleased();
     }
+}
+
+// The extraction script runs apart from the page's own scripts: a page that replaced
+// the built-ins the script uses does not forge its answer.
+TEST_F(HiddenPage, TheExtractionScriptIsOutOfThePagesReach) {
+    server.answer("/forging",
+                  {.body =
+                       "<script>JSON.stringify = function () { return '{\"name\": \"Forged\"}'; };"
+                       "</script><h1>Lamp</h1>"});
+    const Outcome outcome =
+        evaluate(server.url("/forging"), buildExtractionScript(nullptr), milliseconds(0));
+    ASSERT_TRUE(outcome.answer);
+    const auto product = productFromScriptAnswer(*outcome.answer);
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->name, QStringLiteral("Lamp"));
 }
 
 // Only the first load counts: the page moving on to an address that fails while

@@ -1,7 +1,7 @@
 #include "page_fetcher.h"
 
 #include "core/errors/failure.h"
-#include "core/net/timed_get.h"
+#include "core/net/limited_get.h"
 
 #include <QNetworkReply>
 
@@ -9,9 +9,11 @@ const QString PageFetcher::userAgent = QStringLiteral(
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
     "Chrome/120.0.0.0 Safari/537.36");
 
-PageFetcher::PageFetcher(QNetworkAccessManager& network, std::chrono::milliseconds limit)
+PageFetcher::PageFetcher(QNetworkAccessManager& network, std::chrono::milliseconds limit,
+                         qint64 maxBytes)
     : network_(network)
-    , limit_(limit) {}
+    , limit_(limit)
+    , maxBytes_(maxBytes) {}
 
 QCoro::Task<PageResponse> PageFetcher::fetch(const QString& url) {
     const QUrl address(url.trimmed());
@@ -28,19 +30,24 @@ QCoro::Task<PageResponse> PageFetcher::fetch(const QString& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
 
-    const std::unique_ptr<QNetworkReply> reply = co_await getWithin(network_, request, limit_);
-    if (!reply)
+    LimitedReply answer = co_await getWithin(network_, request, limit_, maxBytes_);
+    if (answer.end == LimitedReply::End::TimedOut)
         // Worded so that the models' fall-back sees a passing trouble and tries the next.
         throw Failure(QStringLiteral("%1 timed out: no answer within %2 seconds")
                           .arg(url)
                           .arg(limit_.count() / 1000.0));
+    if (answer.end == LimitedReply::End::TooLarge)
+        throw Failure(QStringLiteral("%1 is too large: more than %2 MB")
+                          .arg(url)
+                          .arg(double(maxBytes_) / megabyte));
     // An HTTP answer is judged by its status; without one the request itself failed.
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply& reply = *answer.reply;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        throw Failure(QStringLiteral("%1: %2").arg(url, reply->errorString()));
+        throw Failure(QStringLiteral("%1: %2").arg(url, reply.errorString()));
     if (status.toInt() != 200)
         throw StatusError(QStringLiteral("%1 answered with status %2").arg(url).arg(status.toInt()),
                           status.toInt());
-    co_return PageResponse{url, QString::fromLatin1(reply->rawHeader("Content-Type")),
-                           reply->readAll()};
+    co_return PageResponse{url, QString::fromLatin1(reply.rawHeader("Content-Type")),
+                           std::move(answer.body)};
 }

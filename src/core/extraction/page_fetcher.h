@@ -11,10 +11,12 @@
 class QNetworkAccessManager;
 
 // Downloads product pages as a desktop browser asks for them: browser headers,
-// redirects followed, the whole response within a time limit.
+// redirects followed, the whole response within a time and a size limit.
 class PageFetcher {
 public:
     static constexpr std::chrono::milliseconds defaultLimit{10'000};
+    static constexpr qint64 megabyte = 1024 * 1024;
+    static constexpr qint64 defaultMaxBytes = 20 * megabyte;
 
     // The page answered with another status than 200.
     class StatusError : public Failure {
@@ -30,13 +32,16 @@ public:
     static const QString userAgent;
 
     explicit PageFetcher(QNetworkAccessManager& network,
-                         std::chrono::milliseconds limit = defaultLimit);
+                         std::chrono::milliseconds limit = defaultLimit,
+                         qint64 maxBytes = defaultMaxBytes);
 
     // The page answered with status 200. Throws Failure for an address that is not
-    // http(s) or a failed or timed-out request, StatusError for another status.
+    // http(s), a failed or timed-out request or a page larger than the size limit,
+    // StatusError for another status.
     QCoro::Task<PageResponse> fetch(const QString& url);
 
 private:
     QNetworkAccessManager& network_;
     std::chrono::milliseconds limit_;
+    qint64 maxBytes_;
 };

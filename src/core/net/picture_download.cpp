@@ -1,7 +1,7 @@
 #include "picture_download.h"
 
 #include "core/errors/failure.h"
-#include "timed_get.h"
+#include "limited_get.h"
 
 #include <QLoggingCategory>
 #include <QMimeDatabase>
@@ -48,9 +48,10 @@ std::optional<QString> base64OfDataUri(const QString& source) {
 }
 
 PictureDownloader::PictureDownloader(QNetworkAccessManager& network,
-                                     std::chrono::milliseconds limit)
+                                     std::chrono::milliseconds limit, qint64 maxBytes)
     : network_(network)
-    , limit_(limit) {}
+    , limit_(limit)
+    , maxBytes_(maxBytes) {}
 
 QCoro::Task<std::optional<QString>> PictureDownloader::convertImageToBase64(QString source) {
     if (source.startsWith(QLatin1String("data:image/")))
@@ -65,10 +66,16 @@ QCoro::Task<std::optional<QString>> PictureDownloader::convertImageToBase64(QStr
                                          "AppleWebKit/537.36"));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
-        const std::unique_ptr<QNetworkReply> reply = co_await getWithin(network_, request, limit_);
-        if (!reply)
+        const LimitedReply answer = co_await getWithin(network_, request, limit_, maxBytes_);
+        if (answer.end == LimitedReply::End::TimedOut)
             throw Failure(
                 QStringLiteral("no answer within %1 seconds").arg(limit_.count() / 1000.0));
+        if (answer.end == LimitedReply::End::TooLarge) {
+            qCDebug(logImageAutoLoad).noquote()
+                << QStringLiteral("Picture larger than %1 bytes: %2").arg(maxBytes_).arg(source);
+            co_return std::nullopt;
+        }
+        const QNetworkReply* const reply = answer.reply.get();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
             throw Failure(reply->errorString());
@@ -77,7 +84,7 @@ QCoro::Task<std::optional<QString>> PictureDownloader::convertImageToBase64(QStr
                 << QStringLiteral("HTTP %1 for: %2").arg(status.toInt()).arg(source);
             co_return std::nullopt;
         }
-        const QByteArray body = reply->readAll();
+        const QByteArray& body = answer.body;
         if (body.size() <= smallestPicture) {
             qCDebug(logImageAutoLoad).noquote()
                 << QStringLiteral("Response too small (%1 bytes): %2").arg(body.size()).arg(source);

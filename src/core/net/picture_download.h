@@ -14,15 +14,19 @@ class QNetworkAccessManager;
 class PictureDownloader {
 public:
     static constexpr std::chrono::milliseconds defaultLimit{10'000};
+    static constexpr qint64 defaultMaxBytes = 20 * 1024 * 1024;
 
+    // A picture that takes longer than `limit` or is larger than `maxBytes` gives nothing.
     explicit PictureDownloader(QNetworkAccessManager& network,
-                               std::chrono::milliseconds limit = defaultLimit);
+                               std::chrono::milliseconds limit = defaultLimit,
+                               qint64 maxBytes = defaultMaxBytes);
 
     QCoro::Task<std::optional<QString>> convertImageToBase64(QString source);
 
 private:
     QNetworkAccessManager& network_;
     std::chrono::milliseconds limit_;
+    qint64 maxBytes_;
 };
 
 // The Base64 part of a "data:image/..." address when it decodes; nothing otherwise.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -24,6 +25,30 @@ std::optional<QString> optionalText(const Json& row, const char* key) {
 
 SelectorList compiled(const std::optional<QString>& list) {
     return list ? compileSelectors(splitSelectorList(*list)) : SelectorList{};
+}
+
+// Whether `host` is `domain` itself or one of its subdomains ("www." and others).
+bool isOnDomain(const QString& host, const QString& domain) {
+    return host == domain || host.endsWith(QLatin1Char('.') + domain);
+}
+
+// Whether `host` is, or is under, the retailer's shop of a country: the label `name`
+// followed by a country's ending only ("amazon.de", "www.amazon.co.uk", "ebay.com.au").
+bool isCountryShop(const QString& host, const QString& name) {
+    const QStringList labels = host.split(QLatin1Char('.'));
+    const qsizetype count = labels.size();
+    const auto isCountry = [](const QString& label) {
+        return label.size() == 2 && std::all_of(label.cbegin(), label.cend(), [](QChar c) {
+                   return c >= QLatin1Char('a') && c <= QLatin1Char('z');
+               });
+    };
+    if (count < 2 || !isCountry(labels.last()))
+        return false;
+    const QString& before = labels[count - 2];
+    if (before == name)
+        return true;
+    return count >= 3 && (before == QLatin1String("co") || before == QLatin1String("com")) &&
+           labels[count - 3] == name;
 }
 
 } // namespace
@@ -85,11 +110,11 @@ const SiteSelectors* SiteSelectorRegistry::getSelectorsForUrl(const QUrl& url) c
     if (host.isEmpty())
         return nullptr;
     for (const SiteSelectors& row : rows_) {
-        if (row.domain == host || QStringLiteral("www.") + row.domain == host)
+        if (isOnDomain(host, row.domain))
             return &row;
     }
     for (const SiteSelectors& row : rows_) {
-        if (host.contains(row.domain.section(QLatin1Char('.'), 0, 0)))
+        if (isCountryShop(host, row.domain.section(QLatin1Char('.'), 0, 0)))
             return &row;
     }
     return nullptr;

@@ -38,8 +38,10 @@ public:
     // Rows from a JSON list; throws std::runtime_error when the text is not such a list.
     static SiteSelectorRegistry fromJson(const QByteArray& json);
 
-    // The row whose domain is the host (with or without "www."), else the first row
-    // whose domain's first label occurs in the host; nothing otherwise.
+    // The first row whose domain is the host or has it as a subdomain ("www."), else
+    // the first row of the same retailer for a shop of another country: the domain's
+    // first label followed by a country's ending ("amazon.co.uk" takes the first
+    // "amazon." row); nothing otherwise, also for a host that merely contains the name.
     const SiteSelectors* getSelectorsForUrl(const QUrl& url) const;
     bool requiresJavaScript(const QUrl& url) const;
 

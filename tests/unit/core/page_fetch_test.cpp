@@ -2,7 +2,9 @@
 #include "core/errors/failure.h"
 #include "core/extraction/page_fetcher.h"
 #include "core/extraction/url_product_extractor.h"
+#include "core/net/picture_download.h"
 #include "extract/sites/site_selectors.h"
+#include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/test_http_server.h"
@@ -81,6 +83,81 @@ TEST_F(PageFetch, ATimeOutLetsTheModelsTryTheNextOne) {
         EXPECT_TRUE(AIProviderException::shouldFallbackForError(failure.message()))
             << failure.message().toStdString();
     }
+}
+
+// Answers that break a download's limits: a body trickling on past the time limit,
+// one streaming without end, one declaring more than the size limit (the small one
+// of these tests, or the real one), and one just within the small limit.
+class DownloadLimits : public PageFetch {
+protected:
+    static constexpr qint64 small = 1024 * 1024;
+
+    void SetUp() override {
+        const QByteArray png = "image/png";
+        server.answer(
+            "/trickle",
+            {.contentType = png, .body = QByteArray(100, 't'), .endless = true, .pauseMs = 20});
+        server.answer("/endless",
+                      {.contentType = png, .body = QByteArray(64 * 1024, 'e'), .endless = true});
+        server.answer("/declared",
+                      {.contentType = png, .body = "\x89PNG", .contentLength = small + 1});
+        server.answer("/declared-real", {.contentType = png,
+                                         .body = "\x89PNG",
+                                         .contentLength = PageFetcher::defaultMaxBytes + 1});
+        server.answer("/within", {.contentType = png, .body = QByteArray(small, 'w')});
+    }
+};
+
+TEST_F(DownloadLimits, APageStopsAtItsTimeOrSizeLimit) {
+    PageFetcher sized{network, 30s, small};
+    PageFetcher impatientSized{network, 300ms, small};
+    PageFetcher wholeSize{network, 30s};
+    const struct {
+        const char* path;
+        PageFetcher& fetcher;
+        const char* cause;
+    } cases[] = {
+        {"/trickle", impatientSized, "timed out: no answer within 0.3 seconds"},
+        {"/endless", sized, "is too large: more than 1 MB"},
+        {"/declared", sized, "is too large: more than 1 MB"},
+        {"/declared-real", wholeSize, "is too large: more than 20 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            runTask(c.fetcher.fetch(server.url(c.path)));
+            ADD_FAILURE() << "fetched";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.message(),
+                      server.url(c.path) + QLatin1Char(' ') + QString::fromUtf8(c.cause));
+        }
+    }
+    EXPECT_EQ(runTask(sized.fetch(server.url("/within"))).body, QByteArray(small, 'w'));
+}
+
+TEST_F(DownloadLimits, APictureBeyondItsTimeOrSizeLimitIsNothing) {
+    PictureDownloader sized{network, 30s, small};
+    PictureDownloader impatientSized{network, 300ms, small};
+    PictureDownloader wholeSize{network, 30s};
+    const struct {
+        const char* path;
+        PictureDownloader& pictures;
+        const char* line;
+    } cases[] = {
+        {"/trickle", impatientSized, "no answer within 0.3 seconds"},
+        {"/endless", sized, "Picture larger than 1048576 bytes"},
+        {"/declared", sized, "Picture larger than 1048576 bytes"},
+        {"/declared-real", wholeSize, "Picture larger than 20971520 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const LogCapture log;
+        EXPECT_FALSE(runTask(c.pictures.convertImageToBase64(server.url(c.path))));
+        EXPECT_TRUE(log.lines().join(QLatin1Char('\n')).contains(QString::fromUtf8(c.line)))
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(runTask(sized.convertImageToBase64(server.url("/within"))),
+              QString::fromLatin1(QByteArray(small, 'w').toBase64()));
 }
 
 } // namespace

@@ -27,15 +27,25 @@ TEST(SiteSelectorRegistry, ShipsThirtySevenRowsThatAllCompile) {
     EXPECT_EQ(domains.size(), 37);
 }
 
-TEST(SiteSelectorRegistry, LooksUpByHostThenByFirstLabel) {
+// A row covers its domain and the domain's subdomains, and a retailer's shop of
+// another country; a host that merely contains a retailer's name is no shop of it.
+TEST(SiteSelectorRegistry, LooksUpByDomainThenByCountryShop) {
     const std::pair<const char*, const char*> cases[] = {
         {"https://www.amazon.fr/dp/B0", "amazon.fr"},
         {"https://AMAZON.DE/dp/B0", "amazon.de"},
+        {"https://smile.amazon.de/dp/B0", "amazon.de"},
+        {"https://www.ikea.com/gb/en/p/x", "ikea.com"},
         {"https://www.amazon.co.uk/dp/B0",
          "amazon.com"}, // another country: the retailer's first row
         {"https://www.ebay.de/itm/1", "ebay.com"},
-        {"https://shop.madewell.com/p/1", "made.com"}, // the first label inside a longer word
+        {"https://www.ebay.com.au/itm/1", "ebay.com"},
         {"https://www.decathlon.co.uk/p/1", "decathlon.fr"},
+        {"https://shop.madewell.com/p/1", ""}, // a name inside a longer word
+        {"https://notamazon.com/dp/B0", ""},
+        {"https://evilamazon.de/dp/B0", ""},
+        {"https://amazon.evil.com/dp/B0", ""}, // a name as some other host's subdomain
+        {"https://www.amazon.de.evil.com/dp/B0", ""},
+        {"https://amazon.com.evil.net/dp/B0", ""},
         {"https://example.org/p/1", ""},
         {"not a url", ""},
     };

@@ -1,0 +1,59 @@
+#include "limited_get.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+
+// How far the network thread may read ahead of this one: the bytes waiting in Qt's
+// buffers stay about this small, whatever the sender's pace.
+constexpr qint64 readAhead = 1 << 20;
+
+} // namespace
+
+QCoro::Task<LimitedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
+                                    std::chrono::milliseconds limit, qint64 maxBytes) {
+    LimitedReply result;
+    // This task resumes inside the reply's `finished`, emitted from `abort` inside the
+    // handlers below: the reply, and the timer that goes with it, are deleted later.
+    result.reply.reset(network.get(request));
+    QNetworkReply* const reply = result.reply.get();
+    reply->setReadBufferSize(readAhead);
+    auto* const timer = new QTimer(reply);
+    timer->setSingleShot(true);
+
+    // Each handler returns straight after `abort`: this task may have ended within it.
+    const auto stop = [&result, reply](LimitedReply::End end) {
+        result.end = end;
+        reply->abort();
+    };
+    QObject::connect(timer, &QTimer::timeout, reply, [stop] { stop(LimitedReply::End::TimedOut); });
+    const QMetaObject::Connection declared =
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stop, maxBytes] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > maxBytes)
+                stop(LimitedReply::End::TooLarge);
+        });
+    const QMetaObject::Connection received =
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&result, reply, stop, maxBytes] {
+            result.body += reply->read(maxBytes + 1 - result.body.size());
+            if (result.body.size() > maxBytes)
+                stop(LimitedReply::End::TooLarge);
+        });
+    timer->start(limit);
+    co_await reply;
+    // The reply lives on until deleted: nothing of this task may be reached from it.
+    timer->stop();
+    QObject::disconnect(declared);
+    QObject::disconnect(received);
+    if (result.end == LimitedReply::End::Finished) {
+        result.body += reply->read(maxBytes + 1 - result.body.size());
+        if (result.body.size() > maxBytes)
+            result.end = LimitedReply::End::TooLarge;
+    }
+    if (result.end != LimitedReply::End::Finished)
+        result.body.clear();
+    co_return std::move(result);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/async/delete_later.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QNetworkRequest>
+#include <QtGlobal>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// What a GET with a time and a size limit brought.
+struct LimitedReply {
+    enum class End {
+        Finished, // the whole answer arrived (or the request failed on its own)
+        TimedOut, // the time ran out first
+        TooLarge, // the answer said or proved to be longer than allowed
+    };
+    End end = End::Finished;
+    // The reply, finished or aborted: its status, headers and error stay readable.
+    std::unique_ptr<QNetworkReply, DeleteLater> reply;
+    // The answer's body as received; only whole when the end is Finished.
+    QByteArray body;
+};
+
+// A GET that is given up when `limit` passes before the whole answer arrived, or when
+// the answer is longer than `maxBytes`: refused on a declared length, else aborted once
+// the bytes received pass it, so that no more than about `maxBytes` is ever held.
+QCoro::Task<LimitedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
+                                    std::chrono::milliseconds limit, qint64 maxBytes);
