@@ -699,6 +699,10 @@
         <source>Please enter your password</source>
         <translation>Bitte geben Sie Ihr Passwort ein</translation>
     </message>
+    <message id="odoo_address_not_secure">
+        <source>The Odoo address must start with https://</source>
+        <translation>Die Odoo-Adresse muss mit https:// beginnen</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Mit CRM verbinden</translation>

@@ -699,6 +699,10 @@
         <source>Please enter your password</source>
         <translation>Please enter your password</translation>
     </message>
+    <message id="odoo_address_not_secure">
+        <source>The Odoo address must start with https://</source>
+        <translation>The Odoo address must start with https://</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Connect to CRM</translation>

@@ -699,6 +699,10 @@
         <source>Please enter your password</source>
         <translation>Escriba su contraseña</translation>
     </message>
+    <message id="odoo_address_not_secure">
+        <source>The Odoo address must start with https://</source>
+        <translation>La dirección de Odoo debe empezar por https://</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Conectar con el CRM</translation>

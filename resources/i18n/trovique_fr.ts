@@ -699,6 +699,10 @@
         <source>Please enter your password</source>
         <translation>Veuillez saisir votre mot de passe</translation>
     </message>
+    <message id="odoo_address_not_secure">
+        <source>The Odoo address must start with https://</source>
+        <translation>L'adresse d'Odoo doit commencer par https://</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Se connecter au CRM</translation>

@@ -699,6 +699,10 @@
         <source>Please enter your password</source>
         <translation>Podaj hasło</translation>
     </message>
+    <message id="odoo_address_not_secure">
+        <source>The Odoo address must start with https://</source>
+        <translation>Adres Odoo musi zaczynać się od https://</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Połącz z CRM</translation>

@@ -44,6 +44,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -429,6 +430,7 @@ TEST_F(CrmForms, OdooSignInBringsTheProductFormAndSavesGoToOdoo) {
     ASSERT_TRUE(settled());
     ASSERT_TRUE(formShown());
     EXPECT_TRUE(find<QLabel>("crmAddress")->text().contains(QLatin1String("ODOO - demo")));
+    EXPECT_FALSE(find<QLabel>("crmAddressError"));               // plain http, but to this computer
     QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton); // empty fields: nothing sent
     EXPECT_FALSE(find<FormField>("crmUsernameField")->error().isEmpty());
 
@@ -448,6 +450,31 @@ TEST_F(CrmForms, OdooSignInBringsTheProductFormAndSavesGoToOdoo) {
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inOdoo("Walnut Side Table"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
+}
+
+// An Odoo address over plain http to another computer: the form says so under the
+// address and signs in to nothing; credentials stored for it are forgotten unsent.
+TEST_F(CrmForms, OdooOverPlainHttpToAnotherComputerIsRefusedUnderTheAddress) {
+    const QString address = QStringLiteral("http://odoo.example.com");
+    runTask(SecureStorageService(*secure).saveCrmCredentials(
+        QStringLiteral("demo-admin-1"), QStringLiteral("demo"), QStringLiteral("2"), address));
+    open("admin@demo.test", "demo-admin-1", schema,
+         Json{{"crmType", "odoo"}, {"url", address.toStdString()}, {"dbName", "demo"}});
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    auto* addressError = find<QLabel>("crmAddressError");
+    ASSERT_TRUE(addressError && addressError->isVisible());
+    EXPECT_EQ(addressError->text(), QStringLiteral("The Odoo address must start with https://"));
+    EXPECT_FALSE(runTask(SecureStorageService(*secure).getCrmCredentials()));
+
+    QSignalSpy signIns(qobject_cast<CrmLoginForm*>(crmForm()), &CrmLoginForm::odooSignInRequested);
+    type("crmUsernameField", QStringLiteral("admin@demo.test"));
+    type("crmPasswordField", QStringLiteral("demo-admin-1"));
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    QTest::keyClick(find<QWidget>("crmPasswordField")->findChild<QLineEdit*>(), Qt::Key_Return);
+    EXPECT_EQ(signIns.count(), 0);
+    EXPECT_TRUE(find<FormField>("crmPasswordField")->error().isEmpty());
+    EXPECT_TRUE(formShown());
 }
 
 TEST_F(CrmForms, StoredOdooCredentialsForAnotherDatabaseAreNotUsed) {

@@ -1,6 +1,7 @@
 #include "odoo_direct_service.h"
 
 #include "core/net/http_client.h"
+#include "core/net/web_address.h"
 
 #include <QDateTime>
 
@@ -29,6 +30,13 @@ std::optional<QString> errorMessage(const Json& error) {
     return std::nullopt;
 }
 
+// Why nothing goes to an address where the password would cross the network unencrypted.
+QString insecureAddress(const QString& url) {
+    return QStringLiteral("The Odoo address %1 is not secure: it must start with https://. "
+                          "Nothing was sent.")
+        .arg(QUrl(url).toString(QUrl::RemoveUserInfo));
+}
+
 Json rpcBody(Json params) {
     return Json{{"jsonrpc", "2.0"},
                 {"method", "call"},
@@ -53,6 +61,10 @@ OdooDirectService::OdooDirectService(QNetworkAccessManager& network, QString url
     , dbName_(std::move(dbName)) {}
 
 OdooDirectService::~OdooDirectService() = default;
+
+bool OdooDirectService::hasSecureAddress() const {
+    return isSecureOrLoopback(QUrl(url_));
+}
 
 HttpClient& OdooDirectService::client() {
     if (!client_)
@@ -103,6 +115,8 @@ QCoro::Task<Json> OdooDirectService::execute(QString model, QString method, Json
                                              std::optional<std::chrono::milliseconds> limit) {
     if (!isSignedIn())
         throw Failure(QStringLiteral("Not authenticated. Please login first."));
+    if (!hasSecureAddress())
+        throw Failure(insecureAddress(url_));
     Json params = executeParams(model, method, std::move(args), std::move(kwargs));
     if (!limit)
         co_return co_await jsonRpcCall(std::move(params), client());
@@ -149,7 +163,7 @@ QCoro::Task<bool> OdooDirectService::validateCredentials() {
 }
 
 QCoro::Task<CredentialCheck> OdooDirectService::checkCredentials() {
-    if (!isSignedIn())
+    if (!isSignedIn() || !hasSecureAddress())
         co_return CredentialCheck::refused;
     Json params = executeParams(QStringLiteral("res.users"), QStringLiteral("check_access_rights"),
                                 Json::array({"read"}), Json{{"raise_exception", false}});
@@ -168,6 +182,8 @@ QCoro::Task<CredentialCheck> OdooDirectService::checkCredentials() {
 
 QCoro::Task<std::pair<QString, QString>> OdooDirectService::createApiKey(QString login,
                                                                          QString password) {
+    if (!hasSecureAddress())
+        throw OdooApiKeyException(insecureAddress(url_));
     try {
         Json body{{"jsonrpc", "2.0"},
                   {"params",

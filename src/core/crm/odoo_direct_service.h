@@ -35,6 +35,9 @@ public:
     const QString& dbName() const { return dbName_; }
     const std::optional<QString>& uid() const { return uid_; }
     bool isSignedIn() const { return apiKey_ && uid_; }
+    // https, or http to this computer; no request goes to any other address (a sign-in
+    // or a call fails at once, a check of the credentials refuses them).
+    bool hasSecureAddress() const;
 
     void setCredentials(const QString& apiKey, const QString& uid);
     void clearCredentials();

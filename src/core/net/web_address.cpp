@@ -2,6 +2,7 @@
 
 #include "core/ports/url_launcher.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 bool isWebAddress(const QString& address) {
@@ -17,4 +18,18 @@ bool openWebAddress(UrlLauncher& launcher, const QString& address) {
         return false;
     const QUrl url(address);
     return launcher.canOpen(url) && launcher.open(url);
+}
+
+bool isSecureOrLoopback(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    // QUrl keeps the host in lower case; only the name itself, not names under it.
+    if (url.host() == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
 }

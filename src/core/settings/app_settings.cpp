@@ -1,6 +1,7 @@
 #include "app_settings.h"
 
 #include "core/errors/failure.h"
+#include "core/net/web_address.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -38,6 +39,16 @@ QUrl pickAddress(const QString& name, const std::optional<QString>& option,
     return webAddress(name, pickText(AppSettings::defaultAddress, option, variable, file, fileKey));
 }
 
+// An address that passwords or tokens go to: https, or http to this computer only.
+QUrl secureAddress(const QString& name, const QUrl& url) {
+    if (!isSecureOrLoopback(url))
+        throw Failure(QStringLiteral("The %1 \"%2\" is not secure: it must start with https:// "
+                                     "(plain http:// only to this computer: localhost, "
+                                     "127.x.x.x or ::1)")
+                          .arg(name, url.toString(QUrl::RemoveUserInfo)));
+    return url;
+}
+
 // The store pages' address with "{store}" in it; checked with a store in its place.
 QString pickStorePages(const std::optional<QString>& variable, const QSettings& file) {
     const QString pages = pickText(AppSettings::shopifyItself, std::nullopt, variable, file,
@@ -46,8 +57,9 @@ QString pickStorePages(const std::optional<QString>& variable, const QSettings& 
     if (!pages.contains(QLatin1String("{store}")))
         throw Failure(
             QStringLiteral("The Shopify store address \"%1\" has no {store} in it").arg(pages));
-    webAddress(QStringLiteral("Shopify store address"),
-               QString(pages).replace(QLatin1String("{store}"), QLatin1String("shop.example")));
+    const QString name = QStringLiteral("Shopify store address");
+    secureAddress(name, webAddress(name, QString(pages).replace(QLatin1String("{store}"),
+                                                                QLatin1String("shop.example"))));
     return pages.endsWith(QLatin1Char('/')) ? pages.chopped(1) : pages;
 }
 
@@ -62,8 +74,9 @@ std::optional<QString> variable(const char* name) {
 AppSettings resolveSettings(const SettingsSources& sources) {
     const QSettings file(sources.configFile, QSettings::IniFormat);
     return AppSettings{
-        pickAddress(QStringLiteral("service URL"), sources.serviceUrlOption,
-                    sources.serviceUrlVariable, file, QStringLiteral("service_url")),
+        secureAddress(QStringLiteral("service URL"),
+                      pickAddress(QStringLiteral("service URL"), sources.serviceUrlOption,
+                                  sources.serviceUrlVariable, file, QStringLiteral("service_url"))),
         pickAddress(QStringLiteral("website address"), sources.websiteUrlOption,
                     sources.websiteUrlVariable, file, QStringLiteral("website_url")),
         pickStorePages(sources.shopifyStoreVariable, file),

@@ -29,7 +29,8 @@ struct SettingsSources {
     QString configFile = {};
 };
 
-// Resolves the settings; throws Failure naming a setting whose address is not http(s).
+// Resolves the settings; throws Failure naming a setting whose address is not http(s),
+// or, for the service and the Shopify store pages, not https outside this computer.
 AppSettings resolveSettings(const SettingsSources& sources);
 
 // The sources of this process: the environment and the user's config file.

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,6 +149,17 @@ QWidget* CrmLoginForm::buildHeader() {
     layout->addWidget(badge_, 0, Qt::AlignHCenter);
     layout->addWidget(title_);
     layout->addWidget(addressLine_);
+    // An Odoo address where the password would cross the network unencrypted: said
+    // at once, under the address, and no sign-in is asked for.
+    if (!shopify_ && !url.trimmed().isEmpty() && !isSecureOrLoopback(QUrl(address))) {
+        addressError_ = new QLabel;
+        addressError_->setObjectName(QStringLiteral("crmAddressError"));
+        addressError_->setProperty("role", QStringLiteral("fieldError"));
+        addressError_->setTextFormat(Qt::PlainText);
+        addressError_->setAlignment(Qt::AlignCenter);
+        addressError_->setWordWrap(true);
+        layout->addWidget(addressError_);
+    }
     return header;
 }
 
@@ -201,7 +213,7 @@ void CrmLoginForm::submit() {
     }
     const bool userOk = username_->validate();
     const bool passwordOk = password_->validate();
-    if (userOk && passwordOk)
+    if (userOk && passwordOk && !addressError_)
         Q_EMIT odooSignInRequested(username_->text(), password_->text());
 }
 
@@ -213,6 +225,8 @@ void CrmLoginForm::retranslate() {
     connect_->setLabel(texts.translate(shopify_ ? QStringLiteral("connect_with_shopify")
                                                 : QStringLiteral("connect_to_crm")));
     connect_->setBusyLabel(shopify_ ? texts.translate(QStringLiteral("connecting")) : QString());
+    if (addressError_)
+        addressError_->setText(texts.odooAddressNotSecure());
     if (shopify_)
         setBusy(busy_);
     if (!username_)

@@ -54,6 +54,8 @@ private:
     QLabel* addressLine_ = nullptr;
     QString addressText_;
     QString address_; // a web address, else empty
+    // Only for an Odoo address that is not secure.
+    QLabel* addressError_ = nullptr;
     QLabel* description_ = nullptr;
     QFrame* errorBox_ = nullptr;
     QLabel* errorText_ = nullptr;

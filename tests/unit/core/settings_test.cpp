@@ -55,4 +55,42 @@ TEST_F(Settings, RejectsAnAddressThatIsNotHttp) {
     }
 }
 
+// Tokens and passwords go to the service and to Shopify's store pages: never over plain
+// http to another computer, from wherever the address comes.
+TEST_F(Settings, RefusesPlainHttpToAnotherComputerForTheServiceAndTheStorePages) {
+    const struct {
+        const char* ini;
+        std::optional<QString> option, variable, storeVariable;
+        const char* named;
+    } cases[] = {
+        {"", QStringLiteral("http://example.com"), {}, {}, "service URL \"http://example.com\""},
+        {"", {}, QStringLiteral("http://localhost.evil.com:8787"), {}, "service URL"},
+        {"service_url=http://10.0.0.5/api\n", {}, {}, {}, "service URL"},
+        {"", {}, {}, QStringLiteral("http://{store}"), "Shopify store address"},
+        {"shopify_store_url=http://shops.example/{store}\n", {}, {}, {}, "Shopify store address"},
+    };
+    for (const auto& row : cases) {
+        SettingsSources sources = withConfig(row.ini);
+        sources.serviceUrlOption = row.option;
+        sources.serviceUrlVariable = row.variable;
+        sources.shopifyStoreVariable = row.storeVariable;
+        try {
+            resolveSettings(sources);
+            ADD_FAILURE() << row.named << " was accepted";
+        } catch (const Failure& failure) {
+            EXPECT_TRUE(failure.message().contains(QLatin1String(row.named)))
+                << failure.message().toStdString();
+            EXPECT_TRUE(failure.message().contains(QLatin1String("must start with https://")))
+                << failure.message().toStdString();
+        }
+    }
+
+    SettingsSources local = withConfig("");
+    local.serviceUrlOption = QStringLiteral("http://[::1]:8787");
+    local.shopifyStoreVariable = QStringLiteral("http://127.0.0.1:8787/shopify/{store}");
+    const AppSettings settings = resolveSettings(local);
+    EXPECT_EQ(settings.serviceUrl, QUrl(QStringLiteral("http://[::1]:8787")));
+    EXPECT_EQ(settings.shopifyStorePages, QStringLiteral("http://127.0.0.1:8787/shopify/{store}"));
+}
+
 } // namespace
