@@ -173,10 +173,10 @@ TEST_F(PlainText, OutsideTextShowsLiterallyInEveryWidgetKind) {
     for (const auto& shown : cases) {
         SCOPED_TRACE(shown.kind);
         const Finish finish = shown.show();
-        QTest::qWaitFor([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             return (labelsShowing() > 0 || !shown.inLabel) &&
                    (toolTipsShowing() > 0 || !shown.inToolTip);
-        });
+        }));
         for (const QLabel* label : window.findChildren<QLabel*>())
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
         EXPECT_EQ(labelsShowing() > 0, shown.inLabel);
