@@ -2,6 +2,7 @@
 
 #include "consent_row.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/plain_text.h"
 #include "ui/settings/dialog_rows.h"
 
 #include <QEvent>
@@ -17,7 +18,7 @@ constexpr int saved = 1;
 ConsentDialog::ConsentDialog(QWidget* context, bool dismissible, ConsentChoices initial)
     : OverlayDialog(context, dismissible)
     , title_(new DialogTitle(QStringLiteral("privacy")))
-    , description_(new QLabel)
+    , description_(plainLabel())
     , technical_(new ConsentRow(true))
     , analytics_(new ConsentRow(false))
     , marketing_(new ConsentRow(false))

@@ -1,5 +1,7 @@
 #include "consent_row.h"
 
+#include "ui/kit/plain_text.h"
+
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -9,8 +11,8 @@
 ConsentRow::ConsentRow(bool locked, QWidget* parent)
     : QWidget(parent)
     , box_(new QCheckBox)
-    , label_(new QLabel)
-    , description_(new QLabel)
+    , label_(plainLabel())
+    , description_(plainLabel())
     , locked_(locked) {
     label_->setProperty("role", QStringLiteral("rowTitle"));
     description_->setProperty("role", QStringLiteral("secondary"));

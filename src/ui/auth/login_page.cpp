@@ -18,6 +18,7 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/language_choice.h"
 #include "ui/kit/notice.h"
+#include "ui/kit/plain_text.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/widgets/spinner.h"
@@ -107,20 +108,20 @@ LoginPage::LoginPage(ServiceLocator& locator, Navigator& navigator, WorkspaceFac
 QWidget* LoginPage::buildCard() {
     QFrame* card = newAuthCard();
 
-    auto* logo = new QLabel;
+    auto* logo = plainLabel();
     QPixmap picture(QStringLiteral(":/assets/images/logo.png"));
     picture.setDevicePixelRatio(picture.width() / 100.0);
     logo->setPixmap(picture);
     logo->setFixedSize(100, 100);
-    appName_ = new QLabel;
+    appName_ = plainLabel();
     appName_->setObjectName(QStringLiteral("appName"));
     QPalette brand = appName_->palette();
     brand.setColor(QPalette::WindowText, brandOrange);
     appName_->setPalette(brand);
-    subtitle_ = new QLabel;
+    subtitle_ = plainLabel();
     subtitle_->setProperty("role", QStringLiteral("secondary"));
 
-    title_ = new QLabel;
+    title_ = plainLabel();
     title_->setProperty("role", QStringLiteral("title"));
     modeSwitch_ = new QPushButton;
     modeSwitch_->setObjectName(QStringLiteral("modeSwitch"));
@@ -173,7 +174,7 @@ QWidget* LoginPage::buildCard() {
     submit_ = new BusyButton;
     submit_->setObjectName(QStringLiteral("submitButton"));
     submit_->setMinimumHeight(44);
-    alternatives_ = new QLabel;
+    alternatives_ = plainLabel();
     alternatives_->setProperty("role", QStringLiteral("secondary"));
     auto* or_ = new QHBoxLayout;
     or_->setSpacing(12);
@@ -218,7 +219,7 @@ QWidget* LoginPage::buildCard() {
 QWidget* LoginPage::buildConsentBox() {
     consentBox_ = new QFrame;
     consentBox_->setObjectName(QStringLiteral("consentBox"));
-    consentTitle_ = new QLabel;
+    consentTitle_ = plainLabel();
     consentTitle_->setProperty("role", QStringLiteral("rowTitle"));
     technical_ = new ConsentRow(true);
     analytics_ = new ConsentRow(false);
@@ -299,7 +300,7 @@ void LoginPage::retranslate() {
     marketing_->setTexts(texts.marketingOptional(), texts.marketingDescription());
     submit_->setLabel(registerMode_ ? texts.registerLabel() : texts.signIn());
     alternatives_->setText(registerMode_ ? texts.orRegisterWith() : texts.orSignInWith());
-    language_->setToolTip(texts.language());
+    language_->setToolTip(plainToolTip(texts.language()));
     retranslateProviders();
 }
 
@@ -318,7 +319,7 @@ void LoginPage::showProviders() {
     }
     if (providers_->isEmpty()) {
         for (int i = 0; i < 2; ++i) {
-            auto* label = new QLabel;
+            auto* label = plainLabel();
             label->setProperty("role", QStringLiteral("secondary"));
             label->setAlignment(Qt::AlignCenter);
             label->setWordWrap(true);

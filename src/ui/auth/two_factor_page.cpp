@@ -10,6 +10,7 @@
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
+#include "ui/kit/plain_text.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 
@@ -36,9 +37,9 @@ TwoFactorPage::TwoFactorPage(ServiceLocator& locator, Navigator& navigator,
     , workspace_(std::move(workspace))
     , tempToken_(std::move(tempToken))
     , method_(method.isEmpty() ? authenticator : std::move(method))
-    , title_(new QLabel)
-    , explanation_(new QLabel)
-    , codeLabel_(new QLabel)
+    , title_(plainLabel())
+    , explanation_(plainLabel())
+    , codeLabel_(plainLabel())
     , code_(new QLineEdit)
     , verify_(new BusyButton)
     , back_(new QPushButton) {
@@ -46,7 +47,7 @@ TwoFactorPage::TwoFactorPage(ServiceLocator& locator, Navigator& navigator,
     setAttribute(Qt::WA_StyledBackground);
 
     const bool app = method_ == authenticator;
-    auto* icon = new QLabel;
+    auto* icon = plainLabel();
     icon->setPixmap(icons::pixmap(app ? QStringLiteral("phone") : QStringLiteral("email"),
                                   app ? authenticatorPurple : brandOrange, 64));
     title_->setProperty("role", QStringLiteral("title"));

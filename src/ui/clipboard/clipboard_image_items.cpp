@@ -3,6 +3,7 @@
 #include "clipboard_text_items.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -121,7 +122,7 @@ private:
         const QString name = texts.translate(QStringLiteral("images")) + QLatin1Char(' ') +
                              QString::number(position_ + 1);
         setAccessibleName(name);
-        delete_->setToolTip(texts.translate(QStringLiteral("delete")));
+        delete_->setToolTip(plainToolTip(texts.translate(QStringLiteral("delete"))));
         delete_->setAccessibleName(texts.translate(QStringLiteral("delete")) + QLatin1Char(' ') +
                                    name);
     }
@@ -142,7 +143,7 @@ ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget*
     , scroll_(new QScrollArea(this))
     , row_(new QWidget)
     , rowLayout_(new QHBoxLayout(row_))
-    , hint_(new QLabel(this)) {
+    , hint_(plainLabel({}, this)) {
     setObjectName(QStringLiteral("clipboardImageArea"));
     scroll_->setObjectName(QStringLiteral("clipboardImageScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);

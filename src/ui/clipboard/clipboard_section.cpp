@@ -5,6 +5,7 @@
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -104,7 +105,7 @@ void ClipboardSection::refresh() {
             : icons::icon(QStringLiteral("pause"), colours.color(QPalette::HighlightedText), 20));
     const QString tip = texts.translate(paused_ ? QStringLiteral("tooltip_resume_clipboard")
                                                 : QStringLiteral("tooltip_pause_clipboard"));
-    pause_->setToolTip(tip);
+    pause_->setToolTip(plainToolTip(tip));
     pause_->setAccessibleName(tip);
 
     clear_->setText(texts.translate(QStringLiteral("clear_copy_board")));
@@ -123,5 +124,5 @@ void ClipboardSection::refreshFetchAll() {
     const AppLocalizations texts = AppLocalizations::of(this);
     const AppLocalizations::Params count{{QStringLiteral("count"), QString::number(waiting)}};
     fetchAll_->setText(texts.translate(QStringLiteral("fetch_all_pages"), count));
-    fetchAll_->setToolTip(texts.translate(QStringLiteral("fetch_all_pages_tooltip")));
+    fetchAll_->setToolTip(plainToolTip(texts.translate(QStringLiteral("fetch_all_pages_tooltip"))));
 }

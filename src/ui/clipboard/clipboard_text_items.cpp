@@ -3,6 +3,7 @@
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
 #include <QEnterEvent>
@@ -305,12 +306,12 @@ private:
         const AppLocalizations texts = AppLocalizations::of(this);
         const QString deleteText = texts.translate(QStringLiteral("delete"));
         setAccessibleName(text_);
-        setToolTip(text_.size() > 80 ? text_.left(80) + QChar(0x2026) : text_);
-        delete_->setToolTip(deleteText);
+        setToolTip(plainToolTip(text_.size() > 80 ? text_.left(80) + QChar(0x2026) : text_));
+        delete_->setToolTip(plainToolTip(deleteText));
         delete_->setAccessibleName(deleteText + QLatin1Char(' ') + text_);
         if (fetch_) {
             const QString fetchText = texts.translate(QStringLiteral("fetch_product_data"));
-            fetch_->setToolTip(fetchText);
+            fetch_->setToolTip(plainToolTip(fetchText));
             fetch_->setAccessibleName(fetchText + QLatin1Char(' ') + text_);
         }
     }

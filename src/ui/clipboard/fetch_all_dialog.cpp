@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/overlay_dialog.h"
+#include "ui/kit/plain_text.h"
 #include "ui/widgets/spinner.h"
 
 #include <QFontMetrics>
@@ -38,7 +39,7 @@ FetchAllDialog::FetchAllDialog(QWidget* context) {
     content.setSpacing(10);
     content.addWidget(new Spinner(context->palette().color(QPalette::Highlight)), 0,
                       Qt::AlignCenter);
-    message_ = new QLabel;
+    message_ = plainLabel();
     message_->setObjectName(QStringLiteral("fetchAllMessage"));
     message_->setAlignment(Qt::AlignCenter);
     QFont strong = message_->font();
@@ -50,7 +51,7 @@ FetchAllDialog::FetchAllDialog(QWidget* context) {
     bar_->setTextVisible(false);
     bar_->setFixedHeight(6);
     content.addWidget(bar_);
-    address_ = new QLabel;
+    address_ = plainLabel();
     address_->setObjectName(QStringLiteral("fetchAllAddress"));
     address_->setProperty("role", QStringLiteral("secondary"));
     address_->setAlignment(Qt::AlignCenter);
@@ -89,7 +90,7 @@ void FetchAllDialog::show(int current, int total, const QString& url) {
     bar_->setValue(current - 1);
     const int room = cardWidth - 48;
     address_->setText(address_->fontMetrics().elidedText(url, Qt::ElideMiddle, room));
-    address_->setToolTip(url);
+    address_->setToolTip(plainToolTip(url));
 }
 
 void FetchAllDialog::close() {

@@ -2,6 +2,7 @@
 
 #include "icons.h"
 #include "overlay_dialog.h"
+#include "plain_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,21 +33,20 @@ QCoro::Task<std::optional<int>> askChoice(QWidget* context, Choice question) {
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
-    auto* icon = new QLabel;
+    auto* icon = plainLabel();
     icon->setPixmap(
         icons::pixmap(QStringLiteral("help"), context->palette().color(QPalette::Highlight), 28));
     heading->addWidget(icon, 0, Qt::AlignTop);
-    auto* title = new QLabel(question.title);
+    auto* title = plainLabel(question.title);
     title->setObjectName(QStringLiteral("choiceTitle"));
     title->setProperty("role", QStringLiteral("dialogTitle"));
     title->setWordWrap(true);
     heading->addWidget(title, 1);
     dialog->content().addLayout(heading);
 
-    auto* text = new QLabel(question.message);
+    auto* text = plainLabel(question.message);
     text->setObjectName(QStringLiteral("choiceMessage"));
     text->setWordWrap(true);
-    text->setTextFormat(Qt::PlainText);
     dialog->content().addWidget(text);
 
     auto* buttons = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "core/theme/tonal_palette.h"
 #include "icons.h"
 #include "overlay_dialog.h"
+#include "plain_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,10 +20,10 @@ QCoro::Task<bool> askConfirmation(QWidget* context, Confirmation question) {
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
-    auto* icon = new QLabel;
+    auto* icon = plainLabel();
     icon->setPixmap(icons::pixmap(question.iconName, question.colour, 28));
     heading->addWidget(icon);
-    auto* title = new QLabel(question.title);
+    auto* title = plainLabel(question.title);
     title->setObjectName(QStringLiteral("confirmTitle"));
     QFont bold = title->font();
     bold.setBold(true);
@@ -32,7 +33,7 @@ QCoro::Task<bool> askConfirmation(QWidget* context, Confirmation question) {
     heading->addWidget(title, 1);
     dialog->content().addLayout(heading);
 
-    auto* text = new QLabel(question.message);
+    auto* text = plainLabel(question.message);
     text->setObjectName(QStringLiteral("confirmMessage"));
     text->setWordWrap(true);
     dialog->content().addWidget(text);

@@ -1,6 +1,7 @@
 #include "failure_state.h"
 
 #include "core/l10n/app_localizations.h"
+#include "plain_text.h"
 #include "ui/kit/icons.h"
 
 #include <QEvent>
@@ -10,8 +11,8 @@
 
 FailureState::FailureState(QWidget* parent)
     : QWidget(parent)
-    , icon_(new QLabel)
-    , message_(new QLabel)
+    , icon_(plainLabel())
+    , message_(plainLabel())
     , retry_(new QPushButton) {
     setObjectName(QStringLiteral("failureState"));
     auto* column = new QVBoxLayout(this);

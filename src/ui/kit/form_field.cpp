@@ -1,6 +1,7 @@
 #include "form_field.h"
 
 #include "icons.h"
+#include "plain_text.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,9 +10,9 @@
 
 FormField::FormField(QWidget* parent)
     : QWidget(parent)
-    , label_(new QLabel)
+    , label_(plainLabel())
     , line_(new QLineEdit)
-    , error_(new QLabel) {
+    , error_(plainLabel()) {
     label_->setProperty("role", QStringLiteral("fieldLabel"));
     label_->setBuddy(line_);
     error_->setProperty("role", QStringLiteral("fieldError"));
@@ -57,7 +58,7 @@ void FormField::refreshEye() {
                     colour, 20));
     // The text names the button for screen readers; the field shows only the icon.
     eye_->setText(isTextShown() ? hideTip_ : showTip_);
-    eye_->setToolTip(eye_->text());
+    eye_->setToolTip(plainToolTip(eye_->text()));
 }
 
 bool FormField::validate() {

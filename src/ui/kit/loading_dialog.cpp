@@ -1,6 +1,7 @@
 #include "loading_dialog.h"
 
 #include "overlay_dialog.h"
+#include "plain_text.h"
 #include "ui/widgets/spinner.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ OverlayDialog* showLoadingDialog(QWidget* context, const QString& message) {
     if (message.isEmpty()) {
         dialog->setCardTransparent();
     } else {
-        auto* text = new QLabel(message);
+        auto* text = plainLabel(message);
         text->setObjectName(QStringLiteral("loadingMessage"));
         text->setAlignment(Qt::AlignCenter);
         dialog->content().addWidget(text);

@@ -1,6 +1,7 @@
 #include "notice.h"
 
 #include "icons.h"
+#include "plain_text.h"
 #include "ui/theme/app_theme.h"
 
 #include <QEvent>
@@ -45,11 +46,11 @@ Notice::Notice(QWidget& window, const QString& message, const QColor& background
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(12);
     if (!iconName.isEmpty()) {
-        auto* icon = new QLabel;
+        auto* icon = plainLabel();
         icon->setPixmap(icons::pixmap(iconName, text, 20));
         layout->addWidget(icon, 0, Qt::AlignTop);
     }
-    auto* label = new QLabel(message);
+    auto* label = plainLabel(message);
     label->setObjectName(QStringLiteral("noticeText"));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,6 +1,7 @@
 #include "page_top_bar.h"
 
 #include "core/l10n/app_localizations.h"
+#include "plain_text.h"
 #include "ui/kit/icons.h"
 
 #include <QEvent>
@@ -11,7 +12,7 @@
 PageTopBar::PageTopBar(QWidget* parent)
     : QWidget(parent)
     , back_(new QToolButton)
-    , title_(new QLabel)
+    , title_(plainLabel())
     , row_(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("pageTopBar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -56,10 +57,10 @@ QToolButton* PageTopBar::addIconAction(const QString& objectName, const QString&
 
 void PageTopBar::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
-    back_->setToolTip(texts.translate(QStringLiteral("back")));
+    back_->setToolTip(plainToolTip(texts.translate(QStringLiteral("back"))));
     back_->setAccessibleName(back_->toolTip());
     for (const IconAction& action : std::as_const(iconActions_)) {
-        action.button->setToolTip(texts.translate(action.tooltipKey));
+        action.button->setToolTip(plainToolTip(texts.translate(action.tooltipKey)));
         action.button->setAccessibleName(action.button->toolTip());
     }
 }

@@ -3,6 +3,7 @@
 #include "core/theme/tonal_palette.h"
 #include "icons.h"
 #include "overlay_dialog.h"
+#include "plain_text.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -20,10 +21,10 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
-    auto* icon = new QLabel;
+    auto* icon = plainLabel();
     icon->setPixmap(icons::pixmap(iconName, colour, 30));
     heading->addWidget(icon);
-    auto* titleLabel = new QLabel;
+    auto* titleLabel = plainLabel();
     titleLabel->setObjectName(QStringLiteral("popupTitle"));
     QFont bold = titleLabel->font();
     bold.setBold(true);
@@ -31,11 +32,11 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
     titleLabel->setFont(bold);
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     titleLabel->setText(QFontMetrics(bold).elidedText(title, Qt::ElideRight, 460 - 48 - 42));
-    titleLabel->setToolTip(title);
+    titleLabel->setToolTip(plainToolTip(title));
     heading->addWidget(titleLabel, 1);
     dialog->content().addLayout(heading);
 
-    auto* text = new QLabel(message);
+    auto* text = plainLabel(message);
     text->setObjectName(QStringLiteral("popupMessage"));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);

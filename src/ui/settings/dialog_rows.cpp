@@ -1,6 +1,7 @@
 #include "dialog_rows.h"
 
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ QLabel* passive(QLabel* label) {
 } // namespace
 
 QLabel* dialogFieldLabel(const QString& text) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setWordWrap(true);
     label->setProperty("role", QStringLiteral("fieldLabel"));
     return label;
@@ -36,8 +37,8 @@ QHBoxLayout* dialogButtonRow(QPushButton* back, QPushButton* proceed) {
 DialogTitle::DialogTitle(const QString& iconName, QWidget* parent)
     : QWidget(parent)
     , iconName_(iconName)
-    , icon_(new QLabel)
-    , text_(new QLabel) {
+    , icon_(plainLabel())
+    , text_(plainLabel()) {
     text_->setProperty("role", QStringLiteral("dialogTitle"));
     text_->setObjectName(QStringLiteral("dialogTitleText"));
     auto* layout = new QHBoxLayout(this);
@@ -65,10 +66,10 @@ void DialogTitle::paintIcon() {
 DialogRow::DialogRow(const QString& iconName, QWidget* parent)
     : QPushButton(parent)
     , iconName_(iconName)
-    , icon_(passive(new QLabel))
-    , title_(passive(new QLabel))
-    , subtitle_(passive(new QLabel))
-    , chevron_(passive(new QLabel)) {
+    , icon_(passive(plainLabel()))
+    , title_(passive(plainLabel()))
+    , subtitle_(passive(plainLabel()))
+    , chevron_(passive(plainLabel())) {
     setProperty("variant", QStringLiteral("row"));
     setCursor(Qt::PointingHandCursor);
     subtitle_->setProperty("role", QStringLiteral("secondary"));

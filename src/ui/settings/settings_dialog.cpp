@@ -75,8 +75,10 @@ void showAboutBox(QWidget* context, const QString& installedVersion) {
     box->setWindowTitle(texts.about());
     box->setIconPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
                            .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    box->setText(QStringLiteral("<h3>Trovique</h3><p>%1</p>").arg(texts.versionLabel(version)));
+    box->setText(QStringLiteral("<h3>Trovique</h3><p>%1</p>")
+                     .arg(texts.versionLabel(version).toHtmlEscaped()));
     box->setInformativeText(QStringLiteral("© 2026 Trovique. All rights reserved."));
+    box->setTextFormat(Qt::RichText); // after both texts: the informative one follows it then
     box->setStandardButtons(QMessageBox::Ok);
     box->open();
 }

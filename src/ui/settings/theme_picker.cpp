@@ -4,6 +4,7 @@
 #include "core/theme/theme_provider.h"
 #include "dialog_rows.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -77,9 +78,9 @@ ThemePicker::ThemePicker(QWidget* context, ThemeProvider& themes)
         row->setCheckable(true);
         row->setCursor(Qt::PointingHandCursor);
         row->setAccessibleName(QString::fromUtf8(theme.displayName));
-        auto* name = new QLabel(QString::fromUtf8(theme.displayName));
+        auto* name = plainLabel(QString::fromUtf8(theme.displayName));
         name->setObjectName(QStringLiteral("themeName"));
-        auto* description = new QLabel(QString::fromUtf8(theme.description));
+        auto* description = plainLabel(QString::fromUtf8(theme.description));
         description->setProperty("role", QStringLiteral("secondary"));
         for (QLabel* label : {name, description})
             label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,6 @@
 #include "startup_screen.h"
 
+#include "ui/kit/plain_text.h"
 #include "ui/widgets/spinner.h"
 
 #include <QLabel>
@@ -13,7 +14,7 @@ const QColor brandOrange(0xFF, 0x6B, 0x35);
 
 StartupScreen::StartupScreen(QWidget* parent)
     : QWidget(parent) {
-    auto* logo = new QLabel;
+    auto* logo = plainLabel();
     logo->setObjectName(QStringLiteral("logo"));
     QPixmap picture(QStringLiteral(":/assets/images/logo.png"));
     picture.setDevicePixelRatio(picture.width() / 100.0);
@@ -28,7 +29,7 @@ StartupScreen::StartupScreen(QWidget* parent)
     spinner_ = new Spinner(brandOrange, this);
     layout->addWidget(spinner_, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
-    loading_ = new QLabel(QStringLiteral("Loading Trovique..."), this);
+    loading_ = plainLabel(QStringLiteral("Loading Trovique..."), this);
     loading_->setObjectName(QStringLiteral("loadingText"));
     QFont bold = loading_->font();
     bold.setBold(true);
@@ -39,7 +40,7 @@ StartupScreen::StartupScreen(QWidget* parent)
     loading_->setPalette(palette);
     layout->addWidget(loading_, 0, Qt::AlignHCenter);
 
-    failure_ = new QLabel(this);
+    failure_ = plainLabel({}, this);
     failure_->setObjectName(QStringLiteral("startupFailure"));
     failure_->setWordWrap(true);
     failure_->setAlignment(Qt::AlignCenter);

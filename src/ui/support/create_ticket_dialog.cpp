@@ -8,6 +8,7 @@
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
+#include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
 #include "ui/settings/dialog_rows.h"
 
@@ -28,12 +29,12 @@ CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& clien
     , categoryLabel_(dialogFieldLabel())
     , category_(new QComboBox)
     , subject_(new FormField)
-    , subjectCounter_(new QLabel)
+    , subjectCounter_(plainLabel())
     , messageLabel_(dialogFieldLabel())
     , message_(new QPlainTextEdit)
-    , messageError_(new QLabel)
+    , messageError_(plainLabel())
     , failure_(new QFrame)
-    , failureText_(new QLabel)
+    , failureText_(plainLabel())
     , cancel_(new QPushButton)
     , create_(new BusyButton) {
     setObjectName(QStringLiteral("createTicketDialog"));

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ FaqSection::FaqSection(QString iconName, QString titleKey,
     , iconName_(std::move(iconName))
     , titleKey_(std::move(titleKey))
     , header_(new QPushButton)
-    , chevron_(new QLabel)
+    , chevron_(plainLabel())
     , body_(new QWidget) {
     setObjectName(QStringLiteral("faqSection"));
     auto* layout = new QVBoxLayout(this);
@@ -35,7 +36,7 @@ FaqSection::FaqSection(QString iconName, QString titleKey,
     list->setContentsMargins(12, 0, 12, 8);
     list->setSpacing(2);
     for (const auto& [questionKey, answerKey] : questionAndAnswerKeys) {
-        Item item{questionKey, answerKey, new QPushButton, new QLabel};
+        Item item{questionKey, answerKey, new QPushButton, plainLabel()};
         item.question->setObjectName(QStringLiteral("faqQuestion"));
         item.question->setCheckable(true);
         item.question->setCursor(Qt::PointingHandCursor);

@@ -5,6 +5,7 @@
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
+#include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
 #include "ui/settings/dialog_rows.h"
 
@@ -21,8 +22,8 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     : OverlayDialog(context, true)
     , client_(client)
     , comment_(new QPlainTextEdit)
-    , counter_(new QLabel)
-    , error_(new QLabel)
+    , counter_(plainLabel())
+    , error_(plainLabel())
     , cancel_(new QPushButton(QStringLiteral("Cancel")))
     , send_(new BusyButton) {
     setObjectName(QStringLiteral("feedbackDialog"));

@@ -5,6 +5,7 @@
 #include "ui/kit/column_scroll.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/page_top_bar.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,9 +38,9 @@ HelpPage::HelpPage(bool isAdmin, Tickets tickets, QWidget* parent)
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(24, 24, 24, 32);
     layout->setSpacing(12);
-    heading_ = new QLabel;
+    heading_ = plainLabel();
     heading_->setProperty("role", QStringLiteral("title"));
-    subtitle_ = new QLabel;
+    subtitle_ = plainLabel();
     subtitle_->setProperty("role", QStringLiteral("secondary"));
     subtitle_->setWordWrap(true);
     layout->addWidget(heading_);
@@ -98,12 +99,12 @@ QWidget* HelpPage::buildMoreHelpBox() {
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    boxIcon_ = new QLabel;
+    boxIcon_ = plainLabel();
     layout->addWidget(boxIcon_, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
-    boxTitle_ = new QLabel;
+    boxTitle_ = plainLabel();
     boxTitle_->setProperty("role", QStringLiteral("rowTitle"));
-    boxText_ = new QLabel;
+    boxText_ = plainLabel();
     boxText_->setWordWrap(true);
     boxText_->setProperty("role", QStringLiteral("secondary"));
     texts->addWidget(boxTitle_);

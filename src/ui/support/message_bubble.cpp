@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ticket_look.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -14,9 +15,9 @@ MessageBubble::MessageBubble(const TicketMessage& message, const QString& time, 
     : QWidget(parent)
     , fromSupport_(message.isFromSupport())
     , named_(message.senderName && !message.senderName->isEmpty())
-    , avatar_(new QLabel)
+    , avatar_(plainLabel())
     , bubble_(new QFrame)
-    , sender_(new QLabel(message.senderName.value_or(QString()))) {
+    , sender_(plainLabel(message.senderName.value_or(QString()))) {
     setObjectName(QStringLiteral("messageBubble"));
     avatar_->setObjectName(QStringLiteral("messageAvatar"));
     avatar_->setFixedSize(32, 32);
@@ -32,21 +33,20 @@ MessageBubble::MessageBubble(const TicketMessage& message, const QString& time, 
     sender_->setProperty("role", QStringLiteral("rowTitle"));
     head->addWidget(sender_);
     if (fromSupport_) {
-        supportBadge_ = new QLabel;
+        supportBadge_ = plainLabel();
         supportBadge_->setObjectName(QStringLiteral("messageSupportBadge"));
         supportBadge_->setContentsMargins(6, 1, 6, 1);
         head->addWidget(supportBadge_);
     }
     head->addStretch();
     column->addLayout(head);
-    auto* content = new QLabel(message.content);
+    auto* content = plainLabel(message.content);
     content->setObjectName(QStringLiteral("messageContent"));
-    content->setTextFormat(Qt::PlainText);
     content->setWordWrap(true);
     content->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     content->setCursor(Qt::IBeamCursor);
     column->addWidget(content);
-    auto* when = new QLabel(time);
+    auto* when = plainLabel(time);
     when->setObjectName(QStringLiteral("messageTime"));
     when->setProperty("role", QStringLiteral("secondary"));
     column->addWidget(when, 0, fromSupport_ ? Qt::AlignLeft : Qt::AlignRight);

@@ -4,6 +4,7 @@
 #include "core/support/ticket_dates.h"
 #include "ticket_look.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 #include "ui/widgets/elided_label.h"
 
 #include <QEvent>
@@ -16,7 +17,7 @@
 namespace {
 
 QLabel* secondary(const QString& text) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setProperty("role", QStringLiteral("secondary"));
     return label;
 }
@@ -27,7 +28,7 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     : QFrame(parent)
     , ticketId_(ticket.id)
     , priority_(ticket.priority)
-    , priorityBox_(new QLabel) {
+    , priorityBox_(plainLabel()) {
     setObjectName(QStringLiteral("ticketCard"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -41,7 +42,7 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     priorityBox_->setObjectName(QStringLiteral("ticketPriority"));
     priorityBox_->setFixedSize(32, 32);
     priorityBox_->setAlignment(Qt::AlignCenter);
-    priorityBox_->setToolTip(tickets::displayName(ticket.priority));
+    priorityBox_->setToolTip(plainToolTip(tickets::displayName(ticket.priority)));
     head->addWidget(priorityBox_);
     auto* subject = new ElidedLabel(1);
     subject->setObjectName(QStringLiteral("ticketCardSubject"));
@@ -69,7 +70,7 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     facts->addWidget(addIcon(QStringLiteral("schedule"), 14));
     facts->addWidget(secondary(ticket_dates::age(ticket.createdAt, now)));
     if (ticket.status == TicketStatus::waitingCustomer) {
-        replyNeeded_ = new QLabel;
+        replyNeeded_ = plainLabel();
         replyNeeded_->setObjectName(QStringLiteral("ticketReplyNeeded"));
         replyNeeded_->setContentsMargins(8, 2, 8, 2);
         facts->addSpacing(8);
@@ -81,7 +82,7 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
 }
 
 QLabel* TicketCard::addIcon(const QString& name, int size) {
-    auto* label = new QLabel;
+    auto* label = plainLabel();
     label->setFixedSize(size, size);
     icons_.append({label, name, size});
     return label;

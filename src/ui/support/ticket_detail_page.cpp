@@ -13,6 +13,7 @@
 #include "ui/kit/loading_stack.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/page_top_bar.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -68,7 +69,7 @@ QWidget* TicketDetailPage::buildContent() {
     headerColumn->setContentsMargins(24, 16, 24, 16);
     headerColumn->setSpacing(10);
     auto* titleRow = new QHBoxLayout;
-    subject_ = new QLabel;
+    subject_ = plainLabel();
     subject_->setObjectName(QStringLiteral("ticketSubject"));
     subject_->setProperty("role", QStringLiteral("rowTitle"));
     subject_->setWordWrap(true);
@@ -82,9 +83,9 @@ QWidget* TicketDetailPage::buildContent() {
     auto* factsRow = new QHBoxLayout;
     factsRow->setSpacing(6);
     for (int index = 0; index < 3; ++index) {
-        factIcons_[index] = new QLabel;
+        factIcons_[index] = plainLabel();
         factIcons_[index]->setFixedSize(16, 16);
-        facts_[index] = new QLabel;
+        facts_[index] = plainLabel();
         facts_[index]->setProperty("role", QStringLiteral("secondary"));
         factsRow->addWidget(factIcons_[index]);
         factsRow->addWidget(facts_[index]);
@@ -111,8 +112,8 @@ QWidget* TicketDetailPage::buildContent() {
     auto* closedRow = new QHBoxLayout(closed_);
     closedRow->setContentsMargins(24, 14, 24, 14);
     closedRow->setSpacing(10);
-    closedIcon_ = new QLabel;
-    closedText_ = new QLabel;
+    closedIcon_ = plainLabel();
+    closedText_ = plainLabel();
     closedText_->setWordWrap(true);
     closedText_->setProperty("role", QStringLiteral("secondary"));
     closedRow->addWidget(closedIcon_);

@@ -56,8 +56,10 @@ QString tintedStyle(const QColor& color, int radius) {
 } // namespace ticket_look
 
 StatusBadge::StatusBadge(TicketStatus status, QWidget* parent)
-    : QLabel(tickets::displayName(status), parent)
+    : QLabel(parent)
     , status_(status) {
+    setTextFormat(Qt::PlainText);
+    setText(tickets::displayName(status));
     setObjectName(QStringLiteral("ticketStatusBadge"));
     setAlignment(Qt::AlignCenter);
     setContentsMargins(8, 2, 8, 2);

@@ -9,6 +9,7 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/loading_stack.h"
 #include "ui/kit/page_top_bar.h"
+#include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
 #include <QEvent>
@@ -70,7 +71,7 @@ QWidget* TicketsPage::buildFilterRow() {
     row->setObjectName(QStringLiteral("ticketFilters"));
     auto* flow = new FlowLayout(row, 8);
     flow->setContentsMargins(24, 12, 24, 8);
-    filterLabel_ = new QLabel;
+    filterLabel_ = plainLabel();
     filterLabel_->setProperty("role", QStringLiteral("secondary"));
     flow->addWidget(filterLabel_);
     const struct {
@@ -106,12 +107,12 @@ QWidget* TicketsPage::buildEmptyState() {
     auto* column = new QVBoxLayout(empty_);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(8);
-    emptyIcon_ = new QLabel;
-    emptyTitle_ = new QLabel;
+    emptyIcon_ = plainLabel();
+    emptyTitle_ = plainLabel();
     emptyTitle_->setObjectName(QStringLiteral("ticketsEmptyTitle"));
     emptyTitle_->setProperty("role", QStringLiteral("rowTitle"));
     emptyTitle_->setAlignment(Qt::AlignCenter);
-    emptyText_ = new QLabel;
+    emptyText_ = plainLabel();
     emptyText_->setProperty("role", QStringLiteral("secondary"));
     emptyText_->setAlignment(Qt::AlignCenter);
     emptyText_->setWordWrap(true);

@@ -1,5 +1,7 @@
 #include "theme_transition.h"
 
+#include "ui/kit/plain_text.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -10,7 +12,7 @@ void crossFade(QWidget& window, const std::function<void()>& change, int millise
         change();
         return;
     }
-    auto* before = new QLabel(&window);
+    auto* before = plainLabel({}, &window);
     before->setPixmap(window.grab());
     before->setGeometry(window.rect());
     before->setAttribute(Qt::WA_TransparentForMouseEvents);

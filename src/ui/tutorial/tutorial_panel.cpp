@@ -1,6 +1,7 @@
 #include "tutorial_panel.h"
 
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -37,10 +38,10 @@ TutorialPanel::TutorialPanel(Kind kind, Text title, Text text, int number, int t
     , text_(text)
     , number_(number)
     , total_(total)
-    , badge_(new QLabel)
+    , badge_(plainLabel())
     , progress_(new QProgressBar)
-    , titleLabel_(new QLabel)
-    , textLabel_(new QLabel)
+    , titleLabel_(plainLabel())
+    , textLabel_(plainLabel())
     , button_(new QPushButton) {
     setObjectName(QStringLiteral("tutorialPanel"));
     setProperty("kind", kindName(kind));
@@ -72,7 +73,7 @@ TutorialPanel::TutorialPanel(Kind kind, Text title, Text text, int number, int t
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
     if (kind != Kind::standard) {
-        auto* icon = new QLabel;
+        auto* icon = plainLabel();
         icon->setObjectName(QStringLiteral("tutorialIcon"));
         icon->setPixmap(kind == Kind::warning
                             ? icons::pixmap(QStringLiteral("warning"), warningRed, 22)

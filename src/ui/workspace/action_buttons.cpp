@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,11 +41,13 @@ void ActionButtons::setBusy(bool busy) {
 void ActionButtons::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     clip_->setText(texts.translate(QStringLiteral("clip")));
-    clip_->setToolTip(texts.translate(QStringLiteral("tooltip_save_product")));
+    clip_->setToolTip(plainToolTip(texts.translate(QStringLiteral("tooltip_save_product"))));
     clipAll_->setText(texts.translate(QStringLiteral("clip_all")));
-    clipAll_->setToolTip(texts.translate(QStringLiteral("tooltip_save_all_products")));
+    clipAll_->setToolTip(
+        plainToolTip(texts.translate(QStringLiteral("tooltip_save_all_products"))));
     clearAll_->setText(texts.translate(QStringLiteral("clear_all")));
-    clearAll_->setToolTip(texts.translate(QStringLiteral("tooltip_clear_all_products")));
+    clearAll_->setToolTip(
+        plainToolTip(texts.translate(QStringLiteral("tooltip_clear_all_products"))));
     clearAll_->setIcon(icons::icon(QStringLiteral("delete"), Qt::white, 18));
     if (isVisible())
         resizeEvent(nullptr);

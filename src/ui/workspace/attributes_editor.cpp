@@ -5,6 +5,7 @@
 #include "core/products/product_view_model.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -76,12 +77,12 @@ void AttributesEditor::refresh() {
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("attributeCard"));
         card->setFrameShape(QFrame::StyledPanel);
-        auto* title = new QLabel(name);
+        auto* title = plainLabel(name);
         title->setObjectName(QStringLiteral("attributeTitle"));
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
-        auto* subtitle = new QLabel(values.join(QStringLiteral(", ")));
+        auto* subtitle = plainLabel(values.join(QStringLiteral(", ")));
         subtitle->setObjectName(QStringLiteral("attributeValuesText"));
         subtitle->setProperty("role", QStringLiteral("secondary"));
         subtitle->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include "ui/kit/busy_button.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -112,12 +113,12 @@ QWidget* CrmLoginForm::buildHeader() {
     auto* layout = new QVBoxLayout(header);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    badge_ = new QLabel;
+    badge_ = plainLabel();
     badge_->setObjectName(QStringLiteral("crmBadge"));
     badge_->setProperty("shopify", shopify_);
     badge_->setFixedSize(64, 64);
     badge_->setAlignment(Qt::AlignCenter);
-    title_ = new QLabel;
+    title_ = plainLabel();
     title_->setProperty("role", QStringLiteral("title"));
     title_->setAlignment(Qt::AlignCenter);
 
@@ -131,19 +132,19 @@ QWidget* CrmLoginForm::buildHeader() {
     const QString address = shopify_
                                 ? (name.isEmpty() ? QString() : QStringLiteral("https://") + name)
                                 : crm_address::prepareUrlForApi(url);
-    addressLine_ = new QLabel;
+    addressLine_ = plainLabel();
     addressLine_->setObjectName(QStringLiteral("crmAddress"));
     addressLine_->setAlignment(Qt::AlignCenter);
     addressLine_->setWordWrap(true);
     addressText_ = kind + QStringLiteral(" - ") + name;
     if (isWebAddress(address)) {
         address_ = address;
-        addressLine_->setToolTip(address);
+        addressLine_->setToolTip(plainToolTip(address));
+        addressLine_->setTextFormat(Qt::RichText); // a link, its parts escaped in paintIcons
         addressLine_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                               Qt::LinksAccessibleByKeyboard);
         connect(addressLine_, &QLabel::linkActivated, this, &CrmLoginForm::addressOpenRequested);
     } else {
-        addressLine_->setTextFormat(Qt::PlainText);
         addressLine_->setText(addressText_);
     }
     layout->addWidget(badge_, 0, Qt::AlignHCenter);
@@ -166,8 +167,8 @@ QWidget* CrmLoginForm::buildHeader() {
 QWidget* CrmLoginForm::buildInfoBox() {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("crmInfoBox"));
-    infoIcon_ = new QLabel;
-    description_ = new QLabel;
+    infoIcon_ = plainLabel();
+    description_ = plainLabel();
     box->setLayout(iconRow(infoIcon_, description_));
     return box;
 }
@@ -175,9 +176,9 @@ QWidget* CrmLoginForm::buildInfoBox() {
 QWidget* CrmLoginForm::buildErrorBox() {
     errorBox_ = new QFrame;
     errorBox_->setObjectName(QStringLiteral("crmErrorBox"));
-    auto* icon = new QLabel;
+    auto* icon = plainLabel();
     icon->setPixmap(icons::pixmap(QStringLiteral("error"), errorRed, 20));
-    errorText_ = new QLabel;
+    errorText_ = plainLabel();
     errorText_->setObjectName(QStringLiteral("crmErrorText"));
     errorBox_->setLayout(iconRow(icon, errorText_));
     errorBox_->hide();

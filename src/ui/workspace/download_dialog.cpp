@@ -4,6 +4,7 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/overlay_dialog.h"
+#include "ui/kit/plain_text.h"
 #include "ui/settings/dialog_rows.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -24,7 +25,7 @@ namespace {
 constexpr int copiedNoticeMilliseconds = 2000;
 
 QLabel* wrappedText(const QString& text, const QString& objectName) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setObjectName(objectName);
     label->setWordWrap(true);
     return label;
@@ -62,7 +63,7 @@ QFrame* addressBox(OverlayDialog& dialog, const QString& address, const AppLocal
     copy->setIconSize(QSize(20, 20));
     copy->setIcon(icons::icon(QStringLiteral("content_copy"),
                               dialog.palette().color(QPalette::Highlight), 20));
-    copy->setToolTip(texts.copyLink());
+    copy->setToolTip(plainToolTip(texts.copyLink()));
     copy->setAccessibleName(copy->toolTip());
     const QString copied = texts.linkCopied();
     QObject::connect(copy, &QToolButton::clicked, &dialog, [&dialog, address, copied] {

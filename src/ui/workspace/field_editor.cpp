@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 #include "value_chips.h"
 
 #include <QHBoxLayout>
@@ -19,11 +20,11 @@ FieldEditor::FieldEditor(const QString& key, const QString& label, bool readOnly
     , key_(key)
     , label_(label)
     , readOnly_(readOnly)
-    , title_(new QLabel(label))
+    , title_(plainLabel(label))
     , layout_(new QVBoxLayout(this))
     , row_(new QHBoxLayout)
     , clear_(new QToolButton)
-    , error_(new QLabel) {
+    , error_(plainLabel()) {
     setObjectName(QStringLiteral("field_") + key);
     setAccessibleName(label);
     title_->setProperty("role", QStringLiteral("fieldLabel"));
@@ -74,7 +75,7 @@ void FieldEditor::offerFoundValues(const std::vector<FoundValue>& found, const Q
 void FieldEditor::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     const QString tip = texts.translate(QStringLiteral("tooltip_clear_field"));
-    clear_->setToolTip(tip);
+    clear_->setToolTip(plainToolTip(tip));
     clear_->setAccessibleName(tip);
     clear_->setIcon(
         icons::icon(QStringLiteral("delete"), palette().color(QPalette::PlaceholderText), 18));

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -93,7 +94,7 @@ void PictureFieldEditor::retranslate() {
     FieldEditor::retranslate();
     badge_->setIcon(icons::icon(QStringLiteral("close"), Qt::white, 14));
     const QString tip = AppLocalizations::of(this).translate(QStringLiteral("tooltip_clear_field"));
-    badge_->setToolTip(tip);
+    badge_->setToolTip(plainToolTip(tip));
     badge_->setAccessibleName(tip);
     refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 #include "ui/widgets/elided_label.h"
 
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ QByteArray pictureOf(const Json& values) {
 
 ProductCard::ProductCard(QWidget* parent)
     : QFrame(parent)
-    , picture_(new QLabel)
+    , picture_(plainLabel())
     , name_(new ElidedLabel(2))
     , remove_(new QToolButton) {
     setObjectName(QStringLiteral("productCard"));
@@ -51,7 +52,7 @@ ProductCard::ProductCard(QWidget* parent)
     row->addWidget(name_, 1);
     remove_->setObjectName(QStringLiteral("productCardRemove"));
     remove_->setAutoRaise(true);
-    remove_->setToolTip(QStringLiteral("Remove product"));
+    remove_->setToolTip(plainToolTip(QStringLiteral("Remove product")));
     remove_->setIconSize(QSize(14, 14));
     connect(remove_, &QToolButton::clicked, this, &ProductCard::removeRequested);
     row->addWidget(remove_, 0, Qt::AlignTop);
@@ -69,7 +70,7 @@ void ProductCard::display(const Json& values, bool current, const QString& curre
                           int pictureSide) {
     const QString name = displayName(values, current, currentText);
     name_->setFullText(name);
-    name_->setToolTip(name);
+    name_->setToolTip(plainToolTip(name));
     setAccessibleName(name);
     remove_->setAccessibleName(QStringLiteral("Remove product ") + name);
     remove_->setIcon(icons::icon(QStringLiteral("close"), palette().color(QPalette::Text), 14));

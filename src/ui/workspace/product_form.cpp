@@ -10,6 +10,7 @@
 #include "text_field_editor.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
 #include <QAction>
@@ -30,7 +31,7 @@ namespace {
 constexpr int fieldsPerTurn = 8;
 
 QLabel* heading() {
-    auto* label = new QLabel;
+    auto* label = plainLabel();
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.1);
@@ -86,7 +87,7 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     , search_(new QLineEdit)
     , requiredHeading_(heading())
     , otherDivider_(new QWidget)
-    , otherLabel_(new QLabel)
+    , otherLabel_(plainLabel())
     , attributesHeading_(heading())
     , attributes_(new AttributesEditor(products, clipboard))
     , picturesHeading_(heading())

@@ -4,6 +4,7 @@
 #include "core/products/product_view_model.h"
 #include "product_card.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -75,7 +76,7 @@ void ProductList::refresh() {
     const QString label = texts.translate(QStringLiteral("add_product"));
     const int needed = add_->fontMetrics().horizontalAdvance(label) + 18 + 56;
     add_->setText(needed <= width() ? label : QString());
-    add_->setToolTip(label);
+    add_->setToolTip(plainToolTip(label));
     add_->setAccessibleName(label);
     add_->setIcon(
         icons::icon(QStringLiteral("add"), palette().color(QPalette::HighlightedText), 18));

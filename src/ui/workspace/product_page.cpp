@@ -32,6 +32,7 @@
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/confirm_dialog.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 #include "ui/kit/widget_screen_context.h"
 #include "ui/settings/settings_dialog.h"
 #include "ui/settings/theme_picker.h"
@@ -237,12 +238,12 @@ QWidget* ProductPage::buildNoSchemaNotice() {
     notice->setObjectName(QStringLiteral("noSchemaNotice"));
     auto* layout = new QVBoxLayout(notice);
     layout->addStretch();
-    auto* icon = new QLabel;
+    auto* icon = plainLabel();
     icon->setPixmap(
         icons::pixmap(QStringLiteral("cloud_off"), palette().color(QPalette::PlaceholderText), 64));
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
-    noSchemaText_ = new QLabel;
+    noSchemaText_ = plainLabel();
     noSchemaText_->setObjectName(QStringLiteral("noSchemaText"));
     noSchemaText_->setWordWrap(true);
     noSchemaText_->setAlignment(Qt::AlignCenter);

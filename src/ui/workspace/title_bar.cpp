@@ -4,6 +4,7 @@
 #include "core/products/product_view_model.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/language_choice.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,14 +15,14 @@
 TitleBar::TitleBar(LocaleProvider& locales, ProductViewModel& products, QWidget* parent)
     : QWidget(parent)
     , products_(products)
-    , appName_(new QLabel)
+    , appName_(plainLabel())
     , languages_(new LanguageSelector(locales))
     , user_(new QToolButton) {
     setObjectName(QStringLiteral("titleBar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 8, 16, 8);
     row->setSpacing(8);
-    auto* logo = new QLabel;
+    auto* logo = plainLabel();
     logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
                         .scaled(44, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setFixedSize(44, 44);
@@ -79,14 +80,14 @@ void TitleBar::showUser() {
     const bool wide = windowWidth_ >= 900;
     user_->setText(wide ? email + QLatin1Char('\n') + who : QString());
     user_->setAccessibleName(email);
-    user_->setToolTip(email + QLatin1Char('\n') + who);
+    user_->setToolTip(plainToolTip(email + QLatin1Char('\n') + who));
 }
 
 void TitleBar::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     const QString name = texts.translate(QStringLiteral("app_name"));
     appName_->setText(name);
-    appName_->setToolTip(name);
+    appName_->setToolTip(plainToolTip(name));
     showUser();
 
     const QColor ink = palette().color(QPalette::WindowText);
@@ -106,7 +107,7 @@ void TitleBar::retranslate() {
                    {tutorial_, "school", "tooltip_show_tutorial"}};
     for (const auto& [button, icon, tooltip] : buttons) {
         button->setIcon(icons::icon(QString::fromLatin1(icon), ink, 24));
-        button->setToolTip(texts.translate(QString::fromLatin1(tooltip)));
+        button->setToolTip(plainToolTip(texts.translate(QString::fromLatin1(tooltip))));
         button->setAccessibleName(button->toolTip());
     }
 }

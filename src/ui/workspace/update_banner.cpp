@@ -5,6 +5,7 @@
 #include "core/update/auto_update_service.h"
 #include "download_dialog.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,8 +18,8 @@ UpdateBanner::UpdateBanner(AutoUpdateService& updates, UrlLauncher& launcher, QW
     : QWidget(parent)
     , updates_(updates)
     , launcher_(launcher)
-    , icon_(new QLabel)
-    , text_(new QLabel)
+    , icon_(plainLabel())
+    , text_(plainLabel())
     , download_(new QPushButton)
     , dismiss_(new QToolButton) {
     setObjectName(QStringLiteral("updateBanner"));
@@ -29,8 +30,6 @@ UpdateBanner::UpdateBanner(AutoUpdateService& updates, UrlLauncher& launcher, QW
     icon_->setFixedSize(22, 22);
     row->addWidget(icon_);
     text_->setObjectName(QStringLiteral("updateBannerText"));
-    // The version comes from the service: shown as written, never as markup.
-    text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     row->addWidget(text_, 1);
     download_->setObjectName(QStringLiteral("downloadUpdateButton"));
@@ -59,7 +58,7 @@ void UpdateBanner::refresh() {
     download_->setVisible(updates_.downloadUrl().has_value());
     dismiss_->setIcon(
         icons::icon(QStringLiteral("close"), palette().color(QPalette::WindowText), 20));
-    dismiss_->setToolTip(texts.dismiss());
+    dismiss_->setToolTip(plainToolTip(texts.dismiss()));
     dismiss_->setAccessibleName(dismiss_->toolTip());
     // A banner not yet placed in a window must not open one of its own; it takes
     // its state when it is placed.

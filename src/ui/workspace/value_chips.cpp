@@ -1,6 +1,7 @@
 #include "value_chips.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
 #include <QFontMetrics>
@@ -87,7 +88,7 @@ void ValueChips::label(const Chip& chip) const {
     chip.button->setText(shown + QStringLiteral(" · ") + source);
     const QString more =
         oneLine.size() > tooltipLength ? oneLine.left(tooltipLength) + QChar(0x2026) : oneLine;
-    chip.button->setToolTip(more + QLatin1Char('\n') + source);
+    chip.button->setToolTip(plainToolTip(more + QLatin1Char('\n') + source));
     chip.button->setAccessibleName(oneLine.left(tooltipLength) + QStringLiteral(" (") + source +
                                    QLatin1Char(')'));
 }
