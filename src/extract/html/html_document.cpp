@@ -73,7 +73,7 @@ struct NestingLimit {
 void* limitNesting(myhtml_tree_t* tree, myhtml_token_node_t* token, void* context) {
     auto* limit = static_cast<NestingLimit*>(context);
     myhtml_tree_list_t* open = tree->open_elements;
-    while (open->length >= maxOpenElements && closableEarly(open->list[open->length - 1])) {
+    while (open->length > maxOpenElements && closableEarly(open->list[open->length - 1])) {
         myhtml_tree_node_t* closed = open->list[open->length - 1];
         myhtml_tree_open_elements_pop(tree);
         myhtml_tree_active_formatting_remove(tree, closed);
@@ -322,11 +322,15 @@ void HtmlDocument::Index::parse(QByteArrayView utf8, const ReadingDeadline& dead
         myhtml_callback_tree_node_insert_set(tree, nullptr, nullptr);
     });
     myhtml_encoding_set(tree, MyENCODING_UTF_8);
-    for (qsizetype at = 0; at < text.size(); at += part) {
+    // Even empty text is fed once: the first part starts the parse.
+    qsizetype at = 0;
+    do {
         deadline.check();
-        const QByteArrayView chunk = text.sliced(at, std::min(part, text.size() - at));
-        myhtml_parse_chunk_single(tree, chunk.data(), static_cast<size_t>(chunk.size()));
-    }
+        const qsizetype length = std::min(part, text.size() - at);
+        myhtml_parse_chunk_single(tree, length ? text.data() + at : "",
+                                  static_cast<size_t>(length));
+        at += length;
+    } while (at < text.size());
     myhtml_parse_chunk_end(tree);
     deadline.check();
 }

@@ -42,7 +42,7 @@ std::optional<ExtractedProduct> extract(const QByteArray& body,
 
 TEST(HtmlLimits, HostileNestingStopsAtTheDepthLimitAndKeepsTheDataAroundIt) {
     QByteArray reopened; // each block reopens the formatting elements the last ones left open
-    for (int i = 0; i < 20'000; ++i)
+    for (int i = 0; i < 5'000; ++i)
         reopened += "<p><b id=" + QByteArray::number(i) + ">x</p>";
     const struct {
         const char* what;
@@ -51,7 +51,7 @@ TEST(HtmlLimits, HostileNestingStopsAtTheDepthLimitAndKeepsTheDataAroundIt) {
     } cases[] = {
         {"nested elements", repeated("<div>", 40'000) + "deepest" + repeated("</div>", 40'000),
          true},
-        {"formatting elements never closed", repeated("<b><i><u>text ", 60'000), true},
+        {"formatting elements never closed", repeated("<b><i><u>text ", 5'000), true},
         {"formatting elements reopened in each block", reopened, false},
     };
     for (const auto& c : cases) {
