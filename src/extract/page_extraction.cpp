@@ -20,6 +20,8 @@ namespace {
 template <class Method> std::optional<ExtractedProduct> guarded(Method method) {
     try {
         return method();
+    } catch (const ReadingTimedOut&) {
+        throw;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -56,7 +58,8 @@ QStringList resolvedPictures(const QStringList& pictures, const QUrl& base) {
 } // namespace
 
 std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
-                                                const SiteSelectorRegistry& sites) {
+                                                const SiteSelectorRegistry& sites,
+                                                const ReadingDeadline& deadline) {
     const QString contentType = page.contentType.toLower();
     if (contentType.startsWith(QLatin1String("image/")))
         return pictureRecord(page, contentType);
@@ -64,12 +67,13 @@ std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
     const auto decoded = decodePage(page.body, contentType);
     if (!decoded)
         return std::nullopt;
-    const HtmlDocument document(decoded->utf8);
+    const HtmlDocument document(decoded->utf8, deadline);
     const QUrl address(page.url);
 
     std::optional<ExtractedProduct> result;
     std::vector<FoundValue> found;
     const auto take = [&](ValueSource source, const std::optional<ExtractedProduct>& method) {
+        deadline.check();
         if (method) {
             const auto values = foundValuesOf(*method, source);
             found.insert(found.end(), values.begin(), values.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extracted_product.h"
+#include "reading_deadline.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,9 +22,11 @@ struct PageResponse {
 // document is decoded, parsed, and read by the retail site's selectors,
 // microdata, the generic selectors, JSON-LD and Open Graph, earlier methods
 // winning, with what each method found kept beside the merged values. Nothing
-// when no method finds anything or the body cannot be decoded.
-std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
-                                                const SiteSelectorRegistry& sites);
+// when no method finds anything or the body cannot be decoded. Throws
+// ReadingTimedOut when the deadline passes meanwhile.
+std::optional<ExtractedProduct>
+extractFromPage(const PageResponse& page, const SiteSelectorRegistry& sites,
+                const ReadingDeadline& deadline = ReadingDeadline::none());
 
 // Whether a text (trimmed) is a single web page address.
 bool isUrl(const QString& text);

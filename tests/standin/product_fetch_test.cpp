@@ -19,7 +19,9 @@
 #include "support/recording_screen_context.h"
 #include "support/rule_extraction.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThreadPool>
 
 namespace {
 
@@ -247,6 +249,26 @@ TEST_F(ProductFetch, NothingFoundAndFailures) {
                                            "notice: Extraction failed: The service is down"}));
     EXPECT_EQ(failing.lastColour, red);
     EXPECT_FALSE(clipboard.isExtracting());
+}
+
+TEST_F(ProductFetch, APageThatTakesTooLongToReadEndsTheFetchWithANotice) {
+    using namespace std::chrono_literals;
+    FakeClipboard hurriedSystem;
+    ClipboardManager hurriedSelection;
+    ClipboardService hurriedMonitor{hurriedSystem, hurriedSelection};
+    RuleExtraction hurried{network, 0ms};
+    ClipboardViewModel hurriedClipboard{hurriedMonitor, hurriedSelection, hurried.extractor,
+                                        AIServiceAccess{reload, [] { return nullptr; }}, nullptr};
+    EnglishScreen screen;
+    runTask(handleFetchProductFromUrl(screen, hurriedClipboard, products, pictures, std::nullopt,
+                                      page("walnut-table")));
+    EXPECT_EQ(screen.events, (QStringList{"progress: Extracting product data…", "close progress",
+                                          "notice: Extraction failed: " + page("walnut-table") +
+                                              " took too long to read"}));
+    EXPECT_EQ(screen.lastColour, red);
+    EXPECT_FALSE(hurriedClipboard.isExtracting());
+    QThreadPool::globalInstance()->waitForDone(); // the abandoned read ends by itself
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {

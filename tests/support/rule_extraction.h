@@ -11,11 +11,13 @@ class QNetworkAccessManager;
 
 // The rule-based extraction as the application wires it, with a fake hidden page.
 struct RuleExtraction {
-    explicit RuleExtraction(QNetworkAccessManager& network)
-        : fetcher(network) {}
+    explicit RuleExtraction(QNetworkAccessManager& network,
+                            std::chrono::milliseconds readingBudget = pageReadingBudget)
+        : fetcher(network)
+        , pages(fetcher, SiteSelectorRegistry::builtIn(), readingBudget) {}
 
     PageFetcher fetcher;
-    UrlProductExtractor pages{fetcher, SiteSelectorRegistry::builtIn()};
+    UrlProductExtractor pages;
     FakeScriptPageLoader loader;
     WebViewProductExtractor webView{loader, pages, SiteSelectorRegistry::builtIn()};
     ProductExtractorService extractor{pages, webView, SiteSelectorRegistry::builtIn()};

@@ -4,6 +4,7 @@
 #include "ai_providers.h"
 #include "core/api/backend_api_client.h"
 #include "core/extraction/page_fetcher.h"
+#include "core/extraction/page_reading_budget.h"
 #include "core/extraction/url_product_extractor.h"
 #include "core/logging/log.h"
 #include "core/registry/service_locator.h"
@@ -79,6 +80,9 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
             result.providerType = answer.providerType;
             result.durationMs = answer.durationMs;
             co_return result;
+        } catch (const PageReadingTooLong&) {
+            // The rules would read the same page no faster.
+            throw;
         } catch (const AIProviderException& failure) {
             reason = failure.message();
             tryNext = failure.shouldFallback();

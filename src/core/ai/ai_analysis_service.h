@@ -16,7 +16,8 @@ class QNetworkAccessManager;
 class ServiceLocator;
 
 // Product data from a page by the company's language models, in their order, with
-// the rules as the fall-back. Never fails.
+// the rules as the fall-back. Fails only with PageReadingTooLong, when the page takes
+// longer to read than its budget.
 class AIAnalysisService {
 public:
     AIAnalysisService(AIConfig config, QNetworkAccessManager& network,

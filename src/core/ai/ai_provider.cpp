@@ -1,8 +1,8 @@
 #include "ai_provider.h"
 
 #include "ai_provider_exception.h"
-#include "core/async/on_worker_thread.h"
 #include "core/extraction/page_fetcher.h"
+#include "core/extraction/page_reading.h"
 #include "core/net/http_client.h"
 #include "prompt.h"
 
@@ -24,8 +24,10 @@ QCoro::Task<PageContent> AIProvider::fetchPageContent(QString url) {
                                   QStringLiteral("HTTP %1").arg(refused.status()), true);
     }
     // A large page takes longer than a frame to read.
-    auto read = [page = std::move(page), url] { return page_readers::readPageContent(page, url); };
-    co_return co_await onWorkerThread(std::move(read));
+    auto read = [page = std::move(page), url](const ReadingDeadline& deadline) {
+        return page_readers::readPageContent(page, url, deadline);
+    };
+    co_return co_await readPageWithin(url, pageReadingBudget, std::move(read));
 }
 
 QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDefinition> fields) {

@@ -146,22 +146,27 @@ bool isTrackingPixel(const QString& url) {
     return false;
 }
 
-QString visibleBodyText(const QByteArray& utf8Html) {
-    const HtmlDocument document(utf8Html);
+QString visibleBodyText(const QByteArray& utf8Html, const ReadingDeadline& deadline) {
+    const HtmlDocument document(utf8Html, deadline);
     const auto body = document.body();
     return body ? collapseWhitespace(body->visibleText()) : QString();
 }
 
-PageContent readPageContent(const PageResponse& page, const QString& url) {
+PageContent readPageContent(const PageResponse& page, const QString& url,
+                            const ReadingDeadline& deadline) {
     const auto decoded = decodePage(page.body, page.contentType);
     if (!decoded)
         throw Failure(QStringLiteral("%1: the page cannot be decoded").arg(url));
     PageContent content;
     content.jsonLd = extractJsonLdForAI(decoded->text);
+    deadline.check();
     content.ogTags = extractOgTagsForAI(decoded->text);
+    deadline.check();
     content.imageUrls = extractImageUrlsForAI(decoded->text, url, content.ogTags);
+    deadline.check();
     content.metaDescription = extractMetaDescription(decoded->text);
-    content.textContent = visibleBodyText(decoded->utf8);
+    deadline.check();
+    content.textContent = visibleBodyText(decoded->utf8, deadline);
     return content;
 }
 

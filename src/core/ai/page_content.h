@@ -2,6 +2,7 @@
 
 #include "extract/json.h"
 #include "extract/page_extraction.h"
+#include "extract/reading_deadline.h"
 #include "extract/text_map.h"
 
 #include <QString>
@@ -31,10 +32,12 @@ QStringList extractImageUrlsForAI(const QString& html, const QString& url,
 std::optional<QString> extractMetaDescription(const QString& html);
 bool isTrackingPixel(const QString& url);
 // The body's text without scripts and styles, white space collapsed.
-QString visibleBodyText(const QByteArray& utf8Html);
+QString visibleBodyText(const QByteArray& utf8Html,
+                        const ReadingDeadline& deadline = ReadingDeadline::none());
 
 // A downloaded page condensed by the readers above; a Failure when its body cannot
-// be decoded.
-PageContent readPageContent(const PageResponse& page, const QString& url);
+// be decoded, ReadingTimedOut when the deadline passes meanwhile.
+PageContent readPageContent(const PageResponse& page, const QString& url,
+                            const ReadingDeadline& deadline = ReadingDeadline::none());
 
 } // namespace page_readers

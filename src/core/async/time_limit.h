@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <concepts>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -41,11 +42,11 @@ template <class T> QCoro::Task<> runInto(std::shared_ptr<Race<T>> race, QCoro::T
 
 } // namespace detail
 
-// The task's result, or a Failure with `message` when it takes longer than `limit`
+// The task's result, or `failure` thrown when the task takes longer than `limit`
 // (the task itself runs on; its late result is dropped).
-template <class T>
-QCoro::Task<T> withTimeLimit(QCoro::Task<T> task, std::chrono::milliseconds limit,
-                             QString message) {
+template <class T, class F>
+requires std::derived_from<F, Failure> QCoro::Task<T>
+withTimeLimit(QCoro::Task<T> task, std::chrono::milliseconds limit, F failure) {
     auto race = std::make_shared<detail::Race<T>>();
     QTimer timer;
     timer.setSingleShot(true);
@@ -55,8 +56,15 @@ QCoro::Task<T> withTimeLimit(QCoro::Task<T> task, std::chrono::milliseconds limi
     if (!race->done)
         co_await qCoro(&race->signal, &Settled::settled);
     if (!race->done)
-        throw Failure(message);
+        throw failure;
     if (race->failure)
         std::rethrow_exception(race->failure);
     co_return std::move(*race->result);
+}
+
+// The task's result, or a Failure with `message` when it takes longer than `limit`.
+template <class T>
+QCoro::Task<T> withTimeLimit(QCoro::Task<T> task, std::chrono::milliseconds limit,
+                             QString message) {
+    return withTimeLimit(std::move(task), limit, Failure(message));
 }

@@ -22,7 +22,8 @@ public:
     ProductExtractorService(UrlProductExtractor& pages, WebViewProductExtractor& webView,
                             const SiteSelectorRegistry& sites);
 
-    // Never fails: nothing when no method found anything.
+    // Nothing when no method found anything; fails only with PageReadingTooLong, when
+    // the page takes longer to read than its budget.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url,
                                                                 Progress onProgress);
     // Releases the hidden web view.

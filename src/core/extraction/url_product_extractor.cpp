@@ -1,23 +1,27 @@
 #include "url_product_extractor.h"
 
-#include "core/async/on_worker_thread.h"
 #include "core/errors/failure.h"
 #include "core/logging/log.h"
 #include "extract/page_extraction.h"
 #include "page_fetcher.h"
+#include "page_reading.h"
 
-UrlProductExtractor::UrlProductExtractor(PageFetcher& fetcher, const SiteSelectorRegistry& sites)
+UrlProductExtractor::UrlProductExtractor(PageFetcher& fetcher, const SiteSelectorRegistry& sites,
+                                         std::chrono::milliseconds readingBudget)
     : fetcher_(fetcher)
-    , sites_(sites) {}
+    , sites_(sites)
+    , readingBudget_(readingBudget) {}
 
 QCoro::Task<std::optional<ExtractedProduct>>
 UrlProductExtractor::extractFromUrl(const QString& url) {
     try {
         PageResponse page = co_await fetcher_.fetch(url);
-        auto read = [page = std::move(page), sites = &sites_] {
-            return extractFromPage(page, *sites);
+        auto read = [page = std::move(page), sites = &sites_](const ReadingDeadline& deadline) {
+            return extractFromPage(page, *sites, deadline);
         };
-        co_return co_await onWorkerThread(std::move(read));
+        co_return co_await readPageWithin(url, readingBudget_, std::move(read));
+    } catch (const PageReadingTooLong&) {
+        throw;
     } catch (...) {
         qCDebug(logExtraction).noquote()
             << "Page extraction failed:" << errorText(std::current_exception());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "extract/extracted_product.h"
+#include "page_reading_budget.h"
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
 #include <optional>
 
 class PageFetcher;
@@ -11,15 +13,18 @@ class SiteSelectorRegistry;
 
 // Turns a product page address into product data by downloading the page and
 // reading it with the rules, without running the page's scripts. The page is read on
-// a worker thread; the rules must outlive the extraction.
+// a worker thread within a time budget; the rules must outlive the extraction.
 class UrlProductExtractor {
 public:
-    UrlProductExtractor(PageFetcher& fetcher, const SiteSelectorRegistry& sites);
+    UrlProductExtractor(PageFetcher& fetcher, const SiteSelectorRegistry& sites,
+                        std::chrono::milliseconds readingBudget = pageReadingBudget);
 
-    // Never fails: every error gives nothing.
+    // Fails only with PageReadingTooLong, when reading the page takes longer than
+    // the budget; every other error gives nothing.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url);
 
 private:
     PageFetcher& fetcher_;
     const SiteSelectorRegistry& sites_;
+    std::chrono::milliseconds readingBudget_;
 };

@@ -21,7 +21,8 @@ public:
     WebViewProductExtractor(ScriptPageLoader& loader, UrlProductExtractor& pages,
                             const SiteSelectorRegistry& sites);
 
-    // A site that needs no scripts is read by the page download instead. Never fails.
+    // A site that needs no scripts is read by the page download instead, which fails
+    // only when the page takes too long to read; otherwise never fails.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url);
     // Releases the hidden web view, if there is one.
     void cleanup();

@@ -2,14 +2,112 @@
 
 #include "css_selector.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <myhtml/api.h>
+#include <cstring>
+#include <myhtml/myhtml.h>
+#include <myhtml/tree.h>
 #include <unordered_map>
 #include <vector>
 
 namespace {
+
+bool isElement(myhtml_tree_node_t* node);
+
+// The tree builder walks the stack of open elements, and the list of active
+// formatting elements, for many tokens: nesting without end would make it slow
+// with the square of the depth. Both stay short: before each token, elements
+// opened beyond the depth limit are closed (so what follows becomes their
+// sibling), and the oldest active formatting elements beyond a small number are
+// forgotten (they are not reopened in later blocks).
+constexpr size_t maxOpenElements = static_cast<size_t>(HtmlDocument::maxDepth) - 1;
+constexpr size_t maxActiveFormatting = 16;
+
+// Elements whose opening changes how the tree builder reads what follows
+// (tables, templates, selects, raw text): closing them early would confuse it.
+bool closableEarly(const myhtml_tree_node_t* node) {
+    switch (node->tag_id) {
+    case MyHTML_TAG_HTML:
+    case MyHTML_TAG_HEAD:
+    case MyHTML_TAG_BODY:
+    case MyHTML_TAG_FRAMESET:
+    case MyHTML_TAG_TEMPLATE:
+    case MyHTML_TAG_TABLE:
+    case MyHTML_TAG_CAPTION:
+    case MyHTML_TAG_COLGROUP:
+    case MyHTML_TAG_TBODY:
+    case MyHTML_TAG_THEAD:
+    case MyHTML_TAG_TFOOT:
+    case MyHTML_TAG_TR:
+    case MyHTML_TAG_TD:
+    case MyHTML_TAG_TH:
+    case MyHTML_TAG_SELECT:
+    case MyHTML_TAG_SCRIPT:
+    case MyHTML_TAG_STYLE:
+    case MyHTML_TAG_TITLE:
+    case MyHTML_TAG_TEXTAREA:
+    case MyHTML_TAG_XMP:
+    case MyHTML_TAG_IFRAME:
+    case MyHTML_TAG_NOEMBED:
+    case MyHTML_TAG_NOFRAMES:
+    case MyHTML_TAG_NOSCRIPT:
+    case MyHTML_TAG_PLAINTEXT:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// What one parse keeps to hold its nesting within the limits.
+struct NestingLimit {
+    // The elements closed early, innermost last: their own end tags, when they come
+    // in order, are passed over, so that they do not close the elements around them
+    // (browsers keep such elements open and put what follows beside them).
+    std::vector<myhtml_tag_id_t> closedEarly;
+    bool moving = false;
+};
+
+void* limitNesting(myhtml_tree_t* tree, myhtml_token_node_t* token, void* context) {
+    auto* limit = static_cast<NestingLimit*>(context);
+    myhtml_tree_list_t* open = tree->open_elements;
+    while (open->length > maxOpenElements && closableEarly(open->list[open->length - 1])) {
+        myhtml_tree_node_t* closed = open->list[open->length - 1];
+        myhtml_tree_open_elements_pop(tree);
+        myhtml_tree_active_formatting_remove(tree, closed);
+        limit->closedEarly.push_back(closed->tag_id);
+    }
+    if ((token->type & MyHTML_TOKEN_TYPE_CLOSE) && !limit->closedEarly.empty() &&
+        limit->closedEarly.back() == token->tag_id) {
+        limit->closedEarly.pop_back();
+        token->tag_id = MyHTML_TAG__UNDEF; // an end tag that matches no open element
+    }
+    myhtml_tree_list_t* formatting = tree->active_formatting;
+    if (formatting->length > maxActiveFormatting) {
+        const size_t forgotten = formatting->length - maxActiveFormatting;
+        std::memmove(formatting->list, formatting->list + forgotten,
+                     maxActiveFormatting * sizeof(myhtml_tree_node_t*));
+        formatting->length = maxActiveFormatting;
+    }
+    return context;
+}
+
+// Within one token the tree builder may still open several elements (reopening
+// formatting elements), and elements it must not close early may pile up: an
+// element placed below the depth limit goes beside its parent instead.
+void keepWithinDepth(myhtml_tree_t* tree, myhtml_tree_node_t* node, void* context) {
+    auto* limit = static_cast<NestingLimit*>(context);
+    myhtml_tree_node_t* parent = node->parent;
+    if (limit->moving || tree->open_elements->length < maxOpenElements + 1 || !isElement(node) ||
+        !parent || !parent->parent || parent->parent == tree->document)
+        return;
+    limit->moving = true;
+    myhtml_tree_node_remove(node);
+    myhtml_tree_node_insert_after(parent, node);
+    limit->moving = false;
+}
 
 // One parser per thread, made on first use and kept, with the trees of finished
 // documents kept for reuse: making a tree costs more than cleaning one.
@@ -43,8 +141,9 @@ public:
         return tree;
     }
 
-    void giveBack(myhtml_tree_t* tree) {
-        if (spare_.size() >= 2) {
+    // A tree whose parse was given up is not reused.
+    void giveBack(myhtml_tree_t* tree, bool parsed) {
+        if (!parsed || spare_.size() >= 2) {
             myhtml_tree_destroy(tree);
             return;
         }
@@ -56,6 +155,16 @@ private:
     myhtml_t* handle_;
     std::vector<myhtml_tree_t*> spare_;
 };
+
+// The text up to the size limit, not cutting a character in two.
+QByteArrayView withinSizeLimit(QByteArrayView utf8) {
+    if (utf8.size() <= HtmlDocument::maxBytes)
+        return utf8;
+    qsizetype end = HtmlDocument::maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return utf8.first(end);
+}
 
 bool isElement(myhtml_tree_node_t* node) {
     const myhtml_tag_id_t tag = myhtml_node_tag_id(node);
@@ -163,9 +272,10 @@ struct HtmlDocument::Index {
 
     using Postings = std::unordered_map<std::string_view, std::vector<int>>;
 
-    explicit Index(QByteArrayView utf8);
-    ~Index() { Parser::ofThisThread().giveBack(tree); }
+    Index(QByteArrayView utf8, const ReadingDeadline& deadline);
+    ~Index() { Parser::ofThisThread().giveBack(tree, true); }
 
+    void parse(QByteArrayView utf8, const ReadingDeadline& deadline);
     void build();
     void countSiblings();
     std::optional<std::string_view> attribute(int element, std::string_view name) const;
@@ -188,11 +298,41 @@ struct HtmlDocument::Index {
     int body = -1;
 };
 
-HtmlDocument::Index::Index(QByteArrayView utf8)
+HtmlDocument::Index::Index(QByteArrayView utf8, const ReadingDeadline& deadline)
     : tree(Parser::ofThisThread().takeTree()) {
-    myhtml_parse(tree, MyENCODING_UTF_8, utf8.data(), static_cast<size_t>(utf8.size()));
-    build();
-    countSiblings();
+    try {
+        parse(utf8, deadline);
+        build();
+        countSiblings();
+    } catch (...) {
+        Parser::ofThisThread().giveBack(tree, false);
+        throw;
+    }
+}
+
+// Fed in parts, so that a deadline stops the parse soon after it passes.
+void HtmlDocument::Index::parse(QByteArrayView utf8, const ReadingDeadline& deadline) {
+    constexpr qsizetype part = 256 * 1024;
+    const QByteArrayView text = withinSizeLimit(utf8);
+    NestingLimit limit;
+    myhtml_callback_before_token_done_set(tree, limitNesting, &limit);
+    myhtml_callback_tree_node_insert_set(tree, keepWithinDepth, &limit);
+    const auto forgetLimit = qScopeGuard([this] {
+        myhtml_callback_before_token_done_set(tree, nullptr, nullptr);
+        myhtml_callback_tree_node_insert_set(tree, nullptr, nullptr);
+    });
+    myhtml_encoding_set(tree, MyENCODING_UTF_8);
+    // Even empty text is fed once: the first part starts the parse.
+    qsizetype at = 0;
+    do {
+        deadline.check();
+        const qsizetype length = std::min(part, text.size() - at);
+        myhtml_parse_chunk_single(tree, length ? text.data() + at : "",
+                                  static_cast<size_t>(length));
+        at += length;
+    } while (at < text.size());
+    myhtml_parse_chunk_end(tree);
+    deadline.check();
 }
 
 void HtmlDocument::Index::build() {
@@ -467,8 +607,8 @@ void HtmlDocument::Index::forEachMatch(const CssSelector::Complex& complex, int 
     }
 }
 
-HtmlDocument::HtmlDocument(QByteArrayView utf8)
-    : index_(std::make_unique<Index>(utf8)) {}
+HtmlDocument::HtmlDocument(QByteArrayView utf8, const ReadingDeadline& deadline)
+    : index_(std::make_unique<Index>(utf8, deadline)) {}
 
 HtmlDocument::~HtmlDocument() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extract/reading_deadline.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -13,9 +15,19 @@ class HtmlElement;
 
 // An HTML document built from UTF-8 text as browsers build it (myhtml), with
 // CSS selector queries whose matches come in document order without repeats.
+//
+// Hostile pages stay cheap to build: only the first maxBytes of the text are
+// read (as if the download had stopped there), and elements nest at most maxDepth
+// levels: as in browsers, an element that would lie deeper becomes a sibling of
+// its would-be parent instead of its child.
 class HtmlDocument {
 public:
-    explicit HtmlDocument(QByteArrayView utf8);
+    static constexpr qsizetype maxBytes = 10 * 1024 * 1024;
+    static constexpr int maxDepth = 512; // the root element is at depth 1
+
+    // Throws ReadingTimedOut when the deadline passes while the text is parsed.
+    explicit HtmlDocument(QByteArrayView utf8,
+                          const ReadingDeadline& deadline = ReadingDeadline::none());
     ~HtmlDocument();
     HtmlDocument(const HtmlDocument&) = delete;
     HtmlDocument& operator=(const HtmlDocument&) = delete;

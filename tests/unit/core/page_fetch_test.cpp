@@ -1,6 +1,7 @@
 #include "core/ai/ai_provider_exception.h"
 #include "core/errors/failure.h"
 #include "core/extraction/page_fetcher.h"
+#include "core/extraction/page_reading.h"
 #include "core/extraction/url_product_extractor.h"
 #include "core/net/picture_download.h"
 #include "extract/sites/site_selectors.h"
@@ -9,8 +10,13 @@
 #include "support/run_task.h"
 #include "support/test_http_server.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -158,6 +164,46 @@ TEST_F(DownloadLimits, APictureBeyondItsTimeOrSizeLimitIsNothing) {
     }
     EXPECT_EQ(runTask(sized.convertImageToBase64(server.url("/within"))),
               QString::fromLatin1(QByteArray(small, 'w').toBase64()));
+}
+
+// Waits until the thread pool's reads have ended and their late results arrived.
+void settleAbandonedReads() {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(PageFetch, APageThatTakesTooLongToReadFailsInPlainWords) {
+    server.answer("/p/long", {.body = "<h1>Long page</h1>" + QByteArray(2'000'000, 'x')});
+    const QString url = server.url("/p/long");
+    UrlProductExtractor hurried{fetcher, SiteSelectorRegistry::builtIn(), 0ms};
+    try {
+        runTask(hurried.extractFromUrl(url));
+        ADD_FAILURE() << "the page was read within no time at all";
+    } catch (const PageReadingTooLong& failure) {
+        EXPECT_EQ(failure.message(), url + QStringLiteral(" took too long to read"));
+    }
+    settleAbandonedReads();
+    EXPECT_EQ(extract(url)->name, QStringLiteral("Long page"));
+}
+
+TEST(PageReading, TheWaitEndsAtTheBudgetWhileTheAbandonedReadRunsOnSafely) {
+    auto go = std::make_shared<QSemaphore>();
+    auto done = std::make_shared<QSemaphore>();
+    auto read = [go, done, page = QByteArray(1000, 'p')](const ReadingDeadline&) {
+        go->acquire(); // the read outlasts the wait
+        done->release();
+        return page;
+    };
+    try {
+        runTask(readPageWithin(QStringLiteral("https://shop.test/p/1"), 20ms, std::move(read)));
+        ADD_FAILURE() << "the wait outlasted its budget";
+    } catch (const PageReadingTooLong& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("https://shop.test/p/1 took too long to read"));
+    }
+    go->release();
+    done->acquire();
+    settleAbandonedReads();
 }
 
 } // namespace
