@@ -14,8 +14,9 @@
 
 #include <memory>
 
-WebHelper::WebHelper(QString program)
-    : program_(std::move(program)) {}
+WebHelper::WebHelper(QString program, qint64 maxOutput)
+    : program_(std::move(program))
+    , maxOutput_(maxOutput) {}
 
 WebHelper::~WebHelper() {
     endAll();
@@ -51,8 +52,9 @@ QCoro::Task<std::optional<QJsonObject>> WebHelper::run(QStringList arguments, QB
     // the bound instead of filling this program's memory.
     QByteArray output;
     bool tooLong = false;
-    const QMetaObject::Connection reading =
-        QObject::connect(job, &QProcess::readyReadStandardOutput, job, [job, &output, &tooLong] {
+    const qint64 maxOutput = maxOutput_;
+    const QMetaObject::Connection reading = QObject::connect(
+        job, &QProcess::readyReadStandardOutput, job, [job, maxOutput, &output, &tooLong] {
             output += job->read(maxOutput + 1 - output.size());
             if (output.size() > maxOutput && !tooLong) {
                 tooLong = true;
@@ -71,15 +73,15 @@ QCoro::Task<std::optional<QJsonObject>> WebHelper::run(QStringList arguments, QB
     }
     if (tooLong) {
         qCWarning(logMain).noquote()
-            << program_ << "printed more than" << maxOutput << "bytes: its job was ended";
+            << program_ << "printed more than" << maxOutput_ << "bytes: its job was ended";
         co_return std::nullopt;
     }
     if (job->exitStatus() != QProcess::NormalExit || job->exitCode() != 0)
         co_return std::nullopt;
-    output += job->read(maxOutput + 1 - output.size());
-    if (output.size() > maxOutput) {
+    output += job->read(maxOutput_ + 1 - output.size());
+    if (output.size() > maxOutput_) {
         qCWarning(logMain).noquote()
-            << program_ << "printed more than" << maxOutput << "bytes: its answer was dropped";
+            << program_ << "printed more than" << maxOutput_ << "bytes: its answer was dropped";
         co_return std::nullopt;
     }
     QJsonParseError error{};

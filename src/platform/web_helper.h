@@ -16,11 +16,11 @@ class QProcess;
 // never loads the engine: its memory and helper processes end with each job.
 class WebHelper {
 public:
-    // The most a job may print: a job printing more is ended and gives nothing.
-    static constexpr qint64 maxOutput = 32 * 1024 * 1024;
+    // The most a job may print by default: a job printing more is ended and gives nothing.
+    static constexpr qint64 defaultMaxOutput = 32 * 1024 * 1024;
 
     // `program` defaults to the one installed with this application.
-    explicit WebHelper(QString program = installedProgram());
+    explicit WebHelper(QString program = installedProgram(), qint64 maxOutput = defaultMaxOutput);
     WebHelper(const WebHelper&) = delete;
     WebHelper& operator=(const WebHelper&) = delete;
     // Ends the jobs still running: their tasks end with nothing.
@@ -31,7 +31,7 @@ public:
     static QString installedProgram();
 
     // The JSON object the job printed; nothing when it could not start, failed,
-    // printed something else or more than `maxOutput`, or was ended by `limit` or `endAll`.
+    // printed something else or more than the most it may, or was ended by `limit` or `endAll`.
     QCoro::Task<std::optional<QJsonObject>> run(QStringList arguments, QByteArray input,
                                                 std::chrono::milliseconds limit);
     // Ends every job still running, now.
@@ -39,5 +39,6 @@ public:
 
 private:
     QString program_;
+    qint64 maxOutput_;
     QList<QPointer<QProcess>> running_;
 };

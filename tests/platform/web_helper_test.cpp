@@ -16,7 +16,7 @@ TEST(WebHelper, ReadsTheJobsAnswerAndEndsAJobThatPrintsWithoutEnd) {
     EXPECT_EQ(answer->value(QStringLiteral("answer")).toInt(), 1);
 
     const LogCapture log;
-    WebHelper endless(QStringLiteral("/usr/bin/yes"));
+    WebHelper endless(QStringLiteral("/usr/bin/yes"), 64 * 1024);
     EXPECT_FALSE(runTask(endless.run({}, {}, 60s)));
     EXPECT_TRUE(log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("printed more than")))
         << log.lines().join(QLatin1Char('\n')).toStdString();
