@@ -140,14 +140,15 @@ QCoro::Task<Json> BackendApiClient::getCurrentUser() {
 }
 
 QCoro::Task<QString> BackendApiClient::currentUserId() {
-    if (userId_)
-        co_return *userId_;
-    if (!accessToken_)
+    if (!userId_ && !accessToken_)
         throw Failure(QStringLiteral("No one is signed in"));
-    co_await getCurrentUser();
+    if (!userId_)
+        co_await getCurrentUser();
     if (!userId_)
         throw Failure(QStringLiteral("The service's user record has no id"));
-    co_return *userId_;
+    // A copy: QCoro's co_return moves from a non-const lvalue, the member itself.
+    const QString id = *userId_;
+    co_return id;
 }
 
 QCoro::Task<> BackendApiClient::logout() {
