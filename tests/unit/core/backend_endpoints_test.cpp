@@ -68,7 +68,7 @@ TEST_F(BackendEndpoints, TheUserIdOfEachSession) {
     runTask(client.login(QStringLiteral("ada@shop.test"), QStringLiteral("pw"), false));
     EXPECT_EQ(runTask(client.currentUserId()), QStringLiteral("u-ada"));
     EXPECT_EQ(runTask(client.currentUserId()), QStringLiteral("u-ada")); // asked twice
-    EXPECT_EQ(server.requests().size(), 1); // known from the answer
+    EXPECT_EQ(server.requests().size(), 1);                              // known from the answer
 
     runTask(client.saveTokens(QStringLiteral("a2"), QStringLiteral("r2")));
     EXPECT_EQ(runTask(client.currentUserId()), QStringLiteral("u-cora"));
