@@ -38,7 +38,7 @@ fuzzing::AnsweringNetwork& network() {
 void connectOdoo(const Json& info, SecureStorageService& storage) {
     const auto url = textMember(info, "url");
     const auto database = textMember(info, "dbName");
-    const auto stored = fuzzing::finish(storage.getCrmCredentials());
+    const auto stored = fuzzing::finish(storage.getCrmCredentials(QStringLiteral("u-1")));
     if (stored)
         (void)crm_address::areCrmConfigsEqual(stored->value(QStringLiteral("url")),
                                               stored->value(QStringLiteral("dbName")), url,
@@ -92,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json info = *found;
 
     SecureStorageService storage(service.store);
-    fuzzing::finish(storage.saveCrmCredentials(QStringLiteral("key-1"), QStringLiteral("demo"),
-                                               QStringLiteral("2"),
-                                               QStringLiteral("http://odoo.test:8069")));
+    fuzzing::finish(storage.saveCrmCredentials(
+        QStringLiteral("key-1"), QStringLiteral("demo"), QStringLiteral("2"),
+        QStringLiteral("http://odoo.test:8069"), QStringLiteral("u-1")));
     fuzzing::allowingFailure(input, [&] { connectOdoo(info, storage); });
     fuzzing::allowingFailure(input, [&] { connectShopify(info, client); });
     return 0;

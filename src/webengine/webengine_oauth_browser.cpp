@@ -34,9 +34,11 @@ WebEngineOAuthBrowser::~WebEngineOAuthBrowser() {
 
 QWebEngineProfile& WebEngineOAuthBrowser::profile() {
     // Created on first use: the engine starts its helper processes only when a
-    // sign-in needs them.
+    // sign-in needs them. Without a storage name it is off the record: the
+    // provider's cookies and cache stay in memory and end with it, so no session
+    // passes to the next user of the computer.
     if (!profile_)
-        profile_ = new QWebEngineProfile(QStringLiteral("oauth"));
+        profile_ = new QWebEngineProfile;
     return *profile_;
 }
 

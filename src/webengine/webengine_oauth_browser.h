@@ -20,9 +20,10 @@ class QWindow;
 void prepareWebEngine(const QString& callbackScheme = {});
 
 // The OAuth window of the platform: an embedded web view (Qt WebEngine) in a
-// window of its own. Sign-ins share one profile kept on disk, so a provider may
-// remember the user between them. The window fails with "Authentication
-// cancelled" when closed, and after the time limit.
+// window of its own, on an off-the-record profile that ends with this browser
+// (trovique-web makes one per sign-in): nothing of a provider's session is kept.
+// The window fails with "Authentication cancelled" when closed, and after the time
+// limit.
 class WebEngineOAuthBrowser final : public OAuthBrowser {
 public:
     // Its windows stay above `over` (the application's window, when given), with

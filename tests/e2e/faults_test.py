@@ -203,10 +203,12 @@ class Faults(WorkspaceCase):
                            cases("pictures", PICTURES, PAGE_LIMIT, FOUND, tries=4, fills=True))
 
     def test_the_configuration_of_the_companys_models(self):
-        # It is read again for each fetch: without it, the one read before (or none,
-        # then the rules) serves.
+        # It is read again for each fetch: without it no models serve (the ones read
+        # before may be another company's), the rules do and say why. An answer that
+        # is not JSON reads as no models.
         self.fetch_through(self.start(ADMIN), cases(
-            "configuration", "/api/config/ai", SERVICE_LIMIT, FOUND, fills=True))
+            "configuration", "/api/config/ai", SERVICE_LIMIT,
+            [RULES_INSTEAD, FOUND, RULES_INSTEAD, RULES_INSTEAD], fills=True))
 
     def test_the_companys_models(self):
         # The rules stand in for the models and say so; a late model is passed over for

@@ -18,6 +18,8 @@
 namespace {
 
 const QString shop = QStringLiteral("demo-store.myshopify.com");
+const QString admin = QStringLiteral("u-admin");    // the signed-in user
+const QString colleague = QStringLiteral("u-user"); // of the same company
 
 // A workspace's services against the stand-in: its Odoo database "demo" and its stores.
 class CrmSignIn : public StandinTest {
@@ -67,12 +69,13 @@ protected:
     ServiceLocator locator;
 };
 
-TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheCompanysDatabase) {
+TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheUserAndTheCompanysDatabase) {
     const struct {
         const char* name;
         QString storedUrl, storedDatabase, storedKey;
         Fault odooFault;
         bool valid, stillStored;
+        QString storedFor = admin;
     } cases[] = {
         {"same address and database",
          odooUrl(),
@@ -104,15 +107,24 @@ TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheCompanysDatabase) {
          false},
         {"Odoo does not answer", odooUrl(), QStringLiteral("demo"), QStringLiteral("demo-admin-1"),
          Fault{.status = 503}, false, true},
+        // Valid for Odoo, but a colleague's: kept for them, never used for another.
+        {"a colleague's credentials",
+         odooUrl(),
+         QStringLiteral("demo"),
+         QStringLiteral("demo-user-1"),
+         {},
+         false,
+         true,
+         colleague},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         unregisterDirectConnections(locator);
         server->setFault(QStringLiteral("/odoo/jsonrpc"), c.odooFault);
         runTask(storage().saveCrmCredentials(c.storedKey, c.storedDatabase, QStringLiteral("1"),
-                                             c.storedUrl));
+                                             c.storedUrl, c.storedFor));
         EXPECT_EQ(check(odooInfo(odooUrl(), QStringLiteral("demo"))), c.valid);
-        EXPECT_EQ(runTask(storage().getCrmCredentials()).has_value(), c.stillStored);
+        EXPECT_EQ(runTask(storage().getCrmCredentials(c.storedFor)).has_value(), c.stillStored);
         if (c.valid) {
             EXPECT_FALSE(getActiveRepository(locator)->isTroviqueService());
         }
@@ -125,12 +137,12 @@ TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheCompanysDatabase) {
 
 TEST_F(CrmSignIn, ARegisteredConnectionThatGoneStaleIsForgotten) {
     runTask(storage().saveCrmCredentials(QStringLiteral("stale"), QStringLiteral("demo"),
-                                         QStringLiteral("1"), odooUrl()));
+                                         QStringLiteral("1"), odooUrl(), admin));
     registerOdooDirectService(locator, odooUrl(), QStringLiteral("demo"), QStringLiteral("stale"),
                               QStringLiteral("1"));
     EXPECT_FALSE(check(odooInfo(odooUrl(), QStringLiteral("demo"))));
     EXPECT_FALSE(locator.get<OdooDirectService>().isSignedIn());
-    EXPECT_FALSE(runTask(storage().getCrmCredentials()));
+    EXPECT_FALSE(runTask(storage().getCrmCredentials(admin)));
 }
 
 TEST_F(CrmSignIn, OdooSignIn) {
@@ -157,7 +169,7 @@ TEST_F(CrmSignIn, OdooSignIn) {
     runTask(crm_sign_in::signInToOdoo(locator, info, QStringLiteral("  admin@demo.test "),
                                       QStringLiteral("demo-admin-1")));
     EXPECT_TRUE(locator.get<OdooDirectService>().isSignedIn());
-    const auto stored = runTask(storage().getCrmCredentials());
+    const auto stored = runTask(storage().getCrmCredentials(admin));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->value(QStringLiteral("url")), odooUrl());
     EXPECT_EQ(stored->value(QStringLiteral("dbName")), QStringLiteral("demo"));
@@ -179,7 +191,7 @@ TEST_F(CrmSignIn, ShopifyConnection) {
     const QString token = connectStore();
     EXPECT_FALSE(token.isEmpty());
     EXPECT_FALSE(getActiveRepository(locator)->isTroviqueService());
-    const auto stored = runTask(storage().getShopifyCredentials());
+    const auto stored = runTask(storage().getShopifyCredentials(admin));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->value(QStringLiteral("shopDomain")), shop);
 }
@@ -191,6 +203,7 @@ TEST_F(CrmSignIn, AStoredStoreTokenServesOnlyTheCompanysStore) {
         Json info;
         QString storedToken;
         bool valid, stillStored;
+        QString storedFor = admin;
     } cases[] = {
         {"the company's store", shopifyInfo(QStringLiteral("https://Demo-Store/")), token, true,
          true},
@@ -198,13 +211,14 @@ TEST_F(CrmSignIn, AStoredStoreTokenServesOnlyTheCompanysStore) {
          true},
         {"an Odoo company", odooInfo(odooUrl(), QStringLiteral("demo")), token, false, true},
         {"a refused token", shopifyInfo(), QStringLiteral("shpat_forged"), false, false},
+        {"a colleague's token", shopifyInfo(), token, false, true, colleague},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         unregisterDirectConnections(locator);
-        runTask(storage().saveShopifyCredentials(c.storedToken, std::nullopt, shop));
+        runTask(storage().saveShopifyCredentials(c.storedToken, std::nullopt, shop, c.storedFor));
         EXPECT_EQ(check(c.info), c.valid);
-        EXPECT_EQ(runTask(storage().getShopifyCredentials()).has_value(), c.stillStored);
+        EXPECT_EQ(runTask(storage().getShopifyCredentials(c.storedFor)).has_value(), c.stillStored);
     }
 }
 
@@ -225,7 +239,7 @@ TEST_F(CrmSignIn, AStoreRefusingItsTokenOnSaveKeepsTheSessionAndTheProducts) {
 
     runTask(crm_sign_in::forgetShopifyToken(locator));
     EXPECT_FALSE(locator.get<ShopifyDirectService>().accessToken());
-    EXPECT_FALSE(runTask(storage().getShopifyCredentials()));
+    EXPECT_FALSE(runTask(storage().getShopifyCredentials(admin)));
     EXPECT_TRUE(locator.get<BackendApiClient>().accessToken());
 }
 

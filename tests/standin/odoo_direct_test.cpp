@@ -213,17 +213,18 @@ TEST_F(OdooDirect, FindsAnExistingTemplateBySkuElseByName) {
 
 namespace {
 
-// Start-up registers the direct Odoo connection when the stored credentials name the
-// company's database, and saves then go there.
+// Start-up registers the direct Odoo connection when the stored credentials are the
+// signed-in user's and name the company's database, and saves then go there.
 TEST_F(OdooDirect, StartUpConnectsWithStoredCredentials) {
-    const auto startWith = [this](const QString& storedUrl, const QString& storedDatabase) {
+    const auto startWith = [this](const QString& storedUrl, const QString& storedDatabase,
+                                  const QString& storedFor = QStringLiteral("u-admin")) {
         auto secure = std::make_shared<FakeSecureStore>();
         BackendApiClient signIn(network, *secure, client.baseUrl());
         runTask(
             signIn.login(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1"), false));
         SecureStorageService storage(*secure);
         runTask(storage.saveCrmCredentials(QStringLiteral("demo-admin-1"), storedDatabase,
-                                           QStringLiteral("1"), storedUrl));
+                                           QStringLiteral("1"), storedUrl, storedFor));
         auto locator = std::make_shared<ServiceLocator>();
         setupServiceLocatorWithBackend(
             *locator,
@@ -248,6 +249,10 @@ TEST_F(OdooDirect, StartUpConnectsWithStoredCredentials) {
     EXPECT_FALSE(other->isRegistered<OdooDirectRepository>());
     EXPECT_EQ(createProductViewModel(*other, Json::object())->repository().className(),
               QStringLiteral("BackendRepository"));
+
+    // A colleague's credentials for the same database are not the signed-in user's.
+    const auto colleagues = startWith(odooUrl, QStringLiteral("demo"), QStringLiteral("u-user"));
+    EXPECT_FALSE(colleagues->isRegistered<OdooDirectRepository>());
 }
 
 } // namespace

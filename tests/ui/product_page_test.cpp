@@ -220,9 +220,12 @@ TEST_F(Workspace, WithoutASchemaAnAdministratorMayConfigureTheCrm) {
 
 TEST_F(Workspace, SigningOutWarnsAboutWorkThatWouldBeLost) {
     open("admin@demo.test", "demo-admin-1", schema);
+    ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("TB-WAL-02")));
     logout(); // one empty product: at once
     EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::login; }));
     EXPECT_FALSE(locator.get<BackendApiClient>().accessToken());
+    EXPECT_TRUE(clipboard.clipboardItems().empty()); // nothing for the next user
 }
 
 TEST_F(Workspace, SigningOutWithProductsAsksFirst) {
@@ -258,6 +261,8 @@ TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
     open("admin@demo.test", "demo-admin-1", schema);
     auto* model = &static_cast<ProductPage*>(page())->productModel();
     model->updateField(0, QStringLiteral("name"), "Chair");
+    ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("TB-WAL-02")));
     server->setFault(QStringLiteral("/api/products"), {.status = 401});
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTitle().isEmpty(); }, 10'000));
@@ -265,6 +270,7 @@ TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
     EXPECT_EQ(window.findChildren<QLabel*>(QStringLiteral("confirmTitle")).size(), 1);
     QTest::mouseClick(find("confirmAccept"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::login; }));
+    EXPECT_TRUE(clipboard.clipboardItems().empty()); // nothing for the next user
     server->setFault(QStringLiteral("/api/products"), {});
 }
 
@@ -480,7 +486,7 @@ TEST_F(CrmForms, OdooOverPlainHttpToAnotherComputerIsRefusedUnderTheAddress) {
 TEST_F(CrmForms, StoredOdooCredentialsForAnotherDatabaseAreNotUsed) {
     runTask(SecureStorageService(*secure).saveCrmCredentials(
         QStringLiteral("demo-admin-1"), QStringLiteral("another"), QStringLiteral("1"),
-        standin().toString() + QStringLiteral("/odoo")));
+        standin().toString() + QStringLiteral("/odoo"), QStringLiteral("u-admin")));
     open("admin@demo.test", "demo-admin-1", schema, odooInfo());
     ASSERT_TRUE(settled());
     EXPECT_TRUE(formShown());
@@ -520,7 +526,8 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     EXPECT_TRUE(error().contains(QLatin1String("expired")));
     EXPECT_EQ(model().currentProduct().values.value("title", Json()), "Oak Stool");
     EXPECT_EQ(navigator->currentRoute(), routes::home);
-    EXPECT_FALSE(runTask(SecureStorageService(*secure).getShopifyCredentials()));
+    EXPECT_FALSE(
+        runTask(SecureStorageService(*secure).getShopifyCredentials(QStringLiteral("u-corner"))));
 }
 
 // Both sign-in forms, with a message, in every theme: for looking at.

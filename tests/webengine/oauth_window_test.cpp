@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QUrlQuery>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,10 @@ TEST_F(OAuthWindowTest, ShowsTheProviderPageAndEndsAtTheCallback) {
                      QStringLiteral("/api/auth/oauth/google/authorize?state=s-123"));
     std::exception_ptr failure;
     auto task = browser.authenticate(start, QStringLiteral("trovique"));
+    // The provider's session cookie stays in memory: nothing of it outlives the sign-in.
+    OAuthWindow* window = openWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->view().page()->profile()->isOffTheRecord());
     ASSERT_TRUE(choose("admin@demo.test"));
     const auto callback = waitFor(std::move(task), failure);
     ASSERT_TRUE(callback) << errorText(failure).toStdString();

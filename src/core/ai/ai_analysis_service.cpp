@@ -130,10 +130,15 @@ QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& lo
         qCWarning(logAIService).noquote()
             << "Failed to load AI config:" << errorText(std::current_exception());
     }
-    if (!locator.isRegistered<AIAnalysisService>())
-        locator.registerInstance(
-            std::make_shared<AIAnalysisService>(AIConfig{}, locator.get<QNetworkAccessManager>()));
+    // The models registered before may be another company's: none serve now.
+    clearAIAnalysisService(locator);
     co_return QStringLiteral("Failed to load AI configuration");
+}
+
+void clearAIAnalysisService(ServiceLocator& locator) {
+    locator.unregister<AIAnalysisService>();
+    locator.registerInstance(
+        std::make_shared<AIAnalysisService>(AIConfig{}, locator.get<QNetworkAccessManager>()));
 }
 
 std::shared_ptr<AIAnalysisService> getAIAnalysisService(ServiceLocator& locator) {

@@ -38,9 +38,12 @@ private:
 };
 
 // Loads the AI configuration from the service and registers a fresh service. Nothing
-// on success; "Failed to load AI configuration" when it failed (a service registered
-// before stays; without one, a disabled one is registered). Provider addresses come
-// from a registered AIProviderSettings, else the defaults.
+// on success; "Failed to load AI configuration" when it failed, and a disabled
+// service then takes the place of the one registered before. Provider addresses
+// come from a registered AIProviderSettings, else the defaults.
 QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& locator);
+// Registers a disabled service in place of the registered one (a session ended, or
+// its configuration could not be read).
+void clearAIAnalysisService(ServiceLocator& locator);
 // The registered service, or nothing.
 std::shared_ptr<AIAnalysisService> getAIAnalysisService(ServiceLocator& locator);

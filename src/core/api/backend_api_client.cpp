@@ -94,6 +94,8 @@ QCoro::Task<> BackendApiClient::saveTokens(const QString& accessToken, const QSt
                                            const std::optional<QString>& role) {
     accessToken_ = accessToken;
     refreshToken_ = refreshToken;
+    userId_.reset(); // a new session: its user is told by its answer
+    ++session_;
     co_await store_.write(accessTokenKey, accessToken);
     co_await store_.write(refreshTokenKey, refreshToken);
     if (email)
@@ -107,6 +109,8 @@ QCoro::Task<> BackendApiClient::saveTokens(const QString& accessToken, const QSt
 QCoro::Task<> BackendApiClient::clearTokens() {
     accessToken_.reset();
     refreshToken_.reset();
+    userId_.reset();
+    ++session_;
     for (const QString& key : {accessTokenKey, refreshTokenKey, QStringLiteral("user_email"),
                                QStringLiteral("user_role"), QStringLiteral("user_name")})
         co_await store_.remove(key);

@@ -83,6 +83,11 @@ public:
     QCoro::Task<Json> trackAnalytics(const Json& environment);
     QCoro::Task<Json> reportErrors(const Json& errors);
 
+    // The signed-in user's id, as the session's answer or the service's user record
+    // named it (asked for when neither did yet). Throws when no one is signed in or
+    // the service names no user.
+    QCoro::Task<QString> currentUserId();
+
     const std::optional<QString>& accessToken() const { return accessToken_; }
     const std::optional<QString>& refreshToken() const { return refreshToken_; }
     const QUrl& baseUrl() const { return baseUrl_; }
@@ -106,5 +111,7 @@ private:
     SecureStore& store_;
     std::optional<QString> accessToken_;
     std::optional<QString> refreshToken_;
-    AsyncLock recovering_; // 401s are handled one at a time
+    std::optional<QString> userId_; // of this session, once known
+    quint64 session_ = 0;           // counts sign-ins and sign-outs
+    AsyncLock recovering_;          // 401s are handled one at a time
 };

@@ -19,6 +19,13 @@ HttpRequest post(const QString& path, Json body) {
     return HttpRequest{"POST", path, std::move(body)};
 }
 
+// The "id" of a user record, or of the "user" record an answer holds.
+std::optional<QString> userIdIn(const Json& answer) {
+    if (answer.is_object() && answer.contains("user") && answer["user"].is_object())
+        return textMember(answer["user"], "id");
+    return textMember(answer, "id");
+}
+
 } // namespace
 
 QCoro::Task<Json> BackendApiClient::body(HttpRequest request) {
@@ -33,6 +40,7 @@ QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
         throw Failure(QStringLiteral("The service's answer holds no session tokens"));
     if (!withUser) {
         co_await saveTokens(*access, *refresh);
+        userId_ = userIdIn(answer);
         co_return;
     }
     const Json user = answer.contains("user") ? answer["user"] : Json();
@@ -43,6 +51,7 @@ QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
         email = typedEmail;
     co_await saveTokens(*access, *refresh, email, textMember(user, "name"),
                         textMember(user, "role"));
+    userId_ = userIdIn(answer);
 }
 
 QCoro::Task<Json> BackendApiClient::login(const QString& email, const QString& password,
@@ -122,7 +131,24 @@ QCoro::Task<Json> BackendApiClient::registerWithOAuth(const OAuthRegistration& r
 }
 
 QCoro::Task<Json> BackendApiClient::getCurrentUser() {
-    co_return co_await body(get(QStringLiteral("/api/auth/me")));
+    const quint64 session = session_;
+    const Json answer = co_await body(get(QStringLiteral("/api/auth/me")));
+    // An answer to a session that has ended since names no one of the current one.
+    if (session == session_)
+        userId_ = userIdIn(answer);
+    co_return answer;
+}
+
+QCoro::Task<QString> BackendApiClient::currentUserId() {
+    if (!userId_ && !accessToken_)
+        throw Failure(QStringLiteral("No one is signed in"));
+    if (!userId_)
+        co_await getCurrentUser();
+    if (!userId_)
+        throw Failure(QStringLiteral("The service's user record has no id"));
+    // A copy: QCoro's co_return moves from a non-const lvalue, the member itself.
+    const QString id = *userId_;
+    co_return id;
 }
 
 QCoro::Task<> BackendApiClient::logout() {

@@ -120,9 +120,13 @@ void ClipboardService::removeClipboardItems() {
 }
 
 void ClipboardService::clearClipboard() {
+    clearItems();
+    clipboard_.writeText(QString());
+}
+
+void ClipboardService::clearItems() {
     items_.clear();
     selection_.clearSelectedClipboardItemIndex();
-    clipboard_.writeText(QString());
 }
 
 void ClipboardService::dispose() {

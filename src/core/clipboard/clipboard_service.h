@@ -43,6 +43,9 @@ public:
     // Removes the entries put into a product.
     void removeClipboardItems();
     void clearClipboard();
+    // Empties the list and forgets the pick, leaving the system clipboard as it is:
+    // what it holds now is not taken again.
+    void clearItems();
     void dispose();
 
     // One look at the clipboard, as each tick takes it.

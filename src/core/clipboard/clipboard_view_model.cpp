@@ -94,6 +94,11 @@ void ClipboardViewModel::clearAllClipboardItems() {
     emit changed();
 }
 
+void ClipboardViewModel::clearClipboardList() {
+    monitor_.clearItems();
+    emit changed();
+}
+
 void ClipboardViewModel::addClipboardItem(ClipboardItem item) {
     monitor_.addClipboardItem(std::move(item));
     emit changed();

@@ -52,6 +52,8 @@ public:
     void removeClipboardItems();
     void removeUsedItems() override { removeClipboardItems(); }
     void clearAllClipboardItems();
+    // The list of a session that ended: emptied, the system clipboard left alone.
+    void clearClipboardList();
     // Appends an entry without a duplicate test (values of a fetched product).
     void addClipboardItem(ClipboardItem item);
     // Marks the entry as put into a product field.

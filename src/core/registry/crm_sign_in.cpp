@@ -48,9 +48,11 @@ QCoro::Task<CredentialCheck> checkShopify(ServiceLocator& locator) {
     co_return check;
 }
 
-// Registers the stored Odoo credentials when they are for the company's database.
+// Registers the stored Odoo credentials when they are the signed-in user's, for
+// the company's database.
 QCoro::Task<bool> registerStoredOdoo(ServiceLocator& locator, const Json& info) {
-    const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials();
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
+    const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials(user);
     const auto url = textMember(info, "url");
     const auto database = textMember(info, "dbName");
     if (!stored || !url || !database ||
@@ -63,9 +65,11 @@ QCoro::Task<bool> registerStoredOdoo(ServiceLocator& locator, const Json& info) 
     co_return true;
 }
 
-// Registers a stored store token when it is for the company's store.
+// Registers a stored store token when it is the signed-in user's, for the
+// company's store.
 QCoro::Task<bool> registerStoredShopify(ServiceLocator& locator, const Json& info) {
-    const auto stored = co_await locator.get<SecureStorageService>().getShopifyCredentials();
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
+    const auto stored = co_await locator.get<SecureStorageService>().getShopifyCredentials(user);
     const auto reported = textMember(info, "shopDomain");
     if (!stored || !isShopify(info) || !reported ||
         !stored->contains(QStringLiteral("accessToken")) ||
@@ -137,10 +141,11 @@ QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString
         throw Failure(QStringLiteral(
             "CRM connection not configured. Please configure CRM in the Admin Portal."));
     const QString address = crm_address::prepareUrlForApi(*url);
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
     OdooDirectService odoo(locator.get<QNetworkAccessManager>(), address, *database);
     const auto [apiKey, uid] = co_await odoo.createApiKey(username.trimmed(), password);
-    co_await locator.get<SecureStorageService>().saveCrmCredentials(apiKey, *database, uid,
-                                                                    address);
+    co_await locator.get<SecureStorageService>().saveCrmCredentials(apiKey, *database, uid, address,
+                                                                    user);
     registerOdooDirectService(locator, address, *database, apiKey, uid);
 }
 
@@ -149,6 +154,7 @@ QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo) {
                                       QStringLiteral("Shopify store domain not configured"));
     const QString clientId = nonEmptyText(connectionInfo, "clientId",
                                           QStringLiteral("Shopify client ID not configured"));
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
     ShopifyOAuthService oauth(locator.get<BackendApiClient>(), locator.get<OAuthBrowser>(),
                               shopifyStorePages(locator));
     const ShopifyOAuthResult result =
@@ -159,7 +165,7 @@ QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo) {
     if (!result.accessToken || !result.shopDomain)
         throw ShopifyOAuthException(QStringLiteral("Missing access token or shop domain"));
     co_await locator.get<SecureStorageService>().saveShopifyCredentials(
-        *result.accessToken, result.scope, *result.shopDomain);
+        *result.accessToken, result.scope, *result.shopDomain, user);
     registerShopifyDirectService(locator, *result.shopDomain, result.accessToken);
 }
 

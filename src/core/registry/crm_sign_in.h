@@ -21,13 +21,14 @@ bool isShopify(const Json& connectionInfo);
 // Whether a stored store's token belongs to the store the company names.
 bool sameStore(const QString& storedDomain, const QString& reportedDomain);
 
-// Registers the connection whose stored credentials match the company's CRM (at
-// start-up, unchecked); true when there was one.
+// Registers the connection whose stored credentials are the signed-in user's and
+// match the company's CRM (at start-up, unchecked); true when there was one.
 QCoro::Task<bool> registerStoredConnection(ServiceLocator& locator, Json connectionInfo);
 
-// Validates the registered connections, then the stored credentials that match the
-// company's CRM; true when one is valid. Credentials that the CRM refuses are
-// deleted; when it does not answer they are kept and the check ends.
+// Validates the registered connections, then the signed-in user's stored
+// credentials that match the company's CRM; true when one is valid. Credentials
+// that the CRM refuses are deleted; when it does not answer they are kept and the
+// check ends.
 QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
                                          std::optional<Json> connectionInfo);
 

@@ -56,9 +56,11 @@ QCoro::Task<> keepResult(QCoro::Task<T> task, T& result, std::optional<QString>&
     }
 }
 
-QCoro::Task<> startAnalytics(AnalyticsService& analytics) {
+// Error reports follow the user's stored choice, as analytics do.
+QCoro::Task<> startAnalytics(AnalyticsService& analytics, ErrorReportingService& reporting) {
     try {
-        co_await analytics.fetchConsent();
+        const bool given = co_await analytics.fetchConsent();
+        reporting.setConsentGiven(given);
         co_await analytics.trackSessionStart();
     } catch (...) {
     }
@@ -87,7 +89,8 @@ QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
                                                QStringLiteral("User info request timed out"));
         // Started together, awaited together; none of them fails outwards.
         auto crm = crmConfigured(me) ? loadCompanyCrm(locator, limit) : noCrm();
-        auto analytics = startAnalytics(locator.get<AnalyticsService>());
+        auto analytics =
+            startAnalytics(locator.get<AnalyticsService>(), locator.get<ErrorReportingService>());
         auto models = registerAIAnalysisService(locator); // its failure leaves the rules
         StartupOutcome outcome;
         outcome.signedIn = true;

@@ -11,10 +11,17 @@ const QString crmUid = QStringLiteral("crm_uid");
 const QString crmUrl = QStringLiteral("crm_url");
 const QString crmDbName = QStringLiteral("crm_db_name");
 const QString crmTtl = QStringLiteral("crm_ttl");
+const QString crmUserId = QStringLiteral("crm_user_id");
 const QString shopifyToken = QStringLiteral("shopify_access_token");
 const QString shopifyDomain = QStringLiteral("shopify_shop_domain");
 const QString shopifyScope = QStringLiteral("shopify_scope");
 const QString shopifyTtl = QStringLiteral("shopify_ttl");
+const QString shopifyUserId = QStringLiteral("shopify_user_id");
+
+// Credentials stored without a user (by an earlier version) belong to no one.
+bool ownedBy(const std::optional<QString>& owner, const QString& userId) {
+    return owner && !owner->isEmpty() && *owner == userId;
+}
 
 } // namespace
 
@@ -40,23 +47,29 @@ bool SecureStorageService::expired(const std::optional<QString>& ttl, qint64 now
 }
 
 QCoro::Task<> SecureStorageService::saveCrmCredentials(const QString& apiKey, const QString& dbName,
-                                                       const QString& uid, const QString& url) {
+                                                       const QString& uid, const QString& url,
+                                                       const QString& userId) {
+    // The owner goes first and comes back last: a save that breaks off leaves
+    // credentials of no one, never one user's values under another's id.
+    co_await store_.remove(crmUserId);
     co_await store_.write(crmApiKey, apiKey);
     co_await store_.write(crmUid, uid);
     co_await store_.write(crmUrl, url);
     co_await store_.write(crmDbName, dbName);
     co_await store_.write(crmTtl, expiry());
+    co_await store_.write(crmUserId, userId);
 }
 
 QCoro::Task<std::optional<SecureStorageService::Credentials>>
-SecureStorageService::getCrmCredentials() {
+SecureStorageService::getCrmCredentials(const QString& userId) {
     try {
         const auto apiKey = co_await store_.read(crmApiKey);
         const auto uid = co_await store_.read(crmUid);
         const auto url = co_await store_.read(crmUrl);
         const auto dbName = co_await store_.read(crmDbName);
         const auto ttl = co_await store_.read(crmTtl);
-        if (!apiKey || !uid)
+        const auto owner = co_await store_.read(crmUserId);
+        if (!apiKey || !uid || !ownedBy(owner, userId))
             co_return std::nullopt;
         if (expired(ttl, now_())) {
             co_await clearCrmCredentials();
@@ -72,28 +85,32 @@ SecureStorageService::getCrmCredentials() {
 }
 
 QCoro::Task<> SecureStorageService::clearCrmCredentials() {
-    for (const QString& key : {crmApiKey, crmUid, crmUrl, crmDbName, crmTtl})
+    for (const QString& key : {crmApiKey, crmUid, crmUrl, crmDbName, crmTtl, crmUserId})
         co_await store_.remove(key);
 }
 
 QCoro::Task<> SecureStorageService::saveShopifyCredentials(const QString& accessToken,
                                                            const std::optional<QString>& scope,
-                                                           const QString& shopDomain) {
+                                                           const QString& shopDomain,
+                                                           const QString& userId) {
+    co_await store_.remove(shopifyUserId); // as for the CRM's credentials
     co_await store_.write(shopifyToken, accessToken);
     co_await store_.write(shopifyDomain, shopDomain);
     if (scope)
         co_await store_.write(shopifyScope, *scope);
     co_await store_.write(shopifyTtl, expiry());
+    co_await store_.write(shopifyUserId, userId);
 }
 
 QCoro::Task<std::optional<SecureStorageService::Credentials>>
-SecureStorageService::getShopifyCredentials() {
+SecureStorageService::getShopifyCredentials(const QString& userId) {
     try {
         const auto token = co_await store_.read(shopifyToken);
         const auto domain = co_await store_.read(shopifyDomain);
         const auto scope = co_await store_.read(shopifyScope);
         const auto ttl = co_await store_.read(shopifyTtl);
-        if (!token || !domain)
+        const auto owner = co_await store_.read(shopifyUserId);
+        if (!token || !domain || !ownedBy(owner, userId))
             co_return std::nullopt;
         if (expired(ttl, now_())) {
             co_await clearShopifyCredentials();
@@ -110,7 +127,8 @@ SecureStorageService::getShopifyCredentials() {
 }
 
 QCoro::Task<> SecureStorageService::clearShopifyCredentials() {
-    for (const QString& key : {shopifyToken, shopifyDomain, shopifyScope, shopifyTtl})
+    for (const QString& key :
+         {shopifyToken, shopifyDomain, shopifyScope, shopifyTtl, shopifyUserId})
         co_await store_.remove(key);
 }
 

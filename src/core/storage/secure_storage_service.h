@@ -12,7 +12,9 @@
 class SecureStore;
 
 // The typed credential store: CRM (Odoo) and Shopify credentials, kept for 30
-// days, and the key pair used to sign product saves.
+// days, and the key pair used to sign product saves. CRM and Shopify credentials
+// belong to the Trovique user who saved them (their id is stored beside them): for
+// anyone else, and when stored without a user, they read as none.
 class SecureStorageService {
 public:
     using Clock = std::function<qint64()>; // milliseconds since the epoch
@@ -23,16 +25,18 @@ public:
     explicit SecureStorageService(SecureStore& store, Clock now = systemClock);
 
     QCoro::Task<> saveCrmCredentials(const QString& apiKey, const QString& dbName,
-                                     const QString& uid, const QString& url);
-    // {"apiKey", "uid", "url", "dbName"}, or nothing when missing, expired or unreadable.
-    QCoro::Task<std::optional<Credentials>> getCrmCredentials();
+                                     const QString& uid, const QString& url, const QString& userId);
+    // {"apiKey", "uid", "url", "dbName"}, or nothing when missing, another user's,
+    // expired or unreadable.
+    QCoro::Task<std::optional<Credentials>> getCrmCredentials(const QString& userId);
     QCoro::Task<> clearCrmCredentials();
 
     QCoro::Task<> saveShopifyCredentials(const QString& accessToken,
                                          const std::optional<QString>& scope,
-                                         const QString& shopDomain);
-    // {"accessToken", "shopDomain"[, "scope"]}, or nothing when missing, expired or unreadable.
-    QCoro::Task<std::optional<Credentials>> getShopifyCredentials();
+                                         const QString& shopDomain, const QString& userId);
+    // {"accessToken", "shopDomain"[, "scope"]}, or nothing when missing, another
+    // user's, expired or unreadable.
+    QCoro::Task<std::optional<Credentials>> getShopifyCredentials(const QString& userId);
     QCoro::Task<> clearShopifyCredentials();
 
     // The session token with "jwt_user", else a still valid legacy key with its user id.

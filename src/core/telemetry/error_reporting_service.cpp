@@ -51,7 +51,7 @@ void ErrorReportingService::reportError(const std::optional<QString>& context,
                                         const QString& message, const QString& severity,
                                         const std::optional<QString>& stackTrace) {
     try {
-        if (severity == QLatin1String("info") && !consentGiven_)
+        if (!consentGiven_)
             return;
         while (queue_.size() >= queueLimit)
             queue_.pop_front();
@@ -71,8 +71,14 @@ void ErrorReportingService::reportError(const std::optional<QString>& context,
     }
 }
 
+void ErrorReportingService::setConsentGiven(bool given) {
+    consentGiven_ = given;
+    if (!given)
+        queue_.clear();
+}
+
 QCoro::Task<> ErrorReportingService::flush() {
-    if (queue_.empty() || !client_.accessToken())
+    if (queue_.empty() || !consentGiven_ || !client_.accessToken())
         co_return;
     std::deque<Json> batch;
     batch.swap(queue_);
@@ -85,13 +91,15 @@ QCoro::Task<> ErrorReportingService::flush() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        for (Json& report : batch) {
-            if (queue_.size() >= queueLimit)
-                break;
-            queue_.push_back(std::move(report));
-        }
-        qCWarning(logErrorReporting).noquote() << "Flush failed:" << errorText(failure);
+    if (!failure)
+        co_return;
+    qCWarning(logErrorReporting).noquote() << "Flush failed:" << errorText(failure);
+    if (!consentGiven_) // withdrawn meanwhile: the batch goes
+        co_return;
+    for (Json& report : batch) {
+        if (queue_.size() >= queueLimit)
+            break;
+        queue_.push_back(std::move(report));
     }
 }
 

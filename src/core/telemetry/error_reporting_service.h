@@ -14,7 +14,8 @@ class BackendApiClient;
 
 // Collects error reports in a bounded queue (50, oldest dropped) and sends them in
 // one request every 30 seconds, on a lifecycle pause, as the program ends and on
-// disposal. Never fails outwards.
+// disposal. Only with the user's consent: without it no report of any severity is
+// kept or sent. Never fails outwards.
 class ErrorReportingService : public QObject {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ public:
     void init();
     void start();
     void stop();
-    // Severity: "critical", "error", "warning" or "info" ("info" needs analytics consent).
+    // Severity: "critical", "error", "warning" or "info"; dropped without consent.
     void reportError(const std::optional<QString>& context, const QString& message,
                      const QString& severity,
                      const std::optional<QString>& stackTrace = std::nullopt);
@@ -38,7 +39,9 @@ public:
     QCoro::Task<> flushBeforeQuit(std::chrono::milliseconds limit);
     void dispose();
 
-    void setConsentGiven(bool given) { consentGiven_ = given; }
+    // Withdrawn consent drops the reports queued so far.
+    void setConsentGiven(bool given);
+    bool consentGiven() const { return consentGiven_; }
     std::size_t queued() const { return queue_.size(); }
 
 private:

@@ -18,6 +18,7 @@
 #include "core/registry/crm_registration.h"
 #include "core/registry/crm_sign_in.h"
 #include "core/registry/service_locator.h"
+#include "core/registry/session_end.h"
 #include "core/settings/app_settings.h"
 #include "core/theme/theme_provider.h"
 #include "core/tutorial/tutorial_service.h"
@@ -481,14 +482,15 @@ QCoro::Task<> ProductPage::logout() {
     WidgetScreenContext context(*this);
     context.showProgress(QString());
     const std::shared_ptr<ProductViewModel> products = products_;
+    ServiceLocator& locator = locator_;
     try {
         co_await products->logout();
     } catch (...) {
         // Signing out goes on whatever the destination answered.
     }
+    forgetSession(locator);
     if (!self)
         co_return;
-    unregisterDirectConnections(locator_);
     context.closeProgress();
     navigator_.replaceAll(routes::login);
 }
@@ -498,12 +500,14 @@ QCoro::Task<> ProductPage::handleSessionExpired() {
         co_return;
     handlingSessionExpiry_ = true;
     QPointer<ProductPage> self(this);
-    BackendApiClient& client = locator_.get<BackendApiClient>();
+    ServiceLocator& locator = locator_;
+    BackendApiClient& client = locator.get<BackendApiClient>();
     try {
         co_await client.clearTokens();
     } catch (...) {
         // The session is over either way.
     }
+    forgetSession(locator);
     if (!self)
         co_return;
     const AppLocalizations texts = AppLocalizations::of(this);
@@ -516,7 +520,6 @@ QCoro::Task<> ProductPage::handleSessionExpired() {
     co_await askConfirmation(this, notice);
     if (!self)
         co_return;
-    unregisterDirectConnections(locator_);
     navigator_.replaceAll(routes::login);
 }
 

@@ -1,8 +1,18 @@
+#include "core/ai/ai_analysis_service.h"
 #include "core/ai/ai_config.h"
 #include "core/ai/ai_field_definition.h"
 #include "core/ai/extraction_result.h"
+#include "core/api/backend_api_client.h"
 #include "core/errors/failure.h"
+#include "core/ports/platform_ports.h"
+#include "core/registry/service_locator.h"
+#include "core/registry/setup_service_locator.h"
+#include "support/fake_app_info.h"
+#include "support/fake_preference_store.h"
+#include "support/fake_secure_store.h"
 #include "support/qt_printers.h"
+#include "support/run_task.h"
+#include "support/test_http_server.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +74,44 @@ TEST(AIConfigReading, OrderTypesAndTextForm) {
     EXPECT_FALSE(allOff.isAvailable());
     EXPECT_EQ(withoutApiKeys(Json{{"providers", {provider("{}")}}}).dump().find("sk-secret"),
               std::string::npos);
+}
+
+// A configuration that cannot be read leaves no models at all: those registered
+// before may be the previous company's.
+TEST(AIConfigLoading, AFailedLoadLeavesNoModels) {
+    TestHttpServer server;
+    ServiceLocator locator;
+    setupServiceLocatorWithBackend(locator,
+                                   {.preferences = std::make_shared<FakePreferenceStore>(),
+                                    .appInfo = std::make_shared<FakeAppInfo>(),
+                                    .secureStore = std::make_shared<FakeSecureStore>()},
+                                   QUrl(server.url("")));
+    runTask(locator.get<BackendApiClient>().saveTokens(QStringLiteral("a"), QStringLiteral("r")));
+    const QByteArray models =
+        QByteArray::fromStdString(Json{{"enabled", true}, {"providers", {provider("{}")}}}.dump());
+    const struct {
+        const char* what;
+        TestHttpServer::Answer answer;
+    } failures[] = {
+        {"refused", {.status = 500, .contentType = "application/json", .body = "{}"}},
+        {"of the wrong form", {.contentType = "application/json", .body = R"({"providers": 1})"}},
+        {"missing", {.status = 404, .body = "<html>not here</html>"}},
+    };
+    EXPECT_FALSE(getAIAnalysisService(locator)); // none before the first load
+    for (const auto& [what, answer] : failures) {
+        SCOPED_TRACE(what);
+        server.answer("/api/config/ai", {.contentType = "application/json", .body = models});
+        EXPECT_EQ(runTask(registerAIAnalysisService(locator)), std::nullopt);
+        ASSERT_TRUE(getAIAnalysisService(locator)->isAvailable());
+
+        server.answer("/api/config/ai", answer);
+        EXPECT_EQ(runTask(registerAIAnalysisService(locator)),
+                  QStringLiteral("Failed to load AI configuration"));
+        const auto service = getAIAnalysisService(locator);
+        ASSERT_TRUE(service);
+        EXPECT_FALSE(service->isAvailable());
+        EXPECT_TRUE(service->config().providers.empty());
+    }
 }
 
 TEST(AIFields, FromTheCompanysSchema) {

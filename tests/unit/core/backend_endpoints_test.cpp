@@ -59,6 +59,28 @@ TEST_F(BackendEndpoints, TwoFactorLoginStoresNothing) {
     EXPECT_EQ(client.accessToken(), QStringLiteral("a2"));
 }
 
+// The signed-in user's id: as the sign-in answered it, else as the service's user
+// record names it; each session has its own, and none is known without one.
+TEST_F(BackendEndpoints, TheUserIdOfEachSession) {
+    server.answer("/api/auth/login",
+                  json(R"({"accessToken":"a1","refreshToken":"r1","user":{"id":"u-ada"}})"));
+    server.answer("/api/auth/me", json(R"({"user":{"id":"u-cora"},"company":{}})"));
+    runTask(client.login(QStringLiteral("ada@shop.test"), QStringLiteral("pw"), false));
+    EXPECT_EQ(runTask(client.currentUserId()), QStringLiteral("u-ada"));
+    EXPECT_EQ(runTask(client.currentUserId()), QStringLiteral("u-ada")); // asked twice
+    EXPECT_EQ(server.requests().size(), 1);                              // known from the answer
+
+    runTask(client.saveTokens(QStringLiteral("a2"), QStringLiteral("r2")));
+    EXPECT_EQ(runTask(client.currentUserId()), QStringLiteral("u-cora"));
+    EXPECT_EQ(server.requests().last().head.value(":path"), "/api/auth/me");
+
+    runTask(client.clearTokens());
+    EXPECT_THROW(runTask(client.currentUserId()), Failure);
+    runTask(client.saveTokens(QStringLiteral("a3"), QStringLiteral("r3")));
+    server.answer("/api/auth/me", json(R"({"company":{}})"));
+    EXPECT_THROW(runTask(client.currentUserId()), Failure);
+}
+
 TEST_F(BackendEndpoints, SessionAnswerWithoutTokensStoresNothing) {
     server.answer("/api/auth/register", json(R"({"user":{}})"));
     EXPECT_THROW(runTask(client.registerUser(Json{{"technical", true}}, QStringLiteral("a@b.test"),

@@ -269,6 +269,30 @@ TEST_F(Fetched, SelectionAndMonitoringFromTheViewModel) {
     EXPECT_EQ(system.text, QString());
 }
 
+// The list of a session that ended is emptied for the next user; the system
+// clipboard keeps what the user copied, and that is not taken into the list again.
+TEST_F(Fetched, ClearingTheListLeavesTheSystemClipboardAlone) {
+    system.copy(QStringLiteral("https://shop.test/chair"));
+    monitor.checkClipboard();
+    system.copy(QStringLiteral("TB-WAL-02"));
+    monitor.checkClipboard();
+    clipboard.setSelectedClipboardItemIndex(1);
+    QSignalSpy changes(&clipboard, &ClipboardViewModel::changed);
+
+    clipboard.clearClipboardList();
+    EXPECT_TRUE(clipboard.clipboardItems().empty());
+    EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(system.text, QStringLiteral("TB-WAL-02"));
+    EXPECT_EQ(system.writes, 0);
+    monitor.checkClipboard();
+    EXPECT_TRUE(clipboard.clipboardItems().empty());
+
+    system.copy(QStringLiteral("copied by the next user"));
+    monitor.checkClipboard();
+    EXPECT_EQ(entries(), QStringList{"copied by the next user"});
+}
+
 // Each opening of the workspace tells the models the company's fields: a second
 // sign-in in the same run must not ask for the first company's.
 TEST(WorkspaceOpening, TheModelsAreAskedForTheSchemasFields) {

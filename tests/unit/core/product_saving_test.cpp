@@ -129,6 +129,7 @@ TEST_F(Saving, SaveAllSendsWhatArrivedWhileEarlierProductsWereSent) {
 TEST_F(Saving, AFailedSaveIsReportedButALostSessionIsNot) {
     FakeAppInfo appInfo;
     auto reporting = std::make_shared<ErrorReportingService>(client, appInfo);
+    reporting->setConsentGiven(true);
     model->setErrorReporting(reporting);
     fill({"A", "B"});
     model->setCurrentProductIndex(0);

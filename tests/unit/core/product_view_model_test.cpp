@@ -116,7 +116,8 @@ TEST_F(ProductModel, UserAndSignOut) {
     runTask(client.saveTokens(QStringLiteral("a"), QStringLiteral("r"), QStringLiteral("u@x.test"),
                               QStringLiteral("Ulla"), QStringLiteral("admin")));
     runTask(storage.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
-                                       QStringLiteral("2"), QStringLiteral("http://odoo")));
+                                       QStringLiteral("2"), QStringLiteral("http://odoo"),
+                                       QStringLiteral("u-1")));
     const auto products = model(schema);
     runTask(products->loadUserInfo());
     EXPECT_EQ(products->userName(), QStringLiteral("Ulla"));

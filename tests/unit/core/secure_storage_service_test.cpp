@@ -12,51 +12,102 @@ protected:
     FakeSecureStore store;
     qint64 now = 1'700'000'000'000;
     SecureStorageService service{store, [this] { return now; }};
+    const QString user = QStringLiteral("u-1");
 };
 
 TEST_F(SecureStorage, CrmCredentialsLastThirtyDays) {
     runTask(service.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
-                                       QStringLiteral("7"), QStringLiteral("https://odoo.test")));
+                                       QStringLiteral("7"), QStringLiteral("https://odoo.test"),
+                                       user));
     EXPECT_EQ(store.values.value(QStringLiteral("crm_ttl")),
               QString::number(now + SecureStorageService::credentialLifetimeMs));
     now += SecureStorageService::credentialLifetimeMs; // equal to the expiry: still valid
-    const auto credentials = runTask(service.getCrmCredentials());
+    const auto credentials = runTask(service.getCrmCredentials(user));
     ASSERT_TRUE(credentials);
     EXPECT_EQ(credentials->value(QStringLiteral("dbName")), QStringLiteral("db"));
     EXPECT_EQ(credentials->value(QStringLiteral("uid")), QStringLiteral("7"));
     now += 1;
-    EXPECT_FALSE(runTask(service.getCrmCredentials()));
+    EXPECT_FALSE(runTask(service.getCrmCredentials(user)));
     EXPECT_TRUE(store.values.isEmpty());
 }
 
 TEST_F(SecureStorage, CrmEdgeCases) {
     store.values = {{QStringLiteral("crm_api_key"), QStringLiteral("k")},
-                    {QStringLiteral("crm_ttl"), QStringLiteral("1")}};
-    EXPECT_FALSE(runTask(service.getCrmCredentials())); // no user id: nothing deleted
-    EXPECT_EQ(store.values.size(), 2);
+                    {QStringLiteral("crm_ttl"), QStringLiteral("1")},
+                    {QStringLiteral("crm_user_id"), user}};
+    EXPECT_FALSE(runTask(service.getCrmCredentials(user))); // no user id: nothing deleted
+    EXPECT_EQ(store.values.size(), 3);
     store.values.insert(QStringLiteral("crm_uid"), QStringLiteral("3"));
     store.values.insert(QStringLiteral("crm_ttl"), QStringLiteral("abc")); // never expires
-    const auto credentials = runTask(service.getCrmCredentials());
+    const auto credentials = runTask(service.getCrmCredentials(user));
     ASSERT_TRUE(credentials);
     EXPECT_EQ(credentials->value(QStringLiteral("url")), QString());
     store.failing = true;
-    EXPECT_FALSE(runTask(service.getCrmCredentials()));
+    EXPECT_FALSE(runTask(service.getCrmCredentials(user)));
     EXPECT_THROW(runTask(service.clearCrmCredentials()), Failure);
 }
 
 TEST_F(SecureStorage, ShopifyScopeOnlyWhenGiven) {
     runTask(service.saveShopifyCredentials(QStringLiteral("shpat"), std::nullopt,
-                                           QStringLiteral("s.myshopify.com")));
-    auto credentials = runTask(service.getShopifyCredentials());
+                                           QStringLiteral("s.myshopify.com"), user));
+    auto credentials = runTask(service.getShopifyCredentials(user));
     ASSERT_TRUE(credentials);
     EXPECT_FALSE(credentials->contains(QStringLiteral("scope")));
     runTask(service.saveShopifyCredentials(QStringLiteral("shpat"),
                                            QStringLiteral("write_products"),
-                                           QStringLiteral("s.myshopify.com")));
-    EXPECT_EQ(runTask(service.getShopifyCredentials())->value(QStringLiteral("scope")),
+                                           QStringLiteral("s.myshopify.com"), user));
+    EXPECT_EQ(runTask(service.getShopifyCredentials(user))->value(QStringLiteral("scope")),
               QStringLiteral("write_products"));
     now += SecureStorageService::credentialLifetimeMs + 1;
-    EXPECT_FALSE(runTask(service.getShopifyCredentials()));
+    EXPECT_FALSE(runTask(service.getShopifyCredentials(user)));
+    EXPECT_TRUE(store.values.isEmpty());
+}
+
+// Credentials are the Trovique user's who saved them. Anyone else's read, and a read
+// of credentials stored without a user, answers nothing and deletes nothing: their
+// owner finds them again, the other user signs in to the CRM.
+TEST_F(SecureStorage, CrmAndShopifyCredentialsBelongToTheUserWhoSavedThem) {
+    const QString other = QStringLiteral("u-2");
+    runTask(service.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
+                                       QStringLiteral("7"), QStringLiteral("https://odoo.test"),
+                                       user));
+    runTask(service.saveShopifyCredentials(QStringLiteral("shpat"), std::nullopt,
+                                           QStringLiteral("s.myshopify.com"), user));
+    const auto stored = store.values;
+    const struct {
+        const char* name;
+        std::optional<QString> owner; // as stored; none: saved without a user
+        QString reader;
+        bool read;
+    } cases[] = {
+        {"the owner", user, user, true},
+        {"a colleague of the same company", user, other, false},
+        {"anyone, when stored without a user", std::nullopt, user, false},
+        {"anyone, when stored with an empty user", QString(), QString(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.values = stored;
+        for (const char* key : {"crm_user_id", "shopify_user_id"}) {
+            if (c.owner)
+                store.values.insert(QLatin1String(key), *c.owner);
+            else
+                store.values.remove(QLatin1String(key));
+        }
+        const auto before = store.values;
+        EXPECT_EQ(runTask(service.getCrmCredentials(c.reader)).has_value(), c.read);
+        EXPECT_EQ(runTask(service.getShopifyCredentials(c.reader)).has_value(), c.read);
+        EXPECT_EQ(store.values, before);
+    }
+    // Another user's save takes the credentials over; clearing forgets the owner too.
+    runTask(service.saveCrmCredentials(QStringLiteral("key-2"), QStringLiteral("db"),
+                                       QStringLiteral("8"), QStringLiteral("https://odoo.test"),
+                                       other));
+    EXPECT_FALSE(runTask(service.getCrmCredentials(user)));
+    EXPECT_EQ(runTask(service.getCrmCredentials(other))->value(QStringLiteral("apiKey")),
+              QStringLiteral("key-2"));
+    runTask(service.clearCrmCredentials());
+    runTask(service.clearShopifyCredentials());
     EXPECT_TRUE(store.values.isEmpty());
 }
 

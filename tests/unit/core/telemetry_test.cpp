@@ -18,6 +18,7 @@ class Telemetry : public testing::Test {
 protected:
     Telemetry() {
         server.answer("/api/error-reports", {.contentType = "application/json", .body = "{}"});
+        reporting.setConsentGiven(true);
     }
 
     Json sentReports() const {
@@ -42,7 +43,6 @@ TEST_F(Telemetry, TheQueueKeepsTheLastFiftyAndCutsLongTexts) {
     for (int i = 0; i < 51; ++i)
         reporting.reportError(QStringLiteral("ctx"), QStringLiteral("m%1").arg(i),
                               QStringLiteral("error"));
-    reporting.reportError(std::nullopt, QStringLiteral("needs consent"), QStringLiteral("info"));
     EXPECT_EQ(reporting.queued(), 50u);
     runTask(reporting.flush()); // nobody signed in: kept
     EXPECT_EQ(reporting.queued(), 50u);
@@ -101,6 +101,7 @@ TEST_F(Telemetry, ReportsGoOutAsTheProgramEndsButASilentServiceCannotHoldIt) {
     server.answer("/api/error-reports", {.hang = true});
     BackendApiClient quick{network, store, QUrl(server.url("")), 1s};
     ErrorReportingService ending{quick, appInfo};
+    ending.setConsentGiven(true);
     runTask(quick.saveTokens(QStringLiteral("a"), QStringLiteral("r")));
     ending.reportError(std::nullopt, QStringLiteral("unheard"), QStringLiteral("error"));
     QElapsedTimer clock;
@@ -109,6 +110,37 @@ TEST_F(Telemetry, ReportsGoOutAsTheProgramEndsButASilentServiceCannotHoldIt) {
     EXPECT_LT(clock.elapsed(), 5'000);
     // The abandoned request ends at the client's own limit.
     EXPECT_TRUE(QTest::qWaitFor([&] { return ending.queued() == 1; }, 10'000));
+}
+
+// Error reports of every severity need the user's consent: without it nothing is
+// kept or sent, and withdrawing it drops what was queued, a batch being sent too.
+TEST_F(Telemetry, ErrorReportsOnlyWithConsentWhateverTheSeverity) {
+    signIn();
+    const auto reportEach = [this] {
+        for (const char* severity : {"critical", "error", "warning", "info"})
+            reporting.reportError(QStringLiteral("url=https://shop.test/p"),
+                                  QStringLiteral("AI extraction: hasData=false"),
+                                  QLatin1String(severity));
+    };
+    reporting.setConsentGiven(false);
+    reportEach();
+    EXPECT_EQ(reporting.queued(), 0u);
+
+    reporting.setConsentGiven(true);
+    reportEach();
+    EXPECT_EQ(reporting.queued(), 4u);
+    reporting.setConsentGiven(false);
+    EXPECT_EQ(reporting.queued(), 0u);
+    runTask(reporting.flush());
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    reporting.setConsentGiven(true);
+    reportEach();
+    server.answer("/api/error-reports", {.status = 500, .body = "{}"});
+    auto flushing = reporting.flush(); // runs up to the request, then waits for the answer
+    reporting.setConsentGiven(false);
+    runTask(std::move(flushing));
+    EXPECT_EQ(reporting.queued(), 0u); // the failed batch is not kept
 }
 
 TEST_F(Telemetry, AnalyticsOnlyWithConsent) {
