@@ -463,7 +463,8 @@ TEST_F(CrmForms, OdooSignInBringsTheProductFormAndSavesGoToOdoo) {
 TEST_F(CrmForms, OdooOverPlainHttpToAnotherComputerIsRefusedUnderTheAddress) {
     const QString address = QStringLiteral("http://odoo.example.com");
     runTask(SecureStorageService(*secure).saveCrmCredentials(
-        QStringLiteral("demo-admin-1"), QStringLiteral("demo"), QStringLiteral("2"), address));
+        QStringLiteral("demo-admin-1"), QStringLiteral("demo"), QStringLiteral("2"), address,
+        QStringLiteral("u-admin")));
     open("admin@demo.test", "demo-admin-1", schema,
          Json{{"crmType", "odoo"}, {"url", address.toStdString()}, {"dbName", "demo"}});
     ASSERT_TRUE(settled());
@@ -471,7 +472,8 @@ TEST_F(CrmForms, OdooOverPlainHttpToAnotherComputerIsRefusedUnderTheAddress) {
     auto* addressError = find<QLabel>("crmAddressError");
     ASSERT_TRUE(addressError && addressError->isVisible());
     EXPECT_EQ(addressError->text(), QStringLiteral("The Odoo address must start with https://"));
-    EXPECT_FALSE(runTask(SecureStorageService(*secure).getCrmCredentials()));
+    EXPECT_FALSE(
+        runTask(SecureStorageService(*secure).getCrmCredentials(QStringLiteral("u-admin"))));
 
     QSignalSpy signIns(qobject_cast<CrmLoginForm*>(crmForm()), &CrmLoginForm::odooSignInRequested);
     type("crmUsernameField", QStringLiteral("admin@demo.test"));
