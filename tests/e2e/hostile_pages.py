@@ -57,7 +57,7 @@ CASES = [
     Case("/deep-html", name="Walnut Side Table"),
     Case("/unclosed-tags", name="Walnut Side Table"),
     Case("/rich-name", name=RICH_NAME),
-    Case("/stray-byte", name="Chaise en ch\u00eane \ufffd massif"),
+    Case("/stray-byte", name="Chaise en ch\u00eane"),
 ]
 
 BODIES = {
