@@ -121,14 +121,13 @@ TEST_F(AIAnalysis, RegistrationLoadsTheCompanysConfiguration) {
     EXPECT_TRUE(first->isAvailable());
     EXPECT_EQ(first->config().enabledProviders().size(), 2);
 
-    // A failed load keeps the service that was there.
+    // A failed load leaves no models: never the ones loaded before, which may be
+    // another company's.
     server->setFault(QStringLiteral("/api/config/ai"), {.status = 500});
     EXPECT_EQ(runTask(registerAIAnalysisService(locator)),
               QStringLiteral("Failed to load AI configuration"));
-    EXPECT_EQ(getAIAnalysisService(locator), first);
-    // Without one, a disabled service stands in.
-    locator.unregister<AIAnalysisService>();
-    runTask(registerAIAnalysisService(locator));
+    ASSERT_TRUE(getAIAnalysisService(locator));
+    EXPECT_NE(getAIAnalysisService(locator), first);
     EXPECT_FALSE(getAIAnalysisService(locator)->isAvailable());
     server->setFault(QStringLiteral("/api/config/ai"), {});
 
