@@ -77,10 +77,12 @@ protected:
     QString page(const char* name) const {
         return url(QStringLiteral("/shop/") + QLatin1String(name)).toString();
     }
+    // The texts shown: the emptied system clipboard, read by a poll that may come
+    // while a case runs, gives an empty entry that the panel hides.
     QStringList textEntries() const {
         QStringList texts;
         for (const ClipboardItem& item : clipboard.clipboardItems())
-            if (item.text)
+            if (item.text && !item.text->isEmpty())
                 texts << *item.text;
         return texts;
     }
