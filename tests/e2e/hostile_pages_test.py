@@ -39,6 +39,11 @@ class HostilePagesInTheWorkspace(WorkspaceCase):
             with self.subTest(case.path):
                 address = pages.address(case)
                 fetch_button = re.compile("Fetch product data " + re.escape(address))
+                # Each fetch adds the page's values as entries: the board starts
+                # afresh, so that the page's card stays in view.
+                app.click(app.find("push button", "Clear copy board"))
+                wait_for("an empty board",
+                         lambda: app.is_gone("push button", re.compile("Fetch product data ")))
                 self.desktop.set_clipboard(address)
                 app.click(app.find("push button", fetch_button))
                 if case.failure:
