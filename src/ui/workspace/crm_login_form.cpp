@@ -153,10 +153,9 @@ QWidget* CrmLoginForm::buildHeader() {
     // An Odoo address where the password would cross the network unencrypted: said
     // at once, under the address, and no sign-in is asked for.
     if (!shopify_ && !url.trimmed().isEmpty() && !isSecureOrLoopback(QUrl(address))) {
-        addressError_ = new QLabel;
+        addressError_ = plainLabel();
         addressError_->setObjectName(QStringLiteral("crmAddressError"));
         addressError_->setProperty("role", QStringLiteral("fieldError"));
-        addressError_->setTextFormat(Qt::PlainText);
         addressError_->setAlignment(Qt::AlignCenter);
         addressError_->setWordWrap(true);
         layout->addWidget(addressError_);
