@@ -165,7 +165,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          "AI unavailable: Too many requests, please slow down. Used rule-based extraction.",
          amber,
          2,
-         {{"name", "Walnut Side Table"}, {"brand", "Nordhus"}},
+         {{"name", "Walnut Side Table"}, {"brand", "Nordhus"}, {"default_code", "TB-WAL-02"}},
          {"Walnut Side Table"},
          ValueSource::pageSelectors},
         {"without models, a structured-data block fills the fields named like its keys",
@@ -175,8 +175,11 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          "Product data extracted (rule-based)",
          green,
          0,
-         {{"name", "Walnut Side Table"}, {"brand", "Nordhus"}},
-         {"Product", "Walnut Side Table", "Nordhus", "249.00"},
+         {{"name", "Walnut Side Table"},
+          {"brand", "Nordhus"},
+          {"default_code", "TB-WAL-02"},
+          {"list_price", "249"}},
+         {"Walnut Side Table", "Nordhus", "249.00"},
          ValueSource::pageSelectors},
         {"without models or structured data, the common fields by their Odoo names",
          {{"claude", "standin-normal"}},
@@ -216,6 +219,11 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
         for (const QString& entry : c.entries)
             EXPECT_TRUE(textEntries().contains(entry))
                 << entry.toStdString() << " among " << textEntries().join(" | ").toStdString();
+        // No keyword, no JSON, no card for the vocabulary or the page itself.
+        for (const QString& entry : textEntries())
+            EXPECT_TRUE(entry != "Product" && !entry.startsWith('{') && !entry.startsWith('[') &&
+                        !ClipboardViewModel::isUrlItem(ClipboardItem::fromText(entry)))
+                << entry.toStdString();
         // The hot-link guard's page is no picture: the second address gives it.
         EXPECT_TRUE(values()["image_1920"] == shopPicture());
         EXPECT_EQ(pictureEntries(), 1);

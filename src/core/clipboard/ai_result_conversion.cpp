@@ -10,6 +10,9 @@ namespace {
 std::optional<QString> textValue(const Json& data, const char* key) {
     if (!data.contains(key) || data[key].is_null())
         return std::nullopt;
+    // A model may well answer an SKU of digits as a number: its text is meant.
+    if (data[key].is_number())
+        return textOrJson(data[key]);
     if (!data[key].is_string())
         throw Failure(QStringLiteral("The model's %1 is a %2, not a text")
                           .arg(QLatin1String(key), QLatin1String(data[key].type_name())));
@@ -61,23 +64,4 @@ std::optional<ExtractedProduct> convertAIResultToProduct(const ExtractionResult&
         product.found =
             foundValuesOf(product, ValueSource::ai, result.providerName.value_or(QString()));
     return product;
-}
-
-QString rawValueText(const Json& value) {
-    if (value.is_object()) {
-        // Structured-data keywords ("@type": "Brand") say what the object is, not
-        // what it holds.
-        for (const auto& [key, member] : value.items())
-            if (!key.starts_with('@') && member.is_string() && !member.get<std::string>().empty())
-                return textOrJson(member);
-        return value.empty() ? QString() : textOrJson(value.begin().value());
-    }
-    if (value.is_array()) {
-        QStringList lines;
-        for (const Json& element : value)
-            if (!element.is_null())
-                lines << textOrJson(element);
-        return lines.join(QLatin1Char('\n'));
-    }
-    return textOrJson(value);
 }

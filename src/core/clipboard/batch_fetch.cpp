@@ -5,7 +5,7 @@
 #include "core/logging/log.h"
 #include "core/ports/screen_context.h"
 #include "core/products/product_view_model.h"
-#include "product_fetch.h"
+#include "form_filling.h"
 
 #include <QPointer>
 

@@ -9,6 +9,7 @@
 #include "core/logging/log.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "extract/page_extraction.h"
+#include "raw_value_text.h"
 
 #include <QPointer>
 
@@ -136,7 +137,8 @@ std::optional<QString> ClipboardViewModel::takeSelected(ClipboardItemType type) 
 }
 
 bool ClipboardViewModel::isUrlItem(const ClipboardItem& item) {
-    return item.type == ClipboardItemType::text && item.text && isUrl(*item.text);
+    return item.type == ClipboardItemType::text && item.text && isUrl(*item.text) &&
+           !isVocabularyAddress(*item.text);
 }
 
 void ClipboardViewModel::setAiFields(std::optional<QList<AIFieldDefinition>> fields) {

@@ -64,6 +64,7 @@ public:
     // The selected entry's text (or a picture's Base64) when it is of that type: it is
     // then marked used and the selection cleared.
     std::optional<QString> takeSelected(ClipboardItemType type);
+    // A text entry holding a page's address (not the structured-data vocabulary's).
     static bool isUrlItem(const ClipboardItem& item);
 
     // The fields the models are asked for; nothing asks for the default ones.

@@ -1,12 +1,12 @@
 #include "product_fetch.h"
 
-#include "ai_result_conversion.h"
 #include "clipboard_view_model.h"
 #include "core/errors/failure.h"
 #include "core/net/picture_download.h"
 #include "core/ports/screen_context.h"
-#include "core/products/field_conversion.h"
 #include "core/products/product_view_model.h"
+#include "form_filling.h"
+#include "raw_value_text.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -21,59 +21,32 @@ constexpr Argb green = 0xFF059669;
 constexpr Argb amber = 0xFFF59E0B;
 constexpr Argb red = 0xFFDC2626;
 
-// The product's values as (key, text) pairs: the raw data's entries when there are
-// any, else the common values.
-std::vector<std::pair<QString, QString>> valueTexts(const ExtractedProduct& product) {
-    std::vector<std::pair<QString, QString>> texts;
+// A fetch loads this many of the page's pictures at the most, so many at a time.
+constexpr qsizetype maxPictures = 10;
+constexpr qsizetype picturesAtOnce = 3;
+
+// The product's values as texts: the raw data's entries when there are any (not its
+// keywords, nor the page's own address), else the common values.
+QStringList valueTexts(const ExtractedProduct& product) {
+    QStringList texts;
+    const auto add = [&texts, &product](const QString& text) {
+        if (!text.isEmpty() && text != product.url && !texts.contains(text))
+            texts << text;
+    };
     if (!product.rawData.empty()) {
         for (const auto& [key, value] : product.rawData.items())
-            if (key != "imageUrls" && !value.is_null())
-                texts.emplace_back(QString::fromStdString(key), rawValueText(value));
+            if (key != "imageUrls" && !key.starts_with('@') && !value.is_null())
+                add(rawValueText(value));
         return texts;
     }
-    const QString price = product.price && product.currency
-                              ? *product.price + QLatin1Char(' ') + *product.currency
-                              : product.price.value_or(QString());
-    const std::pair<const char*, QString> common[] = {
-        {"name", product.name.value_or(QString())},
-        {"description", product.description.value_or(QString())},
-        {"sku", product.sku.value_or(QString())},
-        {"price", price},
-        {"brand", product.brand.value_or(QString())},
-        {"category", product.category.value_or(QString())},
-    };
-    for (const auto& [key, text] : common)
-        texts.emplace_back(QString::fromLatin1(key), text);
+    add(product.name.value_or(QString()));
+    add(product.description.value_or(QString()));
+    add(product.sku.value_or(QString()));
+    add(product.price && product.currency ? *product.price + QLatin1Char(' ') + *product.currency
+                                          : product.price.value_or(QString()));
+    add(product.brand.value_or(QString()));
+    add(product.category.value_or(QString()));
     return texts;
-}
-
-// A schema field that an extracted value may fill: any but a link to another record.
-bool fillable(const Json& schema, const QString& key) {
-    const std::string field = key.toStdString();
-    return schema.is_object() && schema.contains(field) &&
-           schema[field].value("type", Json()) != "many2one";
-}
-
-// The distinct values found for each schema field that a generic value maps to,
-// first finder first.
-std::map<QString, std::vector<FoundValue>>
-foundByField(const ExtractedProduct& product, const Json& schema, const QString& crmType) {
-    std::map<QString, std::vector<FoundValue>> byField;
-    for (const FoundValue& found : product.found) {
-        // The CRM's name for the value, else a field named like it (as structured data fills).
-        auto field = CrmFieldMapper::getCrmFieldName(crmType, found.field);
-        if (!field || !fillable(schema, *field))
-            field = found.field;
-        if (!fillable(schema, *field))
-            continue;
-        std::vector<FoundValue>& values = byField[*field];
-        const bool known = std::any_of(values.begin(), values.end(), [&found](const auto& value) {
-            return value.value == found.value;
-        });
-        if (!known)
-            values.push_back(found);
-    }
-    return byField;
 }
 
 QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboard, Argb& colour) {
@@ -86,6 +59,31 @@ QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboa
     colour = amber;
     return context.translate(QStringLiteral("product_data_found_ai_fallback"))
         .replace(QLatin1String("{reason}"), withoutKinds(*clipboard.lastFallbackReason()));
+}
+
+QString crmTypeOf(const std::optional<Json>& connection) {
+    if (connection && connection->is_object() && connection->contains("crmType") &&
+        (*connection)["crmType"].is_string())
+        return QString::fromStdString((*connection)["crmType"].get<std::string>());
+    return QStringLiteral("odoo");
+}
+
+// The picture addresses worth a download, in the page's order.
+QStringList firstPictures(const QStringList& candidates) {
+    QStringList addresses;
+    for (const QString& address : candidates)
+        if (!address.isEmpty() && addresses.size() < maxPictures)
+            addresses << address;
+    return addresses;
+}
+
+// The bytes of a picture's Base64 text; nothing when it is empty or no Base64.
+std::optional<QByteArray> decoded(const QString& base64) {
+    const auto bytes =
+        QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (base64.isEmpty() || !bytes)
+        return std::nullopt;
+    return *bytes;
 }
 
 } // namespace
@@ -102,9 +100,10 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
             context.closeProgress();
         progressOpen = false;
     };
+    std::optional<ExtractedProduct> product;
+    std::optional<quint64> filled;
     try {
-        const std::optional<ExtractedProduct> product =
-            co_await clipboard.extractProductFromUrl(url);
+        product = co_await clipboard.extractProductFromUrl(url);
         if (!product || !product->hasData()) {
             closeProgress();
             if (context.isAlive())
@@ -112,18 +111,13 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
                                    amber, ScreenContext::Icon::warning);
             co_return;
         }
-        // The dialog stays until the form is filled: meanwhile the user cannot switch
-        // to another product that late values would land in.
         if (clips)
-            co_await addExtractedFieldsToClipboard(*clips, pictures, *product);
-        const Json connection = crmConnectionInfo.value_or(Json::object());
-        const QString crmType =
-            connection.is_object() && connection.contains("crmType") &&
-                    connection["crmType"].is_string()
-                ? QString::fromStdString(connection["crmType"].get<std::string>())
-                : QStringLiteral("odoo");
-        if (form)
-            co_await populateFormFromExtractedProduct(*form, pictures, *product, crmType);
+            addExtractedTextsToClipboard(*clips, *product);
+        if (form) {
+            form_filling::fillFields(*form, *product, crmTypeOf(crmConnectionInfo));
+            filled = form->currentProduct().id;
+        }
+        // The user works on while the pictures arrive.
         closeProgress();
         if (context.isAlive() && clips) {
             Argb colour = green;
@@ -139,70 +133,52 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
                 context.translate(QStringLiteral("extraction_failed"))
                     .replace(QLatin1String("{error}"), displayText(std::current_exception())),
                 red, ScreenContext::Icon::error);
+        co_return;
     }
+    const std::optional<QString> pictureField =
+        form ? form_filling::pictureField(*form, crmTypeOf(crmConnectionInfo)) : std::nullopt;
+    co_await loadFetchedPictures(context, clipboard, products, pictures, product->imageUrls, filled,
+                                 pictureField);
 }
 
-QCoro::Task<> addExtractedFieldsToClipboard(ClipboardViewModel& clipboard,
-                                            PictureDownloader& pictures, ExtractedProduct product) {
-    QPointer<ClipboardViewModel> self(&clipboard);
-    for (const auto& [key, text] : valueTexts(product))
-        if (!text.isEmpty())
-            clipboard.addClipboardItem(ClipboardItem::fromText(text));
-    for (const QString& address : product.imageUrls) {
-        if (address.isEmpty())
-            continue;
-        const std::optional<QString> base64 = co_await pictures.convertImageToBase64(address);
-        if (!self)
-            co_return;
-        if (!base64 || base64->isEmpty())
-            continue;
-        const auto bytes = QByteArray::fromBase64Encoding(base64->toLatin1(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
-        if (!bytes)
-            continue;
-        clipboard.addClipboardItem(ClipboardItem::fromImage(*bytes));
-    }
+void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const ExtractedProduct& product) {
+    for (const QString& text : valueTexts(product))
+        clipboard.addClipboardItem(ClipboardItem::fromText(text));
 }
 
-QCoro::Task<> populateFormFromExtractedProduct(ProductViewModel& products,
-                                               PictureDownloader& pictures,
-                                               ExtractedProduct product, QString crmType) {
-    QPointer<ProductViewModel> self(&products);
-    const int current = products.currentProductIndex();
-    if (current < 0 || std::size_t(current) >= products.products().size())
-        co_return;
-    const Json& schema = products.fieldSchema();
-    products.setFoundValues(foundByField(product, schema, crmType));
-    if (!product.rawData.empty()) {
-        // AI answers are keyed by the schema's own field keys; a structured-data block
-        // fills the fields named like its properties.
-        for (const auto& [key, text] : valueTexts(product))
-            if (!text.isEmpty() && fillable(schema, key))
-                products.updateProduct(key, text.toStdString());
-    } else {
-        const std::pair<const char*, std::optional<QString>> generic[] = {
-            {"name", product.name},   {"description", product.description},
-            {"sku", product.sku},     {"price", product.cleanPrice()},
-            {"brand", product.brand}, {"category", product.category},
-        };
-        for (const auto& [name, value] : generic) {
-            const auto field = CrmFieldMapper::getCrmFieldName(crmType, QString::fromLatin1(name));
-            if (value && !value->isEmpty() && field && fillable(schema, *field))
-                products.updateProduct(*field, value->toStdString());
+QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel& clipboard,
+                                  ProductViewModel& products, PictureDownloader& pictures,
+                                  QStringList addresses, std::optional<quint64> productId,
+                                  std::optional<QString> pictureField) {
+    QPointer<ClipboardViewModel> clips(&clipboard);
+    QPointer<ProductViewModel> form(&products);
+    bool formHasPicture = !productId || !pictureField;
+    addresses = firstPictures(addresses);
+    for (qsizetype start = 0; start < addresses.size(); start += picturesAtOnce) {
+        // A few downloads run side by side; their pictures are taken in the page's order.
+        std::vector<QCoro::Task<std::optional<QString>>> downloads;
+        const qsizetype end = std::min(start + picturesAtOnce, addresses.size());
+        for (qsizetype i = start; i < end; ++i)
+            downloads.push_back(pictures.convertImageToBase64(addresses[i]));
+        for (qsizetype i = start; i < end; ++i) {
+            const std::optional<QString> base64 = co_await std::move(downloads[size_t(i - start)]);
+            if (!context.isAlive())
+                co_return;
+            const std::optional<QByteArray> bytes = base64 ? decoded(*base64) : std::nullopt;
+            if (!bytes) {
+                qCDebug(logImageAutoLoad).noquote() << "Failed to download:" << addresses[i];
+                continue;
+            }
+            if (clips)
+                clips->addClipboardItem(ClipboardItem::fromImage(*bytes));
+            if (formHasPicture || !form)
+                continue;
+            formHasPicture = true;
+            // The product may have moved in the list meanwhile, or left it; a picture
+            // put in by hand stays.
+            const auto index = form->indexOfProduct(*productId);
+            if (index && form->isFieldUnfilled(*index, *pictureField))
+                form->updateField(*index, *pictureField, base64->toStdString());
         }
-    }
-    const auto pictureField = CrmFieldMapper::getCrmFieldName(crmType, QStringLiteral("imageUrl"));
-    if (product.imageUrls.isEmpty() || !pictureField || !schema.is_object() ||
-        !schema.contains(pictureField->toStdString()))
-        co_return;
-    for (const QString& address : product.imageUrls) {
-        const std::optional<QString> base64 = co_await pictures.convertImageToBase64(address);
-        if (!self)
-            co_return;
-        if (base64) {
-            self->updateProduct(*pictureField, base64->toStdString());
-            co_return;
-        }
-        qCDebug(logImageAutoLoad).noquote() << "Failed to download:" << address;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,21 +14,23 @@ class PictureDownloader;
 class ProductViewModel;
 class ScreenContext;
 
-// The workspace's fetch of a copied page address: a progress dialog while it runs,
-// then a notice of how the data was found, the values as clipboard entries, and the
-// current product filled with them.
+// The workspace's fetch of a copied page address: a progress dialog while the page is
+// read, then the values as clipboard entries, the current product filled with them
+// and a notice of how they were found; the page's pictures arrive afterwards.
 
 // Never fails: a failure shows as a notice while the screen is shown.
 QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewModel& clipboard,
                                         ProductViewModel& products, PictureDownloader& pictures,
                                         std::optional<Json> crmConnectionInfo, QString url);
 
-// Each value of the product, then each picture that loads, as a new clipboard entry.
-QCoro::Task<> addExtractedFieldsToClipboard(ClipboardViewModel& clipboard,
-                                            PictureDownloader& pictures, ExtractedProduct product);
+// Each distinct readable value of the product as a new text entry of the clipboard:
+// no structured-data keywords, no JSON, not the page's own address.
+void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const ExtractedProduct& product);
 
-// Fills the current product's fields of the schema from the product, and its picture
-// field with the first picture that loads.
-QCoro::Task<> populateFormFromExtractedProduct(ProductViewModel& products,
-                                               PictureDownloader& pictures,
-                                               ExtractedProduct product, QString crmType);
+// Downloads the first ten pictures, a few at a time; each that loads becomes a clipboard entry,
+// and the first also goes into the picture field of the product `productId`, unless a
+// picture is there already. Ends when the screen goes.
+QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel& clipboard,
+                                  ProductViewModel& products, PictureDownloader& pictures,
+                                  QStringList addresses, std::optional<quint64> productId,
+                                  std::optional<QString> pictureField);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <map>
 #include <utility>
@@ -21,6 +22,8 @@ struct Product {
     Json values = Json::object();
     Attributes attributes;
     std::map<QString, std::vector<FoundValue>> foundValues;
+    // Tells the product apart from the others of its list, across waits.
+    quint64 id = 0;
 
     const QStringList* attribute(const QString& name) const;
     // The attributes as a JSON object from name to the list of values.

@@ -4,6 +4,8 @@
 #include "core/storage/secure_storage_service.h"
 #include "product_repository.h"
 
+#include <algorithm>
+
 ProductViewModel::ProductViewModel(BackendApiClient& apiClient, Json fieldSchema,
                                    std::shared_ptr<ProductRepository> repository,
                                    SecureStorageService& storageService, QObject* parent)
@@ -12,7 +14,7 @@ ProductViewModel::ProductViewModel(BackendApiClient& apiClient, Json fieldSchema
     , fieldSchema_(fieldSchema.is_object() ? std::move(fieldSchema) : Json::object())
     , repository_(std::move(repository))
     , storageService_(storageService) {
-    products_.push_back(createEmptyProduct());
+    products_.push_back(newProduct());
 }
 
 Json ProductViewModel::extractDefaultValue(const std::string& key, const Json& defaultValue) const {
@@ -43,8 +45,33 @@ Product ProductViewModel::createEmptyProduct() const {
     return product;
 }
 
+Product ProductViewModel::newProduct() {
+    Product product = createEmptyProduct();
+    product.id = ++lastProductId_;
+    return product;
+}
+
+std::optional<int> ProductViewModel::indexOfProduct(quint64 id) const {
+    const auto found = std::find_if(products_.begin(), products_.end(),
+                                    [id](const Product& product) { return product.id == id; });
+    if (found == products_.end())
+        return std::nullopt;
+    return int(found - products_.begin());
+}
+
+bool ProductViewModel::isFieldUnfilled(int index, const QString& key) const {
+    if (!validIndex(index))
+        return false;
+    const std::string field = key.toStdString();
+    const Json value = products_[size_t(index)].values.value(field, Json());
+    if (value.is_null() || (value.is_string() && value.get<std::string>().empty()))
+        return true;
+    // A schema default (a price of 0) is what every new product holds, not typed work.
+    return value == createEmptyProduct().values.value(field, Json());
+}
+
 void ProductViewModel::addProduct() {
-    products_.push_back(createEmptyProduct());
+    products_.push_back(newProduct());
     currentProductIndex_ = int(products_.size()) - 1;
     Q_EMIT changed();
 }
@@ -68,7 +95,7 @@ void ProductViewModel::removeProducts(const std::vector<size_t>& indices) {
 
 void ProductViewModel::keepCurrentInRange() {
     if (products_.empty()) {
-        products_.push_back(createEmptyProduct());
+        products_.push_back(newProduct());
         currentProductIndex_ = 0;
     } else if (size_t(currentProductIndex_) >= products_.size()) {
         currentProductIndex_ = int(products_.size()) - 1;
@@ -143,7 +170,7 @@ void ProductViewModel::removeAttributeByName(int index, const QString& name) {
 
 void ProductViewModel::clearAll() {
     products_.clear();
-    products_.push_back(createEmptyProduct());
+    products_.push_back(newProduct());
     currentProductIndex_ = 0;
     Q_EMIT changed();
 }

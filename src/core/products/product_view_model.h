@@ -72,6 +72,11 @@ public:
     bool hasAnyFilledData() const;
     // Whether the product holds only what a new product starts with.
     bool isBlank(int index) const;
+    // Whether a field of the product holds nothing yet: no value, an empty text or
+    // the schema's default.
+    bool isFieldUnfilled(int index, const QString& key) const;
+    // Where the product with this id stands in the list now, if it still does.
+    std::optional<int> indexOfProduct(quint64 id) const;
     QCoro::Task<> loadUserInfo();
     bool clearAuthError();
     void clearExpiredCrmCredentials() { hasExpiredCrmCredentials_ = false; }
@@ -92,6 +97,8 @@ Q_SIGNALS:
 
 private:
     Product createEmptyProduct() const;
+    // An empty product with an id of its own.
+    Product newProduct();
     Json extractDefaultValue(const std::string& key, const Json& defaultValue) const;
     void reportSaveError(const QString& message, const QString& operation);
     void removeUsedClipboardItems();
@@ -107,6 +114,7 @@ private:
     SecureStorageService& storageService_;
     std::vector<Product> products_;
     int currentProductIndex_ = 0;
+    quint64 lastProductId_ = 0;
     std::optional<QString> userEmail_, userRole_, userName_;
     bool hasAuthError_ = false;
     bool hasExpiredCrmCredentials_ = false;

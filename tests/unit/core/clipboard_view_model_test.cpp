@@ -3,7 +3,9 @@
 #include "core/clipboard/clipboard_manager.h"
 #include "core/clipboard/clipboard_service.h"
 #include "core/clipboard/clipboard_view_model.h"
+#include "core/clipboard/form_filling.h"
 #include "core/clipboard/product_fetch.h"
+#include "core/clipboard/raw_value_text.h"
 #include "core/errors/failure.h"
 #include "core/net/picture_download.h"
 #include "core/ports/platform_ports.h"
@@ -21,6 +23,7 @@
 #include "support/log_capture.h"
 #include "support/offline_clipboard.h"
 #include "support/qt_printers.h"
+#include "support/recording_screen_context.h"
 #include "support/rule_extraction.h"
 #include "support/run_task.h"
 
@@ -78,7 +81,10 @@ TEST(AIResultConversion, TheModelsAnswerAsAProduct) {
 
     EXPECT_FALSE(convert("{}"));
     EXPECT_FALSE(convertAIResultToProduct(ExtractionResult{}, QString()));
-    EXPECT_THROW(convert(R"({"name": "Lamp", "sku": 4711})"), Failure);
+    // An SKU of digits may come as a number; a list under a text key voids the answer.
+    EXPECT_EQ(convert(R"({"name": "Lamp", "sku": 4711, "brand": 7.5})")->sku, text("4711"));
+    EXPECT_EQ(convert(R"({"name": "Lamp", "brand": 7.5})")->brand, text("7.5"));
+    EXPECT_THROW(convert(R"({"name": "Lamp", "sku": ["A", "B"]})"), Failure);
 }
 
 TEST(AIResultConversion, ValueTextOfRawEntries) {
@@ -94,6 +100,19 @@ TEST(AIResultConversion, ValueTextOfRawEntries) {
         {R"({"a": 3, "b": 4})", "3"},
         {"{}", ""},
         {R"(["red", null, 2])", "red\n2"},
+        // Never JSON: objects in lists and objects read by their readable members.
+        {R"([{"@type": "Review", "author": {"@type": "Person", "name": "Ann"},
+             "reviewBody": "Sturdy"}, {"@type": "Review", "reviewRating": {"ratingValue": 4}}])",
+         "Sturdy\n4"},
+        {R"({"@type": "AggregateRating", "ratingValue": 4.5, "reviewCount": 12})", "4.5"},
+        {R"({"@type": "Offer", "seller": {"@type": "Organization", "name": "Shop"}})", "Shop"},
+        {R"({"@type": "Thing"})", ""},
+        {R"([[[[[[["deep"]]]]]]])", ""},
+        // The vocabulary's addresses by their terms.
+        {R"("https://schema.org/InStock")", "InStock"},
+        {R"({"availability": "http://schema.org/OutOfStock"})", "OutOfStock"},
+        {R"("https://schema.org")", ""},
+        {R"("https://schema.org.evil.test/x")", "https://schema.org.evil.test/x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rawValueText(Json::parse(c.value)), QString::fromUtf8(c.text)) << c.value;
@@ -151,31 +170,66 @@ protected:
     ProductViewModel products{client, schema, std::make_shared<BackendRepository>(client), storage};
 };
 
-TEST_F(Fetched, RawDataBecomesEntriesAndFillsTheFieldsNamedLikeItsKeys) {
+TEST_F(Fetched, RawDataBecomesReadableEntriesOnceEach) {
     ExtractedProduct product;
     product.name = QStringLiteral("Oak Chair");
-    product.imageUrls = {QString(), QStringLiteral("data:image/png;base64,@@@"), pictureAddress};
-    product.rawData = Json::parse(R"({"@type": "Product", "name": "Oak Chair",
+    product.url = QStringLiteral("https://shop.test/oak-chair");
+    product.rawData = Json::parse(R"({"@context": "https://schema.org", "@type": "Product",
+        "@id": "https://shop.test/oak-chair#product", "name": "Oak Chair",
+        "alternateName": "Oak Chair", "url": "https://shop.test/oak-chair",
         "brand": {"@type": "Brand", "name": "Nordhus"}, "categ_id": "Chairs", "sku": null,
-        "description_sale": "", "imageUrls": ["ignored"], "material": ["oak", "paper"]})");
+        "description_sale": "", "imageUrls": ["ignored"], "material": ["oak", "paper"],
+        "offers": {"@type": "Offer", "price": "45.00", "priceCurrency": "EUR",
+                   "availability": "https://schema.org/InStock"},
+        "review": [{"@type": "Review", "reviewBody": "Sturdy",
+                    "author": {"@type": "Person", "name": "Ann"}}]})");
 
     QSignalSpy changes(&clipboard, &ClipboardViewModel::changed);
-    runTask(addExtractedFieldsToClipboard(clipboard, pictures, product));
-    EXPECT_EQ(entries(), (QStringList{"Product", "Oak Chair", "Nordhus", "Chairs", "oak\npaper",
-                                      "<picture>"}));
+    addExtractedTextsToClipboard(clipboard, product);
+    EXPECT_EQ(entries(),
+              (QStringList{"Oak Chair", "Nordhus", "Chairs", "oak\npaper", "45.00", "Sturdy"}));
     EXPECT_EQ(changes.size(), 6);
-    EXPECT_EQ(clipboard.clipboardItems().back().imageData, pictureBytes);
-
-    runTask(populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("odoo")));
-    EXPECT_EQ(values()["name"], "Oak Chair");
-    EXPECT_EQ(values()["brand"], "Nordhus");
-    EXPECT_NE(values().value("categ_id", Json()), "Chairs"); // a link field is never filled
-    EXPECT_EQ(values()["image_1920"], pictureBytes.toBase64().toStdString());
-    EXPECT_FALSE(values().contains("material"));
+    for (const ClipboardItem& item : clipboard.clipboardItems())
+        EXPECT_FALSE(ClipboardViewModel::isUrlItem(item)) << item.text->toStdString();
+    EXPECT_FALSE(ClipboardViewModel::isUrlItem(ClipboardItem::fromText("https://schema.org")));
 
     // A second fetch of the same page adds its values again.
-    runTask(addExtractedFieldsToClipboard(clipboard, pictures, product));
+    addExtractedTextsToClipboard(clipboard, product);
     EXPECT_EQ(entries().size(), 12);
+}
+
+TEST_F(Fetched, RawDataFillsItsFieldsThenTheCommonValuesFillWhatIsStillEmpty) {
+    ExtractedProduct product;
+    product.name = QStringLiteral("Oak Chair (page)");
+    product.price = QStringLiteral("45.00");
+    product.sku = QStringLiteral("OC-1");
+    product.brand = QStringLiteral("Nordhus");
+    product.description = QStringLiteral("Solid oak.");
+    product.category = QStringLiteral("Chairs");
+    product.rawData = Json::parse(R"({"@type": "Product", "name": "Oak Chair",
+        "brand": {"@type": "Brand", "name": "Nordhus Ltd"}, "sku": null, "material": "oak"})");
+    const Json withDefaults = Json::parse(R"({
+        "name": {"type": "char"}, "list_price": {"type": "monetary", "defaultValue": 0},
+        "default_code": {"type": "char"}, "brand": {"type": "char"},
+        "description_sale": {"type": "text"}, "categ_id": {"type": "many2one"}})");
+    ProductViewModel odoo{client, withDefaults, std::make_shared<BackendRepository>(client),
+                          storage};
+    odoo.updateField(0, QStringLiteral("description_sale"), "Typed by hand");
+
+    form_filling::fillFields(odoo, product, QStringLiteral("odoo"));
+    const Json& filled = odoo.currentProduct().values;
+    EXPECT_EQ(filled["name"], "Oak Chair");                 // the raw data's own
+    EXPECT_EQ(filled["brand"], "Nordhus Ltd");              // the same, read from its object
+    EXPECT_EQ(filled["list_price"], "45");                  // the schema's 0 counts as empty
+    EXPECT_EQ(filled["default_code"], "OC-1");              // through Odoo's name for the SKU
+    EXPECT_EQ(filled["description_sale"], "Typed by hand"); // typed text stays
+    EXPECT_TRUE(filled["categ_id"].is_null());              // a link field is never filled
+    EXPECT_FALSE(filled.contains("material"));
+
+    ProductViewModel shopify{client, schema, std::make_shared<BackendRepository>(client), storage};
+    form_filling::fillFields(shopify, product, QStringLiteral("shopify"));
+    EXPECT_EQ(shopify.currentProduct().values["title"], "Oak Chair (page)");
+    EXPECT_EQ(shopify.currentProduct().values["price"], "45");
 }
 
 TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
@@ -187,14 +241,14 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
     product.brand = QStringLiteral("Textila");
     product.imageUrls = {QStringLiteral("ftp://nowhere.test/a.png"), pictureAddress};
 
-    runTask(addExtractedFieldsToClipboard(clipboard, pictures, product));
-    EXPECT_EQ(entries(), (QStringList{"Linen Cushion", "€ 1.299,00 EUR", "Textila", "<picture>"}));
+    addExtractedTextsToClipboard(clipboard, product);
+    EXPECT_EQ(entries(), (QStringList{"Linen Cushion", "€ 1.299,00 EUR", "Textila"}));
 
     LogCapture log;
     runTask(populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("odoo")));
     EXPECT_EQ(values()["name"], "Linen Cushion");
     EXPECT_EQ(values()["list_price"], "1299");
-    EXPECT_TRUE(values()["brand"].is_null()); // Odoo's brand_id is not in the schema
+    EXPECT_EQ(values()["brand"], "Textila"); // no brand_id: the field named so
     EXPECT_EQ(values()["image_1920"], pictureBytes.toBase64().toStdString());
     EXPECT_TRUE(log.lines().contains(
         QStringLiteral("[ImageAutoLoad] Failed to download: ftp://nowhere.test/a.png")));
@@ -205,6 +259,42 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
     EXPECT_EQ(values()["title"], "Linen Cushion");
     EXPECT_EQ(values()["price"], "1299");
     EXPECT_EQ(values()["images"], pictureBytes.toBase64().toStdString());
+}
+
+TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongTo) {
+    const QString address = pictureAddress;
+    const QString other = QStringLiteral("data:image/png;base64,") +
+                          QString::fromLatin1(QByteArray("other picture bytes").toBase64());
+    QStringList addresses{QStringLiteral("ftp://nowhere.test/a.png"), address, other};
+    for (int i = 0; i < 12; ++i)
+        addresses << other;
+    RecordingScreenContext context;
+    const quint64 fetchedInto = products.currentProduct().id;
+    products.addProduct(); // the user moved on meanwhile
+
+    runTask(loadFetchedPictures(context, clipboard, products, pictures, addresses, fetchedInto,
+                                QStringLiteral("image_1920")));
+    EXPECT_EQ(entries().size(), 9); // at most ten downloads, one of them failing
+    EXPECT_EQ(clipboard.clipboardItems().front().imageData, pictureBytes);
+    EXPECT_TRUE(values()["image_1920"].is_null());
+    EXPECT_EQ(products.products()[0].values["image_1920"], pictureBytes.toBase64().toStdString());
+
+    // A picture put in by hand stays; a product that left the list gets nothing.
+    products.updateField(1, QStringLiteral("image_1920"), "by hand");
+    runTask(loadFetchedPictures(context, clipboard, products, pictures, {other},
+                                products.currentProduct().id, QStringLiteral("image_1920")));
+    EXPECT_EQ(values()["image_1920"], "by hand");
+    products.removeProduct(0);
+    runTask(loadFetchedPictures(context, clipboard, products, pictures, {other}, fetchedInto,
+                                QStringLiteral("image_1920")));
+    EXPECT_EQ(values()["image_1920"], "by hand");
+
+    // Nothing more arrives once the screen has gone.
+    context.alive = false;
+    const auto before = entries().size();
+    runTask(loadFetchedPictures(context, clipboard, products, pictures, {other}, std::nullopt,
+                                std::nullopt));
+    EXPECT_EQ(entries().size(), before);
 }
 
 TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {

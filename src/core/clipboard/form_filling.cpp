@@ -1,0 +1,121 @@
+#include "form_filling.h"
+
+#include "core/net/picture_download.h"
+#include "core/products/field_conversion.h"
+#include "core/products/product_view_model.h"
+#include "raw_value_text.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(logImageAutoLoad)
+
+namespace {
+
+// A schema field that an extracted value may fill: any but a link to another record.
+bool fillable(const Json& schema, const QString& key) {
+    const std::string field = key.toStdString();
+    return schema.is_object() && schema.contains(field) &&
+           schema[field].value("type", Json()) != "many2one";
+}
+
+// The field a common value goes to: the CRM's name for it, else a field named like it
+// (a company's own "brand" beside Odoo's brand_id); nothing when neither may be filled.
+std::optional<QString> fieldFor(const Json& schema, const QString& crmType, const QString& name) {
+    const auto field = CrmFieldMapper::getCrmFieldName(crmType, name);
+    if (field && fillable(schema, *field))
+        return field;
+    if (fillable(schema, name))
+        return name;
+    return std::nullopt;
+}
+
+// The distinct values found for each schema field that a common value maps to,
+// first finder first.
+std::map<QString, std::vector<FoundValue>>
+foundByField(const ExtractedProduct& product, const Json& schema, const QString& crmType) {
+    std::map<QString, std::vector<FoundValue>> byField;
+    for (const FoundValue& found : product.found) {
+        const auto field = fieldFor(schema, crmType, found.field);
+        if (!field)
+            continue;
+        std::vector<FoundValue>& values = byField[*field];
+        const bool known = std::any_of(values.begin(), values.end(), [&found](const auto& value) {
+            return value.value == found.value;
+        });
+        if (!known)
+            values.push_back(found);
+    }
+    return byField;
+}
+
+} // namespace
+
+namespace form_filling {
+
+void fillFields(ProductViewModel& products, const ExtractedProduct& product,
+                const QString& crmType) {
+    const int current = products.currentProductIndex();
+    if (current < 0 || std::size_t(current) >= products.products().size())
+        return;
+    const Json& schema = products.fieldSchema();
+    products.setFoundValues(foundByField(product, schema, crmType));
+    const bool fromRawData = !product.rawData.empty();
+    for (const auto& [key, value] : product.rawData.items()) {
+        const QString field = QString::fromStdString(key);
+        if (key == "imageUrls" || value.is_null() || !fillable(schema, field))
+            continue;
+        const QString text = rawValueText(value);
+        if (!text.isEmpty())
+            products.updateField(current, field, text.toStdString());
+    }
+    const std::pair<const char*, std::optional<QString>> common[] = {
+        {"name", product.name},   {"description", product.description},
+        {"sku", product.sku},     {"price", product.cleanPrice()},
+        {"brand", product.brand}, {"category", product.category},
+    };
+    for (const auto& [name, value] : common) {
+        const auto field = fieldFor(schema, crmType, QString::fromLatin1(name));
+        if (!value || value->isEmpty() || !field)
+            continue;
+        // What the raw data or the user put in the field stays.
+        if (fromRawData && !products.isFieldUnfilled(current, *field))
+            continue;
+        products.updateField(current, *field, value->toStdString());
+    }
+}
+
+std::optional<QString> pictureField(const ProductViewModel& products, const QString& crmType) {
+    const auto field = CrmFieldMapper::getCrmFieldName(crmType, QStringLiteral("imageUrl"));
+    const Json& schema = products.fieldSchema();
+    if (!field || !schema.is_object() || !schema.contains(field->toStdString()))
+        return std::nullopt;
+    return field;
+}
+
+} // namespace form_filling
+
+QCoro::Task<> populateFormFromExtractedProduct(ProductViewModel& products,
+                                               PictureDownloader& pictures,
+                                               ExtractedProduct product, QString crmType) {
+    QPointer<ProductViewModel> self(&products);
+    form_filling::fillFields(products, product, crmType);
+    const auto field = form_filling::pictureField(products, crmType);
+    if (!field || products.products().empty())
+        co_return;
+    const quint64 id = products.currentProduct().id;
+    for (const QString& address : std::as_const(product.imageUrls)) {
+        const std::optional<QString> base64 = co_await pictures.convertImageToBase64(address);
+        if (!self)
+            co_return;
+        if (base64) {
+            // The product may have moved in the list meanwhile, or left it.
+            if (const auto index = self->indexOfProduct(id))
+                self->updateField(*index, *field, base64->toStdString());
+            co_return;
+        }
+        qCDebug(logImageAutoLoad).noquote() << "Failed to download:" << address;
+    }
+}

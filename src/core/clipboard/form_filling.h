@@ -1,0 +1,33 @@
+#pragma once
+
+#include "extract/extracted_product.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <optional>
+
+class PictureDownloader;
+class ProductViewModel;
+
+// How a fetched product's values reach the company's form.
+namespace form_filling {
+
+// Fills the current product's fields from the fetched product: the fields named like
+// the raw data's keys first (a model answers in the schema's own keys), then each
+// common value (name, description, SKU, price, brand, category) through the CRM's
+// field name into a field that is still unfilled. Link fields are never filled, and
+// every value found is kept beside the field it would fill.
+void fillFields(ProductViewModel& products, const ExtractedProduct& product,
+                const QString& crmType);
+
+// The schema's picture field for the CRM, if the schema has one.
+std::optional<QString> pictureField(const ProductViewModel& products, const QString& crmType);
+
+} // namespace form_filling
+
+// Fills the current product's fields (above), then its picture field with the first
+// picture that loads.
+QCoro::Task<> populateFormFromExtractedProduct(ProductViewModel& products,
+                                               PictureDownloader& pictures,
+                                               ExtractedProduct product, QString crmType);
