@@ -4,6 +4,7 @@
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
+#include "core/net/limited_get.h"
 #include "core/ports/platform_ports.h"
 #include "core/registry/service_locator.h"
 #include "core/settings/app_settings.h"
@@ -118,6 +119,8 @@ int main(int argc, char* argv[]) {
     reportFirstFrame(*window);
     window->show();
     const int status = application.exec();
+    // Pages and pictures still on their way are given up: their tasks end now.
+    endAllDownloads();
     // Error reports still queued go out as the program ends, within a few seconds (while
     // the window stands: its end would quit the loop that waits for them).
     if (locator.isRegistered<ErrorReportingService>())

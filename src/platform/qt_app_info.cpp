@@ -22,9 +22,11 @@ QString QtAppInfo::localeName() const {
 }
 
 QString QtAppInfo::platformName() const {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return QStringLiteral("windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macos");
 #else
-    return QSysInfo::productType();
+    return QSysInfo::kernelType(); // "linux", "freebsd": releases are built per system
 #endif
 }

@@ -118,10 +118,47 @@ class Workspace(WorkspaceCase):
         app.find("label", "Product saved successfully")
         app.check_healthy()
 
+    def test_a_structured_data_page_fills_the_odoo_form_while_its_pictures_load(self):
+        # The models are off: the rules read the page.
+        self.hook("ai-config/c-demo", {"enabled": False, "providers": []}, method="PUT")
+        # The page's pictures come later than the program waits for a picture.
+        pictures = ("/images/pine-shelf.png", "/images/pine-shelf-side.png")
+        for picture in pictures:
+            self.hook("faults", {"path": picture, "delayMs": 15000})
+        app = self.start(ADMIN, remember=True)
+        app.fill(app.find("text", "Username"), ADMIN[0])
+        app.fill(app.find("password text", "Password"), ADMIN[1])
+        app.click(app.find("push button", "Connect to CRM"))
+        self.fetch(app, "pine-shelf", "Product Name", "Kalle Shelf Unit")
+        # The common values reach Odoo's fields beside the block's own: the page's
+        # first price, with the block's price offered beside it.
+        self.assertEqual(app.text_of(app.find("text", "Sales Price")), "279")
+        self.assertEqual(app.text_of(app.find("text", "Internal Reference")), "202.481.18")
+        self.assertEqual(app.text_of(app.find("text", "Brand")), "Nordhus")
+        app.find("push button", re.compile(r"229 \("))
+        # The dialog went although the pictures are still on their way.
+        app.find("label", "Product data extracted (rule-based)")
+        self.assertTrue(app.is_gone(None, "Extracting product data…"))
+        # The clipboard column holds readable values only: no vocabulary card, no JSON.
+        app.find(None, "Sturdy and quick to build.")
+        self.assertEqual(app.find_all("push button", re.compile("Fetch product data .*schema")), [])
+        self.assertEqual(app.find_all("push button", re.compile("Fetch all")), [])
+        self.assertEqual(app.find_all(None, re.compile(r"\s*[\[{]")), [])
+        self.desktop.screenshot("structured-data-page")
+        # Meanwhile the pictures were waited for, in the background, and given up.
+        for picture in pictures:
+            wait_for(f"{picture} given up", lambda: "[ImageAutoLoad] Failed to download: "
+                     f"{self.standin.url}{picture}" in app.log(), timeout=60)
+        app.check_healthy()
+
     def test_a_product_goes_to_the_companys_shopify_store(self):
         app = self.start(CORNER_SHOP, remember=True)
         # The store is connected through its approval page, in the provider window.
         app.click(app.find("push button", "Connect with Shopify"))
+        # The fetch waits until the approval window has gone and the store's form shows.
+        app.find("text", "Title", timeout=60)
+        wait_for("the store connected", lambda: app.is_gone("push button", "Connect with Shopify"),
+                 timeout=60)
         self.fetch(app, "linen-cushion", "Title", "Linen Cushion")
         app.click(app.find("push button", "Clip"))
         self.arrived("the product in the store", "received/shopify-products",

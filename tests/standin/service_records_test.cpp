@@ -91,15 +91,18 @@ TEST_F(ServiceRecords, ConfigurationAndVersion) {
     const Json ai = runTask(client.getAIConfig());
     EXPECT_EQ(ai["enabled"], true);
     EXPECT_EQ(ai["providers"][0]["baseUrl"], url(QString()).toString().toStdString());
-    const Json version = runTask(client.getLatestVersion());
+    const Json version = runTask(client.getLatestVersion(QStringLiteral("linux")));
     EXPECT_EQ(version["version"], TROVIQUE_VERSION);
-    EXPECT_TRUE(version.contains("downloadUrl"));
+    EXPECT_EQ(version["downloadUrl"], "https://downloads.trovique.test/linux/");
+    // Each platform has its own releases.
     server->records().publishVersion(QStringLiteral("windows"), QStringLiteral("9.0.0"), QString());
-    EXPECT_EQ(runTask(client.getLatestVersion())["version"], "9.0.0");
+    EXPECT_EQ(runTask(client.getLatestVersion(QStringLiteral("windows")))["version"], "9.0.0");
+    EXPECT_EQ(runTask(client.getLatestVersion(QStringLiteral("linux")))["version"],
+              TROVIQUE_VERSION);
     // Everything but signing in needs a session.
     FakeSecureStore emptyStore;
     BackendApiClient anonymous(network, emptyStore, client.baseUrl());
-    EXPECT_EQ(status(anonymous.getLatestVersion()), 401);
+    EXPECT_EQ(status(anonymous.getLatestVersion(QStringLiteral("linux"))), 401);
     EXPECT_EQ(status(anonymous.getTickets(std::nullopt)), 401);
     EXPECT_EQ(status(anonymous.reportErrors(Json::array())), 401);
 }

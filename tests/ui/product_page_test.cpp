@@ -277,7 +277,7 @@ TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
 // A newer release shows a banner when the workspace opens; dismissed, it is back on
 // the next visit.
 TEST_F(Workspace, ANewerReleaseShowsTheBannerOnEveryVisit) {
-    server->records().publishVersion(QStringLiteral("windows"), QStringLiteral("1.10.0"),
+    server->records().publishVersion(QStringLiteral("testos"), QStringLiteral("1.10.0"),
                                      QStringLiteral("https://trovique.test/download"));
     open("admin@demo.test", "demo-admin-1", schema);
     const auto banner = [this] { return find<QWidget>("updateBanner"); };
@@ -292,7 +292,7 @@ TEST_F(Workspace, ANewerReleaseShowsTheBannerOnEveryVisit) {
 
     navigator->replaceAll(routes::home);
     EXPECT_TRUE(QTest::qWaitFor([&] { return banner() && banner()->isVisible(); }, 10'000));
-    server->records().publishVersion(QStringLiteral("windows"), QStringLiteral("1.0.0"), {});
+    server->records().publishVersion(QStringLiteral("testos"), QStringLiteral("1.0.0"), {});
 }
 
 // The help page lies over the workspace: sections and questions open one by one, and

@@ -6,6 +6,7 @@
 #include "ui/kit/language_choice.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/overlay_dialog.h"
+#include "ui/kit/picture_decoding.h"
 #include "ui/kit/result_popup.h"
 #include "ui/kit/widget_screen_context.h"
 #include "ui/theme/app_theme.h"
@@ -135,6 +136,15 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     context.showProgress(QString()); // nothing to show it over
     context.showPopup(QStringLiteral("t"), QStringLiteral("m"), ScreenContext::Icon::error,
                       0xFFDC2626);
+}
+
+// A page may serve a small file that claims a huge picture: its size is read from
+// the header, and past 50 million pixels nothing is decoded.
+TEST(PictureDecoding, PicturesPastFiftyMegapixelsAreNotDecoded) {
+    const QImage small = decodePicture(QByteArrayLiteral("P1\n2 2\n0 1\n1 0\n"));
+    EXPECT_EQ(small.size(), QSize(2, 2));
+    EXPECT_TRUE(decodePicture(QByteArrayLiteral("P1\n8000 7000\n0 1\n1 0\n")).isNull());
+    EXPECT_TRUE(decodePicture(QByteArrayLiteral("not a picture")).isNull());
 }
 
 TEST(LanguageChoice, MenuAndSelectorFollowAndSetTheLanguage) {

@@ -11,8 +11,10 @@ RecordStore::RecordStore(const SqliteDatabase& db, const QString& seededVersion)
         "CREATE TABLE IF NOT EXISTS versions (platform TEXT PRIMARY KEY, version TEXT NOT NULL,"
         " download_url TEXT, released_at INTEGER NOT NULL)"));
     if (db_.isEmpty(QStringLiteral("versions")))
-        publishVersion(QStringLiteral("windows"), seededVersion,
-                       QStringLiteral("https://downloads.trovique.test/windows/"));
+        for (const char* platform : {"windows", "linux"})
+            publishVersion(
+                QLatin1String(platform), seededVersion,
+                QStringLiteral("https://downloads.trovique.test/%1/").arg(QLatin1String(platform)));
 }
 
 qint64 RecordStore::add(const QString& kind, const QString& companyId, const QString& userId,

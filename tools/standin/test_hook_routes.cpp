@@ -43,7 +43,7 @@ void StandinServer::addTestHookRoutes() {
         const Json input = body(request);
         if (text(input, "version").isEmpty())
             return refuse(Status::BadRequest, "A release needs a \"version\"");
-        records_.publishVersion(text(input, "platform").isEmpty() ? QStringLiteral("windows")
+        records_.publishVersion(text(input, "platform").isEmpty() ? QStringLiteral("linux")
                                                                   : text(input, "platform"),
                                 text(input, "version"), text(input, "downloadUrl"));
         return json(Json{{"success", true}});

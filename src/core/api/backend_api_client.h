@@ -70,7 +70,8 @@ public:
     QCoro::Task<Json> getFieldSchema();
     QCoro::Task<Json> getCrmConnectionInfo();
     QCoro::Task<Json> getAIConfig();
-    QCoro::Task<Json> getLatestVersion();
+    // The latest release for a platform ("linux", "windows").
+    QCoro::Task<Json> getLatestVersion(QString platform);
 
     // Products, support and telemetry.
     QCoro::Task<Json> createProduct(const Json& product);

@@ -192,9 +192,8 @@ QCoro::Task<Json> BackendApiClient::getAIConfig() {
     co_return unwrapResponse(co_await body(get(QStringLiteral("/api/config/ai"))));
 }
 
-QCoro::Task<Json> BackendApiClient::getLatestVersion() {
-    QList<std::pair<QString, QString>> query{
-        {QStringLiteral("platform"), QStringLiteral("windows")}};
+QCoro::Task<Json> BackendApiClient::getLatestVersion(QString platform) {
+    QList<std::pair<QString, QString>> query{{QStringLiteral("platform"), std::move(platform)}};
     const Json answer =
         co_await body(get(QStringLiteral("/api/config/app-version"), std::move(query)));
     if (answer.is_object() && answer.contains("data") && !answer["data"].is_null())

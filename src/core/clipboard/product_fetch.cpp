@@ -26,7 +26,7 @@ constexpr qsizetype maxPictures = 10;
 constexpr qsizetype picturesAtOnce = 3;
 
 // The product's values as texts: the raw data's entries when there are any (not its
-// keywords, nor the page's own address), else the common values.
+// keywords, its picture addresses nor the page's own address), else the common values.
 QStringList valueTexts(const ExtractedProduct& product) {
     QStringList texts;
     const auto add = [&texts, &product](const QString& text) {
@@ -35,7 +35,7 @@ QStringList valueTexts(const ExtractedProduct& product) {
     };
     if (!product.rawData.empty()) {
         for (const auto& [key, value] : product.rawData.items())
-            if (key != "imageUrls" && !key.starts_with('@') && !value.is_null())
+            if (key != "imageUrls" && key != "image" && !key.starts_with('@') && !value.is_null())
                 add(rawValueText(value));
         return texts;
     }
@@ -155,7 +155,10 @@ QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel& cl
     bool formHasPicture = !productId || !pictureField;
     addresses = firstPictures(addresses);
     for (qsizetype start = 0; start < addresses.size(); start += picturesAtOnce) {
-        // A few downloads run side by side; their pictures are taken in the page's order.
+        if (!context.isAlive())
+            co_return;
+        // A few downloads run side by side; their pictures are taken in the page's order,
+        // and each that was started is waited for.
         std::vector<QCoro::Task<std::optional<QString>>> downloads;
         const qsizetype end = std::min(start + picturesAtOnce, addresses.size());
         for (qsizetype i = start; i < end; ++i)
@@ -163,7 +166,7 @@ QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel& cl
         for (qsizetype i = start; i < end; ++i) {
             const std::optional<QString> base64 = co_await std::move(downloads[size_t(i - start)]);
             if (!context.isAlive())
-                co_return;
+                continue;
             const std::optional<QByteArray> bytes = base64 ? decoded(*base64) : std::nullopt;
             if (!bytes) {
                 qCDebug(logImageAutoLoad).noquote() << "Failed to download:" << addresses[i];

@@ -5,13 +5,40 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 namespace {
 
 // How far the network thread may read ahead of this one: the bytes waiting in Qt's
 // buffers stay about this small, whatever the sender's pace.
 constexpr qint64 readAhead = 1 << 20;
 
+bool ending = false;
+
+// How to end each GET under way, by its reply.
+std::map<QNetworkReply*, std::function<void()>>& underWay() {
+    static std::map<QNetworkReply*, std::function<void()>> stoppers;
+    return stoppers;
+}
+
 } // namespace
+
+void endAllDownloads() {
+    ending = true;
+    std::vector<QNetworkReply*> replies;
+    for (const auto& [reply, stop] : underWay())
+        replies.push_back(reply);
+    // Each stop resumes its task, which may end others meanwhile.
+    for (QNetworkReply* reply : replies) {
+        const auto found = underWay().find(reply);
+        if (found != underWay().end()) {
+            const std::function<void()> stop = found->second;
+            stop();
+        }
+    }
+}
 
 QCoro::Task<LimitedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                     std::chrono::milliseconds limit, qint64 maxBytes) {
@@ -43,7 +70,12 @@ QCoro::Task<LimitedReply> getWithin(QNetworkAccessManager& network, QNetworkRequ
                 stop(LimitedReply::End::TooLarge);
         });
     timer->start(limit);
+    if (ending)
+        stop(LimitedReply::End::TimedOut);
+    else
+        underWay().emplace(reply, [stop] { stop(LimitedReply::End::TimedOut); });
     co_await reply;
+    underWay().erase(reply);
     // The reply lives on until deleted: nothing of this task may be reached from it.
     timer->stop();
     QObject::disconnect(declared);

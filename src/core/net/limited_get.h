@@ -32,3 +32,8 @@ struct LimitedReply {
 // the bytes received pass it, so that no more than about `maxBytes` is ever held.
 QCoro::Task<LimitedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                     std::chrono::milliseconds limit, qint64 maxBytes);
+
+// Ends every GET above that is under way as timed out, and each one asked for later at
+// once: at the program's end, when no reply would ever finish and the tasks waiting
+// for them would never be released.
+void endAllDownloads();

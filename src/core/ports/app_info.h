@@ -12,6 +12,7 @@ public:
     virtual QString osVersion() const = 0;
     // The system locale's name, e.g. "de_DE".
     virtual QString localeName() const = 0;
-    // The platform name sent to the service: "windows" on Windows builds, else the system's own.
+    // The platform name sent to the service: "windows" on Windows builds, else the system's
+    // own ("linux").
     virtual QString platformName() const = 0;
 };

@@ -3,6 +3,7 @@
 #include "clipboard_text_items.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/picture_decoding.h"
 #include "ui/kit/plain_text.h"
 
 #include <QEvent>
@@ -235,7 +236,7 @@ const QPixmap& ClipboardImageItems::thumbnail(const QByteArray& bytes, int side)
     Thumbnail& entry = thumbnails_[bytes.constData()];
     if (entry.bytes.isNull()) {
         entry.bytes = bytes;
-        entry.source = QImage::fromData(bytes);
+        entry.source = decodePicture(bytes);
         if (std::min(entry.source.width(), entry.source.height()) > sourceSide)
             entry.source = entry.source.scaled(
                 sourceSide, sourceSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
@@ -245,7 +246,7 @@ const QPixmap& ClipboardImageItems::thumbnail(const QByteArray& bytes, int side)
     if (!entry.source.isNull() && entry.scaled.width() != pixels) {
         // Fills the square, cut to its middle; a thumbnail larger than the kept
         // picture is made from the whole one.
-        const QImage picture = pixels > sourceSide ? QImage::fromData(bytes) : entry.source;
+        const QImage picture = pixels > sourceSide ? decodePicture(bytes) : entry.source;
         const QImage cover = picture.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding,
                                             Qt::SmoothTransformation);
         entry.scaled = QPixmap::fromImage(cover.copy(

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/picture_decoding.h"
 #include "ui/kit/plain_text.h"
 
 #include <QPainter>
@@ -86,7 +87,7 @@ void PictureFieldEditor::setValue(const Json& value) {
     holds_ = bytes.has_value();
     picture_ = QPixmap();
     if (bytes)
-        picture_.loadFromData(*bytes);
+        picture_ = QPixmap::fromImage(decodePicture(*bytes));
     refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/picture_decoding.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/elided_label.h"
 
@@ -91,8 +92,8 @@ void ProductCard::display(const Json& values, bool current, const QString& curre
     if (changed) {
         shownSide_ = pictureSide;
         const QByteArray bytes = pictureOf(values);
-        QPixmap pixmap;
-        if (bytes.isEmpty() || !pixmap.loadFromData(bytes))
+        QPixmap pixmap = QPixmap::fromImage(decodePicture(bytes));
+        if (pixmap.isNull())
             pixmap = icons::pixmap(QStringLiteral("image"),
                                    palette().color(QPalette::PlaceholderText), pictureSide / 2);
         else

@@ -71,7 +71,10 @@ QCoro::Task<> saveOn(std::shared_ptr<ProductViewModel> products,
 // Asks the service for the latest release; the banner follows the update service.
 QCoro::Task<> checkForUpdates(ServiceLocator& locator) {
     BackendApiClient& client = locator.get<BackendApiClient>();
-    const AutoUpdateService::FetchLatest latest = [&client] { return client.getLatestVersion(); };
+    const QString platform = locator.get<AppInfo>().platformName();
+    const AutoUpdateService::FetchLatest latest = [&client, platform] {
+        return client.getLatestVersion(platform);
+    };
     co_await locator.get<AutoUpdateService>().checkForUpdates(latest);
 }
 

@@ -116,9 +116,10 @@ TEST_F(BackendEndpoints, EnvelopesAndVersionRecord) {
                   json(R"({"success":true,"data":{"fieldSchema":{"fields":[]}}})"));
     EXPECT_TRUE(runTask(client.getFieldSchema()).contains("fieldSchema"));
     server.answer("/api/config/app-version", json(R"({"data":{"version":"2.0.0"}})"));
-    EXPECT_EQ(runTask(client.getLatestVersion())["version"], "2.0.0");
+    EXPECT_EQ(runTask(client.getLatestVersion(QStringLiteral("linux")))["version"], "2.0.0");
+    EXPECT_EQ(server.requests().last().head.value(":query"), "platform=linux");
     server.answer("/api/config/app-version", json(R"({"version":"2.1.0","data":null})"));
-    EXPECT_EQ(runTask(client.getLatestVersion())["version"], "2.1.0");
+    EXPECT_EQ(runTask(client.getLatestVersion(QStringLiteral("linux")))["version"], "2.1.0");
 }
 
 TEST(BackendLogout, UnreachableServiceStillEndsTheSession) {
