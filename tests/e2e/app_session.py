@@ -370,6 +370,10 @@ class App:
                 continue
         return [application for _, application in sorted(found, key=lambda pair: pair[0])]
 
+    def shows_only_its_own_windows(self):
+        """No program it started (the provider's window) shows a window any more."""
+        return len(self._applications()) == 1
+
     def windows(self):
         """The program's top-level windows: the main one first, then dialogs it opened,
         then windows of the programs it started."""

@@ -155,10 +155,10 @@ class Workspace(WorkspaceCase):
         app = self.start(CORNER_SHOP, remember=True)
         # The store is connected through its approval page, in the provider window.
         app.click(app.find("push button", "Connect with Shopify"))
-        # The fetch waits until the approval window has gone and the store's form shows.
+        # The approval window may still stand over the card: the fetch waits until it
+        # has gone and the store's form shows.
         app.find("text", "Title", timeout=60)
-        wait_for("the store connected", lambda: app.is_gone("push button", "Connect with Shopify"),
-                 timeout=60)
+        wait_for("the approval window to close", app.shows_only_its_own_windows, timeout=60)
         self.fetch(app, "linen-cushion", "Title", "Linen Cushion")
         app.click(app.find("push button", "Clip"))
         self.arrived("the product in the store", "received/shopify-products",
