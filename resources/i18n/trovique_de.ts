@@ -1171,9 +1171,5 @@
         <source>Failed to create ticket. Please try again.</source>
         <translation>Das Ticket konnte nicht erstellt werden. Bitte versuchen Sie es erneut.</translation>
     </message>
-    <message id="extracting_product_data">
-        <source>Extracting product data...</source>
-        <translation>Produktdaten werden extrahiert...</translation>
-    </message>
 </context>
 </TS>

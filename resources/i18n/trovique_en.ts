@@ -1171,9 +1171,5 @@
         <source>Failed to create ticket. Please try again.</source>
         <translation>Failed to create ticket. Please try again.</translation>
     </message>
-    <message id="extracting_product_data">
-        <source>Extracting product data...</source>
-        <translation>Extracting product data...</translation>
-    </message>
 </context>
 </TS>

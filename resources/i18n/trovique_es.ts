@@ -1171,9 +1171,5 @@
         <source>Failed to create ticket. Please try again.</source>
         <translation>No se ha podido crear el ticket. Inténtelo de nuevo.</translation>
     </message>
-    <message id="extracting_product_data">
-        <source>Extracting product data...</source>
-        <translation>Extrayendo datos del producto...</translation>
-    </message>
 </context>
 </TS>

@@ -1171,9 +1171,5 @@
         <source>Failed to create ticket. Please try again.</source>
         <translation>Impossible de créer le ticket. Veuillez réessayer.</translation>
     </message>
-    <message id="extracting_product_data">
-        <source>Extracting product data...</source>
-        <translation>Extraction des données produit...</translation>
-    </message>
 </context>
 </TS>

@@ -1171,9 +1171,5 @@
         <source>Failed to create ticket. Please try again.</source>
         <translation>Nie udało się utworzyć zgłoszenia. Spróbuj ponownie.</translation>
     </message>
-    <message id="extracting_product_data">
-        <source>Extracting product data...</source>
-        <translation>Wyodrębnianie danych produktu...</translation>
-    </message>
 </context>
 </TS>

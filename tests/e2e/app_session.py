@@ -259,7 +259,8 @@ class StandIn:
         with open(self.output, "w") as output:
             self.process = desktop._spawn(
                 [os.environ["TROVIQUE_STANDIN"], "--port", "0", "--data",
-                 os.path.join(desktop.root, "standin"), *options],
+                 os.path.join(desktop.root, "standin"), "--password-iterations", "1000",
+                 *options],
                 stdout=output,
                 stderr=subprocess.STDOUT,
             )

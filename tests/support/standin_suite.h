@@ -6,14 +6,19 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-// A test suite with one stand-in service for all its tests (seeding hashes
-// passwords, which takes a moment), its test hooks on.
+// Password hashes as cheap as a test wants them: a real service's cost is a second of
+// a sanitized build's time at each seeding.
+inline constexpr int testPasswordIterations = 1'000;
+
+// A test suite with one stand-in service for all its tests, its test hooks on.
 class StandinSuite : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         data = new QTemporaryDir;
-        server =
-            new StandinServer({.dataDir = data->path(), .accessTtlSeconds = 60, .testHooks = true});
+        server = new StandinServer({.dataDir = data->path(),
+                                    .accessTtlSeconds = 60,
+                                    .testHooks = true,
+                                    .passwordIterations = testPasswordIterations});
         port = server->listen(0);
     }
     static void TearDownTestSuite() {

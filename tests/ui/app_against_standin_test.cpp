@@ -9,6 +9,7 @@
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
 #include "support/screen_waits.h"
+#include "support/standin_suite.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/shell/trovique_app.h"
@@ -24,7 +25,7 @@ namespace {
 // the workspace, none (or one the service no longer knows) to sign-in.
 TEST(AppAgainstStandin, StartsWhereTheStoredSessionLeads) {
     QTemporaryDir data;
-    StandinServer server({.dataDir = data.path()});
+    StandinServer server({.dataDir = data.path(), .passwordIterations = testPasswordIterations});
     const quint16 port = server.listen(0);
     ASSERT_NE(port, 0);
     const QUrl serviceUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));

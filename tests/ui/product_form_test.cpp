@@ -432,22 +432,26 @@ TEST(ProductFormOfManyFields, BuildsTheRestLaterInPlaceAndChecksThemAll) {
     form.resize(600, 3000);
     form.show();
     EXPECT_LT(built(form), 40);
-    QTRY_COMPARE(built(form), 40);
     QStringList expected{key(30)};
     for (int i = 0; i < 40; ++i)
         if (i != 30)
             expected << key(i);
-    QList<FieldEditor*> shown;
-    for (FieldEditor* editor : form.findChildren<FieldEditor*>())
-        if (editor->isVisibleTo(&form))
-            shown << editor;
-    std::sort(shown.begin(), shown.end(), [&form](FieldEditor* a, FieldEditor* b) {
-        return a->mapTo(&form, QPoint()).y() < b->mapTo(&form, QPoint()).y();
-    });
-    QStringList keys;
-    for (FieldEditor* editor : shown)
-        keys << editor->key();
-    EXPECT_EQ(keys, expected);
+    // The fields shown, top to bottom, once the last turn's are laid out.
+    const auto shownKeys = [&form] {
+        QList<FieldEditor*> shown;
+        for (FieldEditor* editor : form.findChildren<FieldEditor*>())
+            if (editor->isVisibleTo(&form))
+                shown << editor;
+        std::sort(shown.begin(), shown.end(), [&form](FieldEditor* a, FieldEditor* b) {
+            return a->mapTo(&form, QPoint()).y() < b->mapTo(&form, QPoint()).y();
+        });
+        QStringList keys;
+        for (FieldEditor* editor : shown)
+            keys << editor->key();
+        return keys;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return built(form) == 40 && shownKeys() == expected; }))
+        << shownKeys().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(form.findChild<TextFieldEditor*>(QStringLiteral("field_f35"))->line().text(),
               QStringLiteral("kept"));
 }

@@ -22,6 +22,7 @@
 #include "support/qt_printers.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "support/standin_suite.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
 #include "ui/shell/navigator.h"
@@ -63,7 +64,9 @@ class Workspace : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         data = new QTemporaryDir;
-        server = new StandinServer({.dataDir = data->path(), .testHooks = true});
+        server = new StandinServer({.dataDir = data->path(),
+                                    .testHooks = true,
+                                    .passwordIterations = testPasswordIterations});
         port = server->listen(0);
     }
     // The stand-in answers the requests of the first frame (user, CRM check, update

@@ -16,6 +16,7 @@
 #include "support/qt_printers.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "support/standin_suite.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/theme/app_theme.h"
@@ -57,7 +58,8 @@ class Tour : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         data = new QTemporaryDir;
-        server = new StandinServer({.dataDir = data->path()});
+        server = new StandinServer(
+            {.dataDir = data->path(), .passwordIterations = testPasswordIterations});
         port = server->listen(0);
     }
     // The stand-in answers the requests of the first frame before the services go.

@@ -30,11 +30,16 @@ bool flag(const Json& object, const char* key) {
 
 } // namespace
 
-AccountStore::AccountStore(const SqliteDatabase& db)
-    : db_(db) {
+AccountStore::AccountStore(const SqliteDatabase& db, int passwordIterations)
+    : db_(db)
+    , passwordIterations_(passwordIterations) {
     createSchema();
     if (db_.isEmpty(QStringLiteral("companies")))
         seed();
+}
+
+QString AccountStore::hashPassword(const QString& password) const {
+    return passwords::hash(password, passwordIterations_);
 }
 
 void AccountStore::createSchema() {
@@ -140,9 +145,9 @@ void AccountStore::seed() {
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {QString::fromLatin1(user.id), QString::fromLatin1(user.company),
                  QString::fromLatin1(user.email), QString::fromLatin1(user.name),
-                 QString::fromLatin1(user.role),
-                 passwords::hash(QString::fromLatin1(user.password)), user.twoFactor,
-                 user.consented ? 1 : 0, user.consented ? QVariant(1) : QVariant()});
+                 QString::fromLatin1(user.role), hashPassword(QString::fromLatin1(user.password)),
+                 user.twoFactor, user.consented ? 1 : 0,
+                 user.consented ? QVariant(1) : QVariant()});
     }
     db_.run(QStringLiteral("INSERT INTO oauth_providers VALUES ('google', 'Google', 1), "
                            "('microsoft', 'Microsoft', 2)"));

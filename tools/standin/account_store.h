@@ -33,7 +33,11 @@ public:
     };
     enum class TwoFactorCheck { Passed, Wrong, Unknown };
 
-    explicit AccountStore(const SqliteDatabase& db);
+    // Passwords are hashed with `passwordIterations` rounds (the stored hash keeps its
+    // own count).
+    AccountStore(const SqliteDatabase& db, int passwordIterations);
+
+    QString hashPassword(const QString& password) const;
 
     std::optional<User> userByEmail(const QString& email) const;
     // The seeded demo accounts still in the data, a line each: "email / password" and
@@ -92,4 +96,5 @@ private:
     std::optional<User> userWhere(const QString& condition, const QVariant& value) const;
 
     const SqliteDatabase& db_;
+    int passwordIterations_;
 };

@@ -65,7 +65,7 @@ void StandinServer::addAuthRoutes() {
             return refuse(Status::BadRequest, "The password needs at least 8 characters");
         if (accounts_.userByEmail(email))
             return refuse(Status::Conflict, "An account with this email already exists");
-        const User user = accounts_.createAccount(email, name, passwords::hash(password),
+        const User user = accounts_.createAccount(email, name, accounts_.hashPassword(password),
                                                   input.value("consent", Json()), now());
         return sessionAnswer(user);
     });

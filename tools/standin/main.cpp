@@ -42,7 +42,12 @@ int main(int argc, char* argv[]) {
             "Play a failure on a path, e.g. /api/auth/me:status=503 or "
             "/api/config/fields:delay=2000,malformed or /odoo/jsonrpc:drop (repeatable)."),
         QStringLiteral("path:fault"));
-    parser.addOptions({port, data, accessTtl, testHooks, fault});
+    const QCommandLineOption passwordCost(
+        QStringLiteral("password-iterations"),
+        QStringLiteral("Rounds of the password hashes it makes (default %1; tests take fewer).")
+            .arg(passwords::defaultIterations),
+        QStringLiteral("count"), QString::number(passwords::defaultIterations));
+    parser.addOptions({port, data, accessTtl, testHooks, fault, passwordCost});
     parser.process(application);
 
     QHash<QString, Fault> faults;
@@ -60,8 +65,11 @@ int main(int argc, char* argv[]) {
     bool ttlOk = false;
     const uint portNumber = parser.value(port).toUInt(&portOk);
     const int ttl = parser.value(accessTtl).toInt(&ttlOk);
-    if (!portOk || portNumber > 65535 || !ttlOk || ttl < 1) {
-        std::fputs("trovique-standin: --port needs 0..65535 and --access-ttl a positive number\n",
+    bool costOk = false;
+    const int iterations = parser.value(passwordCost).toInt(&costOk);
+    if (!portOk || portNumber > 65535 || !ttlOk || ttl < 1 || !costOk || iterations < 1) {
+        std::fputs("trovique-standin: --port needs 0..65535, --access-ttl and "
+                   "--password-iterations a positive number\n",
                    stderr);
         return 2;
     }
@@ -69,7 +77,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir scratch;
     const QString dataDir = parser.isSet(data) ? parser.value(data) : scratch.path();
     try {
-        StandinServer server({dataDir, ttl, parser.isSet(testHooks), faults});
+        StandinServer server({dataDir, ttl, parser.isSet(testHooks), faults, iterations});
         QObject::connect(&server, &StandinServer::twoFactorCodeSent,
                          [](const QString& email, const QString& code) {
                              std::printf("two-factor code for %s: %s\n", qPrintable(email),

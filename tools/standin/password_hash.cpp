@@ -9,8 +9,6 @@ namespace passwords {
 
 namespace {
 
-constexpr int iterations = 120'000;
-
 QByteArray randomBytes(int count) {
     QByteArray bytes(count, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(bytes.data()),
@@ -25,7 +23,7 @@ QByteArray derive(const QString& password, const QByteArray& salt, int rounds) {
 
 } // namespace
 
-QString hash(const QString& password) {
+QString hash(const QString& password, int iterations) {
     const QByteArray salt = randomBytes(16);
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(iterations)

@@ -7,7 +7,10 @@
 // (Base64), and random opaque tokens.
 namespace passwords {
 
-QString hash(const QString& password);
+// The cost of a hash as real services choose it; tests may ask for a low one.
+inline constexpr int defaultIterations = 120'000;
+
+QString hash(const QString& password, int iterations = defaultIterations);
 bool matches(const QString& password, const QString& stored);
 // A random URL-safe token of 32 bytes.
 QString randomToken();

@@ -3,6 +3,7 @@
 #include "account_store.h"
 #include "fault.h"
 #include "odoo_store.h"
+#include "password_hash.h"
 #include "record_store.h"
 #include "sqlite_database.h"
 #include "ticket_store.h"
@@ -26,6 +27,8 @@ public:
         // Adds the /test/... routes: faults, received records, published version.
         bool testHooks = false;
         QHash<QString, Fault> faults = {};
+        // The cost of the password hashes it makes.
+        int passwordIterations = passwords::defaultIterations;
     };
 
     explicit StandinServer(Options options, QObject* parent = nullptr);

@@ -26,7 +26,8 @@ constexpr qsizetype maxPictures = 10;
 constexpr qsizetype picturesAtOnce = 3;
 
 // The product's values as texts: the raw data's entries when there are any (not its
-// keywords, its picture addresses nor the page's own address), else the common values.
+// keywords, its picture addresses nor the page's own address, which a card would only
+// fetch again), else the common values.
 QStringList valueTexts(const ExtractedProduct& product) {
     QStringList texts;
     const auto add = [&texts, &product](const QString& text) {
@@ -35,7 +36,8 @@ QStringList valueTexts(const ExtractedProduct& product) {
     };
     if (!product.rawData.empty()) {
         for (const auto& [key, value] : product.rawData.items())
-            if (key != "imageUrls" && key != "image" && !key.starts_with('@') && !value.is_null())
+            if (key != "imageUrls" && key != "image" && key != "url" && !key.starts_with('@') &&
+                !value.is_null())
                 add(rawValueText(value));
         return texts;
     }

@@ -40,15 +40,17 @@ QString readable(const Json& value, int depth) {
     if (!value.is_object())
         return scalarText(value);
     // Structured-data keywords ("@type": "Brand") say what the object is, not what it
-    // holds. A text member first (a brand's name), else the first that reads.
+    // holds, and its "url" where it is. A text member first (a brand's name), else the
+    // first that reads.
+    const auto holds = [](const std::string& key) { return !key.starts_with('@') && key != "url"; };
     for (const auto& [key, member] : value.items())
-        if (!key.starts_with('@') && member.is_string()) {
+        if (holds(key) && member.is_string()) {
             const QString text = scalarText(member);
             if (!text.isEmpty())
                 return text;
         }
     for (const auto& [key, member] : value.items())
-        if (!key.starts_with('@')) {
+        if (holds(key)) {
             const QString text = readable(member, depth + 1);
             if (!text.isEmpty())
                 return text;

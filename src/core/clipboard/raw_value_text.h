@@ -7,7 +7,8 @@
 // The readable text an entry of raw product data (a structured-data block, a model's
 // answer) stands for, never JSON: a text as it stands, a vocabulary address by its
 // term ("https://schema.org/InStock" is "InStock"), a number or flag as written, an
-// object by its first readable member that is not a structured-data keyword, a list
+// object by its first readable member that is neither a structured-data keyword nor
+// its "url", a list
 // by its elements' texts one per line. Empty when nothing in it reads as a text.
 QString rawValueText(const Json& value);
 

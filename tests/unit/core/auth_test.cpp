@@ -5,6 +5,7 @@
 #include "core/auth/password_validator.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
+#include "support/json_matchers.h"
 #include "support/qt_printers.h"
 
 #include <QRegularExpression>
@@ -70,9 +71,10 @@ TEST(AuthRecords, UserAndCompanyReadTheServicesRecords) {
     EXPECT_FALSE(user.lastName);
     ASSERT_TRUE(user.lastLogin);
     EXPECT_EQ(user.lastLogin->toSecsSinceEpoch(), 1772360430);
-    EXPECT_EQ(user.toJson().dump(),
-              R"({"id":"u1","email":"ada@shop.test","name":"","role":"admin","firstName":"Ada",)"
-              R"("lastName":null,"avatar":null,"lastLogin":"2026-03-01T10:20:30.000Z"})");
+    EXPECT_TRUE(sameJson(user.toJson(),
+                         R"({"id":"u1","email":"ada@shop.test","name":"","role":"admin",)"
+                         R"("firstName":"Ada","lastName":null,"avatar":null,)"
+                         R"("lastLogin":"2026-03-01T10:20:30.000Z"})"));
     EXPECT_FALSE(AuthUser::fromJson(Json::parse(R"({"id":"u1","email":"a@b","role":"admin",
                                                     "lastLogin":"yesterday"})"))
                      .lastLogin);
@@ -80,9 +82,9 @@ TEST(AuthRecords, UserAndCompanyReadTheServicesRecords) {
     const AuthCompany company = AuthCompany::fromJson(
         Json::parse(R"({"id": "c1", "name": "Demo", "crmType": "odoo", "settings": {"a": 1}})"));
     EXPECT_FALSE(company.isCrmConfigured);
-    EXPECT_EQ(company.toJson().dump(),
-              R"({"id":"c1","name":"Demo","displayName":null,"crmType":"odoo",)"
-              R"("isCrmConfigured":false,"settings":{"a":1},"features":null})");
+    EXPECT_TRUE(sameJson(company.toJson(),
+                         R"({"id":"c1","name":"Demo","displayName":null,"crmType":"odoo",)"
+                         R"("isCrmConfigured":false,"settings":{"a":1},"features":null})"));
 
     for (const char* broken :
          {R"({"email":"a@b","role":"admin"})", R"({"id":7,"email":"a@b","role":"admin"})", "null"})

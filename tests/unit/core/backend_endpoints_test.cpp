@@ -1,6 +1,7 @@
 #include "core/api/backend_api_client.h"
 #include "core/net/request_error.h"
 #include "support/fake_secure_store.h"
+#include "support/json_matchers.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/test_http_server.h"
@@ -101,14 +102,14 @@ TEST_F(BackendEndpoints, RequestShapes) {
     EXPECT_EQ(lastBody(), Json::parse(R"({"rating":4,"source":"desktop"})"));
     runTask(client.createTicket(QStringLiteral("bug"), QStringLiteral("It broke"),
                                 QStringLiteral("high"), QStringLiteral("Crash")));
-    EXPECT_EQ(
-        lastBody().dump(),
-        R"({"category":"bug","priority":"high","subject":"Crash","message":"It broke","source":"desktop"})");
+    EXPECT_TRUE(sameJson(
+        lastBody(),
+        R"({"category":"bug","priority":"high","subject":"Crash","message":"It broke","source":"desktop"})"));
     server.answer("/api/analytics/track", json("{}"));
     runTask(client.trackAnalytics(Json{{"os", "linux"}}));
-    EXPECT_EQ(
-        lastBody().dump(),
-        R"({"event":"session_start","metadata":{},"source":"desktop","environment":{"os":"linux"}})");
+    EXPECT_TRUE(sameJson(
+        lastBody(),
+        R"({"event":"session_start","metadata":{},"source":"desktop","environment":{"os":"linux"}})"));
 }
 
 TEST_F(BackendEndpoints, EnvelopesAndVersionRecord) {

@@ -106,6 +106,7 @@ TEST(AIResultConversion, ValueTextOfRawEntries) {
          "Sturdy\n4"},
         {R"({"@type": "AggregateRating", "ratingValue": 4.5, "reviewCount": 12})", "4.5"},
         {R"({"@type": "Offer", "seller": {"@type": "Organization", "name": "Shop"}})", "Shop"},
+        {R"({"@type": "Offer", "url": "https://shop.test/p", "price": "45"})", "45"},
         {R"({"@type": "Thing"})", ""},
         {R"([[[[[[["deep"]]]]]]])", ""},
         // The vocabulary's addresses by their terms.
@@ -173,10 +174,11 @@ protected:
 TEST_F(Fetched, RawDataBecomesReadableEntriesOnceEach) {
     ExtractedProduct product;
     product.name = QStringLiteral("Oak Chair");
-    product.url = QStringLiteral("https://shop.test/oak-chair");
+    product.url = QStringLiteral("http://127.0.0.1:8000/oak-chair.html"); // a saved copy
     product.rawData = Json::parse(R"({"@context": "https://schema.org", "@type": "Product",
         "@id": "https://shop.test/oak-chair#product", "name": "Oak Chair",
         "alternateName": "Oak Chair", "url": "https://shop.test/oak-chair",
+        "sameAs": "http://127.0.0.1:8000/oak-chair.html",
         "brand": {"@type": "Brand", "name": "Nordhus"}, "categ_id": "Chairs", "sku": null,
         "description_sale": "", "imageUrls": ["ignored"], "material": ["oak", "paper"],
         "offers": {"@type": "Offer", "price": "45.00", "priceCurrency": "EUR",

@@ -3,6 +3,7 @@
 #include "core/telemetry/error_reporting_service.h"
 #include "support/fake_app_info.h"
 #include "support/fake_secure_store.h"
+#include "support/json_matchers.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/test_http_server.h"
@@ -154,9 +155,9 @@ TEST_F(Telemetry, AnalyticsOnlyWithConsent) {
     runTask(analytics.trackSessionStart());
     const Json event = Json::parse(server.requests().last().body.toStdString());
     EXPECT_EQ(event["metadata"], Json::object());
-    EXPECT_EQ(
-        event["environment"].dump(),
-        R"({"platform":"testos","osVersion":"Test OS 1","appVersion":"1.0.0","buildNumber":"1","locale":"en_US"})");
+    EXPECT_TRUE(sameJson(
+        event["environment"],
+        R"({"platform":"testos","osVersion":"Test OS 1","appVersion":"1.0.0","buildNumber":"1","locale":"en_US"})"));
     server.answer("/api/auth/consent", {.status = 500});
     EXPECT_FALSE(runTask(analytics.fetchConsent()));
 }
