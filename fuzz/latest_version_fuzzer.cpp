@@ -13,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     AutoUpdateService updates(appInfo);
     updates.initialize();
-    (void)fuzzing::finish(updates.checkForUpdates([&client] { return client.getLatestVersion(); }));
+    const QString platform = appInfo.platformName();
+    const AutoUpdateService::FetchLatest latest = [&client, platform] {
+        return client.getLatestVersion(platform);
+    };
+    (void)fuzzing::finish(updates.checkForUpdates(latest));
     if (updates.version())
         (void)AutoUpdateService::compareVersions(*updates.version(), appInfo.version());
     return 0;

@@ -22,6 +22,7 @@
 #include "support/qt_printers.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "support/screenshots.h"
 #include "support/standin_suite.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
@@ -38,7 +39,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -537,10 +537,7 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
 
 // Both sign-in forms, with a message, in every theme: for looking at.
 TEST_F(CrmForms, Screenshots) {
-    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
-    if (directory.isEmpty())
-        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
-    QDir().mkpath(directory);
+    const ScreenshotFolder pictures;
     open("admin@demo.test", "demo-admin-1", schema, odooInfo());
     ASSERT_TRUE(settled());
     type("crmUsernameField", QStringLiteral("admin@demo.test"));
@@ -553,8 +550,8 @@ TEST_F(CrmForms, Screenshots) {
         themes.setTheme(theme.type);
         app_theme::apply(*application, themes.themeData());
         QTest::qWait(100);
-        window.grab().save(QDir(directory).filePath(
-            QStringLiteral("crm-odoo-%1.png").arg(QLatin1String(theme.name))));
+        EXPECT_TRUE(pictures.save(
+            window, QStringLiteral("crm-odoo-%1.png").arg(QLatin1String(theme.name))));
     }
     auto* shopify = new CrmLoginForm(Json{{"crmType", "shopify"}, {"shopDomain", "corner-shop"}});
     shopify->setError(QStringLiteral("Authentication cancelled"));
@@ -564,8 +561,8 @@ TEST_F(CrmForms, Screenshots) {
         themes.setTheme(theme.type);
         app_theme::apply(*application, themes.themeData());
         QTest::qWait(100);
-        shopify->grab().save(QDir(directory).filePath(
-            QStringLiteral("crm-shopify-%1.png").arg(QLatin1String(theme.name))));
+        EXPECT_TRUE(pictures.save(
+            *shopify, QStringLiteral("crm-shopify-%1.png").arg(QLatin1String(theme.name))));
     }
     delete shopify;
 }
@@ -588,12 +585,9 @@ TEST_F(Workspace, RemovingAnotherProductKeepsTypedText) {
 }
 
 // The workspace with a filled product in every theme, in English and in the longest
-// language, wide and at the narrowest window: for looking at, not for asserting.
+// language, wide and at the narrowest window: for looking at, and painted without faults.
 TEST_F(Workspace, ScreenshotsInEveryTheme) {
-    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
-    if (directory.isEmpty())
-        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
-    QDir().mkpath(directory);
+    const ScreenshotFolder pictures;
     open("admin@demo.test", "demo-admin-1", schema);
     auto& model = static_cast<ProductPage*>(page())->productModel();
     model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
@@ -622,7 +616,7 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     const auto save = [&](const QString& name) {
         QTest::qWait(100);
-        window.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+        EXPECT_TRUE(pictures.save(window, name + QStringLiteral(".png")));
     };
     for (const char* language : {"en", "de"}) {
         locales.setLocale(QLocale(QString::fromLatin1(language)));

@@ -6,6 +6,7 @@
 #include "support/log_capture.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "support/screenshots.h"
 #include "support/sign_in_harness.h"
 #include "support/standin_suite.h"
 #include "ui/auth/consent_dialog.h"
@@ -18,7 +19,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QNetworkAccessManager>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -366,18 +366,15 @@ TEST_F(SignInScreens, EverythingFitsAndIsNamedAtTheNarrowestWindowAndTabGoesDown
     EXPECT_TRUE(harness->waitForNotice(QStringLiteral("Invalid email or password")));
 }
 
-// With TROVIQUE_SCREENSHOTS set, both screens in every theme are written there.
+// Both screens in every theme, written where TROVIQUE_SCREENSHOTS names.
 TEST_F(SignInScreens, ScreenshotsInEveryTheme) {
-    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
-    if (directory.isEmpty())
-        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
-    QDir().mkpath(directory);
+    const ScreenshotFolder pictures;
     auto& themes = harness->locator.get<ThemeProvider>();
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     harness->window.resize(900, 600);
     const auto save = [&](const QString& name) {
         QTest::qWait(50);
-        harness->window.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+        EXPECT_TRUE(pictures.save(harness->window, name + QStringLiteral(".png")));
     };
     for (const ThemeInfo& theme : themeInfos()) {
         themes.setTheme(theme.type);

@@ -7,6 +7,7 @@
 #include "support/fake_secure_store.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/screenshots.h"
 #include "support/standin_suite.h"
 #include "ui/kit/failure_state.h"
 #include "ui/kit/loading_stack.h"
@@ -24,7 +25,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -389,10 +389,7 @@ TEST_F(TicketScreens, AScreenClosedMidFlightDropsTheAnswer) {
 
 // Each ticket screen in a light theme and the dark one: for looking at.
 TEST_F(TicketScreens, Screenshots) {
-    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
-    if (directory.isEmpty())
-        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
-    QDir().mkpath(directory);
+    const ScreenshotFolder pictures;
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     FakePreferenceStore preferences;
     ThemeProvider themes(preferences);
@@ -402,8 +399,7 @@ TEST_F(TicketScreens, Screenshots) {
         const QString name = QLatin1String(themeInfo(theme).name);
         const auto save = [&](const QString& what) {
             QTest::qWait(400);
-            window.grab().save(
-                QDir(directory).filePath(QStringLiteral("tickets-%1-%2.png").arg(what, name)));
+            EXPECT_TRUE(pictures.save(window, QStringLiteral("tickets-%1-%2.png").arg(what, name)));
         };
         openList();
         save(QStringLiteral("list"));
@@ -429,7 +425,7 @@ TEST_F(TicketScreens, Screenshots) {
     window.resize(700, 720);
     openList();
     QTest::qWait(400);
-    window.grab().save(QDir(directory).filePath(QStringLiteral("tickets-list-narrow-de.png")));
+    EXPECT_TRUE(pictures.save(window, QStringLiteral("tickets-list-narrow-de.png")));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/qt_printers.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
+#include "support/screenshots.h"
 #include "support/standin_suite.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
@@ -27,7 +28,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
@@ -334,12 +334,9 @@ TEST_F(Tour, PanelsBesideTheirElementFollowTheWindow) {
 }
 
 // Every step in a light theme and in the dark one, wide and at the narrowest window
-// in the longest language: for looking at, not for asserting.
+// in the longest language: for looking at, and painted without faults.
 TEST_F(Tour, Screenshots) {
-    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
-    if (directory.isEmpty())
-        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
-    QDir().mkpath(directory);
+    const ScreenshotFolder pictures;
     preferences->values.insert(completedKey, true);
     open();
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -360,11 +357,12 @@ TEST_F(Tour, Screenshots) {
         replay();
         for (int step = 1; tour(); ++step) {
             QTest::qWait(50);
-            window.grab().save(QDir(directory).filePath(
-                QStringLiteral("tour-%1-%2-%3-%4.png")
-                    .arg(QLatin1String(themeInfo(shot.theme).name), QLatin1String(shot.language))
-                    .arg(step, 2, 10, QLatin1Char('0'))
-                    .arg(tour()->marks()[tour()->currentStep()].identifier)));
+            EXPECT_TRUE(
+                pictures.save(window, QStringLiteral("tour-%1-%2-%3-%4.png")
+                                          .arg(QLatin1String(themeInfo(shot.theme).name),
+                                               QLatin1String(shot.language))
+                                          .arg(step, 2, 10, QLatin1Char('0'))
+                                          .arg(tour()->marks()[tour()->currentStep()].identifier)));
             QTest::mouseClick(inPanel("tutorialNext"), Qt::LeftButton);
         }
     }

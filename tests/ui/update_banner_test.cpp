@@ -7,6 +7,7 @@
 #include "support/fake_url_launcher.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
+#include "support/screenshots.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/overlay_dialog.h"
 #include "ui/theme/app_theme.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -245,13 +245,10 @@ TEST(DownloadDialog, CopyPutsTheAddressOnTheClipboardAndSaysSo) {
     EXPECT_EQ(screen.find("copyDownloadLinkButton")->accessibleName(), english.copyLink());
 }
 
-// With TROVIQUE_SCREENSHOTS set, the banner and both forms of its dialog in every
-// theme, in English and in German at a narrow window: for looking at, not asserting.
+// The banner and both forms of its dialog in every theme, in English and in German
+// at a narrow window, written where TROVIQUE_SCREENSHOTS names: for looking at.
 TEST(UpdateBanner, ScreenshotsInEveryTheme) {
-    const QString directory = qEnvironmentVariable("TROVIQUE_SCREENSHOTS");
-    if (directory.isEmpty())
-        GTEST_SKIP() << "TROVIQUE_SCREENSHOTS names no directory";
-    QDir().mkpath(directory);
+    const ScreenshotFolder pictures;
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     for (const char* language : {"en", "de"}) {
         BannerWindow screen("1.4.2");
@@ -267,9 +264,9 @@ TEST(UpdateBanner, ScreenshotsInEveryTheme) {
                      "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef")));
         const auto save = [&](const QString& name, const ThemeInfo& theme) {
             QTest::qWait(50);
-            screen.window.grab().save(QDir(directory).filePath(
-                QStringLiteral("%1-%2-%3.png")
-                    .arg(name, QLatin1String(language), QLatin1String(theme.name))));
+            EXPECT_TRUE(pictures.save(
+                screen.window, QStringLiteral("%1-%2-%3.png")
+                                   .arg(name, QLatin1String(language), QLatin1String(theme.name))));
         };
         for (const ThemeInfo& theme : themeInfos()) {
             app_theme::apply(*application, ColorScheme::forTheme(theme.type));
