@@ -85,6 +85,15 @@ QCoro::Task<QJsonObject> signIn(const Job& job) {
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Inside Chromium some objects are freed through a base of another size, memory is
+// kept until exit, and the leak checker crashes among its threads: a sanitized helper
+// checks everything else. The program that starts it keeps every check.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0:detect_leaks=0";
+}
+#endif
+
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
