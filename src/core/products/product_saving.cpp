@@ -220,7 +220,9 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     if (!outcome.failed) {
         context.showPopup(QStringLiteral("Success"), QStringLiteral("Product saved successfully"),
                           ScreenContext::Icon::success, green);
-        removeProduct(currentProductIndex_);
+        // The saved one, wherever it stands now: the user may have moved on meanwhile.
+        if (const auto index = indexOfProduct(product.id))
+            removeProduct(*index);
         removeUsedClipboardItems();
     } else if (outcome.crmCredentialsExpired) {
         hasExpiredCrmCredentials_ = true;

@@ -101,6 +101,16 @@ protected:
     RecordingScreenContext context;
 };
 
+// A save waits on its destination; the product the user moved on to meanwhile stays.
+TEST_F(Saving, ASaveRemovesTheProductItSavedNotTheOneShownWhenItEnds) {
+    fill({"A", "B"});
+    model->setCurrentProductIndex(0);
+    repository->whileSending = [&](const std::string&) { model->setCurrentProductIndex(1); };
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(remaining(), QStringList{"B"});
+    EXPECT_EQ(model->currentProduct().values["name"], "B");
+}
+
 TEST_F(Saving, SaveAllKeepsWhatFailedAndSumsUp) {
     fill({"A", "B", "C", "D", "E"});
     repository->answers["C"] = "Error: name is too short";
