@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,12 +78,14 @@ protected:
         return shown;
     }
     // Waits for the list to become `expected`; a list that should stay as it is gets
-    // two polls to prove it.
+    // two ticks of the watch to prove it.
     void expectEntries(const QStringList& expected) {
-        if (entries() == expected)
-            QTest::qWait(int(2 * ClipboardService::pollInterval.count()) + 200);
-        else
+        if (entries() == expected) {
+            const qsizetype ticks = polls.size() + 2;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return polls.size() >= ticks; }, 5'000));
+        } else {
             (void)QTest::qWaitFor([&] { return entries() == expected; }, 5'000);
+        }
         EXPECT_EQ(entries(), expected);
     }
 
@@ -92,6 +95,7 @@ protected:
     QtClipboardAccess access;
     ClipboardManager selection;
     ClipboardService service{access, selection};
+    QSignalSpy polls{&service, &ClipboardService::polled};
 };
 
 TEST_F(RealClipboard, EachCopyOfAnotherProgramAsItCame) {

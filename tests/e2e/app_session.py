@@ -310,6 +310,7 @@ class App:
                 stderr=subprocess.STDOUT,
             )
         desktop.processes.append(self.process)
+        self.frame = None
         self.frame = wait_for("the Trovique window", self._frame, timeout=60, interval=0.25)
 
     # What happened
@@ -356,20 +357,35 @@ class App:
 
     def _applications(self):
         """The program's accessible applications: its own, then those of programs it
-        started (trovique-web shows the provider's sign-in window)."""
+        started (trovique-web shows the provider's sign-in window). Once the program's
+        window was found, its own application must be there: without it the tree
+        cannot be read, and an empty answer would prove every control absent."""
+        self._check_running()
+        desktop = _atspi().Registry.getDesktop(0)
+        count = desktop.childCount
+        if count < 0:
+            raise Failure("the accessibility tree cannot be read: the desktop is defunct")
+        found = []
+        for index in range(count):
+            application = desktop.getChildAtIndex(index)
+            if application is None:
+                continue  # it left the bus meanwhile
+            try:
+                pid = application.get_process_id()
+            except Exception as error:
+                if _vanished(error):
+                    continue  # a program that ended while it was read
+                raise
+            if self._is_ours(pid):
+                found.append((pid != self.process.pid, application))
+        found.sort(key=lambda pair: pair[0])
+        if self.frame is not None and (not found or found[0][0]):
+            raise Failure("the program's application is missing from the accessibility tree")
+        return [application for _, application in found]
+
+    def _check_running(self):
         if self.process.poll() is not None:
             raise Failure(f"the program ended; its log:\n{self.log()[-4000:]}")
-        desktop = _atspi().Registry.getDesktop(0)
-        found = []
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            try:
-                pid = application.get_process_id() if application is not None else None
-                if pid is not None and self._is_ours(pid):
-                    found.append((pid != self.process.pid, application))
-            except Exception:
-                continue
-        return [application for _, application in sorted(found, key=lambda pair: pair[0])]
 
     def shows_only_its_own_windows(self):
         """No program it started (the provider's window) shows a window any more."""
@@ -379,12 +395,17 @@ class App:
         """The program's top-level windows: the main one first, then dialogs it opened,
         then windows of the programs it started."""
         windows = []
-        for application in self._applications():
-            try:
-                windows.extend(window for window in application if window is not None)
-            except Exception:
-                # A program that ended while it was read (trovique-web after its job).
-                continue
+        for number, application in enumerate(self._applications()):
+            count = application.childCount
+            if count < 0:
+                if number == 0 and self.frame is not None:
+                    self._check_running()
+                    raise Failure("the program's windows cannot be read")
+                continue  # a program that ended while it was read (trovique-web after its job)
+            for index in range(count):
+                window = application.getChildAtIndex(index)
+                if window is not None:  # a window that closed meanwhile
+                    windows.append(window)
         return windows
 
     def _frame(self):
@@ -404,25 +425,35 @@ class App:
 
     def find_all(self, role=None, name=None):
         """The showing controls with that role and accessible name (a string, or a
-        compiled pattern that must match at its start), in tree order, in every window."""
+        compiled pattern that must match at its start), in tree order, in every window.
+        A control that goes away while it is read is passed over; any other failure to
+        read the tree fails, so that an empty answer means that nothing matches."""
         found = []
+        pyatspi = _atspi()
 
         def visit(node):
             try:
                 states = node.getState()
-                if not states.contains(_atspi().STATE_SHOWING):
+                # A deleted control is defunct, its children are counted as -1.
+                if states.contains(pyatspi.STATE_DEFUNCT) or not states.contains(
+                        pyatspi.STATE_SHOWING):
                     return
                 if (role is None or node.getRoleName() == role) and _named(node.name, name):
                     found.append(node)
-                for child in node:
-                    if child is not None:
-                        visit(child)
-            except Exception:
-                # A control that went away while it was read.
-                return
+                children = [node.getChildAtIndex(index) for index in range(node.childCount)]
+            except Exception as error:
+                if _vanished(error):
+                    return
+                raise
+            for child in children:
+                if child is not None:
+                    visit(child)
 
         for window in self.windows():
             visit(window)
+        # A tree lost while it was read makes every control defunct, as if it had
+        # gone: the program's windows must still be readable, or nothing is proved.
+        self.windows()
         return found
 
     def find(self, role=None, name=None, timeout=30):
@@ -483,6 +514,24 @@ class App:
     def text_of(self, field):
         text = field.queryText()
         return text.getText(0, text.characterCount)
+
+
+# The failures of an AT-SPI read that only say that the object went away: its program
+# has ended, or Qt no longer serves its path (the widget was deleted). Any other,
+# such as a connection to the accessibility bus that closed, is a failure to read.
+_ATSPI_ERRORS = "atspi_error"
+_APPLICATION_GONE = 0
+_IPC = 1
+_GONE_OBJECT = re.compile(r"No such object path |Process is defunct$")
+
+
+def _vanished(error):
+    domain = getattr(error, "domain", None)
+    code = getattr(error, "code", None)
+    if domain != _ATSPI_ERRORS:
+        return False
+    return code == _APPLICATION_GONE or (
+        code == _IPC and bool(_GONE_OBJECT.match(getattr(error, "message", "") or "")))
 
 
 def _named(actual, wanted):

@@ -76,8 +76,22 @@ class Faults(WorkspaceCase):
     # The stand-in
 
     def break_routes(self, case):
+        """Sets the case's faults; gives what each of its routes had received before."""
+        received = self.hook("requests", method="GET")["requests"]
         for route in case.routes:
             self.hook("faults", {"path": route, **case.fault})
+        return {route: received.get(route, 0) for route in case.routes}
+
+    def wait_for_requests(self, case, before):
+        """Waits until each route of the case received a request since `before`. The
+        stand-in plays a fault as a request arrives: lifted sooner, it would not be
+        played for a request that the program sends after what the user reads."""
+
+        def reached():
+            received = self.hook("requests", method="GET")["requests"]
+            return all(received.get(route, 0) > count for route, count in before.items())
+
+        wait_for(f"a request of each of {case.routes}", reached, timeout=case.wait)
 
     def heal(self):
         self.hook("faults", method="DELETE")
@@ -178,13 +192,16 @@ class Faults(WorkspaceCase):
                 # The last success's notice has gone: it cannot pass for this case's.
                 wait_for("the notice to go", lambda: app.is_gone("label", FOUND))
                 type_name()
-                self.break_routes(case)
+                before = self.break_routes(case)
                 fetch()
                 self.read(app, case)
                 wanted = "Walnut Side Table" if case.fills else "Typed by the user"
                 wait_for(f"{wanted!r} in the form", lambda: name() == wanted)
                 app.find("push button", fetch_button)
                 app.find(None, kept)
+                # What the user reads may come before a broken route is asked (the
+                # pictures follow the form): the fault stays until it was met.
+                self.wait_for_requests(case, before)
                 self.heal()
                 type_name()
                 fetch()

@@ -162,4 +162,32 @@ TEST_F(ServiceRecords, FaultsArePlayedPerPath) {
     EXPECT_EQ(status(client.getAIConfig()), 200);
 }
 
+// Each request that reaches a route counts for its path, whatever its query, and so
+// does one that meets a fault: a test lifts a fault once its request has arrived.
+TEST_F(ServiceRecords, RequestsAreCountedPerPathFaultsIncluded) {
+    signIn(client, "admin@demo.test", "demo-admin-1");
+    const QString fields = QStringLiteral("/api/config/fields");
+    const QString tickets = QStringLiteral("/api/support/tickets");
+    const int fieldsBefore = server->requestsReceived(fields);
+    const int ticketsBefore = server->requestsReceived(tickets);
+    server->setFault(fields, {.drop = true});
+    EXPECT_EQ(status(client.getFieldSchema()), 0);
+    // Qt sends a request once more when a kept connection closes without an answer.
+    const int dropped = server->requestsReceived(fields) - fieldsBefore;
+    EXPECT_GE(dropped, 1);
+    server->setFault(fields, {.status = 503});
+    EXPECT_EQ(status(client.getFieldSchema()), 503);
+    server->setFault(fields, {});
+    runTask(client.getTickets(QStringLiteral("resolved")));
+    runTask(client.getTickets(std::nullopt));
+    EXPECT_EQ(server->requestsReceived(fields), fieldsBefore + dropped + 1);
+    EXPECT_EQ(server->requestsReceived(tickets), ticketsBefore + 2);
+    EXPECT_EQ(server->requestsReceived(QStringLiteral("/api/never/asked")), 0);
+
+    // Over HTTP, for a stand-in in another process.
+    const Json counts = Json::parse(fetch(QStringLiteral("/test/requests")).body.toStdString());
+    EXPECT_EQ(counts["requests"][fields.toStdString()], fieldsBefore + dropped + 1);
+    EXPECT_EQ(counts["requests"][tickets.toStdString()], ticketsBefore + 2);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/errors/failure.h"
 
 QVariant FakePreferenceStore::value(const QString& key) const {
+    read.append(key);
     failIfBroken();
     return values.value(key);
 }

@@ -3,6 +3,7 @@
 #include "core/ports/preference_store.h"
 
 #include <QMap>
+#include <QStringList>
 
 // Preferences in memory; can be told to fail like a broken preferences file.
 class FakePreferenceStore : public PreferenceStore {
@@ -15,6 +16,8 @@ public:
 
     QMap<QString, QVariant> values;
     bool failing = false;
+    // The keys asked for, in order, so that a test sees when a value was looked at.
+    mutable QStringList read;
 
 private:
     void failIfBroken() const;

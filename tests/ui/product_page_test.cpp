@@ -23,6 +23,7 @@
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
 #include "support/screenshots.h"
+#include "support/settling.h"
 #include "support/standin_suite.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
@@ -71,7 +72,11 @@ protected:
     }
     // The stand-in answers the requests of the first frame (user, CRM check, update
     // check) before the services go, so that no waiting coroutine is left behind.
-    void TearDown() override { QTest::qWait(300); }
+    void TearDown() override {
+        if (navigator) {
+            EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>()));
+        }
+    }
     static void TearDownTestSuite() {
         delete server;
         delete data;

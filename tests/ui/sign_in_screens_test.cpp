@@ -7,6 +7,7 @@
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
 #include "support/screenshots.h"
+#include "support/settling.h"
 #include "support/sign_in_harness.h"
 #include "support/standin_suite.h"
 #include "ui/auth/consent_dialog.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -42,10 +44,15 @@ protected:
         return std::any_of(log.lines().begin(), log.lines().end(),
                            [&](const QString& line) { return line.contains(path); });
     }
-    // Whether a request reaches the stand-in within a second: what was sent has
-    // arrived by then, so "not requested" means nothing was sent.
-    static bool requestArrives(const LogCapture& log, const QString& path) {
-        return QTest::qWaitFor([&] { return requested(log, path); }, 1'000);
+    // Whether a request of the path was sent since the stand-in had received
+    // `received` of them: once no reply of the screens is under way, whatever they
+    // sent has reached the stand-in.
+    bool sentSince(const char* path, int received) const {
+        EXPECT_TRUE(waitForAnswers(harness->locator.get<QNetworkAccessManager>()));
+        return server->requestsReceived(QLatin1String(path)) > received;
+    }
+    static int receivedOf(const char* path) {
+        return server->requestsReceived(QLatin1String(path));
     }
     void signIn(const QString& email, const QString& password) {
         harness->type("emailField", email);
@@ -98,14 +105,14 @@ TEST_F(SignInScreens, TwoFactorCodeScreenRefusesShortCodesAndReturnsToTheFormAsI
     EXPECT_EQ(harness->line("passwordField"), nullptr); // the code screen is on top
 
     {
-        LogCapture log;
+        const int verifications = receivedOf("/api/auth/2fa/verify");
         QLineEdit* code = harness->find<QLineEdit>("codeField");
         EXPECT_TRUE(code->hasFocus());
         QTest::keyClicks(code, QStringLiteral("12345"));
         QTest::keyClick(code, Qt::Key_Return);
         EXPECT_TRUE(
             harness->waitForNotice(QStringLiteral("Invalid verification code. Please try again.")));
-        EXPECT_FALSE(requestArrives(log, QStringLiteral("/api/auth/2fa/verify")));
+        EXPECT_FALSE(sentSince("/api/auth/2fa/verify", verifications));
     }
 
     harness->click("backButton");
@@ -152,7 +159,7 @@ TEST_F(SignInScreens, RegisterModeChecksTheFormThenSendsTheChoices) {
          "Password cannot have more than 3 sequential numbers", ""},
         {"calm-river-42x", "calm-river-43x", "", "Passwords do not match"},
     };
-    LogCapture log;
+    const int registrations = receivedOf("/api/auth/register");
     for (const RegistrationCase& c : cases) {
         harness->type("passwordField", QString::fromUtf8(c.password));
         harness->type("confirmationField", QString::fromUtf8(c.confirmation));
@@ -163,7 +170,7 @@ TEST_F(SignInScreens, RegisterModeChecksTheFormThenSendsTheChoices) {
             << c.password;
     }
     EXPECT_EQ(harness->fieldError("nameField"), "Please enter your name");
-    EXPECT_FALSE(requestArrives(log, QStringLiteral("/api/auth/register")));
+    EXPECT_FALSE(sentSince("/api/auth/register", registrations));
 
     // Enter in the password field moves on to the confirmation.
     harness->line("passwordField")->setFocus();
@@ -185,11 +192,11 @@ TEST_F(SignInScreens, RegisterModeChecksTheFormThenSendsTheChoices) {
 }
 
 TEST_F(SignInScreens, SignInModeTakesAnyPasswordButAnEmailNeedsAnAt) {
-    LogCapture log;
+    const int signIns = receivedOf("/api/auth/login");
     signIn(QStringLiteral("no-at-sign"), QStringLiteral("x"));
     EXPECT_EQ(harness->fieldError("emailField"), "Please enter a valid email");
     EXPECT_EQ(harness->fieldError("passwordField"), "");
-    EXPECT_FALSE(requestArrives(log, QStringLiteral("/api/auth/login")));
+    EXPECT_FALSE(sentSince("/api/auth/login", signIns));
 }
 
 // An account whose choices are unanswered must answer them: the dialog has only
@@ -199,9 +206,12 @@ TEST_F(SignInScreens, RequiredConsentOpensADialogOnlySaveCloses) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return consentDialog() != nullptr; }, 10'000));
     ConsentDialog* dialog = consentDialog();
     EXPECT_EQ(dialog->findChild<QAbstractButton*>(QStringLiteral("closeButton")), nullptr);
+    QSignalSpy closed(dialog, &OverlayDialog::finished);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(50);
+    // A dialog that closed would be deleted by now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(closed.size(), 0);
     ASSERT_TRUE(consentDialog());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(harness->workspaceOpened);
@@ -265,9 +275,10 @@ TEST_F(SignInScreens, ConsentSettingsShowAndStoreTheChoices) {
     ASSERT_TRUE(openSettings());
     EXPECT_TRUE(consentDialog()->choices().analytics);
     EXPECT_TRUE(consentDialog()->choices().marketing);
+    const int consents = receivedOf("/api/auth/consent");
     QTest::mouseClick(consentDialog()->findChild<QAbstractButton*>(QStringLiteral("closeButton")),
                       Qt::LeftButton);
-    EXPECT_FALSE(requestArrives(log, QStringLiteral("PUT /api/auth/consent")));
+    EXPECT_FALSE(sentSince("/api/auth/consent", consents));
 
     harness->locator.get<AnalyticsService>().setConsentGiven(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return consentDialog() == nullptr; }, 5'000));
@@ -344,7 +355,7 @@ TEST_F(SignInScreens, EverythingFitsAndIsNamedAtTheNarrowestWindowAndTabGoesDown
         for (bool registering : {false, true}) {
             if (harness->find<QWidget>("nameField")->isVisible() != registering)
                 harness->click("modeSwitch");
-            QTest::qWait(20);
+            ASSERT_TRUE(settleLayouts());
             EXPECT_EQ(clippedTexts(harness->screen()), std::vector<std::string>())
                 << language.toStdString() << (registering ? " register" : " sign in");
             EXPECT_EQ(unnamedControls(harness->screen()), std::vector<std::string>())
@@ -373,7 +384,7 @@ TEST_F(SignInScreens, ScreenshotsInEveryTheme) {
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     harness->window.resize(900, 600);
     const auto save = [&](const QString& name) {
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForStillness(harness->window));
         EXPECT_TRUE(pictures.save(harness->window, name + QStringLiteral(".png")));
     };
     for (const ThemeInfo& theme : themeInfos()) {

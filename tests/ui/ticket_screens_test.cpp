@@ -5,9 +5,11 @@
 #include "standin_server.h"
 #include "support/fake_preference_store.h"
 #include "support/fake_secure_store.h"
+#include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/screenshots.h"
+#include "support/settling.h"
 #include "support/standin_suite.h"
 #include "ui/kit/failure_state.h"
 #include "ui/kit/loading_stack.h"
@@ -30,6 +32,7 @@
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,7 +58,7 @@ protected:
         for (const char* path : {"/api/support/tickets"})
             server->setFault(QString::fromLatin1(path), {});
         // Nothing may still be under way when the window goes.
-        QTest::qWait(100);
+        EXPECT_TRUE(waitForAnswers(network));
     }
 
     QWidget* screen() const { return navigator.currentScreen(); }
@@ -98,6 +101,17 @@ protected:
                 return page;
             }
         ADD_FAILURE() << "no card " << subject.toStdString();
+        return nullptr;
+    }
+    // Waits until the stand-in has received `asked` requests of the path; the reply
+    // that waits for the last one's answer (none once it is answered).
+    QPointer<QNetworkReply> arrived(const QString& path, int asked) {
+        if (!QTest::qWaitFor([&] { return server->requestsReceived(path) >= asked; }))
+            return nullptr;
+        const auto underWay = repliesUnderWay(network);
+        for (QNetworkReply* reply : underWay)
+            if (reply->url().path() == path)
+                return reply;
         return nullptr;
     }
     QString ticketIdOf(const QString& subject) {
@@ -163,14 +177,19 @@ TEST_F(TicketScreens, TheListAsksForEachFilterChipsStatus) {
 // Two chips clicked quickly: the first chip's late answer never replaces the second's.
 TEST_F(TicketScreens, OnlyTheLatestLoadIsShown) {
     openList();
-    server->setFault(QStringLiteral("/api/support/tickets"), {.delayMs = 1500});
+    const QString path = QStringLiteral("/api/support/tickets");
+    const int asked = server->requestsReceived(path) + 1;
+    server->setFault(path, {.delayMs = 1500});
     click("filterResolved");
-    QTest::qWait(300); // the slow request reaches the stand-in
-    server->setFault(QStringLiteral("/api/support/tickets"), {});
+    const QPointer<QNetworkReply> first = arrived(path, asked);
+    ASSERT_TRUE(first);
+    server->setFault(path, {});
     click("filterAwaitingReply");
     ASSERT_TRUE(settled());
+    ASSERT_TRUE(first) << "the first answer came before the second: no race was run";
     EXPECT_EQ(subjects(), QStringList{waiting});
-    QTest::qWait(1800); // the first answer has arrived meanwhile
+    // The reply goes once the page took the answer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first; }, 10'000));
     EXPECT_EQ(subjects(), QStringList{waiting});
 }
 
@@ -370,21 +389,35 @@ TEST_F(TicketScreens, TheDialogTellsCancelFromDismiss) {
 // A screen closed while its request is under way drops the late answer quietly.
 TEST_F(TicketScreens, AScreenClosedMidFlightDropsTheAnswer) {
     const QString id = ticketIdOf(waiting);
-    const std::function<QWidget*()> screens[] = {
-        [&] { return new TicketsPage(client); },
-        [&] { return new TicketDetailPage(client, id); },
+    const QString list = QStringLiteral("/api/support/tickets");
+    const QString ticket = list + QLatin1Char('/') + id;
+    const struct {
+        std::function<QWidget*()> make;
+        QString path;
+    } screens[] = {
+        {[&] { return new TicketsPage(client); }, list},
+        {[&] { return new TicketDetailPage(client, id); }, ticket},
     };
-    server->setFault(QStringLiteral("/api/support/tickets"), {.delayMs = 400});
-    server->setFault(QStringLiteral("/api/support/tickets/") + id, {.delayMs = 400});
-    for (const auto& make : screens) {
-        QWidget* shown = make();
+    server->setFault(list, {.delayMs = 400});
+    server->setFault(ticket, {.delayMs = 400});
+    for (const auto& each : screens) {
+        SCOPED_TRACE(each.path.toStdString());
+        const int asked = server->requestsReceived(each.path) + 1;
+        const QPointer<QWidget> shown = each.make();
         navigator.push(routes::tickets, shown);
-        QTest::qWait(100);
+        const QPointer<QNetworkReply> late = arrived(each.path, asked);
+        ASSERT_TRUE(late);
         navigator.pop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(600);
+        ASSERT_FALSE(shown);
+        // The answer comes to a screen that is gone, and is taken all the same.
+        LogCapture log;
+        ASSERT_TRUE(late) << "answered before the screen closed";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !late; }, 10'000));
+        EXPECT_EQ(log.lines(), QStringList());
+        EXPECT_EQ(navigator.currentRoute(), routes::home);
     }
-    server->setFault(QStringLiteral("/api/support/tickets/") + id, {});
+    server->setFault(ticket, {});
 }
 
 // Each ticket screen in a light theme and the dark one: for looking at.
@@ -398,7 +431,7 @@ TEST_F(TicketScreens, Screenshots) {
         app_theme::apply(*application, themes.themeData());
         const QString name = QLatin1String(themeInfo(theme).name);
         const auto save = [&](const QString& what) {
-            QTest::qWait(400);
+            ASSERT_TRUE(waitForStillness(window));
             EXPECT_TRUE(pictures.save(window, QStringLiteral("tickets-%1-%2.png").arg(what, name)));
         };
         openList();
@@ -424,7 +457,7 @@ TEST_F(TicketScreens, Screenshots) {
     window.setLocale(german);
     window.resize(700, 720);
     openList();
-    QTest::qWait(400);
+    ASSERT_TRUE(waitForStillness(window));
     EXPECT_TRUE(pictures.save(window, QStringLiteral("tickets-list-narrow-de.png")));
 }
 

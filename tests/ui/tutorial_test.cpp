@@ -17,6 +17,7 @@
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
 #include "support/screenshots.h"
+#include "support/settling.h"
 #include "support/standin_suite.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
@@ -34,6 +35,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,7 +65,11 @@ protected:
         port = server->listen(0);
     }
     // The stand-in answers the requests of the first frame before the services go.
-    void TearDown() override { QTest::qWait(300); }
+    void TearDown() override {
+        if (navigator) {
+            EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>()));
+        }
+    }
     static void TearDownTestSuite() {
         delete server;
         delete data;
@@ -138,6 +144,21 @@ protected:
         return shown;
     }
     QWidget* page() const { return navigator->currentScreen(); }
+    // How often a page asked whether the tour was completed: a page asks as its first
+    // frame shows, and sets the tour's timer then.
+    qsizetype tourChecks() const { return preferences->read.count(completedKey); }
+    // Waits until a tour that a page set off after `checks` would have started: the
+    // page asked, and a timer of the tour's delay started after that went off (Qt
+    // fires timers in the order they fall due).
+    bool waitPastTheTourDelay(qsizetype checks) const {
+        if (!QTest::qWaitFor([&] { return tourChecks() > checks; }))
+            return false;
+        QTimer later;
+        later.setSingleShot(true);
+        later.setTimerType(Qt::PreciseTimer);
+        later.start(ProductPage::tourDelayMilliseconds);
+        return QTest::qWaitFor([&] { return !later.isActive(); });
+    }
 
     static inline QTemporaryDir* data = nullptr;
     static inline StandinServer* server = nullptr;
@@ -206,8 +227,9 @@ TEST_F(Tour, FirstVisitShowsItOnceFinishedOrSkipped) {
         EXPECT_FALSE(tour());
         EXPECT_EQ(preferences->values.value(completedKey), QVariant(true));
     }
+    const qsizetype checks = tourChecks();
     navigator->replaceAll(routes::home);
-    QTest::qWait(1500);
+    ASSERT_TRUE(waitPastTheTourDelay(checks));
     EXPECT_FALSE(tour());
 }
 
@@ -216,7 +238,7 @@ TEST_F(Tour, FirstVisitShowsItOnceFinishedOrSkipped) {
 TEST_F(Tour, ReplayFromTheTitleBarWhenCompleted) {
     preferences->values.insert(completedKey, true);
     open();
-    QTest::qWait(1200);
+    ASSERT_TRUE(waitPastTheTourDelay(0));
     ASSERT_FALSE(tour());
     QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("tutorialButton")),
                       Qt::LeftButton);
@@ -258,16 +280,19 @@ TEST_F(Tour, LeavingTheWorkspaceTakesTheTourAlong) {
     for (const bool started : {false, true}) {
         SCOPED_TRACE(started ? "while it shows" : "while it waits");
         preferences->values.remove(completedKey);
+        const qsizetype checks = tourChecks();
         if (!navigator)
             open();
         else
             navigator->replaceAll(routes::home);
+        // The page has set its tour's timer before it goes.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tourChecks() > checks; }));
         if (started) {
             ASSERT_TRUE(waitForTour());
         }
         navigator->replaceAll(routes::login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(1200);
+        ASSERT_TRUE(waitPastTheTourDelay(checks));
         EXPECT_TRUE(window.findChildren<CoachMarkOverlay*>().isEmpty());
     }
 }
@@ -324,7 +349,7 @@ TEST_F(Tour, PanelsBesideTheirElementFollowTheWindow) {
     EXPECT_FALSE(skipAtTop());
     for (const QSize size : {QSize(1000, 700), QSize(1400, 860)}) {
         window.resize(size);
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForStillness(window));
         const QRect button(help->mapTo(&window, QPoint(0, 0)), help->size());
         EXPECT_TRUE(tour()->highlight().contains(button)) << describe(QRect(QPoint(), size));
         EXPECT_EQ(tour()->rect(), window.rect());
@@ -353,10 +378,10 @@ TEST_F(Tour, Screenshots) {
         app_theme::apply(*application, themes.themeData());
         setLanguage(shot.language);
         window.resize(shot.size);
-        QTest::qWait(100);
+        ASSERT_TRUE(waitForStillness(window));
         replay();
         for (int step = 1; tour(); ++step) {
-            QTest::qWait(50);
+            ASSERT_TRUE(waitForStillness(window));
             EXPECT_TRUE(
                 pictures.save(window, QStringLiteral("tour-%1-%2-%3-%4.png")
                                           .arg(QLatin1String(themeInfo(shot.theme).name),

@@ -150,6 +150,7 @@ void StandinServer::serveSignedIn(const char* path, Method method, UserItemHandl
 void StandinServer::respond(const QHttpServerRequest& request, QHttpServerResponder& responder,
                             const std::function<Answer()>& handle) {
     const QString path = request.url().path();
+    ++received_[path];
     const Fault fault = faults_.value(path);
     QTcpSocket* socket = responder.socket();
     // One line per request: method, path and status; never headers, queries or bodies.

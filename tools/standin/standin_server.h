@@ -41,6 +41,8 @@ public:
 
     // Plays the fault for every request of the path (a fault that plays nothing: none).
     void setFault(const QString& path, const Fault& fault);
+    // How many requests of the path reached a route so far, those that met a fault too.
+    int requestsReceived(const QString& path) const { return received_.value(path); }
     AccountStore& accounts() { return accounts_; }
     RecordStore& records() { return records_; }
     OdooStore& odoo() { return odoo_; }
@@ -104,6 +106,7 @@ private:
     OdooStore odoo_;
     QSet<QString> odooSessions_; // digests of checked database, uid and password
     QHash<QString, Fault> faults_;
+    QHash<QString, int> received_; // requests per path
     quint16 port_ = 0;
     QHttpServer http_;
 };

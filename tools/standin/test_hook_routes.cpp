@@ -28,6 +28,14 @@ void StandinServer::addTestHookRoutes() {
           [this](const QString& kind, const QHttpServerRequest&) {
               return json(Json{{"records", records_.list(kind)}});
           });
+    // How many requests each path received: a test that lifts a fault first waits for
+    // the request that was to meet it.
+    serve("/test/requests", Method::Get, [this](const QHttpServerRequest&) {
+        Json counts = Json::object();
+        for (auto it = received_.cbegin(); it != received_.cend(); ++it)
+            counts[it.key().toStdString()] = it.value();
+        return json(Json{{"requests", counts}});
+    });
     serve("/test/ai-config/<arg>", Method::Put,
           [this](const QString& company, const QHttpServerRequest& request) {
               const Json config = body(request);

@@ -41,6 +41,7 @@ void ClipboardService::startClipboardCheck(ChangeCallback onChange) {
     connect(&*timer_, &QTimer::timeout, this, [this] {
         if (!paused_)
             checkClipboard();
+        Q_EMIT polled();
     });
     timer_->start();
 }

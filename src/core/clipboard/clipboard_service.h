@@ -51,6 +51,11 @@ public:
     // One look at the clipboard, as each tick takes it.
     void checkClipboard();
 
+Q_SIGNALS:
+    // A tick of the watch went by: its look at the clipboard is done, or was left out
+    // while paused.
+    void polled();
+
 private:
     void eraseAt(std::size_t index);
 

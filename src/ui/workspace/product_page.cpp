@@ -55,8 +55,6 @@
 namespace {
 
 const QColor errorColour(0xDC, 0x26, 0x26);
-// How long the workspace shows before the tour starts by itself on a first visit.
-constexpr int tourDelayMilliseconds = 800;
 
 // A save keeps the model it saves from, so that it ends well when the page has
 // closed meanwhile; the context then sees that the screen is gone.

@@ -34,6 +34,9 @@ class ProductPage : public QWidget {
     Q_OBJECT
 
 public:
+    // How long the workspace shows before the tour starts by itself on a first visit.
+    static constexpr int tourDelayMilliseconds = 800;
+
     ProductPage(ServiceLocator& locator, Navigator& navigator,
                 const std::optional<Json>& fieldSchema,
                 const std::optional<Json>& crmConnectionInfo, QWidget* parent = nullptr);
