@@ -58,9 +58,10 @@ class Case:
     message: object
     wait: float = 20
     fills: bool = False  # a fetch still fills the form
+    every_route: bool = False  # each route is asked, not only the first that fails
 
 
-def cases(label, routes, limit, message, tries=1, fills=False):
+def cases(label, routes, limit, message, tries=1, fills=False, every_route=False):
     """The four faults on the same routes. `message` is what the user reads, or a list
     of it for each fault; a late answer is waited for as long as the client waits,
     `tries` times over."""
@@ -68,7 +69,7 @@ def cases(label, routes, limit, message, tries=1, fills=False):
     messages = message if isinstance(message, list) else [message] * 4
     faults = [("fails", FAILS, 0), ("malformed", MALFORMED, 0), ("drops", DROPS, 0),
               ("late", late(limit), tries * (limit + 2))]
-    return [Case(f"{label}-{kind}", routes, fault, text, 20 + waited, fills)
+    return [Case(f"{label}-{kind}", routes, fault, text, 20 + waited, fills, every_route)
             for (kind, fault, waited), text in zip(faults, messages)]
 
 
@@ -83,15 +84,18 @@ class Faults(WorkspaceCase):
         return {route: received.get(route, 0) for route in case.routes}
 
     def wait_for_requests(self, case, before):
-        """Waits until each route of the case received a request since `before`. The
-        stand-in plays a fault as a request arrives: lifted sooner, it would not be
-        played for a request that the program sends after what the user reads."""
+        """Waits until a route of the case (each one, for a case that asks every route)
+        received a request since `before`. The stand-in plays a fault as a request
+        arrives: lifted sooner, it would not be played for a request that the program
+        sends after what the user reads. A failed model passes the page to the rules,
+        so the next model's route may never be asked."""
+        met = all if case.every_route else any
 
         def reached():
             received = self.hook("requests", method="GET")["requests"]
-            return all(received.get(route, 0) > count for route, count in before.items())
+            return met(received.get(route, 0) > count for route, count in before.items())
 
-        wait_for(f"a request of each of {case.routes}", reached, timeout=case.wait)
+        wait_for(f"a request of {case.routes}", reached, timeout=case.wait)
 
     def heal(self):
         self.hook("faults", method="DELETE")
@@ -217,7 +221,8 @@ class Faults(WorkspaceCase):
     def test_the_pages_pictures(self):
         # Without its pictures the product still fills.
         self.fetch_through(self.start(ADMIN),
-                           cases("pictures", PICTURES, PAGE_LIMIT, FOUND, tries=4, fills=True))
+                           cases("pictures", PICTURES, PAGE_LIMIT, FOUND, tries=4, fills=True,
+                                 every_route=True))
 
     def test_the_configuration_of_the_companys_models(self):
         # It is read again for each fetch: without it no models serve (the ones read
