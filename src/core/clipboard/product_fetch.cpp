@@ -139,8 +139,8 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     }
     const std::optional<QString> pictureField =
         form ? form_filling::pictureField(*form, crmTypeOf(crmConnectionInfo)) : std::nullopt;
-    co_await loadFetchedPictures(context, clipboard, products, pictures, product->imageUrls, filled,
-                                 pictureField);
+    co_await loadFetchedPictures(context, clipboard, form.data(), pictures, product->imageUrls,
+                                 filled, pictureField);
 }
 
 void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const ExtractedProduct& product) {
@@ -149,11 +149,11 @@ void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const Extracted
 }
 
 QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel& clipboard,
-                                  ProductViewModel& products, PictureDownloader& pictures,
+                                  ProductViewModel* products, PictureDownloader& pictures,
                                   QStringList addresses, std::optional<quint64> productId,
                                   std::optional<QString> pictureField) {
     QPointer<ClipboardViewModel> clips(&clipboard);
-    QPointer<ProductViewModel> form(&products);
+    QPointer<ProductViewModel> form(products);
     bool formHasPicture = !productId || !pictureField;
     addresses = firstPictures(addresses);
     for (qsizetype start = 0; start < addresses.size(); start += picturesAtOnce) {

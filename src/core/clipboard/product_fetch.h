@@ -27,10 +27,11 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
 // no structured-data keywords, no JSON, not the page's own address.
 void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const ExtractedProduct& product);
 
-// Downloads the first ten pictures, a few at a time; each that loads becomes a clipboard entry,
-// and the first also goes into the picture field of the product `productId`, unless a
-// picture is there already. Ends when the screen goes.
+// Downloads the first ten pictures, a few at a time; each that loads becomes a clipboard
+// entry, and the first also goes into the picture field of the product `productId`
+// unless a picture is there already (`products` may be null, or go meanwhile). Ends
+// when the screen goes.
 QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel& clipboard,
-                                  ProductViewModel& products, PictureDownloader& pictures,
+                                  ProductViewModel* products, PictureDownloader& pictures,
                                   QStringList addresses, std::optional<quint64> productId,
                                   std::optional<QString> pictureField);

@@ -274,7 +274,7 @@ TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongT
     const quint64 fetchedInto = products.currentProduct().id;
     products.addProduct(); // the user moved on meanwhile
 
-    runTask(loadFetchedPictures(context, clipboard, products, pictures, addresses, fetchedInto,
+    runTask(loadFetchedPictures(context, clipboard, &products, pictures, addresses, fetchedInto,
                                 QStringLiteral("image_1920")));
     EXPECT_EQ(entries().size(), 9); // at most ten downloads, one of them failing
     EXPECT_EQ(clipboard.clipboardItems().front().imageData, pictureBytes);
@@ -283,18 +283,18 @@ TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongT
 
     // A picture put in by hand stays; a product that left the list gets nothing.
     products.updateField(1, QStringLiteral("image_1920"), "by hand");
-    runTask(loadFetchedPictures(context, clipboard, products, pictures, {other},
+    runTask(loadFetchedPictures(context, clipboard, &products, pictures, {other},
                                 products.currentProduct().id, QStringLiteral("image_1920")));
     EXPECT_EQ(values()["image_1920"], "by hand");
     products.removeProduct(0);
-    runTask(loadFetchedPictures(context, clipboard, products, pictures, {other}, fetchedInto,
+    runTask(loadFetchedPictures(context, clipboard, &products, pictures, {other}, fetchedInto,
                                 QStringLiteral("image_1920")));
     EXPECT_EQ(values()["image_1920"], "by hand");
 
     // Nothing more arrives once the screen has gone.
     context.alive = false;
     const auto before = entries().size();
-    runTask(loadFetchedPictures(context, clipboard, products, pictures, {other}, std::nullopt,
+    runTask(loadFetchedPictures(context, clipboard, &products, pictures, {other}, std::nullopt,
                                 std::nullopt));
     EXPECT_EQ(entries().size(), before);
 }
