@@ -2,10 +2,11 @@
 
 import unittest
 
-from app_session import App, Desktop, StandIn
+from app_session import App, Desktop, StandIn, wait_for
 
 ADMIN = ("admin@demo.test", "demo-admin-1")
 TWO_FACTOR = ("2fa@demo.test", "demo-2fa-1")
+WORKSPACE_READY = "[main] Workspace ready"
 
 
 class SignIn(unittest.TestCase):
@@ -32,7 +33,10 @@ class SignIn(unittest.TestCase):
 
     def assert_in_workspace(self, app):
         app.find("push button", "Clear copy board", timeout=60)
-        app.stay_alive(10)
+        # Settled: the user's details and the CRM connection were checked.
+        wait_for("the workspace to settle",
+                 lambda: app.check_healthy() or WORKSPACE_READY in app.log(), timeout=60)
+        app.check_healthy()
 
     def test_password_sign_in(self):
         app = self.start()

@@ -322,8 +322,11 @@ QCoro::Task<> ProductPage::afterFirstFrame() {
     spawn(checkForUpdates(locator_));
     const std::shared_ptr<ProductViewModel> products = products_;
     co_await products->loadUserInfo();
+    if (!self)
+        co_return;
+    co_await checkCrmCredentials();
     if (self)
-        co_await checkCrmCredentials();
+        qCInfo(logMain) << "Workspace ready: user and CRM connection checked";
 }
 
 QCoro::Task<> ProductPage::checkCrmCredentials() {
