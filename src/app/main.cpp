@@ -112,8 +112,11 @@ int main(int argc, char* argv[]) {
 
     ServiceLocator locator;
     locator.registerInstance(std::make_shared<AppSettings>(settings));
-    locator.registerInstance(
-        std::make_shared<AIProviderSettings>(AIProviderSettings::fromEnvironment()));
+    AIProviderSettings models = AIProviderSettings::fromEnvironment();
+    models.timeLimit = settings.timeLimits.model;
+    models.ollamaTimeLimit = settings.timeLimits.localModel;
+    models.pageTimeLimit = settings.timeLimits.page;
+    locator.registerInstance(std::make_shared<AIProviderSettings>(models));
     application.reportErrorsThrough(locator);
     auto window = std::make_unique<TroviqueApp>(locator, ports, settings.serviceUrl);
     reportFirstFrame(*window);

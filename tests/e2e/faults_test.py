@@ -15,12 +15,15 @@ from dataclasses import dataclass
 from app_session import wait_for
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
+# The program waits for its peers a third as long as it would for real ones (the
+# time limit setting), so that a late answer is waited out sooner.
+TIME_LIMIT_SCALE = 0.3
 # The clients' time limits, in seconds.
-START_LIMIT = 10  # each answer the start waits for
-PAGE_LIMIT = 10  # shop pages and their pictures
-SERVICE_LIMIT = 30  # the Trovique service and Odoo
-STORE_LIMIT = 60  # a Shopify store
-MODEL_LIMIT = 60  # each of the company's models
+START_LIMIT = 10 * TIME_LIMIT_SCALE  # each answer the start waits for
+PAGE_LIMIT = 10 * TIME_LIMIT_SCALE  # shop pages and their pictures
+SERVICE_LIMIT = 30 * TIME_LIMIT_SCALE  # the Trovique service and Odoo
+STORE_LIMIT = 60 * TIME_LIMIT_SCALE  # a Shopify store
+MODEL_LIMIT = 60 * TIME_LIMIT_SCALE  # each of the company's models
 
 # The ways a peer fails; a late answer comes a second after the client gave up.
 FAILS = {"status": 500}
@@ -29,7 +32,7 @@ DROPS = {"drop": True}
 
 
 def late(limit):
-    return {"delayMs": (limit + 1) * 1000}
+    return {"delayMs": int((limit + 1) * 1000)}
 
 
 # A failure's kind in what the user reads: "RequestError: ...", "Exception: ...".
@@ -74,6 +77,10 @@ def cases(label, routes, limit, message, tries=1, fills=False, every_route=False
 
 
 class Faults(WorkspaceCase):
+    def setUp(self):
+        super().setUp()
+        self.desktop.env["TROVIQUE_TIME_LIMIT_SCALE"] = str(TIME_LIMIT_SCALE)
+
     # The stand-in
 
     def break_routes(self, case):

@@ -9,6 +9,16 @@
 #include <QSslKey>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// OpenSSL keeps per-thread state of Qt's TLS worker threads that it frees only when a
+// thread ends in time: on a loaded machine the leak checker sometimes finds those
+// buffers at exit. A leak of this program's own objects is still reported: none of
+// its allocation's frames lies in OpenSSL.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libcrypto.so\n";
+}
+#endif
+
 namespace {
 
 // A service whose certificate no authority vouches for is refused, never trusted

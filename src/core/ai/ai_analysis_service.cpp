@@ -25,7 +25,7 @@ std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
         return std::make_unique<Provider>(network,
                                           AIProvider::Settings{config.apiKey, config.model,
                                                                config.baseUrl.value_or(fallbackUrl),
-                                                               config.name},
+                                                               config.name, settings.pageTimeLimit},
                                           limit);
     };
     switch (config.provider) {
@@ -49,7 +49,8 @@ std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
 AIAnalysisService::AIAnalysisService(AIConfig config, QNetworkAccessManager& network,
                                      AIProviderSettings settings)
     : config_(std::move(config))
-    , network_(network) {
+    , network_(network)
+    , pageTimeLimit_(settings.pageTimeLimit) {
     if (!config_.enabled)
         return;
     for (const AIProviderConfig& provider : config_.enabledProviders())
@@ -98,7 +99,7 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
 }
 
 QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url, QString reason) {
-    PageFetcher fetcher(network_);
+    PageFetcher fetcher(network_, pageTimeLimit_);
     UrlProductExtractor extractor(fetcher, SiteSelectorRegistry::builtIn());
     ExtractionResult result =
         ExtractionResult::fromRuleBased(co_await extractor.extractFromUrl(url));

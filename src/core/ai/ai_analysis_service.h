@@ -34,6 +34,7 @@ private:
 
     AIConfig config_;
     QNetworkAccessManager& network_;
+    std::chrono::milliseconds pageTimeLimit_;
     std::vector<std::unique_ptr<AIProvider>> providers_;
 };
 

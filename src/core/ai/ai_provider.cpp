@@ -15,7 +15,7 @@ AIProvider::AIProvider(QNetworkAccessManager& network, Settings settings,
     , timeLimit_(timeLimit) {}
 
 QCoro::Task<PageContent> AIProvider::fetchPageContent(QString url) {
-    PageFetcher fetcher(network_);
+    PageFetcher fetcher(network_, settings_.pageTimeLimit);
     PageResponse page;
     try {
         page = co_await fetcher.fetch(url);

@@ -35,6 +35,8 @@ public:
         QString model;
         QString baseUrl; // the configured one, else the provider's public address
         QString name;
+        // How long the page it reads may take to download.
+        std::chrono::milliseconds pageTimeLimit{10'000};
     };
 
     AIProvider(QNetworkAccessManager& network, Settings settings,

@@ -16,6 +16,8 @@ struct AIProviderSettings {
     QString ollamaUrl;
     std::chrono::milliseconds timeLimit{60'000};
     std::chrono::milliseconds ollamaTimeLimit{120'000};
+    // A page the models (or their rule-based fall-back) read.
+    std::chrono::milliseconds pageTimeLimit{10'000};
 
     static AIProviderSettings defaults();
     // The defaults with the environment's addresses.

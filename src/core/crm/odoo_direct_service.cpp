@@ -55,9 +55,11 @@ QCoro::Task<HttpResponse> post(HttpClient& client, const QString& path, Json bod
 
 } // namespace
 
-OdooDirectService::OdooDirectService(QNetworkAccessManager& network, QString url, QString dbName)
+OdooDirectService::OdooDirectService(QNetworkAccessManager& network, QString url, QString dbName,
+                                     std::chrono::milliseconds timeLimit)
     : network_(network)
     , url_(std::move(url))
+    , timeLimit_(timeLimit)
     , dbName_(std::move(dbName)) {}
 
 OdooDirectService::~OdooDirectService() = default;
@@ -68,7 +70,7 @@ bool OdooDirectService::hasSecureAddress() const {
 
 HttpClient& OdooDirectService::client() {
     if (!client_)
-        client_ = std::make_unique<HttpClient>(network_, QUrl(url_), timeLimit);
+        client_ = std::make_unique<HttpClient>(network_, QUrl(url_), timeLimit_);
     return *client_;
 }
 

@@ -26,9 +26,10 @@ public:
 // Odoo's JSON-RPC: a sign-in with login and password, then model calls with them.
 class OdooDirectService {
 public:
-    static constexpr std::chrono::seconds timeLimit{30};
+    static constexpr std::chrono::milliseconds defaultTimeLimit{30'000};
 
-    OdooDirectService(QNetworkAccessManager& network, QString url, QString dbName);
+    OdooDirectService(QNetworkAccessManager& network, QString url, QString dbName,
+                      std::chrono::milliseconds timeLimit = defaultTimeLimit);
     ~OdooDirectService();
 
     const QString& url() const { return url_; }
@@ -61,6 +62,7 @@ private:
 
     QNetworkAccessManager& network_;
     QString url_;
+    std::chrono::milliseconds timeLimit_;
     QString dbName_;
     std::optional<QString> apiKey_;
     std::optional<QString> uid_;

@@ -14,6 +14,7 @@
 #include "core/telemetry/error_reporting_service.h"
 #include "extract/sites/site_selectors.h"
 #include "service_locator.h"
+#include "setup_service_locator.h"
 
 #include <QNetworkAccessManager>
 
@@ -26,8 +27,10 @@ void registerClipboardServices(ServiceLocator& locator) {
                                                       locator.get<ClipboardManager>());
         },
         [](ClipboardService& service) { service.dispose(); });
-    locator.registerLazySingleton<PageFetcher>(
-        [&locator] { return std::make_shared<PageFetcher>(locator.get<QNetworkAccessManager>()); });
+    locator.registerLazySingleton<PageFetcher>([&locator] {
+        return std::make_shared<PageFetcher>(locator.get<QNetworkAccessManager>(),
+                                             timeLimitsOf(locator).page);
+    });
     locator.registerLazySingleton<UrlProductExtractor>([&locator] {
         return std::make_shared<UrlProductExtractor>(locator.get<PageFetcher>(),
                                                      SiteSelectorRegistry::builtIn());
@@ -45,7 +48,8 @@ void registerClipboardServices(ServiceLocator& locator) {
         },
         [](ProductExtractorService& extractor) { extractor.dispose(); });
     locator.registerLazySingleton<PictureDownloader>([&locator] {
-        return std::make_shared<PictureDownloader>(locator.get<QNetworkAccessManager>());
+        return std::make_shared<PictureDownloader>(locator.get<QNetworkAccessManager>(),
+                                                   timeLimitsOf(locator).page);
     });
     locator.registerLazySingleton<ClipboardViewModel>(
         [&locator] {

@@ -13,6 +13,7 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "service_locator.h"
+#include "setup_service_locator.h"
 
 #include <QNetworkAccessManager>
 
@@ -21,8 +22,8 @@ void registerOdooDirectService(ServiceLocator& locator, const QString& url, cons
                                const std::optional<QString>& uid) {
     locator.unregister<OdooDirectService>();
     locator.unregister<OdooDirectRepository>();
-    auto service =
-        std::make_shared<OdooDirectService>(locator.get<QNetworkAccessManager>(), url, dbName);
+    auto service = std::make_shared<OdooDirectService>(locator.get<QNetworkAccessManager>(), url,
+                                                       dbName, timeLimitsOf(locator).service);
     if (apiKey && uid)
         service->setCredentials(*apiKey, *uid);
     locator.registerInstance(service);
@@ -36,9 +37,9 @@ void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDo
     const QString version = QString::fromLatin1(ShopifyDirectService::apiVersion2024);
     QString pages = shopifyStorePages(locator);
     pages.replace(QLatin1String("{store}"), shopDomain);
-    auto service = std::make_shared<ShopifyDirectService>(locator.get<QNetworkAccessManager>(),
-                                                          shopDomain, version, accessToken,
-                                                          pages + "/admin/api/" + version);
+    auto service = std::make_shared<ShopifyDirectService>(
+        locator.get<QNetworkAccessManager>(), shopDomain, version, accessToken,
+        pages + "/admin/api/" + version, timeLimitsOf(locator).store);
     locator.registerInstance(service);
     locator.registerInstance(std::make_shared<ShopifyDirectRepository>(service));
 }

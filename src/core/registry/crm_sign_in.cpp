@@ -13,6 +13,7 @@
 #include "core/storage/secure_storage_service.h"
 #include "crm_registration.h"
 #include "service_locator.h"
+#include "setup_service_locator.h"
 
 #include <QNetworkAccessManager>
 
@@ -142,7 +143,8 @@ QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString
             "CRM connection not configured. Please configure CRM in the Admin Portal."));
     const QString address = crm_address::prepareUrlForApi(*url);
     const QString user = co_await locator.get<BackendApiClient>().currentUserId();
-    OdooDirectService odoo(locator.get<QNetworkAccessManager>(), address, *database);
+    OdooDirectService odoo(locator.get<QNetworkAccessManager>(), address, *database,
+                           timeLimitsOf(locator).service);
     const auto [apiKey, uid] = co_await odoo.createApiKey(username.trimmed(), password);
     co_await locator.get<SecureStorageService>().saveCrmCredentials(apiKey, *database, uid, address,
                                                                     user);

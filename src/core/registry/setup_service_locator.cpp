@@ -13,6 +13,7 @@
 #include "core/ports/secure_store.h"
 #include "core/ports/url_launcher.h"
 #include "core/products/backend_repository.h"
+#include "core/settings/app_settings.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/analytics_service.h"
 #include "core/telemetry/error_reporting_service.h"
@@ -21,6 +22,11 @@
 #include "service_locator.h"
 
 #include <QNetworkAccessManager>
+
+TimeLimits timeLimitsOf(ServiceLocator& locator) {
+    return locator.isRegistered<AppSettings>() ? locator.get<AppSettings>().timeLimits
+                                               : TimeLimits{};
+}
 
 void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts& ports,
                                     const QUrl& serviceUrl) {
@@ -44,7 +50,8 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
         [&locator] { return std::make_shared<SecureStorageService>(locator.get<SecureStore>()); });
     locator.registerLazySingleton<BackendApiClient>([&locator, serviceUrl] {
         return std::make_shared<BackendApiClient>(locator.get<QNetworkAccessManager>(),
-                                                  locator.get<SecureStore>(), serviceUrl);
+                                                  locator.get<SecureStore>(), serviceUrl,
+                                                  timeLimitsOf(locator).service);
     });
     locator.registerLazySingleton<OAuthService>([&locator] {
         return std::make_shared<OAuthService>(locator.get<BackendApiClient>(),

@@ -63,6 +63,20 @@ QString pickStorePages(const std::optional<QString>& variable, const QSettings& 
     return pages.endsWith(QLatin1Char('/')) ? pages.chopped(1) : pages;
 }
 
+// The limits shortened by the scale the settings give (1 when none does).
+TimeLimits pickTimeLimits(const std::optional<QString>& variable, const QSettings& file) {
+    const QString text = pickText(QStringLiteral("1"), std::nullopt, variable, file,
+                                  QStringLiteral("time_limit_scale"))
+                             .trimmed();
+    bool number = false;
+    const double scale = text.toDouble(&number);
+    if (!number || !(scale > 0) || scale > 1)
+        throw Failure(QStringLiteral("The time limit scale \"%1\" is not a number above 0 and at "
+                                     "most 1")
+                          .arg(text));
+    return TimeLimits{}.scaledBy(scale);
+}
+
 std::optional<QString> variable(const char* name) {
     if (!qEnvironmentVariableIsSet(name))
         return std::nullopt;
@@ -80,6 +94,7 @@ AppSettings resolveSettings(const SettingsSources& sources) {
         pickAddress(QStringLiteral("website address"), sources.websiteUrlOption,
                     sources.websiteUrlVariable, file, QStringLiteral("website_url")),
         pickStorePages(sources.shopifyStoreVariable, file),
+        pickTimeLimits(sources.timeLimitScaleVariable, file),
     };
 }
 
@@ -88,6 +103,7 @@ SettingsSources processSettingsSources() {
         .serviceUrlVariable = variable("TROVIQUE_SERVICE_URL"),
         .websiteUrlVariable = variable("TROVIQUE_WEBSITE_URL"),
         .shopifyStoreVariable = variable("TROVIQUE_SHOPIFY_STORE_URL"),
+        .timeLimitScaleVariable = variable("TROVIQUE_TIME_LIMIT_SCALE"),
         .configFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                       QStringLiteral("/trovique/trovique.ini"),
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "time_limits.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -14,6 +16,8 @@ struct AppSettings {
     // Where a Shopify store's pages are, "{store}" standing for its domain: Shopify
     // itself unless TROVIQUE_SHOPIFY_STORE_URL or "shopify_store_url" names a stand-in.
     QString shopifyStorePages = shopifyItself;
+    // How long each kind of peer is waited for.
+    TimeLimits timeLimits = {};
 
     static const QString defaultAddress;
     static const QString shopifyItself;
@@ -25,12 +29,15 @@ struct SettingsSources {
     std::optional<QString> serviceUrlVariable = {};
     std::optional<QString> websiteUrlVariable = {};
     std::optional<QString> shopifyStoreVariable = {};
-    // An INI file with the keys "service_url" and "website_url"; absent is fine.
+    std::optional<QString> timeLimitScaleVariable = {};
+    // An INI file with the keys "service_url", "website_url", "shopify_store_url" and
+    // "time_limit_scale"; absent is fine.
     QString configFile = {};
 };
 
 // Resolves the settings; throws Failure naming a setting whose address is not http(s),
-// or, for the service and the Shopify store pages, not https outside this computer.
+// or, for the service and the Shopify store pages, not https outside this computer, or
+// a time limit scale that is not a number above 0 and at most 1.
 AppSettings resolveSettings(const SettingsSources& sources);
 
 // The sources of this process: the environment and the user's config file.

@@ -36,7 +36,7 @@ QCoro::Task<> AppInitializer::initializeApp() {
     QPointer<AppInitializer> self(this);
     Navigator& navigator = navigator_;
     setupServiceLocatorWithBackend(locator_, ports_, serviceUrl_);
-    const StartupOutcome outcome = co_await restoreSession(locator_);
+    const StartupOutcome outcome = co_await restoreSession(locator_, timeLimitsOf(locator_).start);
     if (!self)
         co_return;
     if (!outcome.signedIn) {
@@ -49,7 +49,7 @@ QCoro::Task<> AppInitializer::initializeApp() {
 QCoro::Task<> AppInitializer::retryCompanyCrm() {
     QPointer<AppInitializer> self(this);
     showLoading();
-    const CompanyCrm crm = co_await loadCompanyCrm(locator_);
+    const CompanyCrm crm = co_await loadCompanyCrm(locator_, timeLimitsOf(locator_).start);
     if (self)
         openWorkspace(crm);
 }

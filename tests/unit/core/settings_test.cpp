@@ -55,6 +55,28 @@ TEST_F(Settings, RejectsAnAddressThatIsNotHttp) {
     }
 }
 
+// A local trial may shorten every time limit at once, never lengthen them.
+TEST_F(Settings, TimeLimitsAreTheRealOnesUnlessAScaleShortensThem) {
+    using std::chrono::milliseconds;
+    const TimeLimits real = resolveSettings(withConfig("")).timeLimits;
+    EXPECT_EQ(real.page, milliseconds(10'000));
+    EXPECT_EQ(real.service, milliseconds(30'000));
+    EXPECT_EQ(real.model, milliseconds(60'000));
+
+    SettingsSources sources = withConfig("time_limit_scale=0.5\n");
+    EXPECT_EQ(resolveSettings(sources).timeLimits.service, milliseconds(15'000));
+    sources.timeLimitScaleVariable = QStringLiteral("0.1");
+    const TimeLimits shortened = resolveSettings(sources).timeLimits;
+    EXPECT_EQ(shortened.start, milliseconds(1'000));
+    EXPECT_EQ(shortened.store, milliseconds(6'000));
+    EXPECT_EQ(shortened.localModel, milliseconds(12'000));
+
+    for (const char* bad : {"0", "-1", "2", "fast", "nan"}) {
+        sources.timeLimitScaleVariable = QString::fromLatin1(bad);
+        EXPECT_THROW(resolveSettings(sources), Failure) << bad;
+    }
+}
+
 // Tokens and passwords go to the service and to Shopify's store pages: never over plain
 // http to another computer, from wherever the address comes.
 TEST_F(Settings, RefusesPlainHttpToAnotherComputerForTheServiceAndTheStorePages) {
