@@ -26,6 +26,11 @@ QString contentKey(const std::optional<QString>& text, const std::optional<QByte
     return QStringLiteral("empty");
 }
 
+QString keyOf(const ClipboardItem& item) {
+    return item.type == ClipboardItemType::text ? contentKey(item.text, std::nullopt)
+                                                : contentKey(std::nullopt, item.imageData);
+}
+
 } // namespace
 
 ClipboardService::ClipboardService(ClipboardAccess& clipboard, ClipboardManager& selection,
@@ -100,12 +105,27 @@ void ClipboardService::eraseAt(std::size_t index) {
     selection_.entryRemoved(int(index));
 }
 
+bool ClipboardService::systemClipboardHolds(const ClipboardItem& item) {
+    try {
+        const std::optional<QString> text = clipboard_.readText();
+        std::optional<QByteArray> image;
+        if (!text)
+            image = clipboard_.readImage();
+        return contentKey(text, image) == keyOf(item);
+    } catch (...) {
+        return false; // unreadable now: whatever it holds is left alone
+    }
+}
+
 void ClipboardService::removeClipboardItem(int index) {
     if (index < 0 || std::size_t(index) >= items_.size())
         return;
-    const bool newest = std::size_t(index) == items_.size() - 1;
+    // The newest entry also leaves the system clipboard, unless another program put
+    // something else there meanwhile.
+    const bool clear =
+        std::size_t(index) == items_.size() - 1 && systemClipboardHolds(items_[std::size_t(index)]);
     eraseAt(std::size_t(index));
-    if (newest)
+    if (clear)
         clipboard_.writeText(QString());
 }
 
@@ -121,8 +141,10 @@ void ClipboardService::removeClipboardItems() {
 }
 
 void ClipboardService::clearClipboard() {
+    const bool clear = !items_.empty() && systemClipboardHolds(items_.back());
     clearItems();
-    clipboard_.writeText(QString());
+    if (clear)
+        clipboard_.writeText(QString());
 }
 
 void ClipboardService::clearItems() {

@@ -38,10 +38,12 @@ public:
     void resumeMonitoring() { paused_ = false; }
     // Appends without a duplicate test (extracted values may repeat entries).
     void addClipboardItem(ClipboardItem item);
-    // Removing the newest entry empties the system clipboard too.
+    // Removing the newest entry empties the system clipboard too, while it still holds
+    // that entry (not what another program put there since).
     void removeClipboardItem(int index);
     // Removes the entries put into a product.
     void removeClipboardItems();
+    // Empties the list, and the system clipboard while it holds the newest entry.
     void clearClipboard();
     // Empties the list and forgets the pick, leaving the system clipboard as it is:
     // what it holds now is not taken again.
@@ -57,6 +59,8 @@ Q_SIGNALS:
     void polled();
 
 private:
+    // Whether the system clipboard still holds what the entry holds.
+    bool systemClipboardHolds(const ClipboardItem& item);
     void eraseAt(std::size_t index);
 
     ClipboardAccess& clipboard_;

@@ -98,6 +98,36 @@ TEST_F(Clipboard, RemovingTheNewestEmptiesTheSystemClipboard) {
     EXPECT_EQ(system.writes, 2);
 }
 
+// What another program put on the clipboard since stays there: copy A, copy B, copy
+// A again (known, so no new entry), then delete B, the newest entry.
+TEST_F(Clipboard, RemovingAnEntryLeavesWhatWasCopiedSince) {
+    copied(QStringLiteral("A"));
+    copied(QStringLiteral("B"));
+    copied(QStringLiteral("A"));
+    EXPECT_EQ(texts(), (QStringList{"A", "B"}));
+    service.removeClipboardItem(1);
+    EXPECT_EQ(system.text, QStringLiteral("A"));
+
+    copied(QStringLiteral("C"));
+    system.copy(QStringLiteral("typed elsewhere, not yet seen"));
+    service.clipboardItems().back().isUsed = true; // C went into a product and was saved
+    service.removeClipboardItems();
+    EXPECT_EQ(system.text, QStringLiteral("typed elsewhere, not yet seen"));
+    service.clearClipboard();
+    EXPECT_EQ(system.text, QStringLiteral("typed elsewhere, not yet seen"));
+
+    // A picture entry goes with its picture; an unreadable clipboard is left alone.
+    system.copyImage(QByteArray("\x89PNG picture", 12));
+    service.checkClipboard();
+    service.removeClipboardItem(0);
+    EXPECT_FALSE(system.image);
+    copied(QStringLiteral("D"));
+    system.failing = true;
+    service.clearClipboard();
+    EXPECT_EQ(system.text, QStringLiteral("D"));
+    EXPECT_EQ(system.writes, 1);
+}
+
 TEST_F(Clipboard, UsedEntriesLeaveAfterASave) {
     service.removeClipboardItems(); // nothing there: the clipboard stays alone
     EXPECT_EQ(system.writes, 0);
