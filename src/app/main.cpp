@@ -113,9 +113,7 @@ int main(int argc, char* argv[]) {
     ServiceLocator locator;
     locator.registerInstance(std::make_shared<AppSettings>(settings));
     AIProviderSettings models = AIProviderSettings::fromEnvironment();
-    models.timeLimit = settings.timeLimits.model;
-    models.ollamaTimeLimit = settings.timeLimits.localModel;
-    models.pageTimeLimit = settings.timeLimits.page;
+    models.timeLimits = settings.timeLimits;
     locator.registerInstance(std::make_shared<AIProviderSettings>(models));
     application.reportErrorsThrough(locator);
     auto window = std::make_unique<TroviqueApp>(locator, ports, settings.serviceUrl);

@@ -22,24 +22,28 @@ std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
                                           const AIProviderSettings& settings) {
     const auto make = [&]<class Provider>(const QString& fallbackUrl,
                                           std::chrono::milliseconds limit) {
-        return std::make_unique<Provider>(network,
-                                          AIProvider::Settings{config.apiKey, config.model,
-                                                               config.baseUrl.value_or(fallbackUrl),
-                                                               config.name, settings.pageTimeLimit},
-                                          limit);
+        return std::make_unique<Provider>(
+            network,
+            AIProvider::Settings{config.apiKey, config.model, config.baseUrl.value_or(fallbackUrl),
+                                 config.name, settings.timeLimits.page},
+            limit);
     };
     switch (config.provider) {
     case AIProviderType::claude:
-        return make.template operator()<ClaudeProvider>(settings.anthropicUrl, settings.timeLimit);
+        return make.template operator()<ClaudeProvider>(settings.anthropicUrl,
+                                                        settings.timeLimits.model);
     case AIProviderType::openai:
-        return make.template operator()<OpenAIProvider>(settings.openaiUrl, settings.timeLimit);
+        return make.template operator()<OpenAIProvider>(settings.openaiUrl,
+                                                        settings.timeLimits.model);
     case AIProviderType::gemini:
-        return make.template operator()<GeminiProvider>(settings.geminiUrl, settings.timeLimit);
+        return make.template operator()<GeminiProvider>(settings.geminiUrl,
+                                                        settings.timeLimits.model);
     case AIProviderType::mistral:
-        return make.template operator()<MistralProvider>(settings.mistralUrl, settings.timeLimit);
+        return make.template operator()<MistralProvider>(settings.mistralUrl,
+                                                         settings.timeLimits.model);
     case AIProviderType::ollama:
         return make.template operator()<OllamaProvider>(settings.ollamaUrl,
-                                                        settings.ollamaTimeLimit);
+                                                        settings.timeLimits.localModel);
     }
     return nullptr;
 }
@@ -50,7 +54,7 @@ AIAnalysisService::AIAnalysisService(AIConfig config, QNetworkAccessManager& net
                                      AIProviderSettings settings)
     : config_(std::move(config))
     , network_(network)
-    , pageTimeLimit_(settings.pageTimeLimit) {
+    , pageTimeLimit_(settings.timeLimits.page) {
     if (!config_.enabled)
         return;
     for (const AIProviderConfig& provider : config_.enabledProviders())

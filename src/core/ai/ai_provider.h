@@ -3,6 +3,7 @@
 #include "ai_config.h"
 #include "ai_field_definition.h"
 #include "ai_provider_exception.h"
+#include "core/settings/time_limits.h"
 #include "extract/json.h"
 #include "page_content.h"
 
@@ -36,7 +37,7 @@ public:
         QString baseUrl; // the configured one, else the provider's public address
         QString name;
         // How long the page it reads may take to download.
-        std::chrono::milliseconds pageTimeLimit{10'000};
+        std::chrono::milliseconds pageTimeLimit = TimeLimits{}.page;
     };
 
     AIProvider(QNetworkAccessManager& network, Settings settings,

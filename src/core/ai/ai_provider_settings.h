@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/time_limits.h"
+
 #include <QString>
 
 #include <chrono>
@@ -14,10 +16,9 @@ struct AIProviderSettings {
     QString geminiUrl;
     QString mistralUrl;
     QString ollamaUrl;
-    std::chrono::milliseconds timeLimit{60'000};
-    std::chrono::milliseconds ollamaTimeLimit{120'000};
-    // A page the models (or their rule-based fall-back) read.
-    std::chrono::milliseconds pageTimeLimit{10'000};
+    // A request to a provider (`model`, `localModel` for Ollama), and the page the
+    // models or their rule-based fall-back read (`page`).
+    TimeLimits timeLimits = {};
 
     static AIProviderSettings defaults();
     // The defaults with the environment's addresses.

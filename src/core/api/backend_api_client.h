@@ -2,6 +2,7 @@
 
 #include "core/async/async_lock.h"
 #include "core/net/http_client.h"
+#include "core/settings/time_limits.h"
 
 #include <QCoro/QCoroTask>
 #include <QMap>
@@ -20,7 +21,7 @@ class SecureStore;
 // the session.
 class BackendApiClient {
 public:
-    static constexpr std::chrono::milliseconds timeout{30'000};
+    static constexpr std::chrono::milliseconds timeout = TimeLimits{}.service;
 
     // Every request, the token refresh too, ends after `timeLimit` without an answer.
     BackendApiClient(QNetworkAccessManager& network, SecureStore& store, QUrl baseUrl,

@@ -5,7 +5,7 @@
 #include "core/logging/log.h"
 #include "core/ports/screen_context.h"
 #include "core/products/product_view_model.h"
-#include "form_filling.h"
+#include "product_fetch.h"
 
 #include <QPointer>
 
@@ -70,7 +70,7 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
         // than staying behind empty.
         if (!form->isBlank(form->currentProductIndex()))
             form->addProduct();
-        co_await populateFormFromExtractedProduct(*form, pictures, *product, crmType);
+        co_await populateFormFromExtractedProduct(context, *form, pictures, *product, crmType);
         if (!stillThere()) {
             progress.close();
             co_return outcome;

@@ -1,16 +1,10 @@
 #include "form_filling.h"
 
-#include "core/net/picture_download.h"
 #include "core/products/field_conversion.h"
 #include "core/products/product_view_model.h"
 #include "raw_value_text.h"
 
-#include <QLoggingCategory>
-#include <QPointer>
-
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(logImageAutoLoad)
 
 namespace {
 
@@ -96,26 +90,3 @@ std::optional<QString> pictureField(const ProductViewModel& products, const QStr
 }
 
 } // namespace form_filling
-
-QCoro::Task<> populateFormFromExtractedProduct(ProductViewModel& products,
-                                               PictureDownloader& pictures,
-                                               ExtractedProduct product, QString crmType) {
-    QPointer<ProductViewModel> self(&products);
-    form_filling::fillFields(products, product, crmType);
-    const auto field = form_filling::pictureField(products, crmType);
-    if (!field || products.products().empty())
-        co_return;
-    const quint64 id = products.currentProduct().id;
-    for (const QString& address : std::as_const(product.imageUrls)) {
-        const std::optional<QString> base64 = co_await pictures.convertImageToBase64(address);
-        if (!self)
-            co_return;
-        if (base64) {
-            // The product may have moved in the list meanwhile, or left it.
-            if (const auto index = self->indexOfProduct(id))
-                self->updateField(*index, *field, base64->toStdString());
-            co_return;
-        }
-        qCDebug(logImageAutoLoad).noquote() << "Failed to download:" << address;
-    }
-}

@@ -2,12 +2,10 @@
 
 #include "extract/extracted_product.h"
 
-#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <optional>
 
-class PictureDownloader;
 class ProductViewModel;
 
 // How a fetched product's values reach the company's form.
@@ -25,9 +23,3 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
 std::optional<QString> pictureField(const ProductViewModel& products, const QString& crmType);
 
 } // namespace form_filling
-
-// Fills the current product's fields (above), then its picture field with the first
-// picture that loads.
-QCoro::Task<> populateFormFromExtractedProduct(ProductViewModel& products,
-                                               PictureDownloader& pictures,
-                                               ExtractedProduct product, QString crmType);

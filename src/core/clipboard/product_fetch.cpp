@@ -139,7 +139,7 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     }
     const std::optional<QString> pictureField =
         form ? form_filling::pictureField(*form, crmTypeOf(crmConnectionInfo)) : std::nullopt;
-    co_await loadFetchedPictures(context, clipboard, form.data(), pictures, product->imageUrls,
+    co_await loadFetchedPictures(context, clips.data(), form.data(), pictures, product->imageUrls,
                                  filled, pictureField);
 }
 
@@ -148,11 +148,20 @@ void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const Extracted
         clipboard.addClipboardItem(ClipboardItem::fromText(text));
 }
 
-QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel& clipboard,
+QCoro::Task<> populateFormFromExtractedProduct(ScreenContext& context, ProductViewModel& products,
+                                               PictureDownloader& pictures,
+                                               ExtractedProduct product, QString crmType) {
+    form_filling::fillFields(products, product, crmType);
+    co_await loadFetchedPictures(context, nullptr, &products, pictures, product.imageUrls,
+                                 products.currentProduct().id,
+                                 form_filling::pictureField(products, crmType));
+}
+
+QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel* clipboard,
                                   ProductViewModel* products, PictureDownloader& pictures,
                                   QStringList addresses, std::optional<quint64> productId,
                                   std::optional<QString> pictureField) {
-    QPointer<ClipboardViewModel> clips(&clipboard);
+    QPointer<ClipboardViewModel> clips(clipboard);
     QPointer<ProductViewModel> form(products);
     bool formHasPicture = !productId || !pictureField;
     addresses = firstPictures(addresses);

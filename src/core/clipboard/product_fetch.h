@@ -27,11 +27,17 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
 // no structured-data keywords, no JSON, not the page's own address.
 void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const ExtractedProduct& product);
 
+// Fills the current product's fields (form_filling::fillFields), then its picture field
+// with the first of the page's pictures that loads; no clipboard entries.
+QCoro::Task<> populateFormFromExtractedProduct(ScreenContext& context, ProductViewModel& products,
+                                               PictureDownloader& pictures,
+                                               ExtractedProduct product, QString crmType);
+
 // Downloads the first ten pictures, a few at a time; each that loads becomes a clipboard
-// entry, and the first also goes into the picture field of the product `productId`
-// unless a picture is there already (`products` may be null, or go meanwhile). Ends
+// entry (without a clipboard, none), and the first also goes into the picture field of the product
+// `productId` unless a picture is there already (`products` may be null, or go meanwhile). Ends
 // when the screen goes.
-QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel& clipboard,
+QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel* clipboard,
                                   ProductViewModel* products, PictureDownloader& pictures,
                                   QStringList addresses, std::optional<quint64> productId,
                                   std::optional<QString> pictureField);

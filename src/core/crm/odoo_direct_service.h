@@ -2,6 +2,7 @@
 
 #include "core/crm/credential_check.h"
 #include "core/errors/failure.h"
+#include "core/settings/time_limits.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
@@ -26,7 +27,7 @@ public:
 // Odoo's JSON-RPC: a sign-in with login and password, then model calls with them.
 class OdooDirectService {
 public:
-    static constexpr std::chrono::milliseconds defaultTimeLimit{30'000};
+    static constexpr std::chrono::milliseconds defaultTimeLimit = TimeLimits{}.service;
 
     OdooDirectService(QNetworkAccessManager& network, QString url, QString dbName,
                       std::chrono::milliseconds timeLimit = defaultTimeLimit);

@@ -2,6 +2,7 @@
 
 #include "core/crm/credential_check.h"
 #include "core/errors/failure.h"
+#include "core/settings/time_limits.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
@@ -34,7 +35,7 @@ class ShopifyDirectService {
 public:
     static constexpr const char* apiVersion2024 = "2024-01";
     // A store that never answers must not hold the user's product forever.
-    static constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::seconds(60);
+    static constexpr std::chrono::milliseconds defaultTimeLimit = TimeLimits{}.store;
 
     // The base address is "https://" + store + "/admin/api/" + version unless
     // another is named (a stand-in); tests may set a shorter time limit.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/failure.h"
+#include "core/settings/time_limits.h"
 #include "extract/page_extraction.h"
 
 #include <QCoro/QCoroTask>
@@ -14,7 +15,7 @@ class QNetworkAccessManager;
 // redirects followed, the whole response within a time and a size limit.
 class PageFetcher {
 public:
-    static constexpr std::chrono::milliseconds defaultLimit{10'000};
+    static constexpr std::chrono::milliseconds defaultLimit = TimeLimits{}.page;
     static constexpr qint64 megabyte = 1024 * 1024;
     static constexpr qint64 defaultMaxBytes = 20 * megabyte;
 

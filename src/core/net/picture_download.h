@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/time_limits.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -13,7 +15,7 @@ class QNetworkAccessManager;
 // downloaded. Never fails: a picture that cannot be had gives nothing and a log line.
 class PictureDownloader {
 public:
-    static constexpr std::chrono::milliseconds defaultLimit{10'000};
+    static constexpr std::chrono::milliseconds defaultLimit = TimeLimits{}.page;
     static constexpr qint64 defaultMaxBytes = 20 * 1024 * 1024;
 
     // A picture that takes longer than `limit` or is larger than `maxBytes` gives nothing.

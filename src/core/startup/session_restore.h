@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/time_limits.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
@@ -30,10 +31,10 @@ struct StartupOutcome {
 // then loads the CRM connection details, the field schema, the AI configuration and
 // the analytics consent side by side and starts error reporting. A failure after a token was found
 // ends the session, except in loading the company's CRM. The registry must be set up.
-QCoro::Task<StartupOutcome>
-restoreSession(ServiceLocator& locator, std::chrono::milliseconds limit = std::chrono::seconds(10));
+QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
+                                           std::chrono::milliseconds limit = TimeLimits{}.start);
 
 // Loads the CRM of a company that has one: its connection details, registering the
 // direct connection whose stored credentials match, and its field schema, side by side.
 QCoro::Task<CompanyCrm> loadCompanyCrm(ServiceLocator& locator,
-                                       std::chrono::milliseconds limit = std::chrono::seconds(10));
+                                       std::chrono::milliseconds limit = TimeLimits{}.start);

@@ -169,6 +169,7 @@ protected:
     BackendApiClient client{network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};
     SecureStorageService storage{store};
     ProductViewModel products{client, schema, std::make_shared<BackendRepository>(client), storage};
+    RecordingScreenContext context;
 };
 
 TEST_F(Fetched, RawDataBecomesReadableEntriesOnceEach) {
@@ -247,7 +248,8 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
     EXPECT_EQ(entries(), (QStringList{"Linen Cushion", "€ 1.299,00 EUR", "Textila"}));
 
     LogCapture log;
-    runTask(populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("odoo")));
+    runTask(populateFormFromExtractedProduct(context, products, pictures, product,
+                                             QStringLiteral("odoo")));
     EXPECT_EQ(values()["name"], "Linen Cushion");
     EXPECT_EQ(values()["list_price"], "1299");
     EXPECT_EQ(values()["brand"], "Textila"); // no brand_id: the field named so
@@ -256,8 +258,8 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
         QStringLiteral("[ImageAutoLoad] Failed to download: ftp://nowhere.test/a.png")));
 
     products.addProduct();
-    runTask(
-        populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("shopify")));
+    runTask(populateFormFromExtractedProduct(context, products, pictures, product,
+                                             QStringLiteral("shopify")));
     EXPECT_EQ(values()["title"], "Linen Cushion");
     EXPECT_EQ(values()["price"], "1299");
     EXPECT_EQ(values()["images"], pictureBytes.toBase64().toStdString());
@@ -270,11 +272,10 @@ TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongT
     QStringList addresses{QStringLiteral("ftp://nowhere.test/a.png"), address, other};
     for (int i = 0; i < 12; ++i)
         addresses << other;
-    RecordingScreenContext context;
     const quint64 fetchedInto = products.currentProduct().id;
     products.addProduct(); // the user moved on meanwhile
 
-    runTask(loadFetchedPictures(context, clipboard, &products, pictures, addresses, fetchedInto,
+    runTask(loadFetchedPictures(context, &clipboard, &products, pictures, addresses, fetchedInto,
                                 QStringLiteral("image_1920")));
     EXPECT_EQ(entries().size(), 9); // at most ten downloads, one of them failing
     EXPECT_EQ(clipboard.clipboardItems().front().imageData, pictureBytes);
@@ -283,18 +284,18 @@ TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongT
 
     // A picture put in by hand stays; a product that left the list gets nothing.
     products.updateField(1, QStringLiteral("image_1920"), "by hand");
-    runTask(loadFetchedPictures(context, clipboard, &products, pictures, {other},
+    runTask(loadFetchedPictures(context, &clipboard, &products, pictures, {other},
                                 products.currentProduct().id, QStringLiteral("image_1920")));
     EXPECT_EQ(values()["image_1920"], "by hand");
     products.removeProduct(0);
-    runTask(loadFetchedPictures(context, clipboard, &products, pictures, {other}, fetchedInto,
+    runTask(loadFetchedPictures(context, &clipboard, &products, pictures, {other}, fetchedInto,
                                 QStringLiteral("image_1920")));
     EXPECT_EQ(values()["image_1920"], "by hand");
 
     // Nothing more arrives once the screen has gone.
     context.alive = false;
     const auto before = entries().size();
-    runTask(loadFetchedPictures(context, clipboard, &products, pictures, {other}, std::nullopt,
+    runTask(loadFetchedPictures(context, &clipboard, &products, pictures, {other}, std::nullopt,
                                 std::nullopt));
     EXPECT_EQ(entries().size(), before);
 }
@@ -313,7 +314,8 @@ TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
         {"currency", "EUR", ValueSource::jsonLd, {}},    // no field takes it
         {"brand", "Nordhus", ValueSource::jsonLd, {}},   // no brand_id: the field named so
     };
-    runTask(populateFormFromExtractedProduct(products, pictures, product, QStringLiteral("odoo")));
+    runTask(populateFormFromExtractedProduct(context, products, pictures, product,
+                                             QStringLiteral("odoo")));
     const auto& found = products.currentProduct().foundValues;
     const auto values = [&found](const char* key) {
         QStringList texts;
