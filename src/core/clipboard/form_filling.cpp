@@ -55,7 +55,7 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
     if (current < 0 || std::size_t(current) >= products.products().size())
         return;
     const Json& schema = products.fieldSchema();
-    products.setFoundValues(foundByField(product, schema, crmType));
+    std::map<QString, std::vector<FoundValue>> found = foundByField(product, schema, crmType);
     const bool fromRawData = !product.rawData.empty();
     for (const auto& [key, value] : product.rawData.items()) {
         const QString field = QString::fromStdString(key);
@@ -79,6 +79,11 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
             continue;
         products.updateField(current, *field, value->toStdString());
     }
+    // A model may leave out what the rules read beside it: the first finder's value.
+    for (const auto& [field, values] : found)
+        if (products.isFieldUnfilled(current, field))
+            products.updateField(current, field, values.front().value.toStdString());
+    products.setFoundValues(std::move(found));
 }
 
 std::optional<QString> pictureField(const ProductViewModel& products, const QString& crmType) {

@@ -14,8 +14,10 @@ namespace form_filling {
 // Fills the current product's fields from the fetched product: the fields named like
 // the raw data's keys first (a model answers in the schema's own keys), then each
 // common value (name, description, SKU, price, brand, category) through the CRM's
-// field name into a field that is still unfilled. Link fields are never filled, and
-// every value found is kept beside the field it would fill.
+// field name into a field that is still unfilled, then a field still unfilled with the
+// first value a method found for it (the rules' price beside a model's answer without
+// one). Link fields are never filled, and every value found is kept beside the field
+// it would fill.
 void fillFields(ProductViewModel& products, const ExtractedProduct& product,
                 const QString& crmType);
 

@@ -229,6 +229,17 @@ TEST_F(Fetched, RawDataFillsItsFieldsThenTheCommonValuesFillWhatIsStillEmpty) {
     EXPECT_TRUE(filled["categ_id"].is_null());              // a link field is never filled
     EXPECT_FALSE(filled.contains("material"));
 
+    // A model's answer without a price: the rules' price, read beside it, fills the field.
+    ExtractedProduct answered;
+    answered.rawData = Json::parse(R"({"name": "Oak Chair"})");
+    answered.found = {{"price", "39", ValueSource::pageSelectors, {}},
+                      {"price", "41", ValueSource::jsonLd, {}}};
+    ProductViewModel byModel{client, withDefaults, std::make_shared<BackendRepository>(client),
+                             storage};
+    form_filling::fillFields(byModel, answered, QStringLiteral("odoo"));
+    EXPECT_EQ(byModel.currentProduct().values["list_price"], "39");
+    EXPECT_TRUE(byModel.currentProduct().values["default_code"].is_null());
+
     ProductViewModel shopify{client, schema, std::make_shared<BackendRepository>(client), storage};
     form_filling::fillFields(shopify, product, QStringLiteral("shopify"));
     EXPECT_EQ(shopify.currentProduct().values["title"], "Oak Chair (page)");
