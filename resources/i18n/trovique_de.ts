@@ -491,6 +491,14 @@
         <source>Clip All</source>
         <translation>Alle speichern</translation>
     </message>
+    <message id="drafts_restored">
+        <source>Your unsaved products are back from your last visit.</source>
+        <translation>Ihre nicht gespeicherten Produkte vom letzten Mal sind wieder da.</translation>
+    </message>
+    <message id="keychain_unavailable">
+        <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
+        <translation>Der Schlüsselbund des Systems ist gesperrt oder nicht verfügbar, daher kann das Produkt nicht gespeichert werden. Entsperren Sie ihn und versuchen Sie es erneut: Ihre Produkte bleiben in der Liste.</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Alles leeren</translation>

@@ -491,6 +491,14 @@
         <source>Clip All</source>
         <translation>Clip All</translation>
     </message>
+    <message id="drafts_restored">
+        <source>Your unsaved products are back from your last visit.</source>
+        <translation>Your unsaved products are back from your last visit.</translation>
+    </message>
+    <message id="keychain_unavailable">
+        <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
+        <translation>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Clear All</translation>

@@ -491,6 +491,14 @@
         <source>Clip All</source>
         <translation>Guardar todos</translation>
     </message>
+    <message id="drafts_restored">
+        <source>Your unsaved products are back from your last visit.</source>
+        <translation>Sus productos sin guardar de la última vez se han recuperado.</translation>
+    </message>
+    <message id="keychain_unavailable">
+        <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
+        <translation>El llavero del sistema está bloqueado o no está disponible, por lo que no se puede guardar el producto. Desbloquéelo e inténtelo de nuevo: sus productos siguen en la lista.</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Borrar todo</translation>

@@ -491,6 +491,14 @@
         <source>Clip All</source>
         <translation>Tout enregistrer</translation>
     </message>
+    <message id="drafts_restored">
+        <source>Your unsaved products are back from your last visit.</source>
+        <translation>Vos produits non enregistrés de la dernière fois sont de retour.</translation>
+    </message>
+    <message id="keychain_unavailable">
+        <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
+        <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Tout effacer</translation>

@@ -491,6 +491,14 @@
         <source>Clip All</source>
         <translation>Zapisz wszystkie</translation>
     </message>
+    <message id="drafts_restored">
+        <source>Your unsaved products are back from your last visit.</source>
+        <translation>Niezapisane produkty z ostatniej sesji zostały przywrócone.</translation>
+    </message>
+    <message id="keychain_unavailable">
+        <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
+        <translation>Systemowy pęk kluczy jest zablokowany lub niedostępny, więc nie można zapisać produktu. Odblokuj go i spróbuj ponownie — produkty pozostają na liście.</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Wyczyść wszystko</translation>

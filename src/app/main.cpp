@@ -4,8 +4,10 @@
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
+#include "core/net/http_client.h"
 #include "core/net/limited_get.h"
 #include "core/ports/platform_ports.h"
+#include "core/products/draft_store.h"
 #include "core/registry/service_locator.h"
 #include "core/settings/app_settings.h"
 #include "core/startup/quit_on_signals.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -115,18 +118,22 @@ int main(int argc, char* argv[]) {
     AIProviderSettings models = AIProviderSettings::fromEnvironment();
     models.timeLimits = settings.timeLimits;
     locator.registerInstance(std::make_shared<AIProviderSettings>(models));
+    locator.registerInstance(std::make_shared<DraftsFolder>(
+        DraftsFolder{QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     QStringLiteral("/trovique/drafts")}));
     application.reportErrorsThrough(locator);
     auto window = std::make_unique<TroviqueApp>(locator, ports, settings.serviceUrl);
     reportFirstFrame(*window);
     window->show();
     const int status = application.exec();
-    // Pages and pictures still on their way are given up: their tasks end now.
-    endAllDownloads();
     // Error reports still queued go out as the program ends, within a few seconds (while
     // the window stands: its end would quit the loop that waits for them).
     if (locator.isRegistered<ErrorReportingService>())
         QCoro::waitFor(
             locator.get<ErrorReportingService>().flushBeforeQuit(std::chrono::seconds(3)));
+    // Requests, pages and pictures still on their way are given up: their tasks end now.
+    endAllRequests();
+    endAllDownloads();
     // Dialogs still open go with the window; whoever waits for their answer hears it
     // (nothing chosen) and ends, instead of staying suspended past the event loop.
     window.reset();

@@ -310,6 +310,7 @@ class App:
                 stderr=subprocess.STDOUT,
             )
         desktop.processes.append(self.process)
+        self.killed = False
         self.frame = None
         self.frame = wait_for("the Trovique window", self._frame, timeout=60, interval=0.25)
 
@@ -339,9 +340,17 @@ class App:
             time.sleep(0.25)
         self.check_healthy()
 
+    def kill(self):
+        """Ends the program at once, as a crash or a power cut would."""
+        self.killed = True
+        self.process.kill()
+        self.process.wait(30)
+
     def quit(self, timeout=60):
         """Ends the program as a session ending would; it must end cleanly, with no
         fault logged on the way (the leak checker reports at the end)."""
+        if self.killed:
+            return
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
         try:
@@ -466,6 +475,10 @@ class App:
             return found[0] if found else None
 
         return wait_for(described, probe, timeout, interval=0.2)
+
+    @staticmethod
+    def is_enabled(control):
+        return control.getState().contains(_atspi().STATE_ENABLED)
 
     @staticmethod
     def is_checked(control):

@@ -12,17 +12,6 @@ RULES_INSTEAD = "AI unavailable: Failed to load AI configuration. Used rule-base
 
 
 class Session(WorkspaceCase):
-    def sign_out(self, app, email):
-        """The user menu's last entry (its popup answers the keyboard); the form's
-        default values count as begun work, which the warning lets go."""
-        app.click(app.find(None, email))
-        app.key("Down", "Down", "Return")
-        wait_for("the sign-in screen or the warning", lambda: app.find_all(
-            "push button", "Sign In") or app.find_all("push button", "Log out anyway"), timeout=60)
-        if app.find_all("push button", "Log out anyway"):
-            app.click(app.find("push button", "Log out anyway"))
-        app.find("push button", "Sign In", timeout=60)
-
     def test_the_next_user_finds_nothing_of_the_previous_one(self):
         # Ada works with her company's Odoo database and its models, and copies a text.
         app = self.start(ADMIN, remember=True)

@@ -2,6 +2,7 @@
 signed in to a demo account, and the records the stand-in received."""
 
 import json
+import re
 import unittest
 import urllib.request
 
@@ -46,6 +47,51 @@ class WorkspaceCase(unittest.TestCase):
         app = self.open_app()
         app.find("push button", "Clear copy board", timeout=60)
         return app
+
+    def fetch(self, app, page, field, expected):
+        """Copies a shop page's address in 'another program' and fetches it."""
+        address = f"{self.standin.url}/shop/{page}"
+        self.desktop.set_clipboard(address)
+        app.click(app.find("push button", self.fetch_button(address)))
+        name = app.find("text", field, timeout=60)
+        wait_for(f"the fetched {field} in the form",
+                 lambda: app.text_of(name) == expected, timeout=60)
+        return address
+
+    @staticmethod
+    def fetch_button(address):
+        return re.compile("Fetch product data " + re.escape(address))
+
+    def add_attribute(self, app, name, values):
+        """The attributes editor lies below the fields: the form scrolls to it."""
+        add = app.find("push button", "Add Attribute")
+        # The wheel turns in the form's margin, left of the fields, above the buttons.
+        search = app.find(None, "Search fields...").queryComponent().getExtents(0)
+        clip = app.find("push button", "Clip").queryComponent().getExtents(0)
+        app.scroll_into_view(add, at=(search.x - 6, search.y + 200), lowest=clip.y - 8)
+        app.fill(app.find("text", "Attribute Name"), name)
+        app.fill(app.find("text", "Attribute Values (comma separated)"), values)
+        app.click(add)
+        app.find(None, name)
+
+    def connect_odoo(self, app):
+        """The stored session knows the company's Odoo database: its sign-in comes first."""
+        app.fill(app.find("text", "Username"), ADMIN[0])
+        app.fill(app.find("password text", "Password"), ADMIN[1])
+        app.click(app.find("push button", "Connect to CRM"))
+        wait_for("the product form", lambda: app.is_gone("push button", "Connect to CRM"),
+                 timeout=60)
+
+    def sign_out(self, app, email):
+        """The user menu's last entry (its popup answers the keyboard); the form's
+        default values count as begun work, which the warning lets go."""
+        app.click(app.find(None, email))
+        app.key("Down", "Down", "Return")
+        wait_for("the sign-in screen or the warning", lambda: app.find_all(
+            "push button", "Sign In") or app.find_all("push button", "Log out anyway"), timeout=60)
+        if app.find_all("push button", "Log out anyway"):
+            app.click(app.find("push button", "Log out anyway"))
+        app.find("push button", "Sign In", timeout=60)
 
     def hook(self, path, body=None, method="POST"):
         """Calls one of the stand-in's test hooks."""

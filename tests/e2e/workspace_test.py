@@ -12,32 +12,6 @@ from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
 
 class Workspace(WorkspaceCase):
-    def fetch(self, app, page, field, expected):
-        """Copies a shop page's address in 'another program' and fetches it."""
-        address = f"{self.standin.url}/shop/{page}"
-        self.desktop.set_clipboard(address)
-        app.click(app.find("push button", self.fetch_button(address)))
-        name = app.find("text", field, timeout=60)
-        wait_for(f"the fetched {field} in the form",
-                 lambda: app.text_of(name) == expected, timeout=60)
-        return address
-
-    @staticmethod
-    def fetch_button(address):
-        return re.compile("Fetch product data " + re.escape(address))
-
-    def add_attribute(self, app, name, values):
-        """The attributes editor lies below the fields: the form scrolls to it."""
-        add = app.find("push button", "Add Attribute")
-        # The wheel turns in the form's margin, left of the fields, above the buttons.
-        search = app.find(None, "Search fields...").queryComponent().getExtents(0)
-        clip = app.find("push button", "Clip").queryComponent().getExtents(0)
-        app.scroll_into_view(add, at=(search.x - 6, search.y + 200), lowest=clip.y - 8)
-        app.fill(app.find("text", "Attribute Name"), name)
-        app.fill(app.find("text", "Attribute Values (comma separated)"), values)
-        app.click(add)
-        app.find(None, name)
-
     def test_a_product_goes_to_the_companys_odoo_database(self):
         app = self.start(ADMIN, remember=True)
         # The stored session knows the company's Odoo database: its sign-in comes first.

@@ -331,6 +331,10 @@ void AccountStore::closeSessionOf(const QString& accessToken) {
             {passwords::tokenDigest(accessToken)});
 }
 
+void AccountStore::closeAllSessions() {
+    db_.run(QStringLiteral("DELETE FROM sessions"), {});
+}
+
 QString AccountStore::startTwoFactor(const QString& userId, const QString& code, qint64 now) {
     const QString tempToken = passwords::randomToken();
     db_.run(QStringLiteral("INSERT INTO two_factor (temp_digest, user_id, code, expires) "

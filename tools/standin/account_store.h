@@ -66,6 +66,8 @@ public:
     // A new pair for a valid refresh token; the old refresh token stops working.
     std::optional<Tokens> rotate(const QString& refreshToken, qint64 now, int accessTtlSeconds);
     void closeSessionOf(const QString& accessToken);
+    // Every session ends, its refresh token with it, as a revocation ends them.
+    void closeAllSessions();
 
     QString startTwoFactor(const QString& userId, const QString& code, qint64 now);
     // A passed check is used up; so is one after too many wrong codes.

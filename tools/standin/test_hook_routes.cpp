@@ -44,6 +44,10 @@ void StandinServer::addTestHookRoutes() {
               accounts_.setAiConfig(company, config);
               return json(Json{{"success", true}});
           });
+    serve("/test/sessions", Method::Delete, [this](const QHttpServerRequest&) {
+        accounts_.closeAllSessions();
+        return json(Json{{"success", true}});
+    });
     serve("/test/odoo/<arg>", Method::Get, [this](const QString& model, const QHttpServerRequest&) {
         return json(Json{{"records", odoo_.list(QStringLiteral("demo"), model)}});
     });

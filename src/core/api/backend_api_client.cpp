@@ -95,6 +95,7 @@ QCoro::Task<> BackendApiClient::saveTokens(const QString& accessToken, const QSt
     accessToken_ = accessToken;
     refreshToken_ = refreshToken;
     userId_.reset(); // a new session: its user is told by its answer
+    companyId_.reset();
     ++session_;
     co_await store_.write(accessTokenKey, accessToken);
     co_await store_.write(refreshTokenKey, refreshToken);
@@ -110,6 +111,7 @@ QCoro::Task<> BackendApiClient::clearTokens() {
     accessToken_.reset();
     refreshToken_.reset();
     userId_.reset();
+    companyId_.reset();
     ++session_;
     for (const QString& key : {accessTokenKey, refreshTokenKey, QStringLiteral("user_email"),
                                QStringLiteral("user_role"), QStringLiteral("user_name")})

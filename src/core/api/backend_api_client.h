@@ -89,6 +89,9 @@ public:
     // named it (asked for when neither did yet). Throws when no one is signed in or
     // the service names no user.
     QCoro::Task<QString> currentUserId();
+    // The signed-in user's company and user ids, asking the service when they are not
+    // known yet. Throws as `currentUserId` does, or when the service names no company.
+    QCoro::Task<std::pair<QString, QString>> currentAccount();
 
     const std::optional<QString>& accessToken() const { return accessToken_; }
     const std::optional<QString>& refreshToken() const { return refreshToken_; }
@@ -104,6 +107,8 @@ private:
     // Stores the tokens of a session answer (with the user's details when `withUser`).
     QCoro::Task<> saveSession(const Json& answer, bool withUser,
                               const std::optional<QString>& typedEmail = {});
+    // The ids of the user and company that a session's answer names.
+    void noteAccount(const Json& answer);
     QCoro::Task<HttpResponse> retry(HttpRequest request);
     QCoro::Task<HttpResponse> recover(HttpRequest request, const RequestError& refused);
 
@@ -114,6 +119,7 @@ private:
     std::optional<QString> accessToken_;
     std::optional<QString> refreshToken_;
     std::optional<QString> userId_; // of this session, once known
-    quint64 session_ = 0;           // counts sign-ins and sign-outs
-    AsyncLock recovering_;          // 401s are handled one at a time
+    std::optional<QString> companyId_;
+    quint64 session_ = 0;  // counts sign-ins and sign-outs
+    AsyncLock recovering_; // 401s are handled one at a time
 };

@@ -26,6 +26,12 @@ std::optional<QString> userIdIn(const Json& answer) {
     return textMember(answer, "id");
 }
 
+std::optional<QString> companyIdIn(const Json& answer) {
+    if (answer.is_object() && answer.contains("company") && answer["company"].is_object())
+        return textMember(answer["company"], "id");
+    return std::nullopt;
+}
+
 } // namespace
 
 QCoro::Task<Json> BackendApiClient::body(HttpRequest request) {
@@ -40,7 +46,7 @@ QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
         throw Failure(QStringLiteral("The service's answer holds no session tokens"));
     if (!withUser) {
         co_await saveTokens(*access, *refresh);
-        userId_ = userIdIn(answer);
+        noteAccount(answer);
         co_return;
     }
     const Json user = answer.contains("user") ? answer["user"] : Json();
@@ -51,7 +57,7 @@ QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
         email = typedEmail;
     co_await saveTokens(*access, *refresh, email, textMember(user, "name"),
                         textMember(user, "role"));
-    userId_ = userIdIn(answer);
+    noteAccount(answer);
 }
 
 QCoro::Task<Json> BackendApiClient::login(const QString& email, const QString& password,
@@ -135,7 +141,7 @@ QCoro::Task<Json> BackendApiClient::getCurrentUser() {
     const Json answer = co_await body(get(QStringLiteral("/api/auth/me")));
     // An answer to a session that has ended since names no one of the current one.
     if (session == session_)
-        userId_ = userIdIn(answer);
+        noteAccount(answer);
     co_return answer;
 }
 
@@ -149,6 +155,20 @@ QCoro::Task<QString> BackendApiClient::currentUserId() {
     // A copy: QCoro's co_return moves from a non-const lvalue, the member itself.
     const QString id = *userId_;
     co_return id;
+}
+
+void BackendApiClient::noteAccount(const Json& answer) {
+    userId_ = userIdIn(answer);
+    companyId_ = companyIdIn(answer);
+}
+
+QCoro::Task<std::pair<QString, QString>> BackendApiClient::currentAccount() {
+    if (!companyId_ && accessToken_)
+        co_await getCurrentUser();
+    const QString user = co_await currentUserId();
+    if (!companyId_)
+        throw Failure(QStringLiteral("The service's answer names no company"));
+    co_return std::pair(*companyId_, user);
 }
 
 QCoro::Task<> BackendApiClient::logout() {

@@ -9,8 +9,24 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
+
+bool ending = false;
+
+// The requests under way, to end them with the program.
+std::set<QNetworkReply*>& underWay() {
+    static std::set<QNetworkReply*> replies;
+    return replies;
+}
+
+RequestError endedWithTheProgram(const HttpRequest& request) {
+    return RequestError(RequestError::Kind::Cancelled,
+                        QStringLiteral("%1 %2 ended with the program")
+                            .arg(QString::fromLatin1(request.method), request.path));
+}
 
 Json parseBody(const QByteArray& bytes, const HttpRequest& request) {
     if (bytes.trimmed().isEmpty())
@@ -71,6 +87,16 @@ void HttpRequest::setHeader(const QByteArray& name, const QByteArray& value) {
     headers.append({name, value});
 }
 
+void endAllRequests() {
+    ending = true;
+    // Each abort resumes its task, which may end others meanwhile.
+    const std::vector<QNetworkReply*> replies(underWay().begin(), underWay().end());
+    for (QNetworkReply* reply : replies) {
+        if (underWay().contains(reply))
+            reply->abort();
+    }
+}
+
 HttpClient::HttpClient(QNetworkAccessManager& network, QUrl baseUrl,
                        std::optional<std::chrono::milliseconds> timeout)
     : network_(network)
@@ -99,12 +125,18 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         payload = QByteArray::fromStdString(request.body->dump());
     }
 
+    if (ending)
+        throw endedWithTheProgram(request);
     bool answered = false;
     std::unique_ptr<QNetworkReply> reply(
         network_.sendCustomRequest(networkRequest, request.method, payload));
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged,
                      [&answered] { answered = true; });
+    underWay().insert(reply.get());
     co_await reply.get();
+    underWay().erase(reply.get());
+    if (ending && reply->error() == QNetworkReply::OperationCanceledError)
+        throw endedWithTheProgram(request);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {

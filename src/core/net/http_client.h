@@ -30,6 +30,11 @@ struct HttpResponse {
     Json body; // parsed JSON; a body that is not JSON stays a text
 };
 
+// Ends every request of the clients below that is under way, as cancelled, and each
+// one sent later at once: at the program's end, when no answer would ever arrive and
+// the tasks waiting for them would never be released.
+void endAllRequests();
+
 // JSON over HTTP(S) against one base URL, with an inactivity limit. A status
 // outside 200..299, a failed exchange or an answer nested too deeply to read throws
 // RequestError; TLS errors are never ignored.

@@ -24,6 +24,8 @@ struct Product {
     std::map<QString, std::vector<FoundValue>> foundValues;
     // Tells the product apart from the others of its list, across waits.
     quint64 id = 0;
+    // Grows with each change of the product, for whoever keeps a copy.
+    quint64 revision = 0;
 
     const QStringList* attribute(const QString& name) const;
     // The attributes as a JSON object from name to the list of values.

@@ -1,6 +1,7 @@
 // Saving products: one or all, judging the destination's answers, telling the user,
 // and keeping every product that was not saved.
 
+#include "core/api/backend_api_client.h"
 #include "core/api/user_messages.h"
 #include "core/errors/failure.h"
 #include "core/logging/log.h"
@@ -166,6 +167,10 @@ bool ProductViewModel::isAuthError(const QString& message) {
 
 QCoro::Task<std::optional<std::pair<QString, QString>>> ProductViewModel::getApiKeyAndUid() {
     const auto stored = co_await storageService_.getApiKeyAndUid();
+    // A locked keychain whose unlocking the user declined reads as empty; the session
+    // this program holds tells that apart from one that ended.
+    if (!stored && apiClient_.accessToken())
+        throw Failure(QStringLiteral("The keychain gave no session, but one is open"));
     if (!stored || !stored->second)
         co_return std::nullopt;
     co_return std::pair(stored->first, *stored->second);

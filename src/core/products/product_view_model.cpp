@@ -48,6 +48,7 @@ Product ProductViewModel::createEmptyProduct() const {
 Product ProductViewModel::newProduct() {
     Product product = createEmptyProduct();
     product.id = ++lastProductId_;
+    product.revision = ++lastRevision_;
     return product;
 }
 
@@ -68,6 +69,29 @@ bool ProductViewModel::isFieldUnfilled(int index, const QString& key) const {
         return true;
     // A schema default (a price of 0) is what every new product holds, not typed work.
     return value == createEmptyProduct().values.value(field, Json());
+}
+
+Product& ProductViewModel::edited(int index) {
+    Product& product = products_[size_t(index)];
+    product.revision = ++lastRevision_;
+    return product;
+}
+
+void ProductViewModel::restoreProducts(std::vector<Product> restored, int current) {
+    if (restored.empty())
+        return;
+    for (Product& product : restored) {
+        product.id = ++lastProductId_;
+        product.revision = ++lastRevision_;
+    }
+    // Whatever was begun meanwhile stays, after them.
+    for (int index = 0; index < int(products_.size()); ++index) {
+        if (!isBlank(index))
+            restored.push_back(std::move(products_[size_t(index)]));
+    }
+    products_ = std::move(restored);
+    currentProductIndex_ = std::clamp(current, 0, int(products_.size()) - 1);
+    Q_EMIT changed();
 }
 
 void ProductViewModel::addProduct() {
@@ -113,7 +137,7 @@ void ProductViewModel::updateField(int index, const QString& key, const Json& va
     const std::string field = key.toStdString();
     if (!validIndex(index) || !fieldSchema_.contains(field))
         return;
-    Json& values = products_[size_t(index)].values;
+    Json& values = edited(index).values;
     values[field] = value;
     if (field == "uom_id" && !value.is_null()) {
         const Json purchase = values.value("uom_po_id", Json());
@@ -128,21 +152,21 @@ void ProductViewModel::updateField(int index, const QString& key, const Json& va
 void ProductViewModel::updateProduct(const QString& key, const Json& value) {
     if (!validIndex(currentProductIndex_))
         return;
-    products_[size_t(currentProductIndex_)].values[key.toStdString()] = value;
+    edited(currentProductIndex_).values[key.toStdString()] = value;
     Q_EMIT changed();
 }
 
 void ProductViewModel::setFoundValues(std::map<QString, std::vector<FoundValue>> found) {
     if (!validIndex(currentProductIndex_))
         return;
-    products_[size_t(currentProductIndex_)].foundValues = std::move(found);
+    edited(currentProductIndex_).foundValues = std::move(found);
     Q_EMIT changed();
 }
 
 void ProductViewModel::addAttribute(int index, const QString& name, const QStringList& values) {
     if (!validIndex(index))
         return;
-    Attributes& attributes = products_[size_t(index)].attributes;
+    Attributes& attributes = edited(index).attributes;
     const auto existing = std::find_if(attributes.begin(), attributes.end(),
                                        [&name](const auto& entry) { return entry.first == name; });
     if (existing == attributes.end()) {
@@ -164,6 +188,7 @@ void ProductViewModel::removeAttributeByName(int index, const QString& name) {
                                     [&name](const auto& entry) { return entry.first == name; });
     if (found == attributes.end())
         return;
+    edited(index);
     attributes.erase(found);
     Q_EMIT changed();
 }

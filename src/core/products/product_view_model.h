@@ -57,6 +57,9 @@ public:
     bool hasExpiredCrmCredentials() const { return hasExpiredCrmCredentials_; }
 
     void addProduct();
+    // Puts products kept from an earlier visit first, each with an id of its own; a
+    // blank product gives way to them.
+    void restoreProducts(std::vector<Product> products, int current);
     void removeProduct(int index);
     void setCurrentProductIndex(int index);
     // Sets a field of the schema; the purchase unit follows the sales unit until set.
@@ -83,7 +86,8 @@ public:
     // Ends the destination's session and forgets the stored CRM credentials.
     QCoro::Task<> logout();
 
-    // The stored credentials that allow saving: both texts, or nothing.
+    // The stored credentials that allow saving: both texts, or nothing. Throws Failure
+    // when the keychain cannot be read.
     QCoro::Task<std::optional<std::pair<QString, QString>>> getApiKeyAndUid();
     // Saves the current product; on success it leaves the list.
     QCoro::Task<> saveProduct(ScreenContext& context);
@@ -99,6 +103,8 @@ private:
     Product createEmptyProduct() const;
     // An empty product with an id of its own.
     Product newProduct();
+    // The product at the index, counted as changed.
+    Product& edited(int index);
     Json extractDefaultValue(const std::string& key, const Json& defaultValue) const;
     void reportSaveError(const QString& message, const QString& operation);
     void removeUsedClipboardItems();
@@ -115,6 +121,7 @@ private:
     std::vector<Product> products_;
     int currentProductIndex_ = 0;
     quint64 lastProductId_ = 0;
+    quint64 lastRevision_ = 0;
     std::optional<QString> userEmail_, userRole_, userName_;
     bool hasAuthError_ = false;
     bool hasExpiredCrmCredentials_ = false;

@@ -134,19 +134,15 @@ QCoro::Task<> SecureStorageService::clearShopifyCredentials() {
 
 QCoro::Task<std::optional<std::pair<QString, std::optional<QString>>>>
 SecureStorageService::getApiKeyAndUid() {
-    try {
-        const auto token = co_await store_.read(QStringLiteral("access_token"));
-        if (token && !token->isEmpty())
-            co_return std::pair(*token, std::optional(QStringLiteral("jwt_user")));
-        const auto key = co_await store_.read(QStringLiteral("Trovique"));
-        const auto ttl = co_await store_.read(QStringLiteral("TroviqueTTL"));
-        const auto uid = co_await store_.read(QStringLiteral("uid"));
-        bool ok = false;
-        const qint64 until = ttl ? ttl->trimmed().toLongLong(&ok) : 0;
-        if (key && ok && now_() < until)
-            co_return std::pair(*key, uid);
-        co_return std::nullopt;
-    } catch (...) {
-        co_return std::nullopt;
-    }
+    const auto token = co_await store_.read(QStringLiteral("access_token"));
+    if (token && !token->isEmpty())
+        co_return std::pair(*token, std::optional(QStringLiteral("jwt_user")));
+    const auto key = co_await store_.read(QStringLiteral("Trovique"));
+    const auto ttl = co_await store_.read(QStringLiteral("TroviqueTTL"));
+    const auto uid = co_await store_.read(QStringLiteral("uid"));
+    bool ok = false;
+    const qint64 until = ttl ? ttl->trimmed().toLongLong(&ok) : 0;
+    if (key && ok && now_() < until)
+        co_return std::pair(*key, uid);
+    co_return std::nullopt;
 }

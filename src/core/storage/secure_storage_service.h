@@ -40,6 +40,7 @@ public:
     QCoro::Task<> clearShopifyCredentials();
 
     // The session token with "jwt_user", else a still valid legacy key with its user id.
+    // A keychain that cannot be read throws: that is no ended session.
     QCoro::Task<std::optional<std::pair<QString, std::optional<QString>>>> getApiKeyAndUid();
 
     static qint64 systemClock();

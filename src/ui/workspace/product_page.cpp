@@ -6,6 +6,7 @@
 #include "core/clipboard/batch_fetch.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/clipboard/product_fetch.h"
+#include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/locale_provider.h"
 #include "core/logging/log.h"
@@ -13,7 +14,9 @@
 #include "core/net/web_address.h"
 #include "core/ports/app_info.h"
 #include "core/ports/url_launcher.h"
+#include "core/products/draft_store.h"
 #include "core/products/field_conversion.h"
+#include "core/products/product_drafts.h"
 #include "core/products/product_view_model.h"
 #include "core/registry/crm_registration.h"
 #include "core/registry/crm_sign_in.h"
@@ -320,6 +323,9 @@ QCoro::Task<> ProductPage::afterFirstFrame() {
     QPointer<ProductPage> self(this);
     checkAndShowTutorial();
     spawn(checkForUpdates(locator_));
+    co_await keepDrafts();
+    if (!self)
+        co_return;
     const std::shared_ptr<ProductViewModel> products = products_;
     co_await products->loadUserInfo();
     if (!self)
@@ -327,6 +333,33 @@ QCoro::Task<> ProductPage::afterFirstFrame() {
     co_await checkCrmCredentials();
     if (self)
         qCInfo(logMain) << "Workspace ready: user and CRM connection checked";
+}
+
+// The products of this user of this company come back from the last visit; from then
+// on every change is kept. Without the account's ids nothing is kept (a log line says
+// so): another user's drafts must never show.
+QCoro::Task<> ProductPage::keepDrafts() {
+    if (!locator_.isRegistered<DraftsFolder>() || !fieldSchema_ || fieldSchema_->empty())
+        co_return;
+    QPointer<ProductPage> self(this);
+    const QString folder = locator_.get<DraftsFolder>().path;
+    std::pair<QString, QString> account;
+    try {
+        account = co_await locator_.get<BackendApiClient>().currentAccount();
+    } catch (...) {
+        qCWarning(logMain).noquote() << "Unsaved products are not kept on this visit:"
+                                     << errorText(std::current_exception());
+        co_return;
+    }
+    if (!self)
+        co_return;
+    drafts_ = std::make_unique<ProductDrafts>(
+        products_, std::make_shared<DraftStore>(folder, account.first, account.second));
+    const int restored = co_await drafts_->restore();
+    if (self && restored > 0)
+        WidgetScreenContext(*this).showNotice(
+            AppLocalizations::of(this).translate(QStringLiteral("drafts_restored")),
+            palette().color(QPalette::Highlight).rgba(), ScreenContext::Icon::info);
 }
 
 QCoro::Task<> ProductPage::checkCrmCredentials() {
@@ -441,20 +474,33 @@ QCoro::Task<> ProductPage::save(bool all) {
         co_return;
     }
     const std::shared_ptr<ProductViewModel> products = products_;
-    const auto credentials = co_await products->getApiKeyAndUid();
+    std::optional<std::pair<QString, QString>> credentials;
+    bool readable = true;
+    try {
+        credentials = co_await products->getApiKeyAndUid();
+    } catch (...) {
+        qCWarning(logMain).noquote() << "The credentials to save with cannot be read:"
+                                     << errorText(std::current_exception());
+        readable = false;
+    }
     if (!self)
         co_return;
+    if (!readable) {
+        // Still signed in: the keychain may be unlocked and the save tried again.
+        WidgetScreenContext(*this).showPopup(
+            AppLocalizations::of(this).translate(QStringLiteral("error")),
+            AppLocalizations::of(this).translate(QStringLiteral("keychain_unavailable")),
+            ScreenContext::Icon::error, errorColour.rgba());
+        co_return;
+    }
     if (!credentials) {
         co_await handleSessionExpired();
         co_return;
     }
+    // One save at a time: a second would send the same product again.
     auto context = std::make_shared<WidgetScreenContext>(*this);
-    if (!all) {
-        spawn(saveOn(products, context, false));
-        co_return;
-    }
     actions_->setBusy(true);
-    co_await saveOn(products, context, true);
+    co_await saveOn(products, context, all);
     if (self)
         actions_->setBusy(false);
 }
@@ -483,6 +529,9 @@ QCoro::Task<> ProductPage::logout() {
         if (!self || !confirmed)
             co_return;
     }
+    // Signing out gives up the products on purpose: they do not come back.
+    if (drafts_)
+        drafts_->discard();
     WidgetScreenContext context(*this);
     context.showProgress(QString());
     const std::shared_ptr<ProductViewModel> products = products_;

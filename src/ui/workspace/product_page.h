@@ -18,6 +18,7 @@ class CoachMarkOverlay;
 class CrmLoginForm;
 class Navigator;
 class PictureDownloader;
+class ProductDrafts;
 class ProductForm;
 class ProductList;
 class ProductViewModel;
@@ -59,6 +60,7 @@ private:
     QString crmType() const;
 
     QCoro::Task<> afterFirstFrame();
+    QCoro::Task<> keepDrafts();
     QCoro::Task<> checkCrmCredentials();
     QCoro::Task<> signInToCrm(std::function<QCoro::Task<>()> signIn);
     QCoro::Task<> storeCredentialsExpired();
@@ -82,6 +84,8 @@ private:
     std::optional<Json> crmConnectionInfo_;
     // Shared with saves still running when the page closes: they finish on the model.
     std::shared_ptr<ProductViewModel> products_;
+    // Goes before the model: its last write reads the products.
+    std::unique_ptr<ProductDrafts> drafts_;
     ClipboardViewModel& clipboard_;
     PictureDownloader& pictures_;
     TitleBar* titleBar_;

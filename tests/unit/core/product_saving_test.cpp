@@ -335,6 +335,11 @@ TEST_F(Saving, CredentialsThatAllowSaving) {
     runTask(client.saveTokens(QStringLiteral("token-1"), QStringLiteral("r")));
     EXPECT_EQ(runTask(model->getApiKeyAndUid()),
               std::pair(QStringLiteral("token-1"), QStringLiteral("jwt_user")));
+    // A keychain that gives nothing while the session is open is locked, not signed out.
+    store.values.clear();
+    EXPECT_THROW(runTask(model->getApiKeyAndUid()), Failure);
+    store.failing = true;
+    EXPECT_THROW(runTask(model->getApiKeyAndUid()), Failure);
 }
 
 TEST(LostSession, OnlyAnHttpStatusOrASessionPhraseMeansIt) {

@@ -124,6 +124,9 @@ TEST_F(SecureStorage, ApiKeyAndUid) {
     store.values.insert(QStringLiteral("access_token"), QStringLiteral("jwt"));
     EXPECT_EQ(runTask(service.getApiKeyAndUid()),
               std::pair(QStringLiteral("jwt"), std::optional(QStringLiteral("jwt_user"))));
+    // A locked keychain is not told apart from signed out by an empty answer.
+    store.failing = true;
+    EXPECT_THROW(runTask(service.getApiKeyAndUid()), Failure);
 }
 
 } // namespace
