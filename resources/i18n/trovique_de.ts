@@ -499,6 +499,18 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Der Schlüsselbund des Systems ist gesperrt oder nicht verfügbar, daher kann das Produkt nicht gespeichert werden. Entsperren Sie ihn und versuchen Sie es erneut: Ihre Produkte bleiben in der Liste.</translation>
     </message>
+    <message id="continue_in_browser">
+        <source>Continue in your browser…</source>
+        <translation>Weiter im Browser…</translation>
+    </message>
+    <message id="continue_in_browser_message">
+        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
+        <translation>Melden Sie sich auf der Seite an, die sich in Ihrem Webbrowser geöffnet hat. Trovique macht danach von selbst weiter.</translation>
+    </message>
+    <message id="open_again">
+        <source>Open again</source>
+        <translation>Erneut öffnen</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Alles leeren</translation>

@@ -499,6 +499,18 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</translation>
     </message>
+    <message id="continue_in_browser">
+        <source>Continue in your browser…</source>
+        <translation>Continue in your browser…</translation>
+    </message>
+    <message id="continue_in_browser_message">
+        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
+        <translation>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</translation>
+    </message>
+    <message id="open_again">
+        <source>Open again</source>
+        <translation>Open again</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Clear All</translation>

@@ -499,6 +499,18 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>El llavero del sistema está bloqueado o no está disponible, por lo que no se puede guardar el producto. Desbloquéelo e inténtelo de nuevo: sus productos siguen en la lista.</translation>
     </message>
+    <message id="continue_in_browser">
+        <source>Continue in your browser…</source>
+        <translation>Continúe en su navegador…</translation>
+    </message>
+    <message id="continue_in_browser_message">
+        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
+        <translation>Inicie sesión en la página que se ha abierto en su navegador. Trovique continuará por sí solo cuando termine.</translation>
+    </message>
+    <message id="open_again">
+        <source>Open again</source>
+        <translation>Abrir de nuevo</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Borrar todo</translation>

@@ -499,6 +499,18 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>
     </message>
+    <message id="continue_in_browser">
+        <source>Continue in your browser…</source>
+        <translation>Continuez dans votre navigateur…</translation>
+    </message>
+    <message id="continue_in_browser_message">
+        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
+        <translation>Connectez-vous sur la page qui s'est ouverte dans votre navigateur. Trovique reprend de lui-même une fois que vous avez terminé.</translation>
+    </message>
+    <message id="open_again">
+        <source>Open again</source>
+        <translation>Rouvrir</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Tout effacer</translation>

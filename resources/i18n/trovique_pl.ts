@@ -499,6 +499,18 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Systemowy pęk kluczy jest zablokowany lub niedostępny, więc nie można zapisać produktu. Odblokuj go i spróbuj ponownie — produkty pozostają na liście.</translation>
     </message>
+    <message id="continue_in_browser">
+        <source>Continue in your browser…</source>
+        <translation>Kontynuuj w przeglądarce…</translation>
+    </message>
+    <message id="continue_in_browser_message">
+        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
+        <translation>Zaloguj się na stronie, która otworzyła się w przeglądarce. Trovique będzie kontynuować samodzielnie, gdy skończysz.</translation>
+    </message>
+    <message id="open_again">
+        <source>Open again</source>
+        <translation>Otwórz ponownie</translation>
+    </message>
     <message id="clear_all">
         <source>Clear All</source>
         <translation>Wyczyść wszystko</translation>

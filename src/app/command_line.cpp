@@ -24,6 +24,11 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
                        "every theme to PNG files in <dir>, without a display, and exit."),
         QStringLiteral("dir"));
     parser.addOptions({help, version, service, website, screenshots});
+    parser.addPositionalArgument(
+        QStringLiteral("address"),
+        QStringLiteral("A trovique:// address from the web browser, for the program already "
+                       "running."),
+        QStringLiteral("[address]"));
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -40,6 +45,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
     } else if (parser.isSet(screenshots)) {
         result.action = CommandLine::Action::RenderScreenshots;
         result.screenshotDir = parser.value(screenshots);
+    } else if (const QStringList given = parser.positionalArguments();
+               given.size() == 1 &&
+               given[0].startsWith(QLatin1String("trovique:"), Qt::CaseInsensitive)) {
+        result.address = given[0];
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Fail;
         result.output = QStringLiteral("Unexpected argument: %1\nTry 'trovique --help'.\n")

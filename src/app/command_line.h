@@ -16,6 +16,9 @@ struct CommandLine {
     std::optional<QString> serviceUrl;
     std::optional<QString> websiteUrl;
     QString screenshotDir;
+    // A trovique://… address the desktop started the program with: a sign-in's callback
+    // from the user's browser.
+    std::optional<QString> address;
 };
 
 CommandLine parseCommandLine(const QStringList& arguments, const QString& versionText);

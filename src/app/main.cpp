@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "core/ai/ai_provider_settings.h"
 #include "core/async/spawn.h"
+#include "core/auth/callback_waits.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
@@ -14,6 +15,7 @@
 #include "core/startup/version_reset.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "first_frame_probe.h"
+#include "platform/instance_channel.h"
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
 #include "platform/qt_clipboard_access.h"
@@ -22,6 +24,7 @@
 #include "platform/web_helper_oauth_browser.h"
 #include "platform/web_helper_script_page_loader.h"
 #include "trovique_application.h"
+#include "ui/auth/browser_sign_in.h"
 #include "ui/shell/screenshot_tour.h"
 #include "ui/shell/trovique_app.h"
 #include "ui/theme/app_style.h"
@@ -97,17 +100,33 @@ int main(int argc, char* argv[]) {
     }
 
     TroviqueApplication application(argc, argv);
+    // One program per user: a later start hands its address (or nothing: "show
+    // yourself") to the running one and ends.
+    if (InstanceChannel::handOver(InstanceChannel::defaultPath(),
+                                  commandLine.address.value_or(QString()).toUtf8()))
+        return 0;
+    InstanceChannel instance;
+    instance.listen();
+    if (commandLine.address)
+        qCWarning(logMain) << "A sign-in's address came while no sign-in was under way: ignored";
     quitOnSignals(application);
     QApplication::setStyle(new AppStyle);
     AppLocalizations::setWebsiteAddress(settings.websiteUrl.authority());
+    const auto urlLauncher = std::make_shared<QtUrlLauncher>();
+    const auto callbacks = std::make_shared<CallbackWaits>();
+    const std::shared_ptr<OAuthBrowser> providerSignIn =
+        settings.providerSignIn == AppSettings::ProviderSignIn::browser
+            ? std::shared_ptr<OAuthBrowser>(
+                  std::make_shared<BrowserSignIn>(urlLauncher, callbacks, std::chrono::minutes(5)))
+            : std::make_shared<WebHelperOAuthBrowser>(std::chrono::minutes(5));
     const PlatformPorts ports{
         std::make_shared<QSettingsPreferenceStore>(QSettingsPreferenceStore::userFileName()),
         appInfo,
         std::make_shared<QtKeychainSecureStore>(),
-        std::make_shared<WebHelperOAuthBrowser>(),
+        providerSignIn,
         std::make_shared<QtClipboardAccess>(),
         std::make_shared<WebHelperScriptPageLoader>(),
-        std::make_shared<QtUrlLauncher>(),
+        urlLauncher,
     };
     resetCacheOnVersionChange(*ports.preferences, *ports.appInfo);
     // Without any user name or password the address may hold.
@@ -124,6 +143,15 @@ int main(int argc, char* argv[]) {
     application.reportErrorsThrough(locator);
     auto window = std::make_unique<TroviqueApp>(locator, ports, settings.serviceUrl);
     reportFirstFrame(*window);
+    QObject::connect(&instance, &InstanceChannel::received, window.get(),
+                     [&window, &callbacks](const QByteArray& message) {
+                         if (!message.isEmpty()) {
+                             callbacks->offer(QUrl(QString::fromUtf8(message)));
+                             return;
+                         }
+                         window->raise();
+                         window->activateWindow();
+                     });
     window->show();
     const int status = application.exec();
     // Error reports still queued go out as the program ends, within a few seconds (while
@@ -131,13 +159,16 @@ int main(int argc, char* argv[]) {
     if (locator.isRegistered<ErrorReportingService>())
         QCoro::waitFor(
             locator.get<ErrorReportingService>().flushBeforeQuit(std::chrono::seconds(3)));
-    // Requests, pages and pictures still on their way are given up: their tasks end now.
-    endAllRequests();
-    endAllDownloads();
     // Dialogs still open go with the window; whoever waits for their answer hears it
     // (nothing chosen) and ends, instead of staying suspended past the event loop.
     window.reset();
+    // Requests, pages, pictures and sign-ins still on their way are given up: their
+    // tasks end now, finding their screens gone.
+    endAllRequests();
+    endAllDownloads();
+    callbacks->endAll();
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setUncaughtFailureReporter({});
     return status;
 }

@@ -34,6 +34,9 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ -x "$prefix/bin/$(key Exec | cut -d' ' -f1)" ] || fail "Exec=$(key Exec) is no installed program"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$(key Icon).svg" ] ||
   fail "Icon=$(key Icon) is no installed icon"
+# The browser hands a provider's sign-in back through trovique:// addresses.
+[ "$(key MimeType)" = "x-scheme-handler/trovique;" ] || fail "MimeType=$(key MimeType)"
+[ "$(key Exec)" = "trovique %u" ] || fail "Exec=$(key Exec) takes no address"
 grep -qF '<launchable type="desktop-id">com.trovique.Trovique.desktop</launchable>' "$metainfo" ||
   fail "the AppStream launchable does not name the desktop entry"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "no release $version in $metainfo"

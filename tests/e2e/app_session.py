@@ -113,6 +113,45 @@ class Desktop:
                     return value
         return None
 
+    def use_test_browser(self, program):
+        """Makes tests/e2e/test_browser.py this desktop's web browser, and `program`
+        its handler of trovique:// addresses, as the installed desktop entry does."""
+        applications = os.path.join(self.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(applications, exist_ok=True)
+        browser = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test_browser.py")
+        entries = {
+            "test-browser.desktop": (f"/usr/bin/python3 {browser} %u",
+                                     "x-scheme-handler/http;x-scheme-handler/https;"),
+            "trovique-handler.desktop": (f"{program} %u", "x-scheme-handler/trovique;"),
+        }
+        for name, (command, types) in entries.items():
+            with open(os.path.join(applications, name), "w") as entry:
+                entry.write(f"[Desktop Entry]\nType=Application\nName={name}\n"
+                            f"Exec={command}\nMimeType={types}\nNoDisplay=true\n")
+        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as defaults:
+            defaults.write("[Default Applications]\n"
+                           "x-scheme-handler/http=test-browser.desktop\n"
+                           "x-scheme-handler/https=test-browser.desktop\n"
+                           "x-scheme-handler/trovique=trovique-handler.desktop\n")
+        self.env["TROVIQUE_TEST_BROWSER_LOG"] = self._path("browser.log")
+        self.env["TROVIQUE_TEST_BROWSER_HOLD"] = self._path("browser-may-go-on")
+        open(self._path("browser-may-go-on"), "w").close()
+
+    def browser_log(self):
+        path = self._path("browser.log")
+        if not os.path.exists(path):
+            return ""
+        with open(path) as log:
+            return log.read()
+
+    def hold_browser(self, held):
+        """A held browser waits, as a user still on the page, before it hands over."""
+        path = self._path("browser-may-go-on")
+        if held and os.path.exists(path):
+            os.remove(path)
+        elif not held:
+            open(path, "w").close()
+
     def _path(self, name):
         return os.path.join(self.root, name)
 
@@ -289,7 +328,7 @@ class StandIn:
 class App:
     """The trovique process on a desktop, against a stand-in."""
 
-    def __init__(self, desktop, standin, *arguments):
+    def __init__(self, desktop, standin, *arguments, provider_sign_in="embedded"):
         self.desktop = desktop
         self.log_path = os.path.join(desktop.root, f"trovique-{len(desktop.processes)}.log")
         env = dict(desktop.env)
@@ -300,6 +339,9 @@ class App:
             QTWEBENGINE_DISABLE_SANDBOX="1",
             # Shopify stores are played by the stand-in.
             TROVIQUE_SHOPIFY_STORE_URL=f"{standin.url}/shopify/{{store}}",
+            # The provider's sign-in in a window of the program's, or in the desktop's
+            # browser (use_test_browser).
+            TROVIQUE_PROVIDER_SIGN_IN=provider_sign_in,
         )
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen(

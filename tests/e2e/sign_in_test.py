@@ -1,5 +1,7 @@
 """Signing in to the real program: it reaches the workspace and stays alive."""
 
+import os
+import re
 import unittest
 
 from app_session import App, Desktop, StandIn, wait_for
@@ -7,6 +9,7 @@ from app_session import App, Desktop, StandIn, wait_for
 ADMIN = ("admin@demo.test", "demo-admin-1")
 TWO_FACTOR = ("2fa@demo.test", "demo-2fa-1")
 WORKSPACE_READY = "[main] Workspace ready"
+IGNORED = "Ignored a callback that belongs to no sign-in under way"
 
 
 class SignIn(unittest.TestCase):
@@ -16,8 +19,8 @@ class SignIn(unittest.TestCase):
         self.desktop.set_preference("app_locale", "en")
         self.standin = StandIn(self.desktop)
 
-    def start(self, *arguments):
-        app = App(self.desktop, self.standin, *arguments)
+    def start(self, *arguments, **options):
+        app = App(self.desktop, self.standin, *arguments, **options)
         # Cleanups run last first: the picture, then the program must end cleanly.
         self.addCleanup(app.quit)
         self.addCleanup(self.desktop.screenshot, self.id().rpartition(".")[2])
@@ -61,6 +64,38 @@ class SignIn(unittest.TestCase):
         view = next(child for child in window if child.getRoleName() == "filler")
         app.click_at(view, 8, 8)
         app.key("Tab", "Return")
+        self.assert_in_workspace(app)
+
+    def test_provider_sign_in_in_the_users_browser(self):
+        self.desktop.use_test_browser(os.environ["TROVIQUE_APP"])
+        app = self.start(provider_sign_in="browser")
+        # The user gives up while the browser still shows the provider's page: what
+        # the browser hands over later is ignored.
+        self.desktop.hold_browser(True)
+        app.click(app.find("push button", "Sign in with Google", timeout=60))
+        app.find("label", "Continue in your browser…")
+        self.desktop.screenshot("continue-in-your-browser")
+        app.click(app.find("push button", "Cancel"))
+        app.find("label", "Authentication cancelled")
+        self.desktop.hold_browser(False)
+        wait_for("the late callback", lambda: "handler ended with 0" in self.desktop.browser_log())
+        wait_for("the late callback ignored", lambda: IGNORED in app.log())
+        self.assertTrue(app.is_gone("push button", "Clear copy board"))
+
+        # Signed in through the browser: the second start hands the address over and ends.
+        app.click(app.find("push button", "Sign in with Google"))
+        self.assert_in_workspace(app)
+        log = self.desktop.browser_log()
+        self.assertEqual(log.count("handler ended with 0"), 2, log)
+        self.assertNotIn("Sanitizer", log)
+        # The same address again, or one with another state, changes nothing.
+        used = re.findall(r"hand over (\S+)", log)[-1]
+        forged = re.sub(r"state=[^&]+", "state=forged", used)
+        for address in (used, forged):
+            ended = self.desktop.run([os.environ["TROVIQUE_APP"], address], check=False)
+            self.assertNotIn("Sanitizer", ended)
+        wait_for("both ignored", lambda: app.log().count(IGNORED) == 3)
+        app.stay_alive(1)
         self.assert_in_workspace(app)
 
     def test_service_address_logged_without_secrets(self):

@@ -19,8 +19,11 @@ class WorkspaceCase(unittest.TestCase):
         self.desktop.set_preference("app_locale", "en")
         self.standin = StandIn(self.desktop, "--test-hooks")
 
+    # Where the provider's sign-in and the store's approval show (see App).
+    provider_sign_in = "embedded"
+
     def open_app(self, picture=True):
-        app = App(self.desktop, self.standin)
+        app = App(self.desktop, self.standin, provider_sign_in=self.provider_sign_in)
         # Cleanups run last first: the picture, then the program must end cleanly.
         self.addCleanup(app.quit)
         if picture:

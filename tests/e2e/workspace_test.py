@@ -3,6 +3,7 @@ taken from the clipboard, fetched, fills the product form, and the product is sa
 to the company's Odoo database, its Shopify store or the Trovique service."""
 
 import json
+import os
 import re
 import unittest
 import urllib.request
@@ -133,6 +134,18 @@ class Workspace(WorkspaceCase):
         # has gone and the store's form shows.
         app.find("text", "Title", timeout=60)
         wait_for("the approval window to close", app.shows_only_its_own_windows, timeout=60)
+        self.save_a_cushion(app)
+
+    def test_a_store_approved_in_the_users_browser_takes_the_product(self):
+        self.provider_sign_in = "browser"
+        self.desktop.use_test_browser(os.environ["TROVIQUE_APP"])
+        app = self.start(CORNER_SHOP, remember=True)
+        app.click(app.find("push button", "Connect with Shopify"))
+        app.find("text", "Title", timeout=60)
+        self.assertIn("handler ended with 0", self.desktop.browser_log())
+        self.save_a_cushion(app)
+
+    def save_a_cushion(self, app):
         self.fetch(app, "linen-cushion", "Title", "Linen Cushion")
         app.click(app.find("push button", "Clip"))
         self.arrived("the product in the store", "received/shopify-products",

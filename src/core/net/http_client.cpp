@@ -1,5 +1,6 @@
 #include "http_client.h"
 
+#include "core/async/delete_later.h"
 #include "extract/json_parsing.h"
 #include "request_error.h"
 
@@ -21,6 +22,18 @@ std::set<QNetworkReply*>& underWay() {
     static std::set<QNetworkReply*> replies;
     return replies;
 }
+
+// A request under way as long as it is listed.
+struct UnderWay {
+    explicit UnderWay(QNetworkReply* listed)
+        : reply(listed) {
+        underWay().insert(reply);
+    }
+    ~UnderWay() { underWay().erase(reply); }
+    UnderWay(const UnderWay&) = delete;
+    UnderWay& operator=(const UnderWay&) = delete;
+    QNetworkReply* reply;
+};
 
 RequestError endedWithTheProgram(const HttpRequest& request) {
     return RequestError(RequestError::Kind::Cancelled,
@@ -128,13 +141,16 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     if (ending)
         throw endedWithTheProgram(request);
     bool answered = false;
-    std::unique_ptr<QNetworkReply> reply(
+    // Deleted later: an abort resumes this task inside the reply's own signal.
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(
         network_.sendCustomRequest(networkRequest, request.method, payload));
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged,
                      [&answered] { answered = true; });
-    underWay().insert(reply.get());
-    co_await reply.get();
-    underWay().erase(reply.get());
+    {
+        // Left as the wait ends, also when this task is dropped while it waits.
+        const UnderWay listed(reply.get());
+        co_await reply.get();
+    }
     if (ending && reply->error() == QNetworkReply::OperationCanceledError)
         throw endedWithTheProgram(request);
 

@@ -23,6 +23,21 @@ std::map<QNetworkReply*, std::function<void()>>& underWay() {
     return stoppers;
 }
 
+// Takes a GET off the list and away from its task as the wait ends.
+struct Unlisted {
+    QNetworkReply* reply;
+    QTimer* timer;
+    QMetaObject::Connection declared;
+    QMetaObject::Connection received;
+
+    ~Unlisted() {
+        underWay().erase(reply);
+        timer->stop();
+        QObject::disconnect(declared);
+        QObject::disconnect(received);
+    }
+};
+
 } // namespace
 
 void endAllDownloads() {
@@ -74,12 +89,12 @@ QCoro::Task<LimitedReply> getWithin(QNetworkAccessManager& network, QNetworkRequ
         stop(LimitedReply::End::TimedOut);
     else
         underWay().emplace(reply, [stop] { stop(LimitedReply::End::TimedOut); });
-    co_await reply;
-    underWay().erase(reply);
-    // The reply lives on until deleted: nothing of this task may be reached from it.
-    timer->stop();
-    QObject::disconnect(declared);
-    QObject::disconnect(received);
+    {
+        // The reply lives on until deleted: nothing of this task may be reached from it
+        // once the wait ends, also when the task is dropped while it waits.
+        const Unlisted unlisted{reply, timer, declared, received};
+        co_await reply;
+    }
     if (result.end == LimitedReply::End::Finished) {
         result.body += reply->read(maxBytes + 1 - result.body.size());
         if (result.body.size() > maxBytes)

@@ -28,7 +28,7 @@ ProductDrafts::~ProductDrafts() {
 QCoro::Task<int> ProductDrafts::restore() {
     QPointer<ProductDrafts> self(this);
     const std::shared_ptr<DraftStore> store = store_;
-    // Not inside the co_await: g++ 12 destroys a lambda there twice. A shared result:
+    // Not awaited where it is made: g++ 12 destroys such a lambda twice. A shared result:
     // a future hands out copies, and pictures are large.
     QFuture<std::shared_ptr<Drafts>> reading =
         QtConcurrent::run(&writer_, [store]() -> std::shared_ptr<Drafts> {

@@ -77,6 +77,22 @@ TimeLimits pickTimeLimits(const std::optional<QString>& variable, const QSetting
     return TimeLimits{}.scaledBy(scale);
 }
 
+// Where a provider's sign-in page shows: the user's own browser unless a setting asks
+// for the window inside the program.
+AppSettings::ProviderSignIn pickProviderSignIn(const std::optional<QString>& variable,
+                                               const QSettings& file) {
+    const QString text = pickText(QStringLiteral("browser"), std::nullopt, variable, file,
+                                  QStringLiteral("provider_sign_in"))
+                             .trimmed();
+    if (text == QLatin1String("browser"))
+        return AppSettings::ProviderSignIn::browser;
+    if (text == QLatin1String("embedded"))
+        return AppSettings::ProviderSignIn::embedded;
+    throw Failure(
+        QStringLiteral("The provider sign-in \"%1\" is neither \"browser\" nor \"embedded\"")
+            .arg(text));
+}
+
 std::optional<QString> variable(const char* name) {
     if (!qEnvironmentVariableIsSet(name))
         return std::nullopt;
@@ -95,6 +111,7 @@ AppSettings resolveSettings(const SettingsSources& sources) {
                     sources.websiteUrlVariable, file, QStringLiteral("website_url")),
         pickStorePages(sources.shopifyStoreVariable, file),
         pickTimeLimits(sources.timeLimitScaleVariable, file),
+        pickProviderSignIn(sources.providerSignInVariable, file),
     };
 }
 
@@ -104,6 +121,7 @@ SettingsSources processSettingsSources() {
         .websiteUrlVariable = variable("TROVIQUE_WEBSITE_URL"),
         .shopifyStoreVariable = variable("TROVIQUE_SHOPIFY_STORE_URL"),
         .timeLimitScaleVariable = variable("TROVIQUE_TIME_LIMIT_SCALE"),
+        .providerSignInVariable = variable("TROVIQUE_PROVIDER_SIGN_IN"),
         .configFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                       QStringLiteral("/trovique/trovique.ini"),
     };

@@ -77,6 +77,17 @@ TEST_F(Settings, TimeLimitsAreTheRealOnesUnlessAScaleShortensThem) {
     }
 }
 
+TEST_F(Settings, ProviderSignInIsTheUsersBrowserUnlessSetToTheEmbeddedWindow) {
+    using SignIn = AppSettings::ProviderSignIn;
+    EXPECT_EQ(resolveSettings(withConfig("")).providerSignIn, SignIn::browser);
+    SettingsSources sources = withConfig("provider_sign_in=embedded\n");
+    EXPECT_EQ(resolveSettings(sources).providerSignIn, SignIn::embedded);
+    sources.providerSignInVariable = QStringLiteral("browser");
+    EXPECT_EQ(resolveSettings(sources).providerSignIn, SignIn::browser);
+    sources.providerSignInVariable = QStringLiteral("popup");
+    EXPECT_THROW(resolveSettings(sources), Failure);
+}
+
 // Tokens and passwords go to the service and to Shopify's store pages: never over plain
 // http to another computer, from wherever the address comes.
 TEST_F(Settings, RefusesPlainHttpToAnotherComputerForTheServiceAndTheStorePages) {
