@@ -4,7 +4,7 @@
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/ports/url_launcher.h"
-#include "ui/kit/icons.h"
+#include "ui/kit/dialog_heading.h"
 #include "ui/kit/overlay_dialog.h"
 #include "ui/kit/plain_text.h"
 
@@ -38,21 +38,10 @@ QPointer<OverlayDialog> showWaiting(QWidget* window, UrlLauncher& launcher, Call
     QPointer<OverlayDialog> dialog = new OverlayDialog(window, false);
     dialog->setObjectName(QStringLiteral("browserSignInDialog"));
     dialog->setCardWidth(440);
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(12);
-    auto* icon = plainLabel();
-    icon->setPixmap(icons::pixmap(QStringLiteral("open_in_new"),
-                                  window->palette().color(QPalette::Highlight), 28));
-    heading->addWidget(icon);
-    auto* title = plainLabel(texts.translate(QStringLiteral("continue_in_browser")));
-    title->setObjectName(QStringLiteral("browserSignInTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPixelSize(20);
-    title->setFont(bold);
-    title->setWordWrap(true);
-    heading->addWidget(title, 1);
-    dialog->content().addLayout(heading);
+    dialog->content().addLayout(
+        dialogHeading(QStringLiteral("open_in_new"), window->palette().color(QPalette::Highlight),
+                      texts.translate(QStringLiteral("continue_in_browser")),
+                      QStringLiteral("browserSignInTitle")));
     auto* text = plainLabel(texts.translate(QStringLiteral("continue_in_browser_message")));
     text->setWordWrap(true);
     dialog->content().addWidget(text);

@@ -1,7 +1,7 @@
 #include "confirm_dialog.h"
 
 #include "core/theme/tonal_palette.h"
-#include "icons.h"
+#include "dialog_heading.h"
 #include "overlay_dialog.h"
 #include "plain_text.h"
 
@@ -18,20 +18,8 @@ QCoro::Task<bool> askConfirmation(QWidget* context, Confirmation question) {
     dialog->setObjectName(QStringLiteral("confirmDialog"));
     dialog->setCardWidth(440);
 
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(12);
-    auto* icon = plainLabel();
-    icon->setPixmap(icons::pixmap(question.iconName, question.colour, 28));
-    heading->addWidget(icon);
-    auto* title = plainLabel(question.title);
-    title->setObjectName(QStringLiteral("confirmTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPixelSize(20);
-    title->setFont(bold);
-    title->setWordWrap(true);
-    heading->addWidget(title, 1);
-    dialog->content().addLayout(heading);
+    dialog->content().addLayout(dialogHeading(question.iconName, question.colour, question.title,
+                                              QStringLiteral("confirmTitle")));
 
     auto* text = plainLabel(question.message);
     text->setObjectName(QStringLiteral("confirmMessage"));
