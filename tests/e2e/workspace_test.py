@@ -30,7 +30,7 @@ class Workspace(WorkspaceCase):
         """The attributes editor lies below the fields: the form scrolls to it."""
         add = app.find("push button", "Add Attribute")
         # The wheel turns in the form's margin, left of the fields, above the buttons.
-        search = app.find(None, "Search fields...").queryComponent().getExtents(0)
+        search = app.find(None, "Search fields…").queryComponent().getExtents(0)
         clip = app.find("push button", "Clip").queryComponent().getExtents(0)
         app.scroll_into_view(add, at=(search.x - 6, search.y + 200), lowest=clip.y - 8)
         app.fill(app.find("text", "Attribute Name"), name)
@@ -223,7 +223,7 @@ class Workspace(WorkspaceCase):
         app.click(app.find(None, waiting))
         # Enter twice before the service answers sends the reply once.
         reply = "The chair is at https://shop.example/chair-12"
-        app.fill(app.find("text", "Type your reply..."), reply)
+        app.fill(app.find("text", "Type your reply…"), reply)
         app.key("Return", "Return")
         app.find(None, "Reply sent successfully", timeout=60)
         app.find("label", reply)

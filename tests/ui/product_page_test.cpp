@@ -149,7 +149,7 @@ protected:
 };
 
 TEST(ProductCardName, TitleThenNameThenCurrentOrUntitled) {
-    const QString current = QStringLiteral("Current product");
+    const AppLocalizations english(QLocale::English);
     const struct {
         const char* values;
         bool current;
@@ -161,28 +161,37 @@ TEST(ProductCardName, TitleThenNameThenCurrentOrUntitled) {
         {R"({})", false, "Untitled"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ProductCard::displayName(Json::parse(c.values), c.current, current),
+        EXPECT_EQ(ProductCard::displayName(Json::parse(c.values), c.current, english),
                   QString::fromLatin1(c.shown))
             << c.values;
 }
 
-// A name is broken where the label breaks it: two words on two lines keep their
-// letters, a long name ends its second line with an ellipsis.
+// A name is broken where the label breaks it: between words only, two lines at most,
+// a long name ending its second line with an ellipsis, a word wider than the card
+// shortened with one rather than split.
 TEST(ProductCardName, BreaksIntoTwoLinesAtMost) {
     ProductCard card;
     card.resize(170, 80);
     card.show();
     auto* name = card.findChild<QLabel*>(QStringLiteral("productCardName"));
     const auto shown = [&](const char* text) {
-        card.display(Json{{"name", text}}, false, {}, 40);
+        card.display(Json{{"name", text}}, false, AppLocalizations(QLocale::English), 40);
         return name->text();
     };
-    EXPECT_EQ(shown("Current product").remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
-              QStringLiteral("Currentproduct"));
+    EXPECT_EQ(shown("Current product").replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              QStringLiteral("Current product"));
     const QString longName =
         shown("Solid oak dining chair with hand-woven paper cord seat and oiled finish");
     EXPECT_EQ(longName.count(QLatin1Char('\n')), 1);
     EXPECT_TRUE(longName.endsWith(QChar(0x2026)));
+
+    card.resize(110, 80);
+    QCoreApplication::processEvents();
+    for (const char* word : {"Untitled", "Unbenannt", "Tischlerplatte"}) {
+        const QString text = shown(word);
+        EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << word;
+        EXPECT_TRUE(text == QString::fromUtf8(word) || text.endsWith(QChar(0x2026))) << word;
+    }
 }
 
 // The card draws a picture again only when a picture field changed, and follows every
@@ -212,10 +221,11 @@ TEST(ProductCardPicture, FollowsThePictureFields) {
                  {"Desk lamp", "image_1920", Qt::blue},
                  {"Desk lamp", "image", Qt::green}};
     for (const auto& c : cases) {
-        card.display(Json{{"name", c.name}, {c.key, png(c.colour)}}, false, {}, 40);
+        card.display(Json{{"name", c.name}, {c.key, png(c.colour)}}, false,
+                     AppLocalizations(QLocale::English), 40);
         EXPECT_EQ(centre(), QColor(c.colour)) << c.name << " " << c.key;
     }
-    card.display(Json{{"name", "Desk lamp"}}, false, {}, 40);
+    card.display(Json{{"name", "Desk lamp"}}, false, AppLocalizations(QLocale::English), 40);
     EXPECT_NE(centre(), QColor(Qt::green));
 }
 

@@ -220,7 +220,7 @@ TEST_F(TicketScreens, FailuresShowWhatFailedAndRetry) {
     click("retryButton");
     ASSERT_TRUE(settled());
     EXPECT_EQ(find<PageTopBar>("pageTopBar")->title(),
-              english.ticketNumber() +
+              QStringLiteral("Ticket #") +
                   static_cast<TicketDetailPage*>(screen())->ticket()->ticketNumber);
 }
 

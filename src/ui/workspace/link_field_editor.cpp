@@ -80,9 +80,8 @@ LinkFieldEditor::LinkFieldEditor(const QString& key, const QString& label, const
 
 void LinkFieldEditor::retranslate() {
     FieldEditor::retranslate();
-    // The search box's word is the same in every language of the app.
-    search_->setPlaceholderText(QStringLiteral("Search"));
-    search_->setAccessibleName(QStringLiteral("Search"));
+    search_->setPlaceholderText(AppLocalizations::of(this).translate(QStringLiteral("search")));
+    search_->setAccessibleName(search_->placeholderText());
     const QList<QAction*> actions = search_->actions();
     for (QAction* action : actions)
         if (action->objectName() == QLatin1String("searchIcon"))

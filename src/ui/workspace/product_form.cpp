@@ -463,7 +463,7 @@ void ProductForm::retranslate() {
     search_->setPlaceholderText(texts.translate(QStringLiteral("search_fields")));
     search_->setAccessibleName(search_->placeholderText());
     otherLabel_->setText(texts.translate(QStringLiteral("other_fields")));
-    attributesHeading_->setText(QStringLiteral("Attributes"));
+    attributesHeading_->setText(texts.translate(QStringLiteral("attributes")));
     picturesHeading_->setText(texts.translate(QStringLiteral("images")));
     for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
         for (const Field& field : *group)
