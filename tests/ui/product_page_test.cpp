@@ -13,6 +13,7 @@
 #include "core/theme/app_theme_type.h"
 #include "core/theme/theme_provider.h"
 #include "standin_server.h"
+#include "support/cut_texts.h"
 #include "support/fake_app_info.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_preference_store.h"
@@ -27,12 +28,15 @@
 #include "support/standin_suite.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
+#include "ui/kit/overlay_dialog.h"
+#include "ui/kit/widget_screen_context.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/support/faq_section.h"
 #include "ui/support/feedback_dialog.h"
 #include "ui/support/ticket_card.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/workspace/crm_login_form.h"
 #include "ui/workspace/product_card.h"
 #include "ui/workspace/product_page.h"
@@ -46,6 +50,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -597,6 +604,106 @@ TEST_F(Workspace, RemovingAnotherProductKeepsTypedText) {
     QTest::mouseClick(cards.first(), Qt::LeftButton); // the first product goes
     ASSERT_EQ(model.products().size(), 1u);
     EXPECT_EQ(model.currentProduct().values["name"], "Walnut Table");
+}
+
+// The workspace and each of its dialogs at the narrowest window, in every language:
+// no label or button cuts its words, and each is written for looking at.
+TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
+    const ScreenshotFolder pictures;
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
+    model.addProduct();
+    model.addProduct();
+    model.setCurrentProductIndex(1);
+    auto& clipboard = locator.get<ClipboardViewModel>();
+    for (const char* text : {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo",
+                             "https://www.nordhus-moebel.de/produkte/esstisch-bergen"})
+        clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
+    auto& locales = locator.get<LocaleProvider>();
+    auto& themes = locator.get<ThemeProvider>();
+    themes.setTheme(AppThemeType::ocean);
+    app_theme::apply(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                     themes.themeData());
+    window.resize(900, 600);
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QLocale locale(language);
+        locales.setLocale(locale);
+        window.setProperty(AppLocalizations::scopeProperty(), locale);
+        window.setLocale(locale);
+        const AppLocalizations texts(locale);
+        const auto look = [&](const char* name) {
+            ASSERT_TRUE(waitForStillness(window));
+            EXPECT_EQ(cutTexts(window), QStringList()) << name;
+            // The cards' own words stand whole; only a product's name may be shortened.
+            for (const auto* card : window.findChildren<ElidedLabel*>("productCardName")) {
+                if (!card->fullText().contains(QLatin1String("Oak"))) {
+                    EXPECT_EQ(card->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                              card->fullText());
+                }
+            }
+            EXPECT_FALSE(find<QPushButton>("addProductButton")->text().isEmpty());
+            EXPECT_TRUE(pictures.save(
+                window, QStringLiteral("narrow-%1-%2.png").arg(language, QLatin1String(name))));
+        };
+        look("workspace");
+
+        // The duplicate question of a save-all, with its three answers.
+        WidgetScreenContext context(*page());
+        auto question = context.askChoice(
+            texts.translate(QStringLiteral("duplicate_product_title")),
+            texts.translate(QStringLiteral("duplicate_product_same_sku"),
+                            {{QStringLiteral("sku"), QStringLiteral("OSLO-OAK-01")},
+                             {QStringLiteral("existing"), QStringLiteral("Oslo Chair, oak")},
+                             {QStringLiteral("product"), QStringLiteral("Oak Dining Chair")}}),
+            {texts.translate(QStringLiteral("skip_all_duplicates")),
+             texts.translate(QStringLiteral("save_anyway")),
+             texts.translate(QStringLiteral("skip_duplicate"))});
+        look("duplicate");
+        find<OverlayDialog>("choiceDialog")->done(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question.isReady(); }));
+
+        // The longest summary of a save-all.
+        context.showPopup(
+            texts.translate(QStringLiteral("partial_success")),
+            QStringList{texts.translatePlural(QStringLiteral("products_saved_count"), 2),
+                        texts.translatePlural(QStringLiteral("products_failed_count"), 4),
+                        texts.translate(
+                            QStringLiteral("failed_product_line"),
+                            {{QStringLiteral("product"),
+                              texts.translate(QStringLiteral("product_number"),
+                                              {{QStringLiteral("number"), QStringLiteral("3")}})},
+                             {QStringLiteral("reason"), QStringLiteral("HTTP 422")}}),
+                        texts.translatePlural(QStringLiteral("more_failures"), 3),
+                        texts.translate(QStringLiteral("failed_products_remain")),
+                        texts.translatePlural(QStringLiteral("duplicates_skipped_count"), 2)}
+                .join(QLatin1Char('\n')),
+            ScreenContext::Icon::warning, 0xFFF59E0B);
+        look("save-summary");
+        EXPECT_FALSE(find<QScrollArea>("popupScroll")->verticalScrollBar()->isVisible());
+        QTest::mouseClick(find("popupOk"), Qt::LeftButton);
+
+        auto fetchAll = std::make_unique<FetchAllDialog>(&window);
+        fetchAll->show(2, 2,
+                       QStringLiteral("https://www.nordhus-moebel.de/produkte/esstisch-bergen"));
+        look("fetch-all");
+        fetchAll.reset();
+
+        QTest::mouseClick(find("feedbackButton"), Qt::LeftButton);
+        look("feedback");
+        find<FeedbackDialog>("feedbackDialog")->done(0);
+
+        QTest::mouseClick(find("clearAllButton"), Qt::LeftButton);
+        look("clear-all");
+        QTest::mouseClick(find("confirmCancel"), Qt::LeftButton);
+
+        logout();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTitle().isEmpty(); }));
+        look("sign-out");
+        QTest::mouseClick(find("confirmCancel"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !find<QLabel>("confirmTitle"); }));
+    }
 }
 
 // The workspace with a filled product in every theme, in English and in the longest

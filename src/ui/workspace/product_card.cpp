@@ -21,6 +21,7 @@ QString textOf(const Json& values, const char* key) {
 }
 
 constexpr const char* pictureKeys[] = {"image_1920", "image", "images"};
+constexpr int minimumWidthWithPicture = 170;
 
 // The product's picture as stored in a picture field, when it decodes.
 QByteArray pictureOf(const Json& values) {
@@ -109,6 +110,13 @@ void ProductCard::display(const Json& values, bool current, const AppLocalizatio
         style()->unpolish(this);
         style()->polish(this);
     }
+}
+
+// A narrow card gives its picture's room to the name: a word of the name is read
+// whole rather than cut short.
+void ProductCard::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    picture_->setVisible(width() >= minimumWidthWithPicture);
 }
 
 void ProductCard::mouseReleaseEvent(QMouseEvent* event) {

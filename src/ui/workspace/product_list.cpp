@@ -91,14 +91,24 @@ void ProductList::refresh() {
     for (qsizetype i = 0; i < shown_.size(); ++i)
         shown_[i]->display(products[size_t(i)].values, int(i) == products_.currentProductIndex(),
                            texts, side);
-    // The words go on as many lines as the column needs; only a word wider than the
-    // column leaves the plus alone, with the words as its tooltip.
+    // The words go on as many lines as the column needs, beside the plus while there is
+    // room for it, else alone; only a word wider than the column leaves the plus alone,
+    // with the words as its tooltip.
     const QString label = texts.translate(QStringLiteral("add_product"));
-    add_->setText(linesWithin(label, add_->fontMetrics(), width() - 18 - 56));
+    const int padding = 40;
+    const int plus = 18 + 16;
+    QString shown = linesWithin(label, add_->fontMetrics(), width() - padding - plus);
+    bool withPlus = true;
+    if (shown.isEmpty()) {
+        shown = linesWithin(label, add_->fontMetrics(), width() - padding);
+        withPlus = shown.isEmpty();
+    }
+    add_->setText(shown);
     add_->setToolTip(plainToolTip(label));
     add_->setAccessibleName(label);
-    add_->setIcon(
-        icons::icon(QStringLiteral("add"), palette().color(QPalette::HighlightedText), 18));
+    add_->setIcon(withPlus ? icons::icon(QStringLiteral("add"),
+                                         palette().color(QPalette::HighlightedText), 18)
+                           : QIcon());
 }
 
 void ProductList::changeEvent(QEvent* event) {
