@@ -36,6 +36,21 @@ QString labelFault(const QLabel& label) {
     return {};
 }
 
+// Whether a label that shortens its text gave its last word a line of its own and still
+// cut it: a word wider than the label (a long text losing its last words is no fault).
+bool cutsAWord(const ElidedLabel& label) {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QString shown = label.text();
+    if (!shown.endsWith(QChar(0x2026)))
+        return false;
+    shown.chop(1);
+    const QStringList words = label.fullText().split(spaces, Qt::SkipEmptyParts);
+    const QStringList kept = shown.split(spaces, Qt::SkipEmptyParts);
+    const QString lastLine = shown.mid(shown.lastIndexOf(QLatin1Char('\n')) + 1).trimmed();
+    return !kept.isEmpty() && kept.size() == words.size() && kept.last() != words.last() &&
+           !lastLine.contains(QLatin1Char(' '));
+}
+
 } // namespace
 
 QStringList cutTexts(const QWidget& root) {
@@ -44,9 +59,13 @@ QStringList cutTexts(const QWidget& root) {
         return widget.isVisibleTo(&root) && widget.width() > 0 && widget.height() > 0;
     };
     for (const QLabel* label : root.findChildren<QLabel*>()) {
-        if (!shown(*label) || label->text().isEmpty() || qobject_cast<const ElidedLabel*>(label) ||
-            label->textFormat() == Qt::RichText)
+        if (!shown(*label) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
+        if (const auto* elided = qobject_cast<const ElidedLabel*>(label)) {
+            if (cutsAWord(*elided))
+                cut << named(*label, elided->fullText()) + QStringLiteral(" - a word cut short");
+            continue;
+        }
         if (const QString fault = labelFault(*label); !fault.isEmpty())
             cut << named(*label, label->text()) + QStringLiteral(" - ") + fault;
     }

@@ -625,7 +625,13 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
     themes.setTheme(AppThemeType::ocean);
     app_theme::apply(*qobject_cast<QApplication*>(QCoreApplication::instance()),
                      themes.themeData());
-    window.resize(900, 600);
+    // Twice: the form's share of the width follows the window, so the first step down
+    // may stop short of the size.
+    for (int time = 0; time < 2; ++time) {
+        window.resize(900, 600);
+        ASSERT_TRUE(waitForStillness(window));
+    }
+    ASSERT_EQ(window.size(), QSize(900, 600));
     for (const QString& language : AppLocalizations::supportedLanguages()) {
         SCOPED_TRACE(language.toStdString());
         const QLocale locale(language);

@@ -112,11 +112,14 @@ void ProductCard::display(const Json& values, bool current, const AppLocalizatio
     }
 }
 
-// A narrow card gives its picture's room to the name: a word of the name is read
-// whole rather than cut short.
+// A narrow card gives its picture's room and some of its margins to the name: a word of
+// the name is read whole rather than cut short.
 void ProductCard::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    picture_->setVisible(width() >= minimumWidthWithPicture);
+    const bool wide = width() >= minimumWidthWithPicture;
+    picture_->setVisible(wide);
+    layout()->setContentsMargins(wide ? 8 : 6, 8, wide ? 4 : 2, 8);
+    layout()->setSpacing(wide ? 8 : 4);
 }
 
 void ProductCard::mouseReleaseEvent(QMouseEvent* event) {
