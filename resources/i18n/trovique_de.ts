@@ -727,6 +727,14 @@
         <source>Clear copy board</source>
         <translation>Kopierte Einträge löschen</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>{name} löschen</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Bild {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>Falls das kopierte Bild nicht angezeigt wird, versuchen Sie es bitte mit einem anderen Browser</translation>
@@ -734,6 +742,10 @@
     <message id="fetch_product_data">
         <source>Fetch product data</source>
         <translation>Produktdaten abrufen</translation>
+    </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data {name}</source>
+        <translation>Produktdaten von {name} abrufen</translation>
     </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>

@@ -727,6 +727,14 @@
         <source>Clear copy board</source>
         <translation>Clear copy board</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>Delete {name}</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Image {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>If the copied image doesn't appear, please try using a different browser</translation>
@@ -734,6 +742,10 @@
     <message id="fetch_product_data">
         <source>Fetch product data</source>
         <translation>Fetch product data</translation>
+    </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data {name}</source>
+        <translation>Fetch product data {name}</translation>
     </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>

@@ -727,6 +727,14 @@
         <source>Clear copy board</source>
         <translation>Effacer les éléments copiés</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>Supprimer {name}</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Image {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>Si l'image copiée n'apparaît pas, essayez d'utiliser un autre navigateur</translation>
@@ -734,6 +742,10 @@
     <message id="fetch_product_data">
         <source>Fetch product data</source>
         <translation>Récupérer les données produit</translation>
+    </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data {name}</source>
+        <translation>Récupérer les données produit de {name}</translation>
     </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>

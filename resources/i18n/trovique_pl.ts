@@ -735,6 +735,14 @@
         <source>Clear copy board</source>
         <translation>Wyczyść skopiowane elementy</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>Usuń {name}</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Obraz {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>Jeśli skopiowany obraz się nie pojawia, spróbuj użyć innej przeglądarki</translation>
@@ -742,6 +750,10 @@
     <message id="fetch_product_data">
         <source>Fetch product data</source>
         <translation>Pobierz dane produktu</translation>
+    </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data {name}</source>
+        <translation>Pobierz dane produktu z {name}</translation>
     </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>

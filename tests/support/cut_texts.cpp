@@ -72,6 +72,10 @@ QStringList cutTexts(const QWidget& root) {
     for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
         if (!shown(*button) || button->text().isEmpty())
             continue;
+        // A tool button showing its icon only has its text as a name, not on show.
+        if (const auto* tool = qobject_cast<const QToolButton*>(button);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
         if (button->sizeHint().width() > button->width())
             cut << named(*button, button->text()) +
                        QStringLiteral(" - button narrower than its words (%1 of %2 pixels)")

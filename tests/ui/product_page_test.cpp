@@ -42,6 +42,7 @@
 #include "ui/workspace/product_page.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
@@ -604,6 +605,65 @@ TEST_F(Workspace, RemovingAnotherProductKeepsTypedText) {
     QTest::mouseClick(cards.first(), Qt::LeftButton); // the first product goes
     ASSERT_EQ(model.products().size(), 1u);
     EXPECT_EQ(model.currentProduct().values["name"], "Walnut Table");
+}
+
+// In German every control of the workspace has a name, and no name or tooltip is an
+// English text of the program (the company's field labels and the user's texts are
+// what they are).
+TEST_F(Workspace, EveryControlIsNamedInTheScreensLanguage) {
+    open("admin@demo.test", "demo-admin-1", Json::parse(R"({
+             "name": {"string": "Product Name", "type": "char", "required": true, "order": 1},
+             "image_1920": {"string": "Image", "type": "binary", "order": 2}})"));
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
+    model.addAttribute(0, QStringLiteral("Colour"), {QStringLiteral("Oak")});
+    model.addProduct();
+    auto& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("https://shop.example/oak")));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    clipboard.addClipboardItem(ClipboardItem::fromImage(png));
+    const QLocale german(QLocale::German);
+    locator.get<LocaleProvider>().setLocale(german);
+    window.setProperty(AppLocalizations::scopeProperty(), german);
+    window.setLocale(german);
+    ASSERT_TRUE(waitForStillness(window));
+
+    const AppLocalizations english(QLocale::English);
+    const AppLocalizations translated(german);
+    QStringList englishTexts;
+    for (const char* key : {"remove_product", "tooltip_clear_field", "delete", "images", "search",
+                            "current_product", "untitled_product", "add_product", "attributes",
+                            "fetch_product_data", "tooltip_send_feedback", "help_support"})
+        if (english.translate(QLatin1String(key)) != translated.translate(QLatin1String(key)))
+            englishTexts << english.translate(QLatin1String(key));
+    const auto english_ = [&](const QString& text) {
+        for (const QString& words : std::as_const(englishTexts))
+            if (text == words || text.startsWith(words + QLatin1Char(' ')))
+                return true;
+        return false;
+    };
+    int controls = 0;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) ||
+            !(qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+              qobject_cast<QPlainTextEdit*>(widget)))
+            continue;
+        ++controls;
+        const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        const std::string where =
+            widget->objectName().toStdString() + " (" + widget->metaObject()->className() + " in " +
+            widget->parentWidget()->objectName().toStdString() + ") \"" + name.toStdString() + "\"";
+        EXPECT_FALSE(name.trimmed().isEmpty()) << where;
+        EXPECT_FALSE(english_(name)) << where;
+        EXPECT_FALSE(english_(widget->toolTip()))
+            << where << " " << widget->toolTip().toStdString();
+    }
+    EXPECT_GT(controls, 20);
 }
 
 // The workspace and each of its dialogs at the narrowest window, in every language:

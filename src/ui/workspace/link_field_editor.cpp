@@ -90,6 +90,7 @@ void LinkFieldEditor::retranslate() {
         icons::icon(QStringLiteral("search"), palette().color(QPalette::PlaceholderText), 18),
         QLineEdit::LeadingPosition);
     icon->setObjectName(QStringLiteral("searchIcon"));
+    icon->setText(search_->placeholderText());
 }
 
 void LinkFieldEditor::setValue(const Json& value) {
