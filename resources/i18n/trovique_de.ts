@@ -281,11 +281,11 @@
     </message>
     <message id="password_sequential_numbers">
         <source>Password cannot contain 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232)</source>
-        <translation>Das Passwort darf keine 4 Ziffern hintereinander enthalten, die sich jeweils um 1 von der vorigen unterscheiden (z. B. 1234, 4321 oder 1232)</translation>
+        <translation>Das Passwort darf keine 4 Ziffern hintereinander enthalten, die sich jeweils um 1 von der vorherigen unterscheiden (z. B. 1234, 4321 oder 1232)</translation>
     </message>
     <message id="password_requirements">
         <source>Password must be at least 12 characters long, with no more than 2 identical characters in a row and no 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232).</source>
-        <translation>Das Passwort muss mindestens 12 Zeichen lang sein und darf weder mehr als 2 gleiche Zeichen hintereinander noch 4 Ziffern hintereinander enthalten, die sich jeweils um 1 von der vorigen unterscheiden (z. B. 1234, 4321 oder 1232).</translation>
+        <translation>Das Passwort muss mindestens 12 Zeichen lang sein und darf weder mehr als 2 gleiche Zeichen hintereinander noch 4 Ziffern hintereinander enthalten, die sich jeweils um 1 von der vorherigen unterscheiden (z. B. 1234, 4321 oder 1232).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -385,7 +385,7 @@
     </message>
     <message id="untitled_product">
         <source>Untitled</source>
-        <translation>Ohne Namen</translation>
+        <translation>Unbenannt</translation>
     </message>
     <message id="remove_product">
         <source>Remove product</source>
@@ -560,7 +560,7 @@
     </message>
     <message id="feedback_rating_missing">
         <source>Please select a rating</source>
-        <translation>Bitte wählen Sie eine Bewertung</translation>
+        <translation>Bitte wählen Sie eine Bewertung aus</translation>
     </message>
     <message id="feedback_thanks">
         <source>Thank you for your feedback!</source>
@@ -617,8 +617,8 @@
     <message id="duplicates_skipped_count" numerus="yes">
         <source>{count} products were skipped because they already exist; they stay in the list.</source>
         <translation>
-            <numerusform>{count} Produkt wurde übersprungen, weil es bereits vorhanden ist; es bleibt in der Liste.</numerusform>
-            <numerusform>{count} Produkte wurden übersprungen, weil sie bereits vorhanden sind; sie bleiben in der Liste.</numerusform>
+            <numerusform>{count} Produkt wurde übersprungen, weil es bereits vorhanden ist. Es bleibt in der Liste.</numerusform>
+            <numerusform>{count} Produkte wurden übersprungen, weil sie bereits vorhanden sind. Sie bleiben in der Liste.</numerusform>
         </translation>
     </message>
     <message id="no_product_saved">
@@ -635,7 +635,7 @@
     </message>
     <message id="unnamed_product">
         <source>Unnamed product</source>
-        <translation>Produkt ohne Namen</translation>
+        <translation>Unbenanntes Produkt</translation>
     </message>
     <message id="product_number">
         <source>Product {number}</source>
@@ -744,7 +744,7 @@
         <translation>Produktdaten abrufen</translation>
     </message>
     <message id="fetch_product_data_from">
-        <source>Fetch product data {name}</source>
+        <source>Fetch product data from {name}</source>
         <translation>Produktdaten von {name} abrufen</translation>
     </message>
     <message id="ai_setup_in_progress">
@@ -808,8 +808,8 @@
     <message id="fetch_all_cancelled" numerus="yes">
         <source>Cancelled after {done} of {count} pages; product data found on {found}</source>
         <translation>
-            <numerusform>Nach {done} von {count} Seite abgebrochen; Produktdaten auf {found} davon gefunden</numerusform>
-            <numerusform>Nach {done} von {count} Seiten abgebrochen; Produktdaten auf {found} davon gefunden</numerusform>
+            <numerusform>Nach {done} von {count} Seite abgebrochen – Produktdaten auf {found} davon gefunden</numerusform>
+            <numerusform>Nach {done} von {count} Seiten abgebrochen – Produktdaten auf {found} davon gefunden</numerusform>
         </translation>
     </message>
     <message id="extraction_failed">
@@ -1274,11 +1274,11 @@
     </message>
     <message id="created_today_at">
         <source>Created today at {time}</source>
-        <translation>Heute um {time} erstellt</translation>
+        <translation>Erstellt heute um {time}</translation>
     </message>
     <message id="created_yesterday_at">
         <source>Created yesterday at {time}</source>
-        <translation>Gestern um {time} erstellt</translation>
+        <translation>Erstellt gestern um {time}</translation>
     </message>
     <message id="support_label">
         <source>Support</source>

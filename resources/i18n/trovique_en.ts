@@ -744,8 +744,8 @@
         <translation>Fetch product data</translation>
     </message>
     <message id="fetch_product_data_from">
-        <source>Fetch product data {name}</source>
-        <translation>Fetch product data {name}</translation>
+        <source>Fetch product data from {name}</source>
+        <translation>Fetch product data from {name}</translation>
     </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>

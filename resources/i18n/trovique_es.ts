@@ -560,7 +560,7 @@
     </message>
     <message id="feedback_rating_missing">
         <source>Please select a rating</source>
-        <translation>Elija una valoración</translation>
+        <translation>Seleccione una valoración</translation>
     </message>
     <message id="feedback_thanks">
         <source>Thank you for your feedback!</source>
@@ -702,7 +702,7 @@
     </message>
     <message id="unsaved_work_message">
         <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
-        <translation>Ha empezado a rellenar el producto. ¿Seguro que desea cerrar la sesión? Perderá lo que ha escrito.</translation>
+        <translation>Ha empezado a rellenar la ficha del producto. ¿Seguro que desea cerrar la sesión? Perderá lo que ha escrito.</translation>
     </message>
     <message id="unsaved_products_title">
         <source>Unsaved Products</source>
@@ -744,7 +744,7 @@
         <translation>Obtener datos del producto</translation>
     </message>
     <message id="fetch_product_data_from">
-        <source>Fetch product data {name}</source>
+        <source>Fetch product data from {name}</source>
         <translation>Obtener los datos de producto de {name}</translation>
     </message>
     <message id="ai_setup_in_progress">

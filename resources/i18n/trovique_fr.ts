@@ -552,7 +552,7 @@
     </message>
     <message id="feedback_comment">
         <source>Tell us more (optional)</source>
-        <translation>Dites-nous en plus (facultatif)</translation>
+        <translation>Dites-nous-en plus (facultatif)</translation>
     </message>
     <message id="feedback_comment_hint">
         <source>What do you like? What could be improved?</source>
@@ -702,7 +702,7 @@
     </message>
     <message id="unsaved_work_message">
         <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
-        <translation>Vous avez commencé à remplir le produit. Voulez-vous vraiment vous déconnecter ? Votre saisie sera perdue.</translation>
+        <translation>Vous avez commencé à remplir la fiche du produit. Voulez-vous vraiment vous déconnecter ? Votre saisie sera perdue.</translation>
     </message>
     <message id="unsaved_products_title">
         <source>Unsaved Products</source>
@@ -744,7 +744,7 @@
         <translation>Récupérer les données produit</translation>
     </message>
     <message id="fetch_product_data_from">
-        <source>Fetch product data {name}</source>
+        <source>Fetch product data from {name}</source>
         <translation>Récupérer les données produit de {name}</translation>
     </message>
     <message id="ai_setup_in_progress">

@@ -618,9 +618,9 @@
     <message id="duplicates_skipped_count" numerus="yes">
         <source>{count} products were skipped because they already exist; they stay in the list.</source>
         <translation>
-            <numerusform>Pominięto {count} produkt, bo już istnieje; pozostaje na liście.</numerusform>
-            <numerusform>Pominięto {count} produkty, bo już istnieją; pozostają na liście.</numerusform>
-            <numerusform>Pominięto {count} produktów, bo już istnieją; pozostają na liście.</numerusform>
+            <numerusform>Pominięto {count} produkt, ponieważ już istnieje; pozostaje na liście.</numerusform>
+            <numerusform>Pominięto {count} produkty, ponieważ już istnieją; pozostają na liście.</numerusform>
+            <numerusform>Pominięto {count} produktów, ponieważ już istnieją; pozostają na liście.</numerusform>
         </translation>
     </message>
     <message id="no_product_saved">
@@ -709,7 +709,7 @@
     </message>
     <message id="unsaved_work_message">
         <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
-        <translation>Zaczęto wypełniać produkt. Czy na pewno chcesz się wylogować? Wprowadzone dane zostaną utracone.</translation>
+        <translation>Formularz produktu jest częściowo wypełniony. Czy na pewno chcesz się wylogować? Wprowadzone dane zostaną utracone.</translation>
     </message>
     <message id="unsaved_products_title">
         <source>Unsaved Products</source>
@@ -752,7 +752,7 @@
         <translation>Pobierz dane produktu</translation>
     </message>
     <message id="fetch_product_data_from">
-        <source>Fetch product data {name}</source>
+        <source>Fetch product data from {name}</source>
         <translation>Pobierz dane produktu z {name}</translation>
     </message>
     <message id="ai_setup_in_progress">
@@ -818,9 +818,9 @@
     <message id="fetch_all_cancelled" numerus="yes">
         <source>Cancelled after {done} of {count} pages; product data found on {found}</source>
         <translation>
-            <numerusform>Przerwano po {done} z {count} strony; dane produktu znaleziono na {found}</numerusform>
-            <numerusform>Przerwano po {done} z {count} stron; dane produktu znaleziono na {found}</numerusform>
-            <numerusform>Przerwano po {done} z {count} stron; dane produktu znaleziono na {found}</numerusform>
+            <numerusform>Przerwano po {done} z {count} strony; dane produktu znaleziono na {found} z nich</numerusform>
+            <numerusform>Przerwano po {done} z {count} stron; dane produktu znaleziono na {found} z nich</numerusform>
+            <numerusform>Przerwano po {done} z {count} stron; dane produktu znaleziono na {found} z nich</numerusform>
         </translation>
     </message>
     <message id="extraction_failed">

@@ -16,7 +16,7 @@ class FetchAll(WorkspaceCase):
         """Copies a shop page's address in 'another program'; it shows as a card."""
         address = f"{self.standin.url}/shop/{page}"
         self.desktop.set_clipboard(address)
-        app.find("push button", re.compile("Fetch product data " + re.escape(address)))
+        app.find("push button", re.compile("Fetch product data from " + re.escape(address)))
 
     def products(self, app):
         return sorted(button.name[len("Remove product "):]

@@ -24,7 +24,7 @@ class Workspace(WorkspaceCase):
 
     @staticmethod
     def fetch_button(address):
-        return re.compile("Fetch product data " + re.escape(address))
+        return re.compile("Fetch product data from " + re.escape(address))
 
     def add_attribute(self, app, name, values):
         """The attributes editor lies below the fields: the form scrolls to it."""
@@ -99,8 +99,8 @@ class Workspace(WorkspaceCase):
 
         app.click(app.find("push button", "Clip"))
         app.find("label", "Product already exists", timeout=60)
-        app.find("label", re.compile("“Walnut Table, round” already exists with the SKU "
-                                     "TB-WAL-02. Save “Walnut Side Table” anyway"))
+        app.find("label", re.compile("A product with the SKU TB-WAL-02 already exists: "
+                                     "“Walnut Table, round”. Save “Walnut Side Table” as a new"))
         app.find("push button", "Skip")
         self.desktop.screenshot("duplicate-question")
         app.click(app.find("push button", "Skip"))

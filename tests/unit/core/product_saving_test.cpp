@@ -230,7 +230,7 @@ TEST_F(Saving, SummariesSpeakTheScreensLanguage) {
                              "1 konnte nicht gespeichert werden:\n"
                              "• A: Unbekannter Fehler\n"
                              "Nicht gespeicherte Produkte bleiben in der Liste.\n"
-                             "1 Produkt wurde übersprungen, weil es bereits vorhanden ist; es "
+                             "1 Produkt wurde übersprungen, weil es bereits vorhanden ist. Es "
                              "bleibt in der Liste."));
 
     // Polish counts five in its third form; products without a name go by their place.

@@ -156,7 +156,7 @@ TEST(TicketDates, DatesAreWrittenInTheViewersZoneAndLanguage) {
     } created[] = {
         {"fr", "2024-03-06T07:15:00+01:00", "Créé aujourd'hui à 07:15"},
         {"fr", "2024-03-04T09:05:00+01:00", "Créé le 04/03/2024 à 09:05"},
-        {"de", "2024-03-05T08:05:00+01:00", "Gestern um 08:05 erstellt"},
+        {"de", "2024-03-05T08:05:00+01:00", "Erstellt gestern um 08:05"},
         {"de", "2024-03-04T09:05:00+01:00", "Erstellt am 04.03.2024 um 09:05"},
         {"es", "2024-03-04T09:05:00+01:00", "Creado el 4/3/2024 a las 9:05"},
         {"pl", "2024-03-06T07:15:00+01:00", "Utworzono dzisiaj o 07:15"},
