@@ -1081,7 +1081,7 @@
         <translation>Wie lade ich Teammitglieder ein?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>Gehen Sie im Backoffice ({website}) zu „Benutzer“ und klicken Sie auf „Benutzer einladen“. Geben Sie die E-Mail-Adresse der Person ein. Sie erhält dann eine Einladung, Ihrer Organisation beizutreten.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -1137,7 +1137,7 @@
         <translation>Warum werden meine CRM-Felder nicht angezeigt?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Klicken Sie nach dem Verbinden Ihres CRM im Backoffice unbedingt auf „Felder synchronisieren“. Dadurch werden die aktuellen Felddefinitionen aus Ihrem CRM-System abgerufen.</translation>
     </message>
     <message id="faq_account">
@@ -1149,7 +1149,7 @@
         <translation>Wie ändere ich mein Passwort?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
         <translation>Öffnen Sie im Backoffice ({website}) die Einstellungen und wählen Sie „Passwort ändern“. Um ein neues Passwort festzulegen, müssen Sie Ihr aktuelles Passwort eingeben.</translation>
     </message>
     <message id="faq_update_company">

@@ -1081,8 +1081,8 @@
         <translation>How do I invite team members?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
-        <translation>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</translation>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</translation>
     </message>
     <message id="faq_crm_connection">
         <source>CRM Connection</source>
@@ -1137,8 +1137,8 @@
         <translation>Why are my CRM fields not showing?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
-        <translation>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</translation>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</translation>
     </message>
     <message id="faq_account">
         <source>Account Management</source>
@@ -1149,8 +1149,8 @@
         <translation>How do I change my password?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
-        <translation>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</translation>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
+        <translation>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</translation>
     </message>
     <message id="faq_update_company">
         <source>How do I update my company name?</source>

@@ -1081,7 +1081,7 @@
         <translation>¿Cómo invito a miembros del equipo?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>En el panel de administración ({website}), vaya a Usuarios y haga clic en «Invitar usuario». Escriba la dirección de correo electrónico de la persona y recibirá una invitación para unirse a su organización.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -1137,7 +1137,7 @@
         <translation>¿Por qué no aparecen los campos de mi CRM?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Asegúrese de hacer clic en «Sincronizar campos» en el panel de administración después de conectar su CRM. Así se obtienen las definiciones de campos más recientes de su sistema CRM.</translation>
     </message>
     <message id="faq_account">
@@ -1149,7 +1149,7 @@
         <translation>¿Cómo cambio mi contraseña?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
         <translation>Vaya a Configuración en el panel de administración ({website}) y seleccione «Cambiar contraseña». Deberá introducir su contraseña actual para establecer una nueva.</translation>
     </message>
     <message id="faq_update_company">

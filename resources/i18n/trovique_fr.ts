@@ -1081,7 +1081,7 @@
         <translation>Comment inviter des membres de mon équipe ?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>Dans le back-office ({website}), accédez à Utilisateurs et cliquez sur « Inviter un utilisateur ». Saisissez l'adresse e-mail de la personne : elle recevra une invitation à rejoindre votre organisation.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -1137,7 +1137,7 @@
         <translation>Pourquoi mes champs CRM ne s'affichent-ils pas ?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Veillez à cliquer sur « Synchroniser les champs » dans le back-office après avoir connecté votre CRM. Cette action récupère les dernières définitions de champs de votre CRM.</translation>
     </message>
     <message id="faq_account">
@@ -1149,7 +1149,7 @@
         <translation>Comment changer mon mot de passe ?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
         <translation>Accédez aux Paramètres du back-office ({website}) et sélectionnez « Changer le mot de passe ». Vous devrez saisir votre mot de passe actuel pour en définir un nouveau.</translation>
     </message>
     <message id="faq_update_company">

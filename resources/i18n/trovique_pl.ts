@@ -1092,7 +1092,7 @@
         <translation>Jak zaprosić członków zespołu?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>W panelu administracyjnym ({website}) przejdź do sekcji Użytkownicy i kliknij „Zaproś użytkownika”. Wpisz adres e-mail osoby, którą chcesz zaprosić – otrzyma ona zaproszenie do Twojej organizacji.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -1148,7 +1148,7 @@
         <translation>Dlaczego moje pola z CRM nie są wyświetlane?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Po połączeniu z CRM kliknij „Synchronizuj pola” w panelu administracyjnym. Spowoduje to pobranie najnowszych definicji pól z systemu CRM.</translation>
     </message>
     <message id="faq_account">
@@ -1160,7 +1160,7 @@
         <translation>Jak zmienić hasło?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
         <translation>W panelu administracyjnym ({website}) przejdź do Ustawień i wybierz „Zmień hasło”. Aby ustawić nowe hasło, musisz podać obecne.</translation>
     </message>
     <message id="faq_update_company">
