@@ -588,6 +588,26 @@ TEST_F(CrmForms, Screenshots) {
             *shopify, QStringLiteral("crm-shopify-%1.png").arg(QLatin1String(theme.name))));
     }
     delete shopify;
+
+    // The Odoo form in the workspace's narrowest window in every language: every word
+    // of the program whole (the refusal itself is the CRM's).
+    themes.setTheme(AppThemeType::ocean);
+    app_theme::apply(*application, themes.themeData());
+    for (int time = 0; time < 2; ++time) {
+        window.resize(900, 600);
+        ASSERT_TRUE(waitForStillness(window));
+    }
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        const QLocale locale(language);
+        locator.get<LocaleProvider>().setLocale(locale);
+        window.setProperty(AppLocalizations::scopeProperty(), locale);
+        window.setLocale(locale);
+        ASSERT_TRUE(waitForStillness(window));
+        EXPECT_EQ(cutTexts(window), QStringList()) << language.toStdString();
+        EXPECT_EQ(find<QAbstractButton>("crmConnectButton")->text(),
+                  AppLocalizations(locale).connectToCrm());
+        EXPECT_TRUE(pictures.save(window, QStringLiteral("narrow-%1-crm-odoo.png").arg(language)));
+    }
 }
 
 // Text typed into a field and not yet written stays with its product when another
