@@ -123,6 +123,62 @@
         <source>Your session has expired. Please log in again.</source>
         <translation>Your session has expired. Please log in again.</translation>
     </message>
+    <message id="error_server">
+        <source>Server error. Please try again later.</source>
+        <translation>Server error. Please try again later.</translation>
+    </message>
+    <message id="error_invalid_request">
+        <source>Invalid request. Please check your input.</source>
+        <translation>Invalid request. Please check your input.</translation>
+    </message>
+    <message id="error_invalid_credentials">
+        <source>Invalid email or password. Please try again.</source>
+        <translation>Invalid email or password. Please try again.</translation>
+    </message>
+    <message id="error_access_denied">
+        <source>Access denied. You don't have permission.</source>
+        <translation>Access denied. You don't have permission.</translation>
+    </message>
+    <message id="error_not_found">
+        <source>Service not found. Please try again later.</source>
+        <translation>Service not found. Please try again later.</translation>
+    </message>
+    <message id="error_check_input">
+        <source>Please check your input and try again.</source>
+        <translation>Please check your input and try again.</translation>
+    </message>
+    <message id="error_too_many_attempts">
+        <source>Too many attempts. Please wait a moment.</source>
+        <translation>Too many attempts. Please wait a moment.</translation>
+    </message>
+    <message id="error_timeout">
+        <source>Connection timed out. Please check your internet.</source>
+        <translation>Connection timed out. Please check your internet.</translation>
+    </message>
+    <message id="error_certificate">
+        <source>Security certificate error.</source>
+        <translation>Security certificate error.</translation>
+    </message>
+    <message id="error_bad_response">
+        <source>Invalid response from server.</source>
+        <translation>Invalid response from server.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>Request was cancelled.</source>
+        <translation>Request was cancelled.</translation>
+    </message>
+    <message id="error_no_connection">
+        <source>Unable to connect. Please check your internet.</source>
+        <translation>Unable to connect. Please check your internet.</translation>
+    </message>
+    <message id="error_connection">
+        <source>Connection error. Please try again.</source>
+        <translation>Connection error. Please try again.</translation>
+    </message>
+    <message id="error_unexpected">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>An unexpected error occurred. Please try again.</translation>
+    </message>
     <message id="login">
         <source>Login</source>
         <translation>Login</translation>

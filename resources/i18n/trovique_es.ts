@@ -123,6 +123,62 @@
         <source>Your session has expired. Please log in again.</source>
         <translation>Su sesión ha expirado. Vuelva a iniciar sesión.</translation>
     </message>
+    <message id="error_server">
+        <source>Server error. Please try again later.</source>
+        <translation>Error del servidor. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="error_invalid_request">
+        <source>Invalid request. Please check your input.</source>
+        <translation>Solicitud no válida. Revise los datos introducidos.</translation>
+    </message>
+    <message id="error_invalid_credentials">
+        <source>Invalid email or password. Please try again.</source>
+        <translation>Correo electrónico o contraseña no válidos. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="error_access_denied">
+        <source>Access denied. You don't have permission.</source>
+        <translation>Acceso denegado. No tiene permiso.</translation>
+    </message>
+    <message id="error_not_found">
+        <source>Service not found. Please try again later.</source>
+        <translation>No se ha encontrado el servicio. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="error_check_input">
+        <source>Please check your input and try again.</source>
+        <translation>Revise los datos introducidos e inténtelo de nuevo.</translation>
+    </message>
+    <message id="error_too_many_attempts">
+        <source>Too many attempts. Please wait a moment.</source>
+        <translation>Demasiados intentos. Espere un momento.</translation>
+    </message>
+    <message id="error_timeout">
+        <source>Connection timed out. Please check your internet.</source>
+        <translation>Se ha agotado el tiempo de conexión. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message id="error_certificate">
+        <source>Security certificate error.</source>
+        <translation>Error en el certificado de seguridad.</translation>
+    </message>
+    <message id="error_bad_response">
+        <source>Invalid response from server.</source>
+        <translation>Respuesta no válida del servidor.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>Request was cancelled.</source>
+        <translation>Se ha cancelado la solicitud.</translation>
+    </message>
+    <message id="error_no_connection">
+        <source>Unable to connect. Please check your internet.</source>
+        <translation>No se puede conectar. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message id="error_connection">
+        <source>Connection error. Please try again.</source>
+        <translation>Error de conexión. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="error_unexpected">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Se ha producido un error inesperado. Inténtelo de nuevo.</translation>
+    </message>
     <message id="login">
         <source>Login</source>
         <translation>Iniciar sesión</translation>

@@ -123,6 +123,62 @@
         <source>Your session has expired. Please log in again.</source>
         <translation>Votre session a expiré. Veuillez vous reconnecter.</translation>
     </message>
+    <message id="error_server">
+        <source>Server error. Please try again later.</source>
+        <translation>Erreur du serveur. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="error_invalid_request">
+        <source>Invalid request. Please check your input.</source>
+        <translation>Requête invalide. Veuillez vérifier votre saisie.</translation>
+    </message>
+    <message id="error_invalid_credentials">
+        <source>Invalid email or password. Please try again.</source>
+        <translation>E-mail ou mot de passe incorrect. Veuillez réessayer.</translation>
+    </message>
+    <message id="error_access_denied">
+        <source>Access denied. You don't have permission.</source>
+        <translation>Accès refusé. Vous n'avez pas l'autorisation nécessaire.</translation>
+    </message>
+    <message id="error_not_found">
+        <source>Service not found. Please try again later.</source>
+        <translation>Service introuvable. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="error_check_input">
+        <source>Please check your input and try again.</source>
+        <translation>Veuillez vérifier votre saisie et réessayer.</translation>
+    </message>
+    <message id="error_too_many_attempts">
+        <source>Too many attempts. Please wait a moment.</source>
+        <translation>Trop de tentatives. Veuillez patienter un instant.</translation>
+    </message>
+    <message id="error_timeout">
+        <source>Connection timed out. Please check your internet.</source>
+        <translation>La connexion a expiré. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message id="error_certificate">
+        <source>Security certificate error.</source>
+        <translation>Erreur de certificat de sécurité.</translation>
+    </message>
+    <message id="error_bad_response">
+        <source>Invalid response from server.</source>
+        <translation>Réponse du serveur invalide.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>Request was cancelled.</source>
+        <translation>La requête a été annulée.</translation>
+    </message>
+    <message id="error_no_connection">
+        <source>Unable to connect. Please check your internet.</source>
+        <translation>Connexion impossible. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message id="error_connection">
+        <source>Connection error. Please try again.</source>
+        <translation>Erreur de connexion. Veuillez réessayer.</translation>
+    </message>
+    <message id="error_unexpected">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Une erreur inattendue s'est produite. Veuillez réessayer.</translation>
+    </message>
     <message id="login">
         <source>Login</source>
         <translation>Connexion</translation>

@@ -57,13 +57,13 @@ Outcome failedWith(const QString& message) {
 }
 
 // A failure thrown by the destination; a refused session shows in a request's status.
-Outcome thrownOutcome() {
+Outcome thrownOutcome(const ScreenContext& context) {
     Outcome outcome = failedWith(errorText(std::current_exception()));
     try {
         throw;
     } catch (const RequestError& error) {
         outcome.unauthorized = error.status() == 401;
-        outcome.shown = getUserFriendlyErrorMessage(std::current_exception());
+        outcome.shown = getUserFriendlyErrorMessage(std::current_exception(), context.texts());
     } catch (const DestinationCredentialsExpired&) {
         outcome.crmCredentialsExpired = true;
     } catch (...) {
@@ -213,7 +213,7 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
             co_await repository_->createProduct(converted, product.attributes, context);
         outcome = judgeSingle(result);
     } catch (...) {
-        outcome = thrownOutcome();
+        outcome = thrownOutcome(context);
     }
     if (!outcome.failed) {
         context.showPopup(context.translate(QStringLiteral("success")),
@@ -270,7 +270,7 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
                 co_await repository_->createProduct(converted, product.attributes, context);
             outcome = judgeInLoop(result, context);
         } catch (...) {
-            outcome = thrownOutcome();
+            outcome = thrownOutcome(context);
         }
         if (!outcome.failed) {
             saved.push_back(index);

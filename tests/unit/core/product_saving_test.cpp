@@ -245,6 +245,16 @@ TEST_F(Saving, SummariesSpeakTheScreensLanguage) {
     EXPECT_EQ(context.lastMessage,
               QStringLiteral("Nie udało się zapisać 5 produktów:\n• Produkt 1: x\n• Produkt 2: x\n"
                              "• Produkt 3: x\n… i jeszcze 2"));
+
+    // A single save the service refused: the title and the program's words for it.
+    context.locale = QLocale(QStringLiteral("fr"));
+    model->clearAll();
+    fill({"Chaise"});
+    repository->answers = Json{{"Chaise", {{"status", 500}}}};
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: Impossible d'enregistrer « Chaise »"));
+    EXPECT_EQ(context.lastMessage,
+              QStringLiteral("Erreur du serveur. Veuillez réessayer plus tard."));
 }
 
 TEST_F(Saving, ALostSessionStopsTheLoop) {
