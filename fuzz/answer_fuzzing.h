@@ -230,7 +230,7 @@ public:
     QCoro::Task<std::optional<int>> askChoice(QString, QString, QStringList) override {
         co_return std::nullopt;
     }
-    QString translate(const QString& key) const override { return key; }
+    QLocale language() const override { return QLocale(QLocale::English); }
 };
 
 class FixedAppInfo : public AppInfo {

@@ -4,6 +4,7 @@
 
 #include "answer_fuzzing.h"
 #include "core/api/backend_api_client.h"
+#include "core/l10n/app_localizations.h"
 #include "core/support/support_ticket.h"
 #include "core/support/ticket_dates.h"
 
@@ -11,16 +12,17 @@ namespace {
 
 void show(const SupportTicket& ticket) {
     static const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC);
-    (void)ticket_dates::age(ticket.createdAt, now);
-    (void)tickets::displayName(ticket.status);
-    (void)tickets::displayName(ticket.category);
-    (void)tickets::displayName(ticket.priority);
+    static const AppLocalizations texts(QLocale(QStringLiteral("pl")));
+    (void)ticket_dates::age(ticket.createdAt, now, texts);
+    (void)ticket_dates::created(ticket.createdAt, now, texts);
+    (void)texts.translate(tickets::textKey(ticket.status));
+    (void)texts.translate(tickets::textKey(ticket.category));
+    (void)texts.translate(tickets::textKey(ticket.priority));
     (void)tickets::wireText(ticket.status);
     (void)ticket.canReply();
     (void)ticket.initialMessage();
     for (const TicketMessage& message : ticket.messages) {
-        (void)ticket_dates::dateTime(message.createdAt, now, QStringLiteral("Today at"),
-                                     QStringLiteral("Yesterday at"));
+        (void)ticket_dates::dateTime(message.createdAt, now, texts);
         (void)message.isFromSupport();
     }
 }

@@ -68,8 +68,8 @@
         <translation>Erfolg</translation>
     </message>
     <message id="loading">
-        <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -122,6 +122,62 @@
     <message id="session_expired_message">
         <source>Your session has expired. Please log in again.</source>
         <translation>Ihre Sitzung ist abgelaufen. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message id="error_server">
+        <source>Server error. Please try again later.</source>
+        <translation>Serverfehler. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="error_invalid_request">
+        <source>Invalid request. Please check your input.</source>
+        <translation>Ungültige Anfrage. Bitte überprüfen Sie Ihre Eingaben.</translation>
+    </message>
+    <message id="error_invalid_credentials">
+        <source>Invalid email or password. Please try again.</source>
+        <translation>E-Mail-Adresse oder Passwort ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="error_access_denied">
+        <source>Access denied. You don't have permission.</source>
+        <translation>Zugriff verweigert. Sie haben keine Berechtigung.</translation>
+    </message>
+    <message id="error_not_found">
+        <source>Service not found. Please try again later.</source>
+        <translation>Dienst nicht gefunden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="error_check_input">
+        <source>Please check your input and try again.</source>
+        <translation>Bitte überprüfen Sie Ihre Eingaben und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="error_too_many_attempts">
+        <source>Too many attempts. Please wait a moment.</source>
+        <translation>Zu viele Versuche. Bitte warten Sie einen Moment.</translation>
+    </message>
+    <message id="error_timeout">
+        <source>Connection timed out. Please check your internet.</source>
+        <translation>Zeitüberschreitung der Verbindung. Bitte prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message id="error_certificate">
+        <source>Security certificate error.</source>
+        <translation>Fehler beim Sicherheitszertifikat.</translation>
+    </message>
+    <message id="error_bad_response">
+        <source>Invalid response from server.</source>
+        <translation>Ungültige Antwort vom Server.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>Request was cancelled.</source>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
+    </message>
+    <message id="error_no_connection">
+        <source>Unable to connect. Please check your internet.</source>
+        <translation>Keine Verbindung möglich. Bitte prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message id="error_connection">
+        <source>Connection error. Please try again.</source>
+        <translation>Verbindungsfehler. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="error_unexpected">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -280,12 +336,12 @@
         <translation>Das Passwort darf höchstens 2 gleiche Zeichen hintereinander enthalten</translation>
     </message>
     <message id="password_sequential_numbers">
-        <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>Das Passwort darf keine Folge von 4 Ziffern enthalten, die jeweils um 1 steigen oder fallen (z. B. 1234 oder 4321)</translation>
+        <source>Password cannot contain 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232)</source>
+        <translation>Das Passwort darf keine 4 Ziffern hintereinander enthalten, die sich jeweils um 1 von der vorherigen unterscheiden (z. B. 1234, 4321 oder 1232)</translation>
     </message>
     <message id="password_requirements">
-        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>Das Passwort muss mindestens 12 Zeichen lang sein. Höchstens 2 gleiche Zeichen hintereinander. Keine Folge von 4 Ziffern, die jeweils um 1 steigen oder fallen (z. B. 1234 oder 4321).</translation>
+        <source>Password must be at least 12 characters long, with no more than 2 identical characters in a row and no 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232).</source>
+        <translation>Das Passwort muss mindestens 12 Zeichen lang sein und darf weder mehr als 2 gleiche Zeichen hintereinander noch 4 Ziffern hintereinander enthalten, die sich jeweils um 1 von der vorherigen unterscheiden (z. B. 1234, 4321 oder 1232).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -383,9 +439,21 @@
         <source>Current product</source>
         <translation>Aktuelles Produkt</translation>
     </message>
+    <message id="untitled_product">
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message id="remove_product">
+        <source>Remove product</source>
+        <translation>Produkt entfernen</translation>
+    </message>
+    <message id="remove_product_named">
+        <source>Remove product {name}</source>
+        <translation>Produkt {name} entfernen</translation>
+    </message>
     <message id="search_products">
-        <source>Search products...</source>
-        <translation>Produkte suchen...</translation>
+        <source>Search products…</source>
+        <translation>Produkte suchen…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>
@@ -460,8 +528,8 @@
         <translation>Bitte füllen Sie vor dem Speichern alle Pflichtfelder aus</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields...</source>
-        <translation>Felder suchen...</translation>
+        <source>Search fields…</source>
+        <translation>Felder suchen…</translation>
     </message>
     <message id="required_fields">
         <source>Required fields</source>
@@ -543,6 +611,41 @@
         <source>Send feedback</source>
         <translation>Feedback senden</translation>
     </message>
+    <message id="send_feedback">
+        <source>Send Feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message id="feedback_rating">
+        <source>How would you rate your experience?</source>
+        <translation>Wie bewerten Sie Ihre Erfahrung?</translation>
+    </message>
+    <message id="feedback_stars" numerus="yes">
+        <source>{count} stars</source>
+        <translation>
+            <numerusform>{count} Stern</numerusform>
+            <numerusform>{count} Sterne</numerusform>
+        </translation>
+    </message>
+    <message id="feedback_comment">
+        <source>Tell us more (optional)</source>
+        <translation>Erzählen Sie uns mehr (optional)</translation>
+    </message>
+    <message id="feedback_comment_hint">
+        <source>What do you like? What could be improved?</source>
+        <translation>Was gefällt Ihnen? Was könnten wir besser machen?</translation>
+    </message>
+    <message id="feedback_rating_missing">
+        <source>Please select a rating</source>
+        <translation>Bitte wählen Sie eine Bewertung aus</translation>
+    </message>
+    <message id="feedback_thanks">
+        <source>Thank you for your feedback!</source>
+        <translation>Vielen Dank für Ihr Feedback!</translation>
+    </message>
+    <message id="feedback_failed">
+        <source>Failed to submit feedback. Please try again.</source>
+        <translation>Das Feedback konnte nicht gesendet werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
     <message id="tooltip_show_tutorial">
         <source>Show tutorial</source>
         <translation>Einführung anzeigen</translation>
@@ -561,15 +664,15 @@
     </message>
     <message id="duplicate_product_title">
         <source>Product already exists</source>
-        <translation>Produkt existiert bereits</translation>
+        <translation>Produkt bereits vorhanden</translation>
     </message>
     <message id="duplicate_product_same_sku">
-        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
-        <translation>„{existing}“ mit der Artikelnummer {sku} existiert bereits. „{product}“ trotzdem als neues Produkt speichern?</translation>
+        <source>A product with the SKU {sku} already exists: “{existing}”. Save “{product}” as a new product anyway?</source>
+        <translation>Unter der Artikelnummer {sku} gibt es bereits „{existing}“. Möchten Sie „{product}“ trotzdem als neues Produkt speichern?</translation>
     </message>
     <message id="duplicate_product_same_name">
-        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
-        <translation>Ein Produkt namens „{existing}“ existiert bereits. „{product}“ trotzdem als neues Produkt speichern?</translation>
+        <source>A product named “{existing}” already exists. Save “{product}” as a new product anyway?</source>
+        <translation>Ein Produkt namens „{existing}“ gibt es bereits. Möchten Sie „{product}“ trotzdem als neues Produkt speichern?</translation>
     </message>
     <message id="save_anyway">
         <source>Save anyway</source>
@@ -585,15 +688,112 @@
     </message>
     <message id="duplicate_skipped">
         <source>Not saved: the product stays in the list</source>
-        <translation>Nicht gespeichert: Das Produkt bleibt in der Liste</translation>
+        <translation>Nicht gespeichert – das Produkt bleibt in der Liste</translation>
     </message>
-    <message id="duplicates_skipped_count">
-        <source>Skipped as already existing: {count} (they remain in the list)</source>
-        <translation>Als bereits vorhanden übersprungen: {count} (sie bleiben in der Liste)</translation>
+    <message id="duplicates_skipped_count" numerus="yes">
+        <source>{count} products were skipped because they already exist; they stay in the list.</source>
+        <translation>
+            <numerusform>{count} Produkt wurde übersprungen, weil es bereits vorhanden ist. Es bleibt in der Liste.</numerusform>
+            <numerusform>{count} Produkte wurden übersprungen, weil sie bereits vorhanden sind. Sie bleiben in der Liste.</numerusform>
+        </translation>
     </message>
     <message id="no_product_saved">
-        <source>No product saved</source>
-        <translation>Kein Produkt gespeichert</translation>
+        <source>No product was saved</source>
+        <translation>Es wurde kein Produkt gespeichert</translation>
+    </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Produkt erfolgreich gespeichert</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Could not save “{product}”</source>
+        <translation>„{product}“ konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="unnamed_product">
+        <source>Unnamed product</source>
+        <translation>Unbenanntes Produkt</translation>
+    </message>
+    <message id="product_number">
+        <source>Product {number}</source>
+        <translation>Produkt {number}</translation>
+    </message>
+    <message id="all_products_saved" numerus="yes">
+        <source>All {count} products saved successfully!</source>
+        <translation>
+            <numerusform>{count} Produkt erfolgreich gespeichert!</numerusform>
+            <numerusform>Alle {count} Produkte erfolgreich gespeichert!</numerusform>
+        </translation>
+    </message>
+    <message id="products_saved_count" numerus="yes">
+        <source>{count} products saved successfully.</source>
+        <translation>
+            <numerusform>{count} Produkt erfolgreich gespeichert.</numerusform>
+            <numerusform>{count} Produkte erfolgreich gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message id="products_failed_count" numerus="yes">
+        <source>{count} could not be saved:</source>
+        <translation>
+            <numerusform>{count} konnte nicht gespeichert werden:</numerusform>
+            <numerusform>{count} konnten nicht gespeichert werden:</numerusform>
+        </translation>
+    </message>
+    <message id="save_all_failed" numerus="yes">
+        <source>{count} products could not be saved:</source>
+        <translation>
+            <numerusform>{count} Produkt konnte nicht gespeichert werden:</numerusform>
+            <numerusform>{count} Produkte konnten nicht gespeichert werden:</numerusform>
+        </translation>
+    </message>
+    <message id="failed_product_line">
+        <source>• {product}: {reason}</source>
+        <translation>• {product}: {reason}</translation>
+    </message>
+    <message id="more_failures" numerus="yes">
+        <source>…and {count} more</source>
+        <translation>
+            <numerusform>… und {count} weiteres</numerusform>
+            <numerusform>… und {count} weitere</numerusform>
+        </translation>
+    </message>
+    <message id="failed_products_remain">
+        <source>Products that were not saved stay in the list.</source>
+        <translation>Nicht gespeicherte Produkte bleiben in der Liste.</translation>
+    </message>
+    <message id="partial_success">
+        <source>Partial Success</source>
+        <translation>Teilweise gespeichert</translation>
+    </message>
+    <message id="unknown_error">
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message id="store_sign_in_expired">
+        <source>Your sign-in to the store has expired. Connect the store again to save.</source>
+        <translation>Ihre Anmeldung beim Shop ist abgelaufen. Verbinden Sie den Shop erneut, um zu speichern.</translation>
+    </message>
+    <message id="unsaved_work_title">
+        <source>Unsaved Work</source>
+        <translation>Nicht gespeicherte Eingaben</translation>
+    </message>
+    <message id="unsaved_work_message">
+        <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
+        <translation>Sie haben begonnen, das Produkt auszufüllen. Möchten Sie sich wirklich abmelden? Ihre Eingaben gehen dann verloren.</translation>
+    </message>
+    <message id="unsaved_products_title">
+        <source>Unsaved Products</source>
+        <translation>Nicht gespeicherte Produkte</translation>
+    </message>
+    <message id="unsaved_products_message" numerus="yes">
+        <source>You have {count} unsaved products. They will be lost if you log out.</source>
+        <translation>
+            <numerusform>Sie haben {count} nicht gespeichertes Produkt. Es geht verloren, wenn Sie sich abmelden.</numerusform>
+            <numerusform>Sie haben {count} nicht gespeicherte Produkte. Sie gehen verloren, wenn Sie sich abmelden.</numerusform>
+        </translation>
+    </message>
+    <message id="log_out_anyway">
+        <source>Log out anyway</source>
+        <translation>Trotzdem abmelden</translation>
     </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
@@ -603,6 +803,14 @@
         <source>Clear copy board</source>
         <translation>Kopierte Einträge löschen</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>{name} löschen</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Bild {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>Falls das kopierte Bild nicht angezeigt wird, versuchen Sie es bitte mit einem anderen Browser</translation>
@@ -611,13 +819,17 @@
         <source>Fetch product data</source>
         <translation>Produktdaten abrufen</translation>
     </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data from {name}</source>
+        <translation>Produktdaten von {name} abrufen</translation>
+    </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>
         <translation>KI wird eingerichtet</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data...</source>
-        <translation>Produktdaten werden abgerufen...</translation>
+        <source>Fetching product data…</source>
+        <translation>Produktdaten werden abgerufen…</translation>
     </message>
     <message id="product_data_found">
         <source>Product data found</source>
@@ -643,13 +855,16 @@
         <source>No product data found at this URL</source>
         <translation>Unter dieser URL wurden keine Produktdaten gefunden</translation>
     </message>
-    <message id="fetch_all_pages">
+    <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
-        <translation>Alle {count} Seiten abrufen</translation>
+        <translation>
+            <numerusform>{count} Seite abrufen</numerusform>
+            <numerusform>Alle {count} Seiten abrufen</numerusform>
+        </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data of every copied page address, each into a new product</source>
-        <translation>Produktdaten aller kopierten Seitenadressen abrufen, jede in ein neues Produkt</translation>
+        <source>Fetch the product data from every copied URL, each into a new product</source>
+        <translation>Produktdaten von allen kopierten URLs abrufen, jeweils in ein neues Produkt</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -659,13 +874,19 @@
         <source>Stopping after this page…</source>
         <translation>Wird nach dieser Seite beendet…</translation>
     </message>
-    <message id="fetch_all_result">
-        <source>{found} of {total} pages gave product data</source>
-        <translation>{found} von {total} Seiten lieferten Produktdaten</translation>
+    <message id="fetch_all_result" numerus="yes">
+        <source>Product data found on {found} of {count} pages</source>
+        <translation>
+            <numerusform>Produktdaten auf {found} von {count} Seite gefunden</numerusform>
+            <numerusform>Produktdaten auf {found} von {count} Seiten gefunden</numerusform>
+        </translation>
     </message>
-    <message id="fetch_all_cancelled">
-        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
-        <translation>Nach {done} von {total} Seiten abgebrochen: {found} lieferten Produktdaten</translation>
+    <message id="fetch_all_cancelled" numerus="yes">
+        <source>Cancelled after {done} of {count} pages; product data found on {found}</source>
+        <translation>
+            <numerusform>Nach {done} von {count} Seite abgebrochen – Produktdaten auf {found} davon gefunden</numerusform>
+            <numerusform>Nach {done} von {count} Seiten abgebrochen – Produktdaten auf {found} davon gefunden</numerusform>
+        </translation>
     </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
@@ -736,8 +957,8 @@
         <translation>Mit Shopify verbinden</translation>
     </message>
     <message id="connecting">
-        <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
@@ -936,7 +1157,7 @@
         <translation>Wie lade ich Teammitglieder ein?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>Gehen Sie im Backoffice ({website}) zu „Benutzer“ und klicken Sie auf „Benutzer einladen“. Geben Sie die E-Mail-Adresse der Person ein. Sie erhält dann eine Einladung, Ihrer Organisation beizutreten.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -992,7 +1213,7 @@
         <translation>Warum werden meine CRM-Felder nicht angezeigt?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Klicken Sie nach dem Verbinden Ihres CRM im Backoffice unbedingt auf „Felder synchronisieren“. Dadurch werden die aktuellen Felddefinitionen aus Ihrem CRM-System abgerufen.</translation>
     </message>
     <message id="faq_account">
@@ -1004,7 +1225,7 @@
         <translation>Wie ändere ich mein Passwort?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
         <translation>Öffnen Sie im Backoffice ({website}) die Einstellungen und wählen Sie „Passwort ändern“. Um ein neues Passwort festzulegen, müssen Sie Ihr aktuelles Passwort eingeben.</translation>
     </message>
     <message id="faq_update_company">
@@ -1055,6 +1276,42 @@
         <source>Resolved</source>
         <translation>Gelöst</translation>
     </message>
+    <message id="ticket_status_closed">
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message id="ticket_category_general">
+        <source>General Question</source>
+        <translation>Allgemeine Frage</translation>
+    </message>
+    <message id="ticket_category_technical">
+        <source>Technical Issue</source>
+        <translation>Technisches Problem</translation>
+    </message>
+    <message id="ticket_category_billing">
+        <source>Billing</source>
+        <translation>Abrechnung</translation>
+    </message>
+    <message id="ticket_category_feature_request">
+        <source>Feature Request</source>
+        <translation>Funktionswunsch</translation>
+    </message>
+    <message id="ticket_category_bug_report">
+        <source>Bug Report</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message id="ticket_priority_low">
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message id="ticket_priority_medium">
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message id="ticket_priority_high">
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
     <message id="no_tickets_filter">
         <source>No tickets match this filter</source>
         <translation>Keine Tickets entsprechen diesem Filter</translation>
@@ -1080,16 +1337,24 @@
         <translation>Tickets konnten nicht geladen werden</translation>
     </message>
     <message id="ticket_number">
-        <source>Ticket #</source>
-        <translation>Ticket Nr. </translation>
+        <source>Ticket #{number}</source>
+        <translation>Ticket Nr. {number}</translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Ticketdetails</translation>
     </message>
     <message id="created">
-        <source>Created</source>
-        <translation>Erstellt am</translation>
+        <source>Created on {date} at {time}</source>
+        <translation>Erstellt am {date} um {time}</translation>
+    </message>
+    <message id="created_today_at">
+        <source>Created today at {time}</source>
+        <translation>Erstellt heute um {time}</translation>
+    </message>
+    <message id="created_yesterday_at">
+        <source>Created yesterday at {time}</source>
+        <translation>Erstellt gestern um {time}</translation>
     </message>
     <message id="support_label">
         <source>Support</source>
@@ -1100,16 +1365,16 @@
         <translation>Sie</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply...</source>
-        <translation>Antwort eingeben...</translation>
+        <source>Type your reply…</source>
+        <translation>Antwort eingeben…</translation>
     </message>
     <message id="send">
         <source>Send</source>
         <translation>Senden</translation>
     </message>
     <message id="sending">
-        <source>Sending...</source>
-        <translation>Wird gesendet...</translation>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
     </message>
     <message id="ticket_closed_message">
         <source>This ticket is closed and cannot receive replies</source>
@@ -1132,12 +1397,31 @@
         <translation>Ticket konnte nicht geladen werden</translation>
     </message>
     <message id="today_at">
-        <source>Today at</source>
-        <translation>Heute um</translation>
+        <source>Today at {time}</source>
+        <translation>Heute um {time}</translation>
     </message>
     <message id="yesterday_at">
-        <source>Yesterday at</source>
-        <translation>Gestern um</translation>
+        <source>Yesterday at {time}</source>
+        <translation>Gestern um {time}</translation>
+    </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message id="age_minutes">
+        <source>{count} min ago</source>
+        <translation>vor {count} Min.</translation>
+    </message>
+    <message id="age_hours">
+        <source>{count} h ago</source>
+        <translation>vor {count} Std.</translation>
+    </message>
+    <message id="age_days" numerus="yes">
+        <source>{count} days ago</source>
+        <translation>
+            <numerusform>vor {count} Tag</numerusform>
+            <numerusform>vor {count} Tagen</numerusform>
+        </translation>
     </message>
     <message id="create_support_ticket">
         <source>Create Support Ticket</source>
@@ -1172,8 +1456,8 @@
         <translation>Nachricht</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail...</source>
-        <translation>Beschreiben Sie Ihr Anliegen möglichst genau...</translation>
+        <source>Describe your issue in detail…</source>
+        <translation>Beschreiben Sie Ihr Anliegen möglichst genau…</translation>
     </message>
     <message id="message_required">
         <source>Please enter a message</source>

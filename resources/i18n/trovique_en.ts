@@ -68,8 +68,8 @@
         <translation>Success</translation>
     </message>
     <message id="loading">
-        <source>Loading...</source>
-        <translation>Loading...</translation>
+        <source>Loading…</source>
+        <translation>Loading…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -122,6 +122,62 @@
     <message id="session_expired_message">
         <source>Your session has expired. Please log in again.</source>
         <translation>Your session has expired. Please log in again.</translation>
+    </message>
+    <message id="error_server">
+        <source>Server error. Please try again later.</source>
+        <translation>Server error. Please try again later.</translation>
+    </message>
+    <message id="error_invalid_request">
+        <source>Invalid request. Please check your input.</source>
+        <translation>Invalid request. Please check your input.</translation>
+    </message>
+    <message id="error_invalid_credentials">
+        <source>Invalid email or password. Please try again.</source>
+        <translation>Invalid email or password. Please try again.</translation>
+    </message>
+    <message id="error_access_denied">
+        <source>Access denied. You don't have permission.</source>
+        <translation>Access denied. You don't have permission.</translation>
+    </message>
+    <message id="error_not_found">
+        <source>Service not found. Please try again later.</source>
+        <translation>Service not found. Please try again later.</translation>
+    </message>
+    <message id="error_check_input">
+        <source>Please check your input and try again.</source>
+        <translation>Please check your input and try again.</translation>
+    </message>
+    <message id="error_too_many_attempts">
+        <source>Too many attempts. Please wait a moment.</source>
+        <translation>Too many attempts. Please wait a moment.</translation>
+    </message>
+    <message id="error_timeout">
+        <source>Connection timed out. Please check your internet.</source>
+        <translation>Connection timed out. Please check your internet.</translation>
+    </message>
+    <message id="error_certificate">
+        <source>Security certificate error.</source>
+        <translation>Security certificate error.</translation>
+    </message>
+    <message id="error_bad_response">
+        <source>Invalid response from server.</source>
+        <translation>Invalid response from server.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>Request was cancelled.</source>
+        <translation>Request was cancelled.</translation>
+    </message>
+    <message id="error_no_connection">
+        <source>Unable to connect. Please check your internet.</source>
+        <translation>Unable to connect. Please check your internet.</translation>
+    </message>
+    <message id="error_connection">
+        <source>Connection error. Please try again.</source>
+        <translation>Connection error. Please try again.</translation>
+    </message>
+    <message id="error_unexpected">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>An unexpected error occurred. Please try again.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -280,12 +336,12 @@
         <translation>Password cannot have more than 2 identical characters in a row</translation>
     </message>
     <message id="password_sequential_numbers">
-        <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>Password cannot have more than 3 sequential numbers</translation>
+        <source>Password cannot contain 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232)</source>
+        <translation>Password cannot contain 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232)</translation>
     </message>
     <message id="password_requirements">
-        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</translation>
+        <source>Password must be at least 12 characters long, with no more than 2 identical characters in a row and no 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232).</source>
+        <translation>Password must be at least 12 characters long, with no more than 2 identical characters in a row and no 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -383,9 +439,21 @@
         <source>Current product</source>
         <translation>Current product</translation>
     </message>
+    <message id="untitled_product">
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message id="remove_product">
+        <source>Remove product</source>
+        <translation>Remove product</translation>
+    </message>
+    <message id="remove_product_named">
+        <source>Remove product {name}</source>
+        <translation>Remove product {name}</translation>
+    </message>
     <message id="search_products">
-        <source>Search products...</source>
-        <translation>Search products...</translation>
+        <source>Search products…</source>
+        <translation>Search products…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>
@@ -460,8 +528,8 @@
         <translation>Please fill in all required fields before saving</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields...</source>
-        <translation>Search fields...</translation>
+        <source>Search fields…</source>
+        <translation>Search fields…</translation>
     </message>
     <message id="required_fields">
         <source>Required fields</source>
@@ -543,6 +611,41 @@
         <source>Send feedback</source>
         <translation>Send feedback</translation>
     </message>
+    <message id="send_feedback">
+        <source>Send Feedback</source>
+        <translation>Send Feedback</translation>
+    </message>
+    <message id="feedback_rating">
+        <source>How would you rate your experience?</source>
+        <translation>How would you rate your experience?</translation>
+    </message>
+    <message id="feedback_stars" numerus="yes">
+        <source>{count} stars</source>
+        <translation>
+            <numerusform>{count} star</numerusform>
+            <numerusform>{count} stars</numerusform>
+        </translation>
+    </message>
+    <message id="feedback_comment">
+        <source>Tell us more (optional)</source>
+        <translation>Tell us more (optional)</translation>
+    </message>
+    <message id="feedback_comment_hint">
+        <source>What do you like? What could be improved?</source>
+        <translation>What do you like? What could be improved?</translation>
+    </message>
+    <message id="feedback_rating_missing">
+        <source>Please select a rating</source>
+        <translation>Please select a rating</translation>
+    </message>
+    <message id="feedback_thanks">
+        <source>Thank you for your feedback!</source>
+        <translation>Thank you for your feedback!</translation>
+    </message>
+    <message id="feedback_failed">
+        <source>Failed to submit feedback. Please try again.</source>
+        <translation>Failed to submit feedback. Please try again.</translation>
+    </message>
     <message id="tooltip_show_tutorial">
         <source>Show tutorial</source>
         <translation>Show tutorial</translation>
@@ -564,12 +667,12 @@
         <translation>Product already exists</translation>
     </message>
     <message id="duplicate_product_same_sku">
-        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
-        <translation>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</translation>
+        <source>A product with the SKU {sku} already exists: “{existing}”. Save “{product}” as a new product anyway?</source>
+        <translation>A product with the SKU {sku} already exists: “{existing}”. Save “{product}” as a new product anyway?</translation>
     </message>
     <message id="duplicate_product_same_name">
-        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
-        <translation>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</translation>
+        <source>A product named “{existing}” already exists. Save “{product}” as a new product anyway?</source>
+        <translation>A product named “{existing}” already exists. Save “{product}” as a new product anyway?</translation>
     </message>
     <message id="save_anyway">
         <source>Save anyway</source>
@@ -587,13 +690,110 @@
         <source>Not saved: the product stays in the list</source>
         <translation>Not saved: the product stays in the list</translation>
     </message>
-    <message id="duplicates_skipped_count">
-        <source>Skipped as already existing: {count} (they remain in the list)</source>
-        <translation>Skipped as already existing: {count} (they remain in the list)</translation>
+    <message id="duplicates_skipped_count" numerus="yes">
+        <source>{count} products were skipped because they already exist; they stay in the list.</source>
+        <translation>
+            <numerusform>{count} product was skipped because it already exists; it stays in the list.</numerusform>
+            <numerusform>{count} products were skipped because they already exist; they stay in the list.</numerusform>
+        </translation>
     </message>
     <message id="no_product_saved">
-        <source>No product saved</source>
-        <translation>No product saved</translation>
+        <source>No product was saved</source>
+        <translation>No product was saved</translation>
+    </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Product saved successfully</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Could not save “{product}”</source>
+        <translation>Could not save “{product}”</translation>
+    </message>
+    <message id="unnamed_product">
+        <source>Unnamed product</source>
+        <translation>Unnamed product</translation>
+    </message>
+    <message id="product_number">
+        <source>Product {number}</source>
+        <translation>Product {number}</translation>
+    </message>
+    <message id="all_products_saved" numerus="yes">
+        <source>All {count} products saved successfully!</source>
+        <translation>
+            <numerusform>{count} product saved successfully!</numerusform>
+            <numerusform>All {count} products saved successfully!</numerusform>
+        </translation>
+    </message>
+    <message id="products_saved_count" numerus="yes">
+        <source>{count} products saved successfully.</source>
+        <translation>
+            <numerusform>{count} product saved successfully.</numerusform>
+            <numerusform>{count} products saved successfully.</numerusform>
+        </translation>
+    </message>
+    <message id="products_failed_count" numerus="yes">
+        <source>{count} could not be saved:</source>
+        <translation>
+            <numerusform>{count} could not be saved:</numerusform>
+            <numerusform>{count} could not be saved:</numerusform>
+        </translation>
+    </message>
+    <message id="save_all_failed" numerus="yes">
+        <source>{count} products could not be saved:</source>
+        <translation>
+            <numerusform>{count} product could not be saved:</numerusform>
+            <numerusform>{count} products could not be saved:</numerusform>
+        </translation>
+    </message>
+    <message id="failed_product_line">
+        <source>• {product}: {reason}</source>
+        <translation>• {product}: {reason}</translation>
+    </message>
+    <message id="more_failures" numerus="yes">
+        <source>…and {count} more</source>
+        <translation>
+            <numerusform>…and {count} more</numerusform>
+            <numerusform>…and {count} more</numerusform>
+        </translation>
+    </message>
+    <message id="failed_products_remain">
+        <source>Products that were not saved stay in the list.</source>
+        <translation>Products that were not saved stay in the list.</translation>
+    </message>
+    <message id="partial_success">
+        <source>Partial Success</source>
+        <translation>Partial Success</translation>
+    </message>
+    <message id="unknown_error">
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message id="store_sign_in_expired">
+        <source>Your sign-in to the store has expired. Connect the store again to save.</source>
+        <translation>Your sign-in to the store has expired. Connect the store again to save.</translation>
+    </message>
+    <message id="unsaved_work_title">
+        <source>Unsaved Work</source>
+        <translation>Unsaved Work</translation>
+    </message>
+    <message id="unsaved_work_message">
+        <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
+        <translation>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</translation>
+    </message>
+    <message id="unsaved_products_title">
+        <source>Unsaved Products</source>
+        <translation>Unsaved Products</translation>
+    </message>
+    <message id="unsaved_products_message" numerus="yes">
+        <source>You have {count} unsaved products. They will be lost if you log out.</source>
+        <translation>
+            <numerusform>You have {count} unsaved product. It will be lost if you log out.</numerusform>
+            <numerusform>You have {count} unsaved products. They will be lost if you log out.</numerusform>
+        </translation>
+    </message>
+    <message id="log_out_anyway">
+        <source>Log out anyway</source>
+        <translation>Log out anyway</translation>
     </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
@@ -603,6 +803,14 @@
         <source>Clear copy board</source>
         <translation>Clear copy board</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>Delete {name}</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Image {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>If the copied image doesn't appear, please try using a different browser</translation>
@@ -611,13 +819,17 @@
         <source>Fetch product data</source>
         <translation>Fetch product data</translation>
     </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data from {name}</source>
+        <translation>Fetch product data from {name}</translation>
+    </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>
         <translation>AI setup in progress</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data...</source>
-        <translation>Fetching product data...</translation>
+        <source>Fetching product data…</source>
+        <translation>Fetching product data…</translation>
     </message>
     <message id="product_data_found">
         <source>Product data found</source>
@@ -643,13 +855,16 @@
         <source>No product data found at this URL</source>
         <translation>No product data found at this URL</translation>
     </message>
-    <message id="fetch_all_pages">
+    <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
-        <translation>Fetch all {count} pages</translation>
+        <translation>
+            <numerusform>Fetch {count} page</numerusform>
+            <numerusform>Fetch all {count} pages</numerusform>
+        </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data of every copied page address, each into a new product</source>
-        <translation>Fetch the product data of every copied page address, each into a new product</translation>
+        <source>Fetch the product data from every copied URL, each into a new product</source>
+        <translation>Fetch the product data from every copied URL, each into a new product</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -659,13 +874,19 @@
         <source>Stopping after this page…</source>
         <translation>Stopping after this page…</translation>
     </message>
-    <message id="fetch_all_result">
-        <source>{found} of {total} pages gave product data</source>
-        <translation>{found} of {total} pages gave product data</translation>
+    <message id="fetch_all_result" numerus="yes">
+        <source>Product data found on {found} of {count} pages</source>
+        <translation>
+            <numerusform>Product data found on {found} of {count} page</numerusform>
+            <numerusform>Product data found on {found} of {count} pages</numerusform>
+        </translation>
     </message>
-    <message id="fetch_all_cancelled">
-        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
-        <translation>Cancelled after {done} of {total} pages: {found} gave product data</translation>
+    <message id="fetch_all_cancelled" numerus="yes">
+        <source>Cancelled after {done} of {count} pages; product data found on {found}</source>
+        <translation>
+            <numerusform>Cancelled after {done} of {count} page; product data found on {found}</numerusform>
+            <numerusform>Cancelled after {done} of {count} pages; product data found on {found}</numerusform>
+        </translation>
     </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
@@ -736,8 +957,8 @@
         <translation>Connect with Shopify</translation>
     </message>
     <message id="connecting">
-        <source>Connecting...</source>
-        <translation>Connecting...</translation>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
@@ -936,8 +1157,8 @@
         <translation>How do I invite team members?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
-        <translation>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</translation>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</translation>
     </message>
     <message id="faq_crm_connection">
         <source>CRM Connection</source>
@@ -992,8 +1213,8 @@
         <translation>Why are my CRM fields not showing?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
-        <translation>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</translation>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</translation>
     </message>
     <message id="faq_account">
         <source>Account Management</source>
@@ -1004,8 +1225,8 @@
         <translation>How do I change my password?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
-        <translation>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</translation>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
+        <translation>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</translation>
     </message>
     <message id="faq_update_company">
         <source>How do I update my company name?</source>
@@ -1055,6 +1276,42 @@
         <source>Resolved</source>
         <translation>Resolved</translation>
     </message>
+    <message id="ticket_status_closed">
+        <source>Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message id="ticket_category_general">
+        <source>General Question</source>
+        <translation>General Question</translation>
+    </message>
+    <message id="ticket_category_technical">
+        <source>Technical Issue</source>
+        <translation>Technical Issue</translation>
+    </message>
+    <message id="ticket_category_billing">
+        <source>Billing</source>
+        <translation>Billing</translation>
+    </message>
+    <message id="ticket_category_feature_request">
+        <source>Feature Request</source>
+        <translation>Feature Request</translation>
+    </message>
+    <message id="ticket_category_bug_report">
+        <source>Bug Report</source>
+        <translation>Bug Report</translation>
+    </message>
+    <message id="ticket_priority_low">
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message id="ticket_priority_medium">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="ticket_priority_high">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
     <message id="no_tickets_filter">
         <source>No tickets match this filter</source>
         <translation>No tickets match this filter</translation>
@@ -1080,16 +1337,24 @@
         <translation>Failed to load tickets</translation>
     </message>
     <message id="ticket_number">
-        <source>Ticket #</source>
-        <translation>Ticket #</translation>
+        <source>Ticket #{number}</source>
+        <translation>Ticket #{number}</translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Ticket Details</translation>
     </message>
     <message id="created">
-        <source>Created</source>
-        <translation>Created</translation>
+        <source>Created on {date} at {time}</source>
+        <translation>Created on {date} at {time}</translation>
+    </message>
+    <message id="created_today_at">
+        <source>Created today at {time}</source>
+        <translation>Created today at {time}</translation>
+    </message>
+    <message id="created_yesterday_at">
+        <source>Created yesterday at {time}</source>
+        <translation>Created yesterday at {time}</translation>
     </message>
     <message id="support_label">
         <source>Support</source>
@@ -1100,16 +1365,16 @@
         <translation>You</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply...</source>
-        <translation>Type your reply...</translation>
+        <source>Type your reply…</source>
+        <translation>Type your reply…</translation>
     </message>
     <message id="send">
         <source>Send</source>
         <translation>Send</translation>
     </message>
     <message id="sending">
-        <source>Sending...</source>
-        <translation>Sending...</translation>
+        <source>Sending…</source>
+        <translation>Sending…</translation>
     </message>
     <message id="ticket_closed_message">
         <source>This ticket is closed and cannot receive replies</source>
@@ -1132,12 +1397,31 @@
         <translation>Failed to load ticket</translation>
     </message>
     <message id="today_at">
-        <source>Today at</source>
-        <translation>Today at</translation>
+        <source>Today at {time}</source>
+        <translation>Today at {time}</translation>
     </message>
     <message id="yesterday_at">
-        <source>Yesterday at</source>
-        <translation>Yesterday at</translation>
+        <source>Yesterday at {time}</source>
+        <translation>Yesterday at {time}</translation>
+    </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message id="age_minutes">
+        <source>{count} min ago</source>
+        <translation>{count} min ago</translation>
+    </message>
+    <message id="age_hours">
+        <source>{count} h ago</source>
+        <translation>{count} h ago</translation>
+    </message>
+    <message id="age_days" numerus="yes">
+        <source>{count} days ago</source>
+        <translation>
+            <numerusform>{count} day ago</numerusform>
+            <numerusform>{count} days ago</numerusform>
+        </translation>
     </message>
     <message id="create_support_ticket">
         <source>Create Support Ticket</source>
@@ -1172,8 +1456,8 @@
         <translation>Message</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail...</source>
-        <translation>Describe your issue in detail...</translation>
+        <source>Describe your issue in detail…</source>
+        <translation>Describe your issue in detail…</translation>
     </message>
     <message id="message_required">
         <source>Please enter a message</source>

@@ -68,8 +68,8 @@
         <translation>Operación correcta</translation>
     </message>
     <message id="loading">
-        <source>Loading...</source>
-        <translation>Cargando...</translation>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -122,6 +122,62 @@
     <message id="session_expired_message">
         <source>Your session has expired. Please log in again.</source>
         <translation>Su sesión ha expirado. Vuelva a iniciar sesión.</translation>
+    </message>
+    <message id="error_server">
+        <source>Server error. Please try again later.</source>
+        <translation>Error del servidor. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="error_invalid_request">
+        <source>Invalid request. Please check your input.</source>
+        <translation>Solicitud no válida. Revise los datos introducidos.</translation>
+    </message>
+    <message id="error_invalid_credentials">
+        <source>Invalid email or password. Please try again.</source>
+        <translation>Correo electrónico o contraseña no válidos. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="error_access_denied">
+        <source>Access denied. You don't have permission.</source>
+        <translation>Acceso denegado. No tiene permiso.</translation>
+    </message>
+    <message id="error_not_found">
+        <source>Service not found. Please try again later.</source>
+        <translation>No se ha encontrado el servicio. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="error_check_input">
+        <source>Please check your input and try again.</source>
+        <translation>Revise los datos introducidos e inténtelo de nuevo.</translation>
+    </message>
+    <message id="error_too_many_attempts">
+        <source>Too many attempts. Please wait a moment.</source>
+        <translation>Demasiados intentos. Espere un momento.</translation>
+    </message>
+    <message id="error_timeout">
+        <source>Connection timed out. Please check your internet.</source>
+        <translation>Se ha agotado el tiempo de conexión. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message id="error_certificate">
+        <source>Security certificate error.</source>
+        <translation>Error en el certificado de seguridad.</translation>
+    </message>
+    <message id="error_bad_response">
+        <source>Invalid response from server.</source>
+        <translation>Respuesta no válida del servidor.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>Request was cancelled.</source>
+        <translation>Se ha cancelado la solicitud.</translation>
+    </message>
+    <message id="error_no_connection">
+        <source>Unable to connect. Please check your internet.</source>
+        <translation>No se puede conectar. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message id="error_connection">
+        <source>Connection error. Please try again.</source>
+        <translation>Error de conexión. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="error_unexpected">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Se ha producido un error inesperado. Inténtelo de nuevo.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -280,12 +336,12 @@
         <translation>La contraseña no puede tener más de 2 caracteres idénticos seguidos</translation>
     </message>
     <message id="password_sequential_numbers">
-        <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>La contraseña no puede contener una secuencia de 4 dígitos que aumenten o disminuyan de uno en uno (por ejemplo, 1234 o 4321)</translation>
+        <source>Password cannot contain 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232)</source>
+        <translation>La contraseña no puede contener 4 dígitos seguidos en los que cada uno se diferencie en 1 del anterior (por ejemplo, 1234, 4321 o 1232)</translation>
     </message>
     <message id="password_requirements">
-        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>La contraseña debe tener al menos 12 caracteres, sin más de 2 caracteres idénticos seguidos ni secuencias de 4 dígitos que aumenten o disminuyan de uno en uno (por ejemplo, 1234 o 4321).</translation>
+        <source>Password must be at least 12 characters long, with no more than 2 identical characters in a row and no 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232).</source>
+        <translation>La contraseña debe tener al menos 12 caracteres, sin más de 2 caracteres idénticos seguidos ni 4 dígitos seguidos en los que cada uno se diferencie en 1 del anterior (por ejemplo, 1234, 4321 o 1232).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -383,9 +439,21 @@
         <source>Current product</source>
         <translation>Producto actual</translation>
     </message>
+    <message id="untitled_product">
+        <source>Untitled</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message id="remove_product">
+        <source>Remove product</source>
+        <translation>Quitar el producto</translation>
+    </message>
+    <message id="remove_product_named">
+        <source>Remove product {name}</source>
+        <translation>Quitar el producto {name}</translation>
+    </message>
     <message id="search_products">
-        <source>Search products...</source>
-        <translation>Buscar productos...</translation>
+        <source>Search products…</source>
+        <translation>Buscar productos…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>
@@ -460,8 +528,8 @@
         <translation>Complete todos los campos obligatorios antes de guardar</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields...</source>
-        <translation>Buscar campos...</translation>
+        <source>Search fields…</source>
+        <translation>Buscar campos…</translation>
     </message>
     <message id="required_fields">
         <source>Required fields</source>
@@ -543,6 +611,41 @@
         <source>Send feedback</source>
         <translation>Enviar comentarios</translation>
     </message>
+    <message id="send_feedback">
+        <source>Send Feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message id="feedback_rating">
+        <source>How would you rate your experience?</source>
+        <translation>¿Cómo valoraría su experiencia?</translation>
+    </message>
+    <message id="feedback_stars" numerus="yes">
+        <source>{count} stars</source>
+        <translation>
+            <numerusform>{count} estrella</numerusform>
+            <numerusform>{count} estrellas</numerusform>
+        </translation>
+    </message>
+    <message id="feedback_comment">
+        <source>Tell us more (optional)</source>
+        <translation>Cuéntenos más (opcional)</translation>
+    </message>
+    <message id="feedback_comment_hint">
+        <source>What do you like? What could be improved?</source>
+        <translation>¿Qué le gusta? ¿Qué podríamos mejorar?</translation>
+    </message>
+    <message id="feedback_rating_missing">
+        <source>Please select a rating</source>
+        <translation>Seleccione una valoración</translation>
+    </message>
+    <message id="feedback_thanks">
+        <source>Thank you for your feedback!</source>
+        <translation>¡Gracias por sus comentarios!</translation>
+    </message>
+    <message id="feedback_failed">
+        <source>Failed to submit feedback. Please try again.</source>
+        <translation>No se han podido enviar los comentarios. Inténtelo de nuevo.</translation>
+    </message>
     <message id="tooltip_show_tutorial">
         <source>Show tutorial</source>
         <translation>Mostrar tutorial</translation>
@@ -564,12 +667,12 @@
         <translation>El producto ya existe</translation>
     </message>
     <message id="duplicate_product_same_sku">
-        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
-        <translation>«{existing}» ya existe con el SKU {sku}. ¿Guardar «{product}» de todos modos como producto nuevo?</translation>
+        <source>A product with the SKU {sku} already exists: “{existing}”. Save “{product}” as a new product anyway?</source>
+        <translation>El SKU {sku} ya pertenece a «{existing}». ¿Desea guardar «{product}» como producto nuevo de todos modos?</translation>
     </message>
     <message id="duplicate_product_same_name">
-        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
-        <translation>Ya existe un producto llamado «{existing}». ¿Guardar «{product}» de todos modos como producto nuevo?</translation>
+        <source>A product named “{existing}” already exists. Save “{product}” as a new product anyway?</source>
+        <translation>Ya hay un producto llamado «{existing}». ¿Desea guardar «{product}» como producto nuevo de todos modos?</translation>
     </message>
     <message id="save_anyway">
         <source>Save anyway</source>
@@ -585,15 +688,112 @@
     </message>
     <message id="duplicate_skipped">
         <source>Not saved: the product stays in the list</source>
-        <translation>No guardado: el producto permanece en la lista</translation>
+        <translation>No se ha guardado: el producto sigue en la lista</translation>
     </message>
-    <message id="duplicates_skipped_count">
-        <source>Skipped as already existing: {count} (they remain in the list)</source>
-        <translation>Omitidos por existir ya: {count} (permanecen en la lista)</translation>
+    <message id="duplicates_skipped_count" numerus="yes">
+        <source>{count} products were skipped because they already exist; they stay in the list.</source>
+        <translation>
+            <numerusform>Se ha omitido {count} producto porque ya existe; sigue en la lista.</numerusform>
+            <numerusform>Se han omitido {count} productos porque ya existen; siguen en la lista.</numerusform>
+        </translation>
     </message>
     <message id="no_product_saved">
-        <source>No product saved</source>
-        <translation>Ningún producto guardado</translation>
+        <source>No product was saved</source>
+        <translation>No se ha guardado ningún producto</translation>
+    </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Producto guardado correctamente</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Could not save “{product}”</source>
+        <translation>No se ha podido guardar «{product}»</translation>
+    </message>
+    <message id="unnamed_product">
+        <source>Unnamed product</source>
+        <translation>Producto sin nombre</translation>
+    </message>
+    <message id="product_number">
+        <source>Product {number}</source>
+        <translation>Producto {number}</translation>
+    </message>
+    <message id="all_products_saved" numerus="yes">
+        <source>All {count} products saved successfully!</source>
+        <translation>
+            <numerusform>¡Se ha guardado {count} producto!</numerusform>
+            <numerusform>¡Se han guardado los {count} productos!</numerusform>
+        </translation>
+    </message>
+    <message id="products_saved_count" numerus="yes">
+        <source>{count} products saved successfully.</source>
+        <translation>
+            <numerusform>Se ha guardado {count} producto.</numerusform>
+            <numerusform>Se han guardado {count} productos.</numerusform>
+        </translation>
+    </message>
+    <message id="products_failed_count" numerus="yes">
+        <source>{count} could not be saved:</source>
+        <translation>
+            <numerusform>{count} no se ha podido guardar:</numerusform>
+            <numerusform>{count} no se han podido guardar:</numerusform>
+        </translation>
+    </message>
+    <message id="save_all_failed" numerus="yes">
+        <source>{count} products could not be saved:</source>
+        <translation>
+            <numerusform>No se ha podido guardar {count} producto:</numerusform>
+            <numerusform>No se han podido guardar {count} productos:</numerusform>
+        </translation>
+    </message>
+    <message id="failed_product_line">
+        <source>• {product}: {reason}</source>
+        <translation>• {product}: {reason}</translation>
+    </message>
+    <message id="more_failures" numerus="yes">
+        <source>…and {count} more</source>
+        <translation>
+            <numerusform>… y {count} más</numerusform>
+            <numerusform>… y {count} más</numerusform>
+        </translation>
+    </message>
+    <message id="failed_products_remain">
+        <source>Products that were not saved stay in the list.</source>
+        <translation>Los productos que no se han guardado siguen en la lista.</translation>
+    </message>
+    <message id="partial_success">
+        <source>Partial Success</source>
+        <translation>Guardado parcial</translation>
+    </message>
+    <message id="unknown_error">
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message id="store_sign_in_expired">
+        <source>Your sign-in to the store has expired. Connect the store again to save.</source>
+        <translation>Su sesión en la tienda ha caducado. Vuelva a conectar la tienda para guardar.</translation>
+    </message>
+    <message id="unsaved_work_title">
+        <source>Unsaved Work</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message id="unsaved_work_message">
+        <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
+        <translation>Ha empezado a rellenar la ficha del producto. ¿Seguro que desea cerrar la sesión? Perderá lo que ha escrito.</translation>
+    </message>
+    <message id="unsaved_products_title">
+        <source>Unsaved Products</source>
+        <translation>Productos sin guardar</translation>
+    </message>
+    <message id="unsaved_products_message" numerus="yes">
+        <source>You have {count} unsaved products. They will be lost if you log out.</source>
+        <translation>
+            <numerusform>Tiene {count} producto sin guardar. Se perderá si cierra la sesión.</numerusform>
+            <numerusform>Tiene {count} productos sin guardar. Se perderán si cierra la sesión.</numerusform>
+        </translation>
+    </message>
+    <message id="log_out_anyway">
+        <source>Log out anyway</source>
+        <translation>Cerrar sesión de todos modos</translation>
     </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
@@ -603,6 +803,14 @@
         <source>Clear copy board</source>
         <translation>Borrar elementos copiados</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>Eliminar {name}</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Imagen {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>Si la imagen copiada no aparece, pruebe con otro navegador</translation>
@@ -611,13 +819,17 @@
         <source>Fetch product data</source>
         <translation>Obtener datos del producto</translation>
     </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data from {name}</source>
+        <translation>Obtener los datos de producto de {name}</translation>
+    </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>
         <translation>Configuración de IA en curso</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data...</source>
-        <translation>Obteniendo datos del producto...</translation>
+        <source>Fetching product data…</source>
+        <translation>Obteniendo datos del producto…</translation>
     </message>
     <message id="product_data_found">
         <source>Product data found</source>
@@ -643,13 +855,16 @@
         <source>No product data found at this URL</source>
         <translation>No se han encontrado datos de producto en esta URL</translation>
     </message>
-    <message id="fetch_all_pages">
+    <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
-        <translation>Obtener las {count} páginas</translation>
+        <translation>
+            <numerusform>Obtener {count} página</numerusform>
+            <numerusform>Obtener las {count} páginas</numerusform>
+        </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data of every copied page address, each into a new product</source>
-        <translation>Obtener los datos de producto de cada dirección de página copiada, cada una en un producto nuevo</translation>
+        <source>Fetch the product data from every copied URL, each into a new product</source>
+        <translation>Obtener los datos de producto de cada URL copiada, cada una en un producto nuevo</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -657,15 +872,21 @@
     </message>
     <message id="fetch_all_stopping">
         <source>Stopping after this page…</source>
-        <translation>Se detendrá tras esta página…</translation>
+        <translation>Se detendrá después de esta página…</translation>
     </message>
-    <message id="fetch_all_result">
-        <source>{found} of {total} pages gave product data</source>
-        <translation>{found} de {total} páginas dieron datos de producto</translation>
+    <message id="fetch_all_result" numerus="yes">
+        <source>Product data found on {found} of {count} pages</source>
+        <translation>
+            <numerusform>Se han encontrado datos de producto en {found} de {count} página</numerusform>
+            <numerusform>Se han encontrado datos de producto en {found} de {count} páginas</numerusform>
+        </translation>
     </message>
-    <message id="fetch_all_cancelled">
-        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
-        <translation>Cancelado tras {done} de {total} páginas: {found} dieron datos de producto</translation>
+    <message id="fetch_all_cancelled" numerus="yes">
+        <source>Cancelled after {done} of {count} pages; product data found on {found}</source>
+        <translation>
+            <numerusform>Cancelado tras {done} de {count} página; se han encontrado datos de producto en {found}</numerusform>
+            <numerusform>Cancelado tras {done} de {count} páginas; se han encontrado datos de producto en {found}</numerusform>
+        </translation>
     </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
@@ -681,7 +902,7 @@
     </message>
     <message id="crm_load_failed">
         <source>Your company's CRM settings could not be loaded: {reason}</source>
-        <translation>No se pudo cargar la configuración del CRM de su empresa: {reason}</translation>
+        <translation>No se ha podido cargar la configuración del CRM de su empresa: {reason}</translation>
     </message>
     <message id="value_source_structured_data">
         <source>structured data</source>
@@ -736,8 +957,8 @@
         <translation>Conectar con Shopify</translation>
     </message>
     <message id="connecting">
-        <source>Connecting...</source>
-        <translation>Conectando...</translation>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
@@ -936,8 +1157,8 @@
         <translation>¿Cómo invito a miembros del equipo?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
-        <translation>En el panel de administración ({website}), vaya a Usuarios y haga clic en "Invitar usuario". Escriba la dirección de correo electrónico de la persona y recibirá una invitación para unirse a su organización.</translation>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>En el panel de administración ({website}), vaya a Usuarios y haga clic en «Invitar usuario». Escriba la dirección de correo electrónico de la persona y recibirá una invitación para unirse a su organización.</translation>
     </message>
     <message id="faq_crm_connection">
         <source>CRM Connection</source>
@@ -992,8 +1213,8 @@
         <translation>¿Por qué no aparecen los campos de mi CRM?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
-        <translation>Asegúrese de hacer clic en "Sincronizar campos" en el panel de administración después de conectar su CRM. Así se obtienen las definiciones de campos más recientes de su sistema CRM.</translation>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Asegúrese de hacer clic en «Sincronizar campos» en el panel de administración después de conectar su CRM. Así se obtienen las definiciones de campos más recientes de su sistema CRM.</translation>
     </message>
     <message id="faq_account">
         <source>Account Management</source>
@@ -1004,8 +1225,8 @@
         <translation>¿Cómo cambio mi contraseña?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
-        <translation>Vaya a Configuración en el panel de administración ({website}) y seleccione "Cambiar contraseña". Deberá introducir su contraseña actual para establecer una nueva.</translation>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
+        <translation>Vaya a Configuración en el panel de administración ({website}) y seleccione «Cambiar contraseña». Deberá introducir su contraseña actual para establecer una nueva.</translation>
     </message>
     <message id="faq_update_company">
         <source>How do I update my company name?</source>
@@ -1041,7 +1262,7 @@
     </message>
     <message id="filter_open">
         <source>Open</source>
-        <translation>Abiertos</translation>
+        <translation>Abierto</translation>
     </message>
     <message id="filter_in_progress">
         <source>In Progress</source>
@@ -1053,7 +1274,43 @@
     </message>
     <message id="filter_resolved">
         <source>Resolved</source>
-        <translation>Resueltos</translation>
+        <translation>Resuelto</translation>
+    </message>
+    <message id="ticket_status_closed">
+        <source>Closed</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message id="ticket_category_general">
+        <source>General Question</source>
+        <translation>Consulta general</translation>
+    </message>
+    <message id="ticket_category_technical">
+        <source>Technical Issue</source>
+        <translation>Problema técnico</translation>
+    </message>
+    <message id="ticket_category_billing">
+        <source>Billing</source>
+        <translation>Facturación</translation>
+    </message>
+    <message id="ticket_category_feature_request">
+        <source>Feature Request</source>
+        <translation>Sugerencia de función</translation>
+    </message>
+    <message id="ticket_category_bug_report">
+        <source>Bug Report</source>
+        <translation>Informe de error</translation>
+    </message>
+    <message id="ticket_priority_low">
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message id="ticket_priority_medium">
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message id="ticket_priority_high">
+        <source>High</source>
+        <translation>Alta</translation>
     </message>
     <message id="no_tickets_filter">
         <source>No tickets match this filter</source>
@@ -1080,16 +1337,24 @@
         <translation>No se han podido cargar los tickets</translation>
     </message>
     <message id="ticket_number">
-        <source>Ticket #</source>
-        <translation>Ticket n.º </translation>
+        <source>Ticket #{number}</source>
+        <translation>Ticket n.º {number}</translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Detalles del ticket</translation>
     </message>
     <message id="created">
-        <source>Created</source>
-        <translation>Creado el</translation>
+        <source>Created on {date} at {time}</source>
+        <translation>Creado el {date} a las {time}</translation>
+    </message>
+    <message id="created_today_at">
+        <source>Created today at {time}</source>
+        <translation>Creado hoy a las {time}</translation>
+    </message>
+    <message id="created_yesterday_at">
+        <source>Created yesterday at {time}</source>
+        <translation>Creado ayer a las {time}</translation>
     </message>
     <message id="support_label">
         <source>Support</source>
@@ -1100,16 +1365,16 @@
         <translation>Usted</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply...</source>
-        <translation>Escriba su respuesta...</translation>
+        <source>Type your reply…</source>
+        <translation>Escriba su respuesta…</translation>
     </message>
     <message id="send">
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
     <message id="sending">
-        <source>Sending...</source>
-        <translation>Enviando...</translation>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
     </message>
     <message id="ticket_closed_message">
         <source>This ticket is closed and cannot receive replies</source>
@@ -1132,12 +1397,31 @@
         <translation>No se ha podido cargar el ticket</translation>
     </message>
     <message id="today_at">
-        <source>Today at</source>
-        <translation>Hoy a las</translation>
+        <source>Today at {time}</source>
+        <translation>Hoy a las {time}</translation>
     </message>
     <message id="yesterday_at">
-        <source>Yesterday at</source>
-        <translation>Ayer a las</translation>
+        <source>Yesterday at {time}</source>
+        <translation>Ayer a las {time}</translation>
+    </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message id="age_minutes">
+        <source>{count} min ago</source>
+        <translation>hace {count} min</translation>
+    </message>
+    <message id="age_hours">
+        <source>{count} h ago</source>
+        <translation>hace {count} h</translation>
+    </message>
+    <message id="age_days" numerus="yes">
+        <source>{count} days ago</source>
+        <translation>
+            <numerusform>hace {count} día</numerusform>
+            <numerusform>hace {count} días</numerusform>
+        </translation>
     </message>
     <message id="create_support_ticket">
         <source>Create Support Ticket</source>
@@ -1172,8 +1456,8 @@
         <translation>Mensaje</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail...</source>
-        <translation>Describa su problema en detalle...</translation>
+        <source>Describe your issue in detail…</source>
+        <translation>Describa su problema en detalle…</translation>
     </message>
     <message id="message_required">
         <source>Please enter a message</source>

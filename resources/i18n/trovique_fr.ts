@@ -68,8 +68,8 @@
         <translation>Succès</translation>
     </message>
     <message id="loading">
-        <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -122,6 +122,62 @@
     <message id="session_expired_message">
         <source>Your session has expired. Please log in again.</source>
         <translation>Votre session a expiré. Veuillez vous reconnecter.</translation>
+    </message>
+    <message id="error_server">
+        <source>Server error. Please try again later.</source>
+        <translation>Erreur du serveur. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="error_invalid_request">
+        <source>Invalid request. Please check your input.</source>
+        <translation>Requête invalide. Veuillez vérifier votre saisie.</translation>
+    </message>
+    <message id="error_invalid_credentials">
+        <source>Invalid email or password. Please try again.</source>
+        <translation>E-mail ou mot de passe incorrect. Veuillez réessayer.</translation>
+    </message>
+    <message id="error_access_denied">
+        <source>Access denied. You don't have permission.</source>
+        <translation>Accès refusé. Vous n'avez pas l'autorisation nécessaire.</translation>
+    </message>
+    <message id="error_not_found">
+        <source>Service not found. Please try again later.</source>
+        <translation>Service introuvable. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="error_check_input">
+        <source>Please check your input and try again.</source>
+        <translation>Veuillez vérifier votre saisie et réessayer.</translation>
+    </message>
+    <message id="error_too_many_attempts">
+        <source>Too many attempts. Please wait a moment.</source>
+        <translation>Trop de tentatives. Veuillez patienter un instant.</translation>
+    </message>
+    <message id="error_timeout">
+        <source>Connection timed out. Please check your internet.</source>
+        <translation>La connexion a expiré. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message id="error_certificate">
+        <source>Security certificate error.</source>
+        <translation>Erreur de certificat de sécurité.</translation>
+    </message>
+    <message id="error_bad_response">
+        <source>Invalid response from server.</source>
+        <translation>Réponse du serveur invalide.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>Request was cancelled.</source>
+        <translation>La requête a été annulée.</translation>
+    </message>
+    <message id="error_no_connection">
+        <source>Unable to connect. Please check your internet.</source>
+        <translation>Connexion impossible. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message id="error_connection">
+        <source>Connection error. Please try again.</source>
+        <translation>Erreur de connexion. Veuillez réessayer.</translation>
+    </message>
+    <message id="error_unexpected">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Une erreur inattendue s'est produite. Veuillez réessayer.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -280,12 +336,12 @@
         <translation>Le mot de passe ne peut pas contenir plus de 2 caractères identiques à la suite</translation>
     </message>
     <message id="password_sequential_numbers">
-        <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>Le mot de passe ne peut pas contenir une suite de 4 chiffres qui augmentent ou diminuent de 1 à chaque fois (par exemple 1234 ou 4321)</translation>
+        <source>Password cannot contain 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232)</source>
+        <translation>Le mot de passe ne peut pas contenir 4 chiffres à la suite dont chacun diffère de 1 du précédent (par exemple 1234, 4321 ou 1232)</translation>
     </message>
     <message id="password_requirements">
-        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>Le mot de passe doit contenir au moins 12 caractères. Pas plus de 2 caractères identiques à la suite. Pas de suite de 4 chiffres qui augmentent ou diminuent de 1 à chaque fois (par exemple 1234 ou 4321).</translation>
+        <source>Password must be at least 12 characters long, with no more than 2 identical characters in a row and no 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232).</source>
+        <translation>Le mot de passe doit contenir au moins 12 caractères, sans plus de 2 caractères identiques à la suite ni 4 chiffres à la suite dont chacun diffère de 1 du précédent (par exemple 1234, 4321 ou 1232).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -383,9 +439,21 @@
         <source>Current product</source>
         <translation>Produit en cours</translation>
     </message>
+    <message id="untitled_product">
+        <source>Untitled</source>
+        <translation>Sans nom</translation>
+    </message>
+    <message id="remove_product">
+        <source>Remove product</source>
+        <translation>Retirer le produit</translation>
+    </message>
+    <message id="remove_product_named">
+        <source>Remove product {name}</source>
+        <translation>Retirer le produit {name}</translation>
+    </message>
     <message id="search_products">
-        <source>Search products...</source>
-        <translation>Rechercher des produits...</translation>
+        <source>Search products…</source>
+        <translation>Rechercher des produits…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>
@@ -460,8 +528,8 @@
         <translation>Veuillez remplir tous les champs obligatoires avant d'enregistrer</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields...</source>
-        <translation>Rechercher des champs...</translation>
+        <source>Search fields…</source>
+        <translation>Rechercher des champs…</translation>
     </message>
     <message id="required_fields">
         <source>Required fields</source>
@@ -543,6 +611,41 @@
         <source>Send feedback</source>
         <translation>Envoyer vos commentaires</translation>
     </message>
+    <message id="send_feedback">
+        <source>Send Feedback</source>
+        <translation>Envoyer un avis</translation>
+    </message>
+    <message id="feedback_rating">
+        <source>How would you rate your experience?</source>
+        <translation>Comment évaluez-vous votre expérience ?</translation>
+    </message>
+    <message id="feedback_stars" numerus="yes">
+        <source>{count} stars</source>
+        <translation>
+            <numerusform>{count} étoile</numerusform>
+            <numerusform>{count} étoiles</numerusform>
+        </translation>
+    </message>
+    <message id="feedback_comment">
+        <source>Tell us more (optional)</source>
+        <translation>Dites-nous-en plus (facultatif)</translation>
+    </message>
+    <message id="feedback_comment_hint">
+        <source>What do you like? What could be improved?</source>
+        <translation>Qu'est-ce qui vous plaît ? Qu'est-ce qui pourrait être amélioré ?</translation>
+    </message>
+    <message id="feedback_rating_missing">
+        <source>Please select a rating</source>
+        <translation>Veuillez choisir une note</translation>
+    </message>
+    <message id="feedback_thanks">
+        <source>Thank you for your feedback!</source>
+        <translation>Merci pour votre avis !</translation>
+    </message>
+    <message id="feedback_failed">
+        <source>Failed to submit feedback. Please try again.</source>
+        <translation>Impossible d'envoyer votre avis. Veuillez réessayer.</translation>
+    </message>
     <message id="tooltip_show_tutorial">
         <source>Show tutorial</source>
         <translation>Afficher le tutoriel</translation>
@@ -561,15 +664,15 @@
     </message>
     <message id="duplicate_product_title">
         <source>Product already exists</source>
-        <translation>Le produit existe déjà</translation>
+        <translation>Ce produit existe déjà</translation>
     </message>
     <message id="duplicate_product_same_sku">
-        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
-        <translation>« {existing} » existe déjà avec la référence {sku}. Enregistrer quand même « {product} » comme nouveau produit ?</translation>
+        <source>A product with the SKU {sku} already exists: “{existing}”. Save “{product}” as a new product anyway?</source>
+        <translation>La référence {sku} est déjà utilisée par « {existing} ». Voulez-vous quand même enregistrer « {product} » comme nouveau produit ?</translation>
     </message>
     <message id="duplicate_product_same_name">
-        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
-        <translation>Un produit nommé « {existing} » existe déjà. Enregistrer quand même « {product} » comme nouveau produit ?</translation>
+        <source>A product named “{existing}” already exists. Save “{product}” as a new product anyway?</source>
+        <translation>Il existe déjà un produit nommé « {existing} ». Voulez-vous quand même enregistrer « {product} » comme nouveau produit ?</translation>
     </message>
     <message id="save_anyway">
         <source>Save anyway</source>
@@ -577,23 +680,120 @@
     </message>
     <message id="skip_duplicate">
         <source>Skip</source>
-        <translation>Ignorer</translation>
+        <translation>Passer</translation>
     </message>
     <message id="skip_all_duplicates">
         <source>Skip all duplicates</source>
-        <translation>Ignorer tous les doublons</translation>
+        <translation>Passer tous les doublons</translation>
     </message>
     <message id="duplicate_skipped">
         <source>Not saved: the product stays in the list</source>
         <translation>Non enregistré : le produit reste dans la liste</translation>
     </message>
-    <message id="duplicates_skipped_count">
-        <source>Skipped as already existing: {count} (they remain in the list)</source>
-        <translation>Ignorés car déjà existants : {count} (ils restent dans la liste)</translation>
+    <message id="duplicates_skipped_count" numerus="yes">
+        <source>{count} products were skipped because they already exist; they stay in the list.</source>
+        <translation>
+            <numerusform>{count} produit n'a pas été enregistré car il existe déjà ; il reste dans la liste.</numerusform>
+            <numerusform>{count} produits n'ont pas été enregistrés car ils existent déjà ; ils restent dans la liste.</numerusform>
+        </translation>
     </message>
     <message id="no_product_saved">
-        <source>No product saved</source>
-        <translation>Aucun produit enregistré</translation>
+        <source>No product was saved</source>
+        <translation>Aucun produit n'a été enregistré</translation>
+    </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Produit enregistré</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Could not save “{product}”</source>
+        <translation>Impossible d'enregistrer « {product} »</translation>
+    </message>
+    <message id="unnamed_product">
+        <source>Unnamed product</source>
+        <translation>Produit sans nom</translation>
+    </message>
+    <message id="product_number">
+        <source>Product {number}</source>
+        <translation>Produit {number}</translation>
+    </message>
+    <message id="all_products_saved" numerus="yes">
+        <source>All {count} products saved successfully!</source>
+        <translation>
+            <numerusform>{count} produit enregistré !</numerusform>
+            <numerusform>Les {count} produits ont été enregistrés !</numerusform>
+        </translation>
+    </message>
+    <message id="products_saved_count" numerus="yes">
+        <source>{count} products saved successfully.</source>
+        <translation>
+            <numerusform>{count} produit enregistré.</numerusform>
+            <numerusform>{count} produits enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message id="products_failed_count" numerus="yes">
+        <source>{count} could not be saved:</source>
+        <translation>
+            <numerusform>{count} n'a pas pu être enregistré :</numerusform>
+            <numerusform>{count} n'ont pas pu être enregistrés :</numerusform>
+        </translation>
+    </message>
+    <message id="save_all_failed" numerus="yes">
+        <source>{count} products could not be saved:</source>
+        <translation>
+            <numerusform>{count} produit n'a pas pu être enregistré :</numerusform>
+            <numerusform>{count} produits n'ont pas pu être enregistrés :</numerusform>
+        </translation>
+    </message>
+    <message id="failed_product_line">
+        <source>• {product}: {reason}</source>
+        <translation>• {product} : {reason}</translation>
+    </message>
+    <message id="more_failures" numerus="yes">
+        <source>…and {count} more</source>
+        <translation>
+            <numerusform>… et {count} autre</numerusform>
+            <numerusform>… et {count} autres</numerusform>
+        </translation>
+    </message>
+    <message id="failed_products_remain">
+        <source>Products that were not saved stay in the list.</source>
+        <translation>Les produits non enregistrés restent dans la liste.</translation>
+    </message>
+    <message id="partial_success">
+        <source>Partial Success</source>
+        <translation>Enregistrement partiel</translation>
+    </message>
+    <message id="unknown_error">
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message id="store_sign_in_expired">
+        <source>Your sign-in to the store has expired. Connect the store again to save.</source>
+        <translation>Votre connexion à la boutique a expiré. Reconnectez la boutique pour enregistrer.</translation>
+    </message>
+    <message id="unsaved_work_title">
+        <source>Unsaved Work</source>
+        <translation>Travail non enregistré</translation>
+    </message>
+    <message id="unsaved_work_message">
+        <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
+        <translation>Vous avez commencé à remplir la fiche du produit. Voulez-vous vraiment vous déconnecter ? Votre saisie sera perdue.</translation>
+    </message>
+    <message id="unsaved_products_title">
+        <source>Unsaved Products</source>
+        <translation>Produits non enregistrés</translation>
+    </message>
+    <message id="unsaved_products_message" numerus="yes">
+        <source>You have {count} unsaved products. They will be lost if you log out.</source>
+        <translation>
+            <numerusform>Vous avez {count} produit non enregistré. Il sera perdu si vous vous déconnectez.</numerusform>
+            <numerusform>Vous avez {count} produits non enregistrés. Ils seront perdus si vous vous déconnectez.</numerusform>
+        </translation>
+    </message>
+    <message id="log_out_anyway">
+        <source>Log out anyway</source>
+        <translation>Se déconnecter quand même</translation>
     </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
@@ -603,6 +803,14 @@
         <source>Clear copy board</source>
         <translation>Effacer les éléments copiés</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>Supprimer {name}</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Image {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>Si l'image copiée n'apparaît pas, essayez d'utiliser un autre navigateur</translation>
@@ -611,13 +819,17 @@
         <source>Fetch product data</source>
         <translation>Récupérer les données produit</translation>
     </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data from {name}</source>
+        <translation>Récupérer les données produit de {name}</translation>
+    </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>
         <translation>Configuration de l'IA en cours</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data...</source>
-        <translation>Récupération des données produit...</translation>
+        <source>Fetching product data…</source>
+        <translation>Récupération des données produit…</translation>
     </message>
     <message id="product_data_found">
         <source>Product data found</source>
@@ -643,13 +855,16 @@
         <source>No product data found at this URL</source>
         <translation>Aucune donnée produit trouvée à cette URL</translation>
     </message>
-    <message id="fetch_all_pages">
+    <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
-        <translation>Récupérer les {count} pages</translation>
+        <translation>
+            <numerusform>Récupérer {count} page</numerusform>
+            <numerusform>Récupérer les {count} pages</numerusform>
+        </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data of every copied page address, each into a new product</source>
-        <translation>Récupérer les données produit de chaque adresse de page copiée, chacune dans un nouveau produit</translation>
+        <source>Fetch the product data from every copied URL, each into a new product</source>
+        <translation>Récupérer les données produit de chaque URL copiée, chacune dans un nouveau produit</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -659,13 +874,19 @@
         <source>Stopping after this page…</source>
         <translation>Arrêt après cette page…</translation>
     </message>
-    <message id="fetch_all_result">
-        <source>{found} of {total} pages gave product data</source>
-        <translation>{found} pages sur {total} ont fourni des données produit</translation>
+    <message id="fetch_all_result" numerus="yes">
+        <source>Product data found on {found} of {count} pages</source>
+        <translation>
+            <numerusform>Pages avec des données produit : {found} sur {count}</numerusform>
+            <numerusform>Pages avec des données produit : {found} sur {count}</numerusform>
+        </translation>
     </message>
-    <message id="fetch_all_cancelled">
-        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
-        <translation>Annulé après {done} pages sur {total} : {found} ont fourni des données produit</translation>
+    <message id="fetch_all_cancelled" numerus="yes">
+        <source>Cancelled after {done} of {count} pages; product data found on {found}</source>
+        <translation>
+            <numerusform>Annulé après la page {done} sur {count}. Pages avec des données produit : {found}</numerusform>
+            <numerusform>Annulé après la page {done} sur {count}. Pages avec des données produit : {found}</numerusform>
+        </translation>
     </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
@@ -736,8 +957,8 @@
         <translation>Se connecter avec Shopify</translation>
     </message>
     <message id="connecting">
-        <source>Connecting...</source>
-        <translation>Connexion en cours...</translation>
+        <source>Connecting…</source>
+        <translation>Connexion en cours…</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
@@ -936,7 +1157,7 @@
         <translation>Comment inviter des membres de mon équipe ?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>Dans le back-office ({website}), accédez à Utilisateurs et cliquez sur « Inviter un utilisateur ». Saisissez l'adresse e-mail de la personne : elle recevra une invitation à rejoindre votre organisation.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -992,7 +1213,7 @@
         <translation>Pourquoi mes champs CRM ne s'affichent-ils pas ?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Veillez à cliquer sur « Synchroniser les champs » dans le back-office après avoir connecté votre CRM. Cette action récupère les dernières définitions de champs de votre CRM.</translation>
     </message>
     <message id="faq_account">
@@ -1004,7 +1225,7 @@
         <translation>Comment changer mon mot de passe ?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
         <translation>Accédez aux Paramètres du back-office ({website}) et sélectionnez « Changer le mot de passe ». Vous devrez saisir votre mot de passe actuel pour en définir un nouveau.</translation>
     </message>
     <message id="faq_update_company">
@@ -1041,7 +1262,7 @@
     </message>
     <message id="filter_open">
         <source>Open</source>
-        <translation>Ouverts</translation>
+        <translation>Ouvert</translation>
     </message>
     <message id="filter_in_progress">
         <source>In Progress</source>
@@ -1053,7 +1274,43 @@
     </message>
     <message id="filter_resolved">
         <source>Resolved</source>
-        <translation>Résolus</translation>
+        <translation>Résolu</translation>
+    </message>
+    <message id="ticket_status_closed">
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message id="ticket_category_general">
+        <source>General Question</source>
+        <translation>Question générale</translation>
+    </message>
+    <message id="ticket_category_technical">
+        <source>Technical Issue</source>
+        <translation>Problème technique</translation>
+    </message>
+    <message id="ticket_category_billing">
+        <source>Billing</source>
+        <translation>Facturation</translation>
+    </message>
+    <message id="ticket_category_feature_request">
+        <source>Feature Request</source>
+        <translation>Suggestion de fonctionnalité</translation>
+    </message>
+    <message id="ticket_category_bug_report">
+        <source>Bug Report</source>
+        <translation>Signalement de bug</translation>
+    </message>
+    <message id="ticket_priority_low">
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message id="ticket_priority_medium">
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="ticket_priority_high">
+        <source>High</source>
+        <translation>Haute</translation>
     </message>
     <message id="no_tickets_filter">
         <source>No tickets match this filter</source>
@@ -1080,16 +1337,24 @@
         <translation>Impossible de charger les tickets</translation>
     </message>
     <message id="ticket_number">
-        <source>Ticket #</source>
-        <translation>Ticket n° </translation>
+        <source>Ticket #{number}</source>
+        <translation>Ticket n° {number}</translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Détails du ticket</translation>
     </message>
     <message id="created">
-        <source>Created</source>
-        <translation>Créé le</translation>
+        <source>Created on {date} at {time}</source>
+        <translation>Créé le {date} à {time}</translation>
+    </message>
+    <message id="created_today_at">
+        <source>Created today at {time}</source>
+        <translation>Créé aujourd'hui à {time}</translation>
+    </message>
+    <message id="created_yesterday_at">
+        <source>Created yesterday at {time}</source>
+        <translation>Créé hier à {time}</translation>
     </message>
     <message id="support_label">
         <source>Support</source>
@@ -1100,16 +1365,16 @@
         <translation>Vous</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply...</source>
-        <translation>Saisissez votre réponse...</translation>
+        <source>Type your reply…</source>
+        <translation>Saisissez votre réponse…</translation>
     </message>
     <message id="send">
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
     <message id="sending">
-        <source>Sending...</source>
-        <translation>Envoi en cours...</translation>
+        <source>Sending…</source>
+        <translation>Envoi en cours…</translation>
     </message>
     <message id="ticket_closed_message">
         <source>This ticket is closed and cannot receive replies</source>
@@ -1132,12 +1397,31 @@
         <translation>Impossible de charger le ticket</translation>
     </message>
     <message id="today_at">
-        <source>Today at</source>
-        <translation>Aujourd'hui à</translation>
+        <source>Today at {time}</source>
+        <translation>Aujourd'hui à {time}</translation>
     </message>
     <message id="yesterday_at">
-        <source>Yesterday at</source>
-        <translation>Hier à</translation>
+        <source>Yesterday at {time}</source>
+        <translation>Hier à {time}</translation>
+    </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message id="age_minutes">
+        <source>{count} min ago</source>
+        <translation>il y a {count} min</translation>
+    </message>
+    <message id="age_hours">
+        <source>{count} h ago</source>
+        <translation>il y a {count} h</translation>
+    </message>
+    <message id="age_days" numerus="yes">
+        <source>{count} days ago</source>
+        <translation>
+            <numerusform>il y a {count} jour</numerusform>
+            <numerusform>il y a {count} jours</numerusform>
+        </translation>
     </message>
     <message id="create_support_ticket">
         <source>Create Support Ticket</source>
@@ -1172,8 +1456,8 @@
         <translation>Message</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail...</source>
-        <translation>Décrivez votre problème en détail...</translation>
+        <source>Describe your issue in detail…</source>
+        <translation>Décrivez votre problème en détail…</translation>
     </message>
     <message id="message_required">
         <source>Please enter a message</source>

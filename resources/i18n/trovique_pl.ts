@@ -68,8 +68,8 @@
         <translation>Sukces</translation>
     </message>
     <message id="loading">
-        <source>Loading...</source>
-        <translation>Ładowanie...</translation>
+        <source>Loading…</source>
+        <translation>Ładowanie…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -122,6 +122,62 @@
     <message id="session_expired_message">
         <source>Your session has expired. Please log in again.</source>
         <translation>Twoja sesja wygasła. Zaloguj się ponownie.</translation>
+    </message>
+    <message id="error_server">
+        <source>Server error. Please try again later.</source>
+        <translation>Błąd serwera. Spróbuj ponownie później.</translation>
+    </message>
+    <message id="error_invalid_request">
+        <source>Invalid request. Please check your input.</source>
+        <translation>Nieprawidłowe żądanie. Sprawdź wprowadzone dane.</translation>
+    </message>
+    <message id="error_invalid_credentials">
+        <source>Invalid email or password. Please try again.</source>
+        <translation>Nieprawidłowy e-mail lub hasło. Spróbuj ponownie.</translation>
+    </message>
+    <message id="error_access_denied">
+        <source>Access denied. You don't have permission.</source>
+        <translation>Odmowa dostępu. Nie masz uprawnień.</translation>
+    </message>
+    <message id="error_not_found">
+        <source>Service not found. Please try again later.</source>
+        <translation>Nie znaleziono usługi. Spróbuj ponownie później.</translation>
+    </message>
+    <message id="error_check_input">
+        <source>Please check your input and try again.</source>
+        <translation>Sprawdź wprowadzone dane i spróbuj ponownie.</translation>
+    </message>
+    <message id="error_too_many_attempts">
+        <source>Too many attempts. Please wait a moment.</source>
+        <translation>Zbyt wiele prób. Poczekaj chwilę.</translation>
+    </message>
+    <message id="error_timeout">
+        <source>Connection timed out. Please check your internet.</source>
+        <translation>Przekroczono limit czasu połączenia. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message id="error_certificate">
+        <source>Security certificate error.</source>
+        <translation>Błąd certyfikatu bezpieczeństwa.</translation>
+    </message>
+    <message id="error_bad_response">
+        <source>Invalid response from server.</source>
+        <translation>Nieprawidłowa odpowiedź serwera.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>Request was cancelled.</source>
+        <translation>Żądanie zostało anulowane.</translation>
+    </message>
+    <message id="error_no_connection">
+        <source>Unable to connect. Please check your internet.</source>
+        <translation>Nie można nawiązać połączenia. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message id="error_connection">
+        <source>Connection error. Please try again.</source>
+        <translation>Błąd połączenia. Spróbuj ponownie.</translation>
+    </message>
+    <message id="error_unexpected">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Wystąpił nieoczekiwany błąd. Spróbuj ponownie.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -280,12 +336,12 @@
         <translation>Hasło nie może zawierać więcej niż 2 identycznych znaków z rzędu</translation>
     </message>
     <message id="password_sequential_numbers">
-        <source>Password cannot have more than 3 sequential numbers</source>
-        <translation>Hasło nie może zawierać ciągu 4 cyfr rosnących lub malejących kolejno o 1 (np. 1234 lub 4321)</translation>
+        <source>Password cannot contain 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232)</source>
+        <translation>Hasło nie może zawierać 4 cyfr z rzędu, z których każda różni się o 1 od poprzedniej (np. 1234, 4321 lub 1232)</translation>
     </message>
     <message id="password_requirements">
-        <source>Password must be at least 12 characters. No more than 2 identical characters in a row. No more than 3 sequential numbers.</source>
-        <translation>Hasło musi mieć co najmniej 12 znaków. Nie więcej niż 2 identyczne znaki z rzędu. Żadnych ciągów 4 cyfr rosnących lub malejących kolejno o 1 (np. 1234 lub 4321).</translation>
+        <source>Password must be at least 12 characters long, with no more than 2 identical characters in a row and no 4 digits in a row that each differ by 1 from the one before (such as 1234, 4321 or 1232).</source>
+        <translation>Hasło musi mieć co najmniej 12 znaków i nie może zawierać więcej niż 2 identycznych znaków z rzędu ani 4 cyfr z rzędu, z których każda różni się o 1 od poprzedniej (np. 1234, 4321 lub 1232).</translation>
     </message>
     <message id="two_factor_title">
         <source>Two-Factor Authentication</source>
@@ -383,9 +439,21 @@
         <source>Current product</source>
         <translation>Bieżący produkt</translation>
     </message>
+    <message id="untitled_product">
+        <source>Untitled</source>
+        <translation>Bez nazwy</translation>
+    </message>
+    <message id="remove_product">
+        <source>Remove product</source>
+        <translation>Usuń produkt</translation>
+    </message>
+    <message id="remove_product_named">
+        <source>Remove product {name}</source>
+        <translation>Usuń produkt {name}</translation>
+    </message>
     <message id="search_products">
-        <source>Search products...</source>
-        <translation>Szukaj produktów...</translation>
+        <source>Search products…</source>
+        <translation>Szukaj produktów…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>
@@ -460,8 +528,8 @@
         <translation>Przed zapisaniem wypełnij wszystkie wymagane pola</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields...</source>
-        <translation>Szukaj pól...</translation>
+        <source>Search fields…</source>
+        <translation>Szukaj pól…</translation>
     </message>
     <message id="required_fields">
         <source>Required fields</source>
@@ -543,6 +611,42 @@
         <source>Send feedback</source>
         <translation>Wyślij opinię</translation>
     </message>
+    <message id="send_feedback">
+        <source>Send Feedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message id="feedback_rating">
+        <source>How would you rate your experience?</source>
+        <translation>Jak oceniasz swoje wrażenia?</translation>
+    </message>
+    <message id="feedback_stars" numerus="yes">
+        <source>{count} stars</source>
+        <translation>
+            <numerusform>{count} gwiazdka</numerusform>
+            <numerusform>{count} gwiazdki</numerusform>
+            <numerusform>{count} gwiazdek</numerusform>
+        </translation>
+    </message>
+    <message id="feedback_comment">
+        <source>Tell us more (optional)</source>
+        <translation>Napisz coś więcej (opcjonalnie)</translation>
+    </message>
+    <message id="feedback_comment_hint">
+        <source>What do you like? What could be improved?</source>
+        <translation>Co Ci się podoba? Co możemy poprawić?</translation>
+    </message>
+    <message id="feedback_rating_missing">
+        <source>Please select a rating</source>
+        <translation>Wybierz ocenę</translation>
+    </message>
+    <message id="feedback_thanks">
+        <source>Thank you for your feedback!</source>
+        <translation>Dziękujemy za opinię!</translation>
+    </message>
+    <message id="feedback_failed">
+        <source>Failed to submit feedback. Please try again.</source>
+        <translation>Nie udało się wysłać opinii. Spróbuj ponownie.</translation>
+    </message>
     <message id="tooltip_show_tutorial">
         <source>Show tutorial</source>
         <translation>Pokaż samouczek</translation>
@@ -564,11 +668,11 @@
         <translation>Produkt już istnieje</translation>
     </message>
     <message id="duplicate_product_same_sku">
-        <source>“{existing}” already exists with the SKU {sku}. Save “{product}” anyway as a new product?</source>
-        <translation>„{existing}” już istnieje z kodem SKU {sku}. Czy mimo to zapisać „{product}” jako nowy produkt?</translation>
+        <source>A product with the SKU {sku} already exists: “{existing}”. Save “{product}” as a new product anyway?</source>
+        <translation>Produkt „{existing}” ma już SKU {sku}. Czy mimo to zapisać „{product}” jako nowy produkt?</translation>
     </message>
     <message id="duplicate_product_same_name">
-        <source>A product named “{existing}” already exists. Save “{product}” anyway as a new product?</source>
+        <source>A product named “{existing}” already exists. Save “{product}” as a new product anyway?</source>
         <translation>Produkt o nazwie „{existing}” już istnieje. Czy mimo to zapisać „{product}” jako nowy produkt?</translation>
     </message>
     <message id="save_anyway">
@@ -585,15 +689,119 @@
     </message>
     <message id="duplicate_skipped">
         <source>Not saved: the product stays in the list</source>
-        <translation>Nie zapisano: produkt pozostaje na liście</translation>
+        <translation>Nie zapisano – produkt pozostaje na liście</translation>
     </message>
-    <message id="duplicates_skipped_count">
-        <source>Skipped as already existing: {count} (they remain in the list)</source>
-        <translation>Pominięte jako już istniejące: {count} (pozostają na liście)</translation>
+    <message id="duplicates_skipped_count" numerus="yes">
+        <source>{count} products were skipped because they already exist; they stay in the list.</source>
+        <translation>
+            <numerusform>Pominięto {count} produkt, ponieważ już istnieje; pozostaje na liście.</numerusform>
+            <numerusform>Pominięto {count} produkty, ponieważ już istnieją; pozostają na liście.</numerusform>
+            <numerusform>Pominięto {count} produktów, ponieważ już istnieją; pozostają na liście.</numerusform>
+        </translation>
     </message>
     <message id="no_product_saved">
-        <source>No product saved</source>
+        <source>No product was saved</source>
         <translation>Nie zapisano żadnego produktu</translation>
+    </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Produkt został zapisany</translation>
+    </message>
+    <message id="save_failed_title">
+        <source>Could not save “{product}”</source>
+        <translation>Nie udało się zapisać „{product}”</translation>
+    </message>
+    <message id="unnamed_product">
+        <source>Unnamed product</source>
+        <translation>Produkt bez nazwy</translation>
+    </message>
+    <message id="product_number">
+        <source>Product {number}</source>
+        <translation>Produkt {number}</translation>
+    </message>
+    <message id="all_products_saved" numerus="yes">
+        <source>All {count} products saved successfully!</source>
+        <translation>
+            <numerusform>Zapisano {count} produkt!</numerusform>
+            <numerusform>Zapisano wszystkie produkty ({count})!</numerusform>
+            <numerusform>Zapisano wszystkie produkty ({count})!</numerusform>
+        </translation>
+    </message>
+    <message id="products_saved_count" numerus="yes">
+        <source>{count} products saved successfully.</source>
+        <translation>
+            <numerusform>Zapisano {count} produkt.</numerusform>
+            <numerusform>Zapisano {count} produkty.</numerusform>
+            <numerusform>Zapisano {count} produktów.</numerusform>
+        </translation>
+    </message>
+    <message id="products_failed_count" numerus="yes">
+        <source>{count} could not be saved:</source>
+        <translation>
+            <numerusform>Nie udało się zapisać {count} produktu:</numerusform>
+            <numerusform>Nie udało się zapisać {count} produktów:</numerusform>
+            <numerusform>Nie udało się zapisać {count} produktów:</numerusform>
+        </translation>
+    </message>
+    <message id="save_all_failed" numerus="yes">
+        <source>{count} products could not be saved:</source>
+        <translation>
+            <numerusform>Nie udało się zapisać {count} produktu:</numerusform>
+            <numerusform>Nie udało się zapisać {count} produktów:</numerusform>
+            <numerusform>Nie udało się zapisać {count} produktów:</numerusform>
+        </translation>
+    </message>
+    <message id="failed_product_line">
+        <source>• {product}: {reason}</source>
+        <translation>• {product}: {reason}</translation>
+    </message>
+    <message id="more_failures" numerus="yes">
+        <source>…and {count} more</source>
+        <translation>
+            <numerusform>… i jeszcze {count}</numerusform>
+            <numerusform>… i jeszcze {count}</numerusform>
+            <numerusform>… i jeszcze {count}</numerusform>
+        </translation>
+    </message>
+    <message id="failed_products_remain">
+        <source>Products that were not saved stay in the list.</source>
+        <translation>Niezapisane produkty pozostają na liście.</translation>
+    </message>
+    <message id="partial_success">
+        <source>Partial Success</source>
+        <translation>Zapisano częściowo</translation>
+    </message>
+    <message id="unknown_error">
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message id="store_sign_in_expired">
+        <source>Your sign-in to the store has expired. Connect the store again to save.</source>
+        <translation>Logowanie do sklepu wygasło. Połącz się ze sklepem ponownie, aby zapisać.</translation>
+    </message>
+    <message id="unsaved_work_title">
+        <source>Unsaved Work</source>
+        <translation>Niezapisane dane</translation>
+    </message>
+    <message id="unsaved_work_message">
+        <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
+        <translation>Formularz produktu jest częściowo wypełniony. Czy na pewno chcesz się wylogować? Wprowadzone dane zostaną utracone.</translation>
+    </message>
+    <message id="unsaved_products_title">
+        <source>Unsaved Products</source>
+        <translation>Niezapisane produkty</translation>
+    </message>
+    <message id="unsaved_products_message" numerus="yes">
+        <source>You have {count} unsaved products. They will be lost if you log out.</source>
+        <translation>
+            <numerusform>Masz {count} niezapisany produkt. Po wylogowaniu zostanie utracony.</numerusform>
+            <numerusform>Masz {count} niezapisane produkty. Po wylogowaniu zostaną utracone.</numerusform>
+            <numerusform>Masz {count} niezapisanych produktów. Po wylogowaniu zostaną utracone.</numerusform>
+        </translation>
+    </message>
+    <message id="log_out_anyway">
+        <source>Log out anyway</source>
+        <translation>Wyloguj mimo to</translation>
     </message>
     <message id="help_support">
         <source>Help &amp; Support</source>
@@ -603,6 +811,14 @@
         <source>Clear copy board</source>
         <translation>Wyczyść skopiowane elementy</translation>
     </message>
+    <message id="delete_named">
+        <source>Delete {name}</source>
+        <translation>Usuń {name}</translation>
+    </message>
+    <message id="copied_image_number">
+        <source>Image {number}</source>
+        <translation>Obraz {number}</translation>
+    </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
         <translation>Jeśli skopiowany obraz się nie pojawia, spróbuj użyć innej przeglądarki</translation>
@@ -611,13 +827,17 @@
         <source>Fetch product data</source>
         <translation>Pobierz dane produktu</translation>
     </message>
+    <message id="fetch_product_data_from">
+        <source>Fetch product data from {name}</source>
+        <translation>Pobierz dane produktu z {name}</translation>
+    </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>
         <translation>Trwa konfigurowanie AI</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data...</source>
-        <translation>Pobieranie danych produktu...</translation>
+        <source>Fetching product data…</source>
+        <translation>Pobieranie danych produktu…</translation>
     </message>
     <message id="product_data_found">
         <source>Product data found</source>
@@ -643,13 +863,17 @@
         <source>No product data found at this URL</source>
         <translation>Nie znaleziono danych produktu pod tym adresem URL</translation>
     </message>
-    <message id="fetch_all_pages">
+    <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
-        <translation>Pobierz wszystkie strony ({count})</translation>
+        <translation>
+            <numerusform>Pobierz {count} stronę</numerusform>
+            <numerusform>Pobierz wszystkie strony ({count})</numerusform>
+            <numerusform>Pobierz wszystkie strony ({count})</numerusform>
+        </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data of every copied page address, each into a new product</source>
-        <translation>Pobierz dane produktu ze wszystkich skopiowanych adresów stron, każdy do nowego produktu</translation>
+        <source>Fetch the product data from every copied URL, each into a new product</source>
+        <translation>Pobierz dane produktu ze wszystkich skopiowanych adresów URL, każdy do nowego produktu</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -659,13 +883,21 @@
         <source>Stopping after this page…</source>
         <translation>Zatrzymanie po tej stronie…</translation>
     </message>
-    <message id="fetch_all_result">
-        <source>{found} of {total} pages gave product data</source>
-        <translation>Dane produktu znaleziono na {found} z {total} stron</translation>
+    <message id="fetch_all_result" numerus="yes">
+        <source>Product data found on {found} of {count} pages</source>
+        <translation>
+            <numerusform>Znaleziono dane produktu na {found} z {count} strony</numerusform>
+            <numerusform>Znaleziono dane produktu na {found} z {count} stron</numerusform>
+            <numerusform>Znaleziono dane produktu na {found} z {count} stron</numerusform>
+        </translation>
     </message>
-    <message id="fetch_all_cancelled">
-        <source>Cancelled after {done} of {total} pages: {found} gave product data</source>
-        <translation>Anulowano po {done} z {total} stron: dane produktu znaleziono na {found}</translation>
+    <message id="fetch_all_cancelled" numerus="yes">
+        <source>Cancelled after {done} of {count} pages; product data found on {found}</source>
+        <translation>
+            <numerusform>Przerwano po {done} z {count} strony; dane produktu znaleziono na {found} z nich</numerusform>
+            <numerusform>Przerwano po {done} z {count} stron; dane produktu znaleziono na {found} z nich</numerusform>
+            <numerusform>Przerwano po {done} z {count} stron; dane produktu znaleziono na {found} z nich</numerusform>
+        </translation>
     </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
@@ -736,8 +968,8 @@
         <translation>Połącz z Shopify</translation>
     </message>
     <message id="connecting">
-        <source>Connecting...</source>
-        <translation>Łączenie...</translation>
+        <source>Connecting…</source>
+        <translation>Łączenie…</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
@@ -936,7 +1168,7 @@
         <translation>Jak zaprosić członków zespołu?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>W panelu administracyjnym ({website}) przejdź do sekcji Użytkownicy i kliknij „Zaproś użytkownika”. Wpisz adres e-mail osoby, którą chcesz zaprosić – otrzyma ona zaproszenie do Twojej organizacji.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -992,7 +1224,7 @@
         <translation>Dlaczego moje pola z CRM nie są wyświetlane?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Po połączeniu z CRM kliknij „Synchronizuj pola” w panelu administracyjnym. Spowoduje to pobranie najnowszych definicji pól z systemu CRM.</translation>
     </message>
     <message id="faq_account">
@@ -1004,7 +1236,7 @@
         <translation>Jak zmienić hasło?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
         <translation>W panelu administracyjnym ({website}) przejdź do Ustawień i wybierz „Zmień hasło”. Aby ustawić nowe hasło, musisz podać obecne.</translation>
     </message>
     <message id="faq_update_company">
@@ -1055,6 +1287,42 @@
         <source>Resolved</source>
         <translation>Rozwiązane</translation>
     </message>
+    <message id="ticket_status_closed">
+        <source>Closed</source>
+        <translation>Zamknięte</translation>
+    </message>
+    <message id="ticket_category_general">
+        <source>General Question</source>
+        <translation>Pytanie ogólne</translation>
+    </message>
+    <message id="ticket_category_technical">
+        <source>Technical Issue</source>
+        <translation>Problem techniczny</translation>
+    </message>
+    <message id="ticket_category_billing">
+        <source>Billing</source>
+        <translation>Rozliczenia</translation>
+    </message>
+    <message id="ticket_category_feature_request">
+        <source>Feature Request</source>
+        <translation>Propozycja funkcji</translation>
+    </message>
+    <message id="ticket_category_bug_report">
+        <source>Bug Report</source>
+        <translation>Zgłoszenie błędu</translation>
+    </message>
+    <message id="ticket_priority_low">
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message id="ticket_priority_medium">
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message id="ticket_priority_high">
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
     <message id="no_tickets_filter">
         <source>No tickets match this filter</source>
         <translation>Brak zgłoszeń pasujących do tego filtra</translation>
@@ -1080,16 +1348,24 @@
         <translation>Nie udało się wczytać zgłoszeń</translation>
     </message>
     <message id="ticket_number">
-        <source>Ticket #</source>
-        <translation>Zgłoszenie nr </translation>
+        <source>Ticket #{number}</source>
+        <translation>Zgłoszenie nr {number}</translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Szczegóły zgłoszenia</translation>
     </message>
     <message id="created">
-        <source>Created</source>
-        <translation>Utworzono</translation>
+        <source>Created on {date} at {time}</source>
+        <translation>Utworzono {date} o {time}</translation>
+    </message>
+    <message id="created_today_at">
+        <source>Created today at {time}</source>
+        <translation>Utworzono dzisiaj o {time}</translation>
+    </message>
+    <message id="created_yesterday_at">
+        <source>Created yesterday at {time}</source>
+        <translation>Utworzono wczoraj o {time}</translation>
     </message>
     <message id="support_label">
         <source>Support</source>
@@ -1100,16 +1376,16 @@
         <translation>Ty</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply...</source>
-        <translation>Wpisz odpowiedź...</translation>
+        <source>Type your reply…</source>
+        <translation>Wpisz odpowiedź…</translation>
     </message>
     <message id="send">
         <source>Send</source>
         <translation>Wyślij</translation>
     </message>
     <message id="sending">
-        <source>Sending...</source>
-        <translation>Wysyłanie...</translation>
+        <source>Sending…</source>
+        <translation>Wysyłanie…</translation>
     </message>
     <message id="ticket_closed_message">
         <source>This ticket is closed and cannot receive replies</source>
@@ -1132,12 +1408,32 @@
         <translation>Nie udało się wczytać zgłoszenia</translation>
     </message>
     <message id="today_at">
-        <source>Today at</source>
-        <translation>Dzisiaj o</translation>
+        <source>Today at {time}</source>
+        <translation>Dzisiaj o {time}</translation>
     </message>
     <message id="yesterday_at">
-        <source>Yesterday at</source>
-        <translation>Wczoraj o</translation>
+        <source>Yesterday at {time}</source>
+        <translation>Wczoraj o {time}</translation>
+    </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Wczoraj</translation>
+    </message>
+    <message id="age_minutes">
+        <source>{count} min ago</source>
+        <translation>{count} min temu</translation>
+    </message>
+    <message id="age_hours">
+        <source>{count} h ago</source>
+        <translation>{count} godz. temu</translation>
+    </message>
+    <message id="age_days" numerus="yes">
+        <source>{count} days ago</source>
+        <translation>
+            <numerusform>{count} dzień temu</numerusform>
+            <numerusform>{count} dni temu</numerusform>
+            <numerusform>{count} dni temu</numerusform>
+        </translation>
     </message>
     <message id="create_support_ticket">
         <source>Create Support Ticket</source>
@@ -1172,8 +1468,8 @@
         <translation>Wiadomość</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail...</source>
-        <translation>Opisz szczegółowo swój problem...</translation>
+        <source>Describe your issue in detail…</source>
+        <translation>Opisz szczegółowo swój problem…</translation>
     </message>
     <message id="message_required">
         <source>Please enter a message</source>

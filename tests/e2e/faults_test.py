@@ -176,7 +176,7 @@ class Faults(WorkspaceCase):
         fetch fails, takes the page when the fetch still finds it, and the fetch
         finds it once the fault is lifted. The clipboard's entries stay throughout."""
         address = self.standin.url + PAGE
-        fetch_button = re.compile("Fetch product data " + re.escape(address))
+        fetch_button = re.compile("Fetch product data from " + re.escape(address))
         kept = "Kept on the board"
 
         # The clipboard section and the form build their controls anew as they change:

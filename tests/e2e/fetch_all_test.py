@@ -16,7 +16,7 @@ class FetchAll(WorkspaceCase):
         """Copies a shop page's address in 'another program'; it shows as a card."""
         address = f"{self.standin.url}/shop/{page}"
         self.desktop.set_clipboard(address)
-        app.find("push button", re.compile("Fetch product data " + re.escape(address)))
+        app.find("push button", re.compile("Fetch product data from " + re.escape(address)))
 
     def products(self, app):
         return sorted(button.name[len("Remove product "):]
@@ -34,7 +34,7 @@ class FetchAll(WorkspaceCase):
         app.find("label", "Fetching page 2 of 3")
         app.find("push button", "Cancel")
         self.desktop.screenshot("fetch_all-progress")
-        app.find("label", "2 of 3 pages gave product data", timeout=60)
+        app.find("label", "Product data found on 2 of 3 pages", timeout=60)
         wait_for("two products", lambda: self.products(app)
                  == ["Linen Cushion", "Walnut Side Table"])
         wait_for("the fetch-all button to go",
@@ -53,7 +53,7 @@ class FetchAll(WorkspaceCase):
         app.find("label", "Fetching page 1 of 2")
         app.key("space")  # Cancel holds the focus
         self.desktop.screenshot("fetch_all-stopping")
-        app.find("label", "Cancelled after 1 of 2 pages: 1 gave product data", timeout=60)
+        app.find("label", "Cancelled after 1 of 2 pages; product data found on 1", timeout=60)
         wait_for("the third product", lambda: self.products(app)
                  == ["Linen Cushion", "Oak Dining Chair", "Walnut Side Table"])
         app.stay_alive(2)

@@ -38,7 +38,7 @@ class HostilePagesInTheWorkspace(WorkspaceCase):
         for case in CASES:
             with self.subTest(case.path):
                 address = pages.address(case)
-                fetch_button = re.compile("Fetch product data " + re.escape(address))
+                fetch_button = re.compile("Fetch product data from " + re.escape(address))
                 # Each fetch adds the page's values as entries: the board starts
                 # afresh, so that the page's card stays in view.
                 app.click(app.find("push button", "Clear copy board"))

@@ -37,7 +37,7 @@ def main(folder):
         app.find("push button", "Clear copy board", timeout=60)
         address = f"{standin.url}/shop/walnut-table"
         desktop.set_clipboard(address)
-        app.click(app.find("push button", re.compile("Fetch product data " + re.escape(address))))
+        app.click(app.find("push button", re.compile("Fetch product data from " + re.escape(address))))
         name = app.find("text", "Product Name", timeout=60)
         wait_for("the fetched product", lambda: app.text_of(name), timeout=60)
         app.stay_alive(2)

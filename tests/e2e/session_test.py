@@ -35,7 +35,7 @@ class Session(WorkspaceCase):
         asked = len(self.received("received/model-requests"))
         address = f"{self.standin.url}/shop/linen-cushion"
         self.desktop.set_clipboard(address)
-        app.click(app.find("push button", re.compile("Fetch product data " + re.escape(address))))
+        app.click(app.find("push button", re.compile("Fetch product data from " + re.escape(address))))
         app.find("label", RULES_INSTEAD, timeout=60)
         title = app.find("text", "Title")
         wait_for("the fetched title", lambda: app.text_of(title) == "Linen Cushion", timeout=60)

@@ -63,13 +63,13 @@ class WorkspaceCase(unittest.TestCase):
 
     @staticmethod
     def fetch_button(address):
-        return re.compile("Fetch product data " + re.escape(address))
+        return re.compile("Fetch product data from " + re.escape(address))
 
     def add_attribute(self, app, name, values):
         """The attributes editor lies below the fields: the form scrolls to it."""
         add = app.find("push button", "Add Attribute")
         # The wheel turns in the form's margin, left of the fields, above the buttons.
-        search = app.find(None, "Search fields...").queryComponent().getExtents(0)
+        search = app.find(None, "Search fields…").queryComponent().getExtents(0)
         clip = app.find("push button", "Clip").queryComponent().getExtents(0)
         app.scroll_into_view(add, at=(search.x - 6, search.y + 200), lowest=clip.y - 8)
         app.fill(app.find("text", "Attribute Name"), name)

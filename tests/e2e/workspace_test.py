@@ -74,8 +74,8 @@ class Workspace(WorkspaceCase):
 
         app.click(app.find("push button", "Clip"))
         app.find("label", "Product already exists", timeout=60)
-        app.find("label", re.compile("“Walnut Table, round” already exists with the SKU "
-                                     "TB-WAL-02. Save “Walnut Side Table” anyway"))
+        app.find("label", re.compile("A product with the SKU TB-WAL-02 already exists: "
+                                     "“Walnut Table, round”. Save “Walnut Side Table” as a new"))
         app.find("push button", "Skip")
         self.desktop.screenshot("duplicate-question")
         app.click(app.find("push button", "Skip"))
@@ -210,7 +210,7 @@ class Workspace(WorkspaceCase):
         app.click(app.find(None, waiting))
         # Enter twice before the service answers sends the reply once.
         reply = "The chair is at https://shop.example/chair-12"
-        app.fill(app.find("text", "Type your reply..."), reply)
+        app.fill(app.find("text", "Type your reply…"), reply)
         app.key("Return", "Return")
         app.find(None, "Reply sent successfully", timeout=60)
         app.find("label", reply)

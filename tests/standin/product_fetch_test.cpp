@@ -26,12 +26,7 @@
 namespace {
 
 // A screen that shows the English texts.
-class EnglishScreen : public RecordingScreenContext {
-public:
-    QString translate(const QString& key) const override {
-        return AppLocalizations(QLocale::English).translate(key);
-    }
-};
+using EnglishScreen = RecordingScreenContext;
 
 const Json odooSchema = Json::parse(R"({
     "name": {"string": "Product Name", "type": "char"},
@@ -305,7 +300,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
          {3, 3, 3, false},
          {"Walnut Side Table", "Linen Cushion", "Oak Dining Chair"},
          2,
-         "3 of 3 pages gave product data",
+         "Product data found on 3 of 3 pages",
          green,
          {}},
         {"a page without data adds no product; typed work stays",
@@ -316,7 +311,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
          {3, 3, 2, false},
          {"Typed before", "Walnut Side Table", "Linen Cushion"},
          2,
-         "2 of 3 pages gave product data",
+         "Product data found on 2 of 3 pages",
          amber,
          {}},
         {"cancelled during the first page: it is kept, the rest wait",
@@ -327,7 +322,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
          {3, 1, 1, true},
          {"Walnut Side Table"},
          1,
-         "Cancelled after 1 of 3 pages: 1 gave product data",
+         "Cancelled after 1 of 3 pages; product data found on 1",
          amber,
          {"linen-cushion", "oak-chair"}},
     };

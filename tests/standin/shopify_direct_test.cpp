@@ -186,9 +186,9 @@ TEST_F(ShopifyDirect, SaveAllKeepsTheProductShopifyRefused) {
     EXPECT_EQ(model.products()[0].values["list_price"], "12,50"); // kept as typed
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: Partial Success"));
     EXPECT_EQ(context.lastMessage,
-              QStringLiteral("4 products saved successfully.\n1 failed:\n"
+              QStringLiteral("4 products saved successfully.\n1 could not be saved:\n"
                              "• Product 3: title: [can't be blank] (HTTP 422)\n"
-                             "Failed products remain in the list."));
+                             "Products that were not saved stay in the list."));
     EXPECT_FALSE(model.hasAuthError());
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/ports/screen_context.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -47,14 +46,13 @@ public:
         co_return answer;
     }
 
-    // The key itself, unless a text is prepared for it.
-    QString translate(const QString& key) const override { return texts.value(key, key); }
+    QLocale language() const override { return locale; }
 
     QStringList events;
     QString lastMessage;
     QStringList lastChoices;
     std::vector<std::optional<int>> answers;
-    QHash<QString, QString> texts;
+    QLocale locale{QLocale::English};
     Argb lastColour = 0;
     bool progressOpen = false;
     bool alive = true;

@@ -152,7 +152,7 @@ TEST_F(ClipboardPanels, CardsFetchAndEveryEntryIsPickedOrDeletedByItsOwnIndex) {
     ASSERT_NE(fetch, nullptr);
     EXPECT_EQ(fetch->toolTip(), QStringLiteral("Fetch product data"));
     EXPECT_EQ(fetch->accessibleName(),
-              QStringLiteral("Fetch product data https://shop.test/chairs/oak"));
+              QStringLiteral("Fetch product data from https://shop.test/chairs/oak"));
     // Across the card's full height at its right edge, 36 wide.
     EXPECT_EQ(fetch->width(), 36);
     EXPECT_GE(fetch->height(), card->height() - 2);

@@ -1,3 +1,4 @@
+#include "core/l10n/app_localizations.h"
 #include "support/offline_clipboard.h"
 #include "support/run_task.h"
 #include "ui/clipboard/clipboard_text_items.h"
@@ -95,7 +96,8 @@ TEST_F(PlainText, OutsideTextShowsLiterallyInEveryWidgetKind) {
          [&] {
              auto* card = new ProductCard;
              add(card);
-             card->display(Json{{"title", hostile.toStdString()}}, false, {}, 40);
+             card->display(Json{{"title", hostile.toStdString()}}, false,
+                           AppLocalizations(QLocale::English), 40);
              return Finish();
          },
          true, true},

@@ -13,6 +13,7 @@
 #include "core/theme/app_theme_type.h"
 #include "core/theme/theme_provider.h"
 #include "standin_server.h"
+#include "support/cut_texts.h"
 #include "support/fake_app_info.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_preference_store.h"
@@ -27,17 +28,21 @@
 #include "support/standin_suite.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
+#include "ui/kit/overlay_dialog.h"
+#include "ui/kit/widget_screen_context.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 #include "ui/support/faq_section.h"
 #include "ui/support/feedback_dialog.h"
 #include "ui/support/ticket_card.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/workspace/crm_login_form.h"
 #include "ui/workspace/product_card.h"
 #include "ui/workspace/product_page.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
@@ -46,6 +51,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -149,7 +157,7 @@ protected:
 };
 
 TEST(ProductCardName, TitleThenNameThenCurrentOrUntitled) {
-    const QString current = QStringLiteral("Current product");
+    const AppLocalizations english(QLocale::English);
     const struct {
         const char* values;
         bool current;
@@ -161,28 +169,37 @@ TEST(ProductCardName, TitleThenNameThenCurrentOrUntitled) {
         {R"({})", false, "Untitled"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ProductCard::displayName(Json::parse(c.values), c.current, current),
+        EXPECT_EQ(ProductCard::displayName(Json::parse(c.values), c.current, english),
                   QString::fromLatin1(c.shown))
             << c.values;
 }
 
-// A name is broken where the label breaks it: two words on two lines keep their
-// letters, a long name ends its second line with an ellipsis.
+// A name is broken where the label breaks it: between words only, two lines at most,
+// a long name ending its second line with an ellipsis, a word wider than the card
+// shortened with one rather than split.
 TEST(ProductCardName, BreaksIntoTwoLinesAtMost) {
     ProductCard card;
     card.resize(170, 80);
     card.show();
     auto* name = card.findChild<QLabel*>(QStringLiteral("productCardName"));
     const auto shown = [&](const char* text) {
-        card.display(Json{{"name", text}}, false, {}, 40);
+        card.display(Json{{"name", text}}, false, AppLocalizations(QLocale::English), 40);
         return name->text();
     };
-    EXPECT_EQ(shown("Current product").remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
-              QStringLiteral("Currentproduct"));
+    EXPECT_EQ(shown("Current product").replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              QStringLiteral("Current product"));
     const QString longName =
         shown("Solid oak dining chair with hand-woven paper cord seat and oiled finish");
     EXPECT_EQ(longName.count(QLatin1Char('\n')), 1);
     EXPECT_TRUE(longName.endsWith(QChar(0x2026)));
+
+    card.resize(110, 80);
+    QCoreApplication::processEvents();
+    for (const char* word : {"Untitled", "Unbenannt", "Tischlerplatte"}) {
+        const QString text = shown(word);
+        EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << word;
+        EXPECT_TRUE(text == QString::fromUtf8(word) || text.endsWith(QChar(0x2026))) << word;
+    }
 }
 
 // The card draws a picture again only when a picture field changed, and follows every
@@ -212,10 +229,11 @@ TEST(ProductCardPicture, FollowsThePictureFields) {
                  {"Desk lamp", "image_1920", Qt::blue},
                  {"Desk lamp", "image", Qt::green}};
     for (const auto& c : cases) {
-        card.display(Json{{"name", c.name}, {c.key, png(c.colour)}}, false, {}, 40);
+        card.display(Json{{"name", c.name}, {c.key, png(c.colour)}}, false,
+                     AppLocalizations(QLocale::English), 40);
         EXPECT_EQ(centre(), QColor(c.colour)) << c.name << " " << c.key;
     }
-    card.display(Json{{"name", "Desk lamp"}}, false, {}, 40);
+    card.display(Json{{"name", "Desk lamp"}}, false, AppLocalizations(QLocale::English), 40);
     EXPECT_NE(centre(), QColor(Qt::green));
 }
 
@@ -570,6 +588,26 @@ TEST_F(CrmForms, Screenshots) {
             *shopify, QStringLiteral("crm-shopify-%1.png").arg(QLatin1String(theme.name))));
     }
     delete shopify;
+
+    // The Odoo form in the workspace's narrowest window in every language: every word
+    // of the program whole (the refusal itself is the CRM's).
+    themes.setTheme(AppThemeType::ocean);
+    app_theme::apply(*application, themes.themeData());
+    for (int time = 0; time < 2; ++time) {
+        window.resize(900, 600);
+        ASSERT_TRUE(waitForStillness(window));
+    }
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        const QLocale locale(language);
+        locator.get<LocaleProvider>().setLocale(locale);
+        window.setProperty(AppLocalizations::scopeProperty(), locale);
+        window.setLocale(locale);
+        ASSERT_TRUE(waitForStillness(window));
+        EXPECT_EQ(cutTexts(window), QStringList()) << language.toStdString();
+        EXPECT_EQ(find<QAbstractButton>("crmConnectButton")->text(),
+                  AppLocalizations(locale).connectToCrm());
+        EXPECT_TRUE(pictures.save(window, QStringLiteral("narrow-%1-crm-odoo.png").arg(language)));
+    }
 }
 
 // Text typed into a field and not yet written stays with its product when another
@@ -587,6 +625,171 @@ TEST_F(Workspace, RemovingAnotherProductKeepsTypedText) {
     QTest::mouseClick(cards.first(), Qt::LeftButton); // the first product goes
     ASSERT_EQ(model.products().size(), 1u);
     EXPECT_EQ(model.currentProduct().values["name"], "Walnut Table");
+}
+
+// In German every control of the workspace has a name, and no name or tooltip is an
+// English text of the program (the company's field labels and the user's texts are
+// what they are).
+TEST_F(Workspace, EveryControlIsNamedInTheScreensLanguage) {
+    open("admin@demo.test", "demo-admin-1", Json::parse(R"({
+             "name": {"string": "Product Name", "type": "char", "required": true, "order": 1},
+             "image_1920": {"string": "Image", "type": "binary", "order": 2}})"));
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
+    model.addAttribute(0, QStringLiteral("Colour"), {QStringLiteral("Oak")});
+    model.addProduct();
+    auto& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("https://shop.example/oak")));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    clipboard.addClipboardItem(ClipboardItem::fromImage(png));
+    const QLocale german(QLocale::German);
+    locator.get<LocaleProvider>().setLocale(german);
+    window.setProperty(AppLocalizations::scopeProperty(), german);
+    window.setLocale(german);
+    ASSERT_TRUE(waitForStillness(window));
+
+    const AppLocalizations english(QLocale::English);
+    const AppLocalizations translated(german);
+    QStringList englishTexts;
+    for (const char* key : {"remove_product", "tooltip_clear_field", "delete", "images", "search",
+                            "current_product", "untitled_product", "add_product", "attributes",
+                            "fetch_product_data", "tooltip_send_feedback", "help_support"})
+        if (english.translate(QLatin1String(key)) != translated.translate(QLatin1String(key)))
+            englishTexts << english.translate(QLatin1String(key));
+    const auto english_ = [&](const QString& text) {
+        for (const QString& words : std::as_const(englishTexts))
+            if (text == words || text.startsWith(words + QLatin1Char(' ')))
+                return true;
+        return false;
+    };
+    int controls = 0;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) ||
+            !(qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+              qobject_cast<QPlainTextEdit*>(widget)))
+            continue;
+        ++controls;
+        const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        const std::string where =
+            widget->objectName().toStdString() + " (" + widget->metaObject()->className() + " in " +
+            widget->parentWidget()->objectName().toStdString() + ") \"" + name.toStdString() + "\"";
+        EXPECT_FALSE(name.trimmed().isEmpty()) << where;
+        EXPECT_FALSE(english_(name)) << where;
+        EXPECT_FALSE(english_(widget->toolTip()))
+            << where << " " << widget->toolTip().toStdString();
+    }
+    EXPECT_GT(controls, 20);
+}
+
+// The workspace and each of its dialogs at the narrowest window, in every language:
+// no label or button cuts its words, and each is written for looking at.
+TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
+    const ScreenshotFolder pictures;
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
+    model.addProduct();
+    model.addProduct();
+    model.setCurrentProductIndex(1);
+    auto& clipboard = locator.get<ClipboardViewModel>();
+    for (const char* text : {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo",
+                             "https://www.nordhus-moebel.de/produkte/esstisch-bergen"})
+        clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
+    auto& locales = locator.get<LocaleProvider>();
+    auto& themes = locator.get<ThemeProvider>();
+    themes.setTheme(AppThemeType::ocean);
+    app_theme::apply(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                     themes.themeData());
+    // Twice: the form's share of the width follows the window, so the first step down
+    // may stop short of the size.
+    for (int time = 0; time < 2; ++time) {
+        window.resize(900, 600);
+        ASSERT_TRUE(waitForStillness(window));
+    }
+    ASSERT_EQ(window.size(), QSize(900, 600));
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QLocale locale(language);
+        locales.setLocale(locale);
+        window.setProperty(AppLocalizations::scopeProperty(), locale);
+        window.setLocale(locale);
+        const AppLocalizations texts(locale);
+        const auto look = [&](const char* name) {
+            ASSERT_TRUE(waitForStillness(window));
+            EXPECT_EQ(cutTexts(window), QStringList()) << name;
+            // The cards' own words stand whole; only a product's name may be shortened.
+            for (const auto* card : window.findChildren<ElidedLabel*>("productCardName")) {
+                if (!card->fullText().contains(QLatin1String("Oak"))) {
+                    EXPECT_EQ(card->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                              card->fullText());
+                }
+            }
+            EXPECT_FALSE(find<QPushButton>("addProductButton")->text().isEmpty());
+            EXPECT_TRUE(pictures.save(
+                window, QStringLiteral("narrow-%1-%2.png").arg(language, QLatin1String(name))));
+        };
+        look("workspace");
+
+        // The duplicate question of a save-all, with its three answers.
+        WidgetScreenContext context(*page());
+        auto question = context.askChoice(
+            texts.translate(QStringLiteral("duplicate_product_title")),
+            texts.translate(QStringLiteral("duplicate_product_same_sku"),
+                            {{QStringLiteral("sku"), QStringLiteral("OSLO-OAK-01")},
+                             {QStringLiteral("existing"), QStringLiteral("Oslo Chair, oak")},
+                             {QStringLiteral("product"), QStringLiteral("Oak Dining Chair")}}),
+            {texts.translate(QStringLiteral("skip_all_duplicates")),
+             texts.translate(QStringLiteral("save_anyway")),
+             texts.translate(QStringLiteral("skip_duplicate"))});
+        look("duplicate");
+        find<OverlayDialog>("choiceDialog")->done(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question.isReady(); }));
+
+        // The longest summary of a save-all.
+        context.showPopup(
+            texts.translate(QStringLiteral("partial_success")),
+            QStringList{texts.translatePlural(QStringLiteral("products_saved_count"), 2),
+                        texts.translatePlural(QStringLiteral("products_failed_count"), 4),
+                        texts.translate(
+                            QStringLiteral("failed_product_line"),
+                            {{QStringLiteral("product"),
+                              texts.translate(QStringLiteral("product_number"),
+                                              {{QStringLiteral("number"), QStringLiteral("3")}})},
+                             {QStringLiteral("reason"), QStringLiteral("HTTP 422")}}),
+                        texts.translatePlural(QStringLiteral("more_failures"), 3),
+                        texts.translate(QStringLiteral("failed_products_remain")),
+                        texts.translatePlural(QStringLiteral("duplicates_skipped_count"), 2)}
+                .join(QLatin1Char('\n')),
+            ScreenContext::Icon::warning, 0xFFF59E0B);
+        look("save-summary");
+        EXPECT_FALSE(find<QScrollArea>("popupScroll")->verticalScrollBar()->isVisible());
+        QTest::mouseClick(find("popupOk"), Qt::LeftButton);
+
+        auto fetchAll = std::make_unique<FetchAllDialog>(&window);
+        fetchAll->show(2, 2,
+                       QStringLiteral("https://www.nordhus-moebel.de/produkte/esstisch-bergen"));
+        look("fetch-all");
+        fetchAll.reset();
+
+        QTest::mouseClick(find("feedbackButton"), Qt::LeftButton);
+        look("feedback");
+        find<FeedbackDialog>("feedbackDialog")->done(0);
+
+        QTest::mouseClick(find("clearAllButton"), Qt::LeftButton);
+        look("clear-all");
+        QTest::mouseClick(find("confirmCancel"), Qt::LeftButton);
+
+        logout();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTitle().isEmpty(); }));
+        look("sign-out");
+        QTest::mouseClick(find("confirmCancel"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !find<QLabel>("confirmTitle"); }));
+    }
 }
 
 // The workspace with a filled product in every theme, in English and in the longest

@@ -156,7 +156,9 @@ TEST_F(SignInScreens, RegisterModeChecksTheFormThenSendsTheChoices) {
         {"calm-river-zzz", "calm-river-zzz",
          "Password cannot have more than 2 identical characters in a row", ""},
         {"calm-river-4321", "calm-river-4321",
-         "Password cannot have more than 3 sequential numbers", ""},
+         "Password cannot contain 4 digits in a row that each differ by 1 from the one before "
+         "(such as 1234, 4321 or 1232)",
+         ""},
         {"calm-river-42x", "calm-river-43x", "", "Passwords do not match"},
     };
     const int registrations = receivedOf("/api/auth/register");

@@ -3,6 +3,7 @@
 #include "core/theme/app_theme_type.h"
 #include "core/theme/theme_provider.h"
 #include "standin_server.h"
+#include "support/cut_texts.h"
 #include "support/fake_preference_store.h"
 #include "support/fake_secure_store.h"
 #include "support/log_capture.h"
@@ -220,7 +221,7 @@ TEST_F(TicketScreens, FailuresShowWhatFailedAndRetry) {
     click("retryButton");
     ASSERT_TRUE(settled());
     EXPECT_EQ(find<PageTopBar>("pageTopBar")->title(),
-              english.ticketNumber() +
+              QStringLiteral("Ticket #") +
                   static_cast<TicketDetailPage*>(screen())->ticket()->ticketNumber);
 }
 
@@ -451,14 +452,53 @@ TEST_F(TicketScreens, Screenshots) {
         dialog->done(0);
         click("pageBack");
     }
-    // The longest language in a narrow window: the chips wrap, the cards cut their texts.
-    const QLocale german(QLocale::German);
-    window.setProperty(AppLocalizations::scopeProperty(), german);
-    window.setLocale(german);
-    window.resize(700, 720);
-    openList();
-    ASSERT_TRUE(waitForStillness(window));
-    EXPECT_TRUE(pictures.save(window, QStringLiteral("tickets-list-narrow-de.png")));
+    // Every language in the narrowest window: the chips wrap, the cards shorten only the
+    // users' texts, every word of the program stands whole, and nothing is in English
+    // but the English screens.
+    themes.setTheme(AppThemeType::ocean);
+    app_theme::apply(*application, themes.themeData());
+    window.resize(900, 600);
+    const AppLocalizations english(QLocale::English);
+    const QStringList englishNames = {
+        english.filterAwaitingReply(), english.filterResolved(),
+        english.translate(QStringLiteral("ticket_status_closed")),
+        english.translate(QStringLiteral("ticket_category_technical")),
+        english.translate(QStringLiteral("yesterday"))};
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QLocale locale(language);
+        window.setProperty(AppLocalizations::scopeProperty(), locale);
+        window.setLocale(locale);
+        const auto look = [&](const QString& what) {
+            ASSERT_TRUE(waitForStillness(window));
+            EXPECT_EQ(cutTexts(window), QStringList()) << what.toStdString();
+            if (language != QLatin1String("en")) {
+                for (const QLabel* label : window.findChildren<QLabel*>())
+                    EXPECT_FALSE(label->isVisible() && englishNames.contains(label->text()))
+                        << label->text().toStdString();
+            }
+            EXPECT_TRUE(pictures.save(
+                window, QStringLiteral("tickets-narrow-%1-%2.png").arg(language, what)));
+        };
+        openList();
+        look(QStringLiteral("list"));
+        openTicket(waiting);
+        look(QStringLiteral("detail"));
+        click("pageBack");
+        ASSERT_TRUE(settled());
+        openTicket(closed);
+        look(QStringLiteral("closed"));
+        click("pageBack");
+        ASSERT_TRUE(settled());
+        click("newTicketButton");
+        auto* dialog = window.findChild<CreateTicketDialog*>();
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>("ticketCreate"), Qt::LeftButton);
+        look(QStringLiteral("create"));
+        dialog->done(0);
+        // Gone once the list heard the answer.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<CreateTicketDialog*>(); }));
+        click("pageBack");
+    }
 }
 
 } // namespace

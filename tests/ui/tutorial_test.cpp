@@ -8,6 +8,7 @@
 #include "core/theme/app_theme_type.h"
 #include "core/theme/theme_provider.h"
 #include "standin_server.h"
+#include "support/cut_texts.h"
 #include "support/fake_app_info.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_preference_store.h"
@@ -358,8 +359,8 @@ TEST_F(Tour, PanelsBesideTheirElementFollowTheWindow) {
     }
 }
 
-// Every step in a light theme and in the dark one, wide and at the narrowest window
-// in the longest language: for looking at, and painted without faults.
+// Every step in a light theme and in the dark one, wide, and at the narrowest window
+// in every language: for looking at, painted without faults and without cut words.
 TEST_F(Tour, Screenshots) {
     const ScreenshotFolder pictures;
     preferences->values.insert(completedKey, true);
@@ -372,16 +373,27 @@ TEST_F(Tour, Screenshots) {
         QSize size;
     } shots[] = {{AppThemeType::mocha, "en", QSize(1280, 800)},
                  {AppThemeType::midnight, "en", QSize(1280, 800)},
-                 {AppThemeType::ocean, "de", QSize(900, 600)}};
+                 {AppThemeType::ocean, "en", QSize(900, 600)},
+                 {AppThemeType::ocean, "fr", QSize(900, 600)},
+                 {AppThemeType::ocean, "de", QSize(900, 600)},
+                 {AppThemeType::ocean, "es", QSize(900, 600)},
+                 {AppThemeType::ocean, "pl", QSize(900, 600)}};
     for (const auto& shot : shots) {
         themes.setTheme(shot.theme);
         app_theme::apply(*application, themes.themeData());
         setLanguage(shot.language);
-        window.resize(shot.size);
-        ASSERT_TRUE(waitForStillness(window));
+        // Twice: the form's share of the width follows the window, so the first step
+        // down may stop short of the size.
+        for (int time = 0; time < 2; ++time) {
+            window.resize(shot.size);
+            ASSERT_TRUE(waitForStillness(window));
+        }
+        ASSERT_EQ(window.size(), shot.size);
         replay();
         for (int step = 1; tour(); ++step) {
             ASSERT_TRUE(waitForStillness(window));
+            // Neither the panel nor the workspace under it cuts a word.
+            EXPECT_EQ(cutTexts(window), QStringList()) << shot.language << " step " << step;
             EXPECT_TRUE(
                 pictures.save(window, QStringLiteral("tour-%1-%2-%3-%4.png")
                                           .arg(QLatin1String(themeInfo(shot.theme).name),

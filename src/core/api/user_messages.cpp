@@ -1,16 +1,17 @@
 #include "user_messages.h"
 
 #include "core/errors/failure.h"
+#include "core/l10n/app_localizations.h"
 #include "core/net/request_error.h"
 #include "extract/structured/json_text.h"
 
 namespace {
 
-QString httpErrorMessage(const RequestError& error) {
+QString httpErrorMessage(const RequestError& error, const AppLocalizations& texts) {
     using Kind = RequestError::Kind;
     const auto status = error.status();
     if (status && *status >= 500)
-        return QStringLiteral("Server error. Please try again later.");
+        return texts.translate(QStringLiteral("error_server"));
     if (status && error.body().is_object()) {
         for (const char* key : {"message", "error"}) {
             const auto found = error.body().find(key);
@@ -20,19 +21,19 @@ QString httpErrorMessage(const RequestError& error) {
     }
     switch (status.value_or(0)) {
     case 400:
-        return QStringLiteral("Invalid request. Please check your input.");
+        return texts.translate(QStringLiteral("error_invalid_request"));
     case 401:
-        return QStringLiteral("Invalid email or password. Please try again.");
+        return texts.translate(QStringLiteral("error_invalid_credentials"));
     case 403:
-        return QStringLiteral("Access denied. You don't have permission.");
+        return texts.translate(QStringLiteral("error_access_denied"));
     case 404:
-        return QStringLiteral("Service not found. Please try again later.");
+        return texts.translate(QStringLiteral("error_not_found"));
     case 409:
-        return QStringLiteral("This email is already registered.");
+        return texts.translate(QStringLiteral("email_already_registered"));
     case 422:
-        return QStringLiteral("Please check your input and try again.");
+        return texts.translate(QStringLiteral("error_check_input"));
     case 429:
-        return QStringLiteral("Too many attempts. Please wait a moment.");
+        return texts.translate(QStringLiteral("error_too_many_attempts"));
     default:
         break;
     }
@@ -40,28 +41,32 @@ QString httpErrorMessage(const RequestError& error) {
     case Kind::ConnectionTimeout:
     case Kind::SendTimeout:
     case Kind::ReceiveTimeout:
-        return QStringLiteral("Connection timed out. Please check your internet.");
+        return texts.translate(QStringLiteral("error_timeout"));
     case Kind::BadCertificate:
-        return QStringLiteral("Security certificate error.");
+        return texts.translate(QStringLiteral("error_certificate"));
     case Kind::BadResponse:
-        return QStringLiteral("Invalid response from server.");
+        return texts.translate(QStringLiteral("error_bad_response"));
     case Kind::Cancelled:
-        return QStringLiteral("Request was cancelled.");
+        return texts.translate(QStringLiteral("error_cancelled"));
     case Kind::ConnectionError:
-        return QStringLiteral("Unable to connect. Please check your internet.");
+        return texts.translate(QStringLiteral("error_no_connection"));
     case Kind::Unknown:
         break;
     }
-    return QStringLiteral("Connection error. Please try again.");
+    return texts.translate(QStringLiteral("error_connection"));
 }
 
 } // namespace
 
 QString getUserFriendlyErrorMessage(std::exception_ptr error) {
+    return getUserFriendlyErrorMessage(std::move(error), AppLocalizations(QLocale::English));
+}
+
+QString getUserFriendlyErrorMessage(std::exception_ptr error, const AppLocalizations& texts) {
     try {
         std::rethrow_exception(error);
     } catch (const RequestError& requestError) {
-        return httpErrorMessage(requestError);
+        return httpErrorMessage(requestError, texts);
     } catch (const Failure& failure) {
         // A plain failure's message is meant for the user; a typed one names its kind.
         const QString text = failure.text();
@@ -70,5 +75,5 @@ QString getUserFriendlyErrorMessage(std::exception_ptr error) {
             return text.mid(prefix.size());
     } catch (...) {
     }
-    return QStringLiteral("An unexpected error occurred. Please try again.");
+    return texts.translate(QStringLiteral("error_unexpected"));
 }

@@ -17,10 +17,10 @@ constexpr Argb amber = 0xFFF59E0B;
 QString reportOf(const ScreenContext& context, const BatchFetchOutcome& outcome) {
     const QString key = outcome.cancelled ? QStringLiteral("fetch_all_cancelled")
                                           : QStringLiteral("fetch_all_result");
-    return context.translate(key)
-        .replace(QLatin1String("{found}"), QString::number(outcome.withData))
-        .replace(QLatin1String("{done}"), QString::number(outcome.fetched))
-        .replace(QLatin1String("{total}"), QString::number(outcome.total));
+    // The page count chooses the plural form of the words around it.
+    return context.translatePlural(key, outcome.total,
+                                   {{QStringLiteral("found"), QString::number(outcome.withData)},
+                                    {QStringLiteral("done"), QString::number(outcome.fetched)}});
 }
 
 } // namespace

@@ -28,9 +28,15 @@ const QHash<QString, std::shared_ptr<QTranslator>>& tables() {
     return loaded;
 }
 
-QString lookup(const QString& language, const QByteArray& key) {
+// The text of `key` in `language`; for a numerus message, the language's form for `count`
+// (a message without plural forms is found only without a count).
+QString lookup(const QString& language, const QByteArray& key, int count) {
     const auto table = tables().constFind(language);
-    return table == tables().cend() ? QString() : (*table)->translate(nullptr, key.constData());
+    if (table == tables().cend())
+        return {};
+    const QString counted = (*table)->translate(nullptr, key.constData(), nullptr, count);
+    return counted.isEmpty() && count != -1 ? (*table)->translate(nullptr, key.constData())
+                                            : counted;
 }
 
 } // namespace
@@ -67,10 +73,21 @@ AppLocalizations AppLocalizations::of(const QObject* context) {
 }
 
 QString AppLocalizations::translate(const QString& key, const Params& params) const {
+    return text(key, -1, params);
+}
+
+QString AppLocalizations::translatePlural(const QString& key, int count,
+                                          const Params& params) const {
+    Params filled = params;
+    filled.prepend({QStringLiteral("count"), locale_.toString(count)});
+    return text(key, count, filled);
+}
+
+QString AppLocalizations::text(const QString& key, int count, const Params& params) const {
     const QByteArray id = key.toUtf8();
-    QString text = lookup(QLocale::languageToCode(locale_.language()), id);
+    QString text = lookup(QLocale::languageToCode(locale_.language()), id, count);
     if (text.isEmpty())
-        text = lookup(QStringLiteral("en"), id);
+        text = lookup(QStringLiteral("en"), id, count);
     if (text.isEmpty())
         return key;
     for (const auto& [name, value] : params)

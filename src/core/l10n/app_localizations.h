@@ -12,7 +12,9 @@ class QObject;
 // (resources/i18n), one per language, compiled into the program and loaded once.
 // A key that the language lacks falls back to English; a key nobody knows shows
 // itself. "{name}" placeholders are filled from `params`; "{website}" is always
-// the back office's address.
+// the back office's address. A text that counts something has one form per plural
+// form of its language (numerus messages): `translatePlural` picks the form for the
+// number and writes it in place of "{count}".
 class AppLocalizations {
 public:
     using Params = QList<std::pair<QString, QString>>;
@@ -31,6 +33,7 @@ public:
 
     const QLocale& locale() const { return locale_; }
     QString translate(const QString& key, const Params& params = {}) const;
+    QString translatePlural(const QString& key, int count, const Params& params = {}) const;
 
 #define TROVIQUE_TEXT(accessor, key)                                                               \
     QString accessor() const {                                                                     \
@@ -48,5 +51,7 @@ public:
     QString subjectMaxLength() const;
 
 private:
+    QString text(const QString& key, int count, const Params& params) const;
+
     QLocale locale_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/l10n/app_localizations.h"
 #include "core/theme/tonal_palette.h"
 
 #include <QCoro/QCoroTask>
@@ -29,6 +30,16 @@ public:
     // main one): the index of the choice, or nothing when the dialog went away unanswered.
     virtual QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
                                                       QStringList choices) = 0;
-    // The text of a localization key in the screen's language.
-    virtual QString translate(const QString& key) const = 0;
+    // The language the screen shows its texts in.
+    virtual QLocale language() const = 0;
+
+    // Texts of localization keys in the screen's language.
+    AppLocalizations texts() const { return AppLocalizations(language()); }
+    QString translate(const QString& key, const AppLocalizations::Params& params = {}) const {
+        return texts().translate(key, params);
+    }
+    QString translatePlural(const QString& key, int count,
+                            const AppLocalizations::Params& params = {}) const {
+        return texts().translatePlural(key, count, params);
+    }
 };

@@ -27,21 +27,22 @@ bool present(const Json& values, const char* key) {
 }
 
 // The name of a product in the single save's messages: title, else name.
-QString productName(const Json& values) {
+QString productName(const Json& values, const ScreenContext& context) {
     if (present(values, "title"))
         return textOrJson(values["title"]);
     if (present(values, "name"))
         return textOrJson(values["name"]);
-    return QStringLiteral("Product");
+    return context.translate(QStringLiteral("unnamed_product"));
 }
 
 // Its label in the save-all summary: name, else title, else its position.
-QString summaryLabel(const Json& values, size_t index) {
+QString summaryLabel(const Json& values, size_t index, const ScreenContext& context) {
     if (present(values, "name"))
         return textOrJson(values["name"]);
     if (present(values, "title"))
         return textOrJson(values["title"]);
-    return QStringLiteral("Product %1").arg(index + 1);
+    return context.translate(QStringLiteral("product_number"),
+                             {{QStringLiteral("number"), QString::number(index + 1)}});
 }
 
 struct Outcome {
@@ -57,13 +58,13 @@ Outcome failedWith(const QString& message) {
 }
 
 // A failure thrown by the destination; a refused session shows in a request's status.
-Outcome thrownOutcome() {
+Outcome thrownOutcome(const ScreenContext& context) {
     Outcome outcome = failedWith(errorText(std::current_exception()));
     try {
         throw;
     } catch (const RequestError& error) {
         outcome.unauthorized = error.status() == 401;
-        outcome.shown = getUserFriendlyErrorMessage(std::current_exception());
+        outcome.shown = getUserFriendlyErrorMessage(std::current_exception(), context.texts());
     } catch (const DestinationCredentialsExpired&) {
         outcome.crmCredentialsExpired = true;
     } catch (...) {
@@ -84,14 +85,15 @@ Outcome judgeSingle(const Json& result) {
 }
 
 // A save-all fails on "Error: ..." or "false" only.
-Outcome judgeInLoop(const Json& result) {
+Outcome judgeInLoop(const Json& result, const ScreenContext& context) {
     if (!result.is_string())
         return {};
     const QString text = textOrJson(result);
     if (text.startsWith(QLatin1String("Error:")))
         return failedWith(text.mid(7));
     if (text == QLatin1String("false"))
-        return failedWith(QStringLiteral("Unknown error"));
+        return {true, QStringLiteral("Unknown error"), // the report's words; the user's below
+                context.translate(QStringLiteral("unknown_error"))};
     return {};
 }
 
@@ -120,12 +122,12 @@ QCoro::Task<DuplicateChoice> askAboutDuplicate(ExistingProduct existing, QString
                                                bool offerSkipAll, ScreenContext& context) {
     if (!context.isAlive())
         co_return DuplicateChoice::skip;
-    QString message =
+    const QString message =
         context.translate(existing.sku.isEmpty() ? QStringLiteral("duplicate_product_same_name")
-                                                 : QStringLiteral("duplicate_product_same_sku"));
-    message.replace(QLatin1String("{sku}"), existing.sku)
-        .replace(QLatin1String("{existing}"), existing.name)
-        .replace(QLatin1String("{product}"), label);
+                                                 : QStringLiteral("duplicate_product_same_sku"),
+                          {{QStringLiteral("sku"), existing.sku},
+                           {QStringLiteral("existing"), existing.name},
+                           {QStringLiteral("product"), label}});
     QStringList choices;
     if (offerSkipAll)
         choices << context.translate(QStringLiteral("skip_all_duplicates"));
@@ -138,14 +140,10 @@ QCoro::Task<DuplicateChoice> askAboutDuplicate(ExistingProduct existing, QString
     co_return answer == (offerSkipAll ? 1 : 0) ? DuplicateChoice::save : DuplicateChoice::skip;
 }
 
-QString plural(int count) {
-    return count == 1 ? QString() : QStringLiteral("s");
-}
-
-QString failedDetails(const QStringList& lines) {
+QString failedDetails(const QStringList& lines, const ScreenContext& context) {
     QStringList shown = lines.mid(0, 3);
     if (lines.size() > 3)
-        shown << QStringLiteral("...and %1 more").arg(lines.size() - 3);
+        shown << context.translatePlural(QStringLiteral("more_failures"), int(lines.size() - 3));
     return shown.join(QLatin1Char('\n'));
 }
 
@@ -205,8 +203,8 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     const std::optional<ExistingProduct> existing =
         co_await findDuplicate(repository_, converted, product.attributes, context);
     if (existing) {
-        const DuplicateChoice choice =
-            co_await askAboutDuplicate(*existing, productName(product.values), false, context);
+        const DuplicateChoice choice = co_await askAboutDuplicate(
+            *existing, productName(product.values, context), false, context);
         if (choice != DuplicateChoice::save) {
             if (context.isAlive())
                 context.showNotice(context.translate(QStringLiteral("duplicate_skipped")), 0,
@@ -220,10 +218,11 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
             co_await repository_->createProduct(converted, product.attributes, context);
         outcome = judgeSingle(result);
     } catch (...) {
-        outcome = thrownOutcome();
+        outcome = thrownOutcome(context);
     }
     if (!outcome.failed) {
-        context.showPopup(QStringLiteral("Success"), QStringLiteral("Product saved successfully"),
+        context.showPopup(context.translate(QStringLiteral("success")),
+                          context.translate(QStringLiteral("product_saved")),
                           ScreenContext::Icon::success, green);
         // The saved one, wherever it stands now: the user may have moved on meanwhile.
         if (const auto index = indexOfProduct(product.id))
@@ -235,8 +234,10 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
         hasAuthError_ = true;
     } else {
         reportSaveError(outcome.message, QStringLiteral("saveProduct"));
-        context.showPopup(QStringLiteral("Error saving product ") + productName(product.values),
-                          outcome.shown, ScreenContext::Icon::error, red);
+        context.showPopup(
+            context.translate(QStringLiteral("save_failed_title"),
+                              {{QStringLiteral("product"), productName(product.values, context)}}),
+            outcome.shown, ScreenContext::Icon::error, red);
     }
     Q_EMIT changed();
 }
@@ -251,7 +252,7 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
     // meanwhile): each product is read when its turn comes.
     for (size_t index = 0; index < products_.size(); ++index) {
         const Product product = products_[index];
-        const QString label = summaryLabel(product.values, index);
+        const QString label = summaryLabel(product.values, index, context);
         const Json values = repository_->filterProduct(product.values);
         if (values.empty())
             continue;
@@ -272,9 +273,9 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         try {
             const Json result =
                 co_await repository_->createProduct(converted, product.attributes, context);
-            outcome = judgeInLoop(result);
+            outcome = judgeInLoop(result, context);
         } catch (...) {
-            outcome = thrownOutcome();
+            outcome = thrownOutcome(context);
         }
         if (!outcome.failed) {
             saved.push_back(index);
@@ -291,7 +292,9 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
             break;
         }
         reportSaveError(outcome.message, QStringLiteral("saveProducts"));
-        failures << QStringLiteral("• %1: %2").arg(label, outcome.shown);
+        failures << context.translate(
+            QStringLiteral("failed_product_line"),
+            {{QStringLiteral("product"), label}, {QStringLiteral("reason"), outcome.shown}});
     }
 
     // One change for all: the list and the form are shown again once.
@@ -304,36 +307,32 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
     // Products skipped as duplicates stay in the list; the summary counts them.
     const QString skippedLine =
         skipped == 0 ? QString()
-                     : context.translate(QStringLiteral("duplicates_skipped_count"))
-                           .replace(QLatin1String("{count}"), QString::number(skipped));
-    const QString skippedPart = skipped == 0 ? QString() : QLatin1Char('\n') + skippedLine;
+                     : context.translatePlural(QStringLiteral("duplicates_skipped_count"), skipped);
+    QStringList lines;
     if (failedCount == 0 && savedCount > 0) {
-        const QString message = skipped == 0
-                                    ? QStringLiteral("All %1 product%2 saved successfully!")
-                                          .arg(savedCount)
-                                          .arg(plural(savedCount))
-                                    : QStringLiteral("%1 product%2 saved successfully.")
-                                              .arg(savedCount)
-                                              .arg(plural(savedCount)) +
-                                          skippedPart;
-        context.showPopup(QStringLiteral("Success"), message, ScreenContext::Icon::success, green);
+        lines << context.translatePlural(skipped == 0 ? QStringLiteral("all_products_saved")
+                                                      : QStringLiteral("products_saved_count"),
+                                         savedCount);
     } else if (failedCount > 0 && savedCount > 0) {
-        context.showPopup(QStringLiteral("Partial Success"),
-                          QStringLiteral("%1 product%2 saved successfully.\n%3 failed:\n%4\n"
-                                         "Failed products remain in the list.")
-                                  .arg(savedCount)
-                                  .arg(plural(savedCount))
-                                  .arg(failedCount)
-                                  .arg(failedDetails(failures)) +
-                              skippedPart,
+        lines << context.translatePlural(QStringLiteral("products_saved_count"), savedCount)
+              << context.translatePlural(QStringLiteral("products_failed_count"), failedCount)
+              << failedDetails(failures, context)
+              << context.translate(QStringLiteral("failed_products_remain"));
+    } else if (failedCount > 0) {
+        lines << context.translatePlural(QStringLiteral("save_all_failed"), failedCount)
+              << failedDetails(failures, context);
+    }
+    if (skipped > 0)
+        lines << skippedLine;
+    const QString message = lines.join(QLatin1Char('\n'));
+    if (failedCount == 0 && savedCount > 0) {
+        context.showPopup(context.translate(QStringLiteral("success")), message,
+                          ScreenContext::Icon::success, green);
+    } else if (failedCount > 0 && savedCount > 0) {
+        context.showPopup(context.translate(QStringLiteral("partial_success")), message,
                           ScreenContext::Icon::warning, amber);
     } else if (failedCount > 0) {
-        context.showPopup(QStringLiteral("Error"),
-                          QStringLiteral("Failed to save %1 product%2:\n%3")
-                                  .arg(failedCount)
-                                  .arg(plural(failedCount))
-                                  .arg(failedDetails(failures)) +
-                              skippedPart,
+        context.showPopup(context.translate(QStringLiteral("error")), message,
                           ScreenContext::Icon::error, red);
     } else if (skipped > 0) {
         context.showPopup(context.translate(QStringLiteral("no_product_saved")), skippedLine,

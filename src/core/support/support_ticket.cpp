@@ -7,20 +7,22 @@ namespace {
 
 struct Names {
     const char* wire;
-    const char* display;
+    const char* textKey; // the name shown, in the screen's language
 };
 
-constexpr Names statusNames[] = {{"open", "Open"},
-                                 {"in_progress", "In Progress"},
-                                 {"waiting_customer", "Awaiting Reply"},
-                                 {"resolved", "Resolved"},
-                                 {"closed", "Closed"}};
-constexpr Names categoryNames[] = {{"general", "General Question"},
-                                   {"technical", "Technical Issue"},
-                                   {"billing", "Billing"},
-                                   {"feature_request", "Feature Request"},
-                                   {"bug_report", "Bug Report"}};
-constexpr Names priorityNames[] = {{"low", "Low"}, {"medium", "Medium"}, {"high", "High"}};
+constexpr Names statusNames[] = {{"open", "filter_open"},
+                                 {"in_progress", "filter_in_progress"},
+                                 {"waiting_customer", "filter_awaiting_reply"},
+                                 {"resolved", "filter_resolved"},
+                                 {"closed", "ticket_status_closed"}};
+constexpr Names categoryNames[] = {{"general", "ticket_category_general"},
+                                   {"technical", "ticket_category_technical"},
+                                   {"billing", "ticket_category_billing"},
+                                   {"feature_request", "ticket_category_feature_request"},
+                                   {"bug_report", "ticket_category_bug_report"}};
+constexpr Names priorityNames[] = {{"low", "ticket_priority_low"},
+                                   {"medium", "ticket_priority_medium"},
+                                   {"high", "ticket_priority_high"}};
 
 template <typename Value, std::size_t size>
 Value fromWire(const Names (&names)[size], const QString& text, Value fallback) {
@@ -123,16 +125,16 @@ QString wireText(TicketPriority priority) {
     return QLatin1String(priorityNames[static_cast<int>(priority)].wire);
 }
 
-QString displayName(TicketStatus status) {
-    return QLatin1String(statusNames[static_cast<int>(status)].display);
+QString textKey(TicketStatus status) {
+    return QLatin1String(statusNames[static_cast<int>(status)].textKey);
 }
 
-QString displayName(TicketCategory category) {
-    return QLatin1String(categoryNames[static_cast<int>(category)].display);
+QString textKey(TicketCategory category) {
+    return QLatin1String(categoryNames[static_cast<int>(category)].textKey);
 }
 
-QString displayName(TicketPriority priority) {
-    return QLatin1String(priorityNames[static_cast<int>(priority)].display);
+QString textKey(TicketPriority priority) {
+    return QLatin1String(priorityNames[static_cast<int>(priority)].textKey);
 }
 
 } // namespace tickets

@@ -10,7 +10,7 @@
 
 // The support tickets of a company as the Trovique service returns them. Wire texts
 // outside the lists below read as the first value's fall-back (open, general,
-// medium); display names are the same English texts in every language.
+// medium); each value's name is shown through its localization key.
 
 enum class TicketStatus { open, inProgress, waitingCustomer, resolved, closed };
 enum class TicketCategory { general, technical, billing, featureRequest, bugReport };
@@ -29,9 +29,10 @@ QString wireText(TicketStatus status);
 QString wireText(TicketCategory category);
 QString wireText(TicketPriority priority);
 
-QString displayName(TicketStatus status);
-QString displayName(TicketCategory category);
-QString displayName(TicketPriority priority);
+// The localization key of the value's name (a ticket's status reads like its filter chip).
+QString textKey(TicketStatus status);
+QString textKey(TicketCategory category);
+QString textKey(TicketPriority priority);
 
 } // namespace tickets
 

@@ -3,16 +3,22 @@
 #include <QDateTime>
 #include <QString>
 
-// How ticket screens write dates. Times are shown in the zone of `now`.
+class AppLocalizations;
+
+// How ticket screens write dates, in the words and the date and time forms of the
+// screen's language. Times are shown in the zone of `now`.
 namespace ticket_dates {
 
-// A card's age of a ticket in whole units: "3h ago", "0m ago", "Yesterday", "4d ago",
-// then the date as day/month/year without leading zeros. The same English texts in
-// every language.
-QString age(const QDateTime& createdAt, const QDateTime& now);
+// A card's age of a ticket in whole units: "3 h ago", "0 min ago", "Yesterday",
+// "4 days ago", then the date.
+QString age(const QDateTime& createdAt, const QDateTime& now, const AppLocalizations& texts);
 
-// A message's date and time: "<todayAt> 09:05", "<yesterdayAt> 09:05" or "5/3/2024 09:05".
-QString dateTime(const QDateTime& value, const QDateTime& now, const QString& todayAt,
-                 const QString& yesterdayAt);
+// A message's date and time: "Today at 09:05", "Yesterday at 09:05", else the date
+// and the time.
+QString dateTime(const QDateTime& value, const QDateTime& now, const AppLocalizations& texts);
+
+// The ticket's line of when it was created: "Created today at 09:05", "Created
+// yesterday at 09:05" or "Created on <date> at 09:05", as each language says it.
+QString created(const QDateTime& value, const QDateTime& now, const AppLocalizations& texts);
 
 } // namespace ticket_dates

@@ -290,6 +290,9 @@ void LoginPage::retranslate() {
     name_->setLabel(texts.fullName());
     email_->setLabel(texts.email());
     password_->setLabel(texts.password());
+    // A new password's rules, before the form refuses one.
+    password_->line().setToolTip(plainToolTip(
+        registerMode_ ? texts.translate(QStringLiteral("password_requirements")) : QString()));
     confirmation_->setLabel(texts.confirmPassword());
     for (FormField* field : {password_, confirmation_})
         field->setPasswordTips(texts.showPassword(), texts.hidePassword());

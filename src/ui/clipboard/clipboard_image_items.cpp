@@ -120,12 +120,13 @@ protected:
 private:
     void retranslate() {
         const AppLocalizations texts = AppLocalizations::of(this);
-        const QString name = texts.translate(QStringLiteral("images")) + QLatin1Char(' ') +
-                             QString::number(position_ + 1);
+        const QString name =
+            texts.translate(QStringLiteral("copied_image_number"),
+                            {{QStringLiteral("number"), QString::number(position_ + 1)}});
         setAccessibleName(name);
         delete_->setToolTip(plainToolTip(texts.translate(QStringLiteral("delete"))));
-        delete_->setAccessibleName(texts.translate(QStringLiteral("delete")) + QLatin1Char(' ') +
-                                   name);
+        delete_->setAccessibleName(
+            texts.translate(QStringLiteral("delete_named"), {{QStringLiteral("name"), name}}));
     }
 
     std::function<void(int)> tap_;

@@ -122,7 +122,6 @@ void ClipboardSection::refreshFetchAll() {
     if (waiting < 2)
         return;
     const AppLocalizations texts = AppLocalizations::of(this);
-    const AppLocalizations::Params count{{QStringLiteral("count"), QString::number(waiting)}};
-    fetchAll_->setText(texts.translate(QStringLiteral("fetch_all_pages"), count));
+    fetchAll_->setText(texts.translatePlural(QStringLiteral("fetch_all_pages"), int(waiting)));
     fetchAll_->setToolTip(plainToolTip(texts.translate(QStringLiteral("fetch_all_pages_tooltip"))));
 }

@@ -308,11 +308,13 @@ private:
         setAccessibleName(text_);
         setToolTip(plainToolTip(text_.size() > 80 ? text_.left(80) + QChar(0x2026) : text_));
         delete_->setToolTip(plainToolTip(deleteText));
-        delete_->setAccessibleName(deleteText + QLatin1Char(' ') + text_);
+        const AppLocalizations::Params entry{{QStringLiteral("name"), text_}};
+        delete_->setAccessibleName(texts.translate(QStringLiteral("delete_named"), entry));
         if (fetch_) {
             const QString fetchText = texts.translate(QStringLiteral("fetch_product_data"));
             fetch_->setToolTip(plainToolTip(fetchText));
-            fetch_->setAccessibleName(fetchText + QLatin1Char(' ') + text_);
+            fetch_->setAccessibleName(
+                texts.translate(QStringLiteral("fetch_product_data_from"), entry));
         }
     }
 

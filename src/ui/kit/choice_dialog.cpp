@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr int cardWidth = 520;
+constexpr int buttonSpacing = 8;
+
 QPushButton* choiceButton(OverlayDialog* dialog, const QString& text, int index, bool main) {
     auto* button = new QPushButton(text);
     button->setObjectName(QStringLiteral("choice%1").arg(index));
@@ -29,7 +32,7 @@ QCoro::Task<std::optional<int>> askChoice(QWidget* context, Choice question) {
         co_return std::nullopt;
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, true);
     dialog->setObjectName(QStringLiteral("choiceDialog"));
-    dialog->setCardWidth(520);
+    dialog->setCardWidth(cardWidth);
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
@@ -49,19 +52,33 @@ QCoro::Task<std::optional<int>> askChoice(QWidget* context, Choice question) {
     text->setWordWrap(true);
     dialog->content().addWidget(text);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch();
-    QPushButton* main = nullptr;
+    // The buttons stand in a row when their words fit beside each other, else one under
+    // the other across the whole card: long labels keep every letter.
+    QList<QPushButton*> buttons;
+    const QMargins margins = dialog->content().contentsMargins();
+    int rowWidth = cardWidth - margins.left() - margins.right() -
+                   buttonSpacing * int(question.choices.size() - 1);
     for (int index = 0; index < question.choices.size(); ++index) {
         const bool last = index == question.choices.size() - 1;
         QPushButton* button = choiceButton(dialog, question.choices[index], index, last);
-        buttons->addWidget(button);
-        if (last)
-            main = button;
+        button->setParent(dialog);
+        button->ensurePolished();
+        rowWidth -= button->sizeHint().width();
+        buttons << button;
     }
+    QBoxLayout* row = nullptr;
+    if (rowWidth >= 0) {
+        row = new QHBoxLayout;
+        row->addStretch();
+    } else {
+        row = new QVBoxLayout;
+    }
+    row->setSpacing(buttonSpacing);
+    for (QPushButton* button : std::as_const(buttons))
+        row->addWidget(button);
+    QPushButton* main = buttons.last();
     dialog->content().addSpacing(4);
-    dialog->content().addLayout(buttons);
+    dialog->content().addLayout(row);
     dialog->open();
     main->setFocus();
     const int answer = co_await dialog->result();

@@ -1,5 +1,6 @@
 #include "result_popup.h"
 
+#include "core/l10n/app_localizations.h"
 #include "core/theme/tonal_palette.h"
 #include "icons.h"
 #include "overlay_dialog.h"
@@ -17,7 +18,8 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
     if (!context)
         return nullptr;
     auto* dialog = new OverlayDialog(context, true);
-    dialog->setCardWidth(460);
+    constexpr int cardWidth = 460;
+    dialog->setCardWidth(cardWidth);
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
@@ -31,7 +33,7 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
     bold.setPixelSize(24);
     titleLabel->setFont(bold);
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-    titleLabel->setText(QFontMetrics(bold).elidedText(title, Qt::ElideRight, 460 - 48 - 42));
+    titleLabel->setText(QFontMetrics(bold).elidedText(title, Qt::ElideRight, cardWidth - 48 - 42));
     titleLabel->setToolTip(plainToolTip(title));
     heading->addWidget(titleLabel, 1);
     dialog->content().addLayout(heading);
@@ -44,14 +46,18 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
     large.setPixelSize(18);
     text->setFont(large);
     auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("popupScroll"));
     scroll->setWidget(text);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMaximumHeight(320);
+    // As tall as the message, up to a limit past which it scrolls.
+    const QMargins margins = dialog->content().contentsMargins();
+    scroll->setFixedHeight(
+        std::min(320, text->heightForWidth(cardWidth - margins.left() - margins.right()) + 2));
     scroll->setStyleSheet(QStringLiteral("background: transparent;"));
     dialog->content().addWidget(scroll);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* ok = new QPushButton(AppLocalizations::of(context).ok());
     ok->setObjectName(QStringLiteral("popupOk"));
     const QColor onColour = QColor::fromRgba(contrastColor(colour.rgba()));
     ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")

@@ -65,6 +65,6 @@ QCoro::Task<std::optional<int>> WidgetScreenContext::askChoice(QString title, QS
     co_return co_await ::askChoice(screen_, std::move(question));
 }
 
-QString WidgetScreenContext::translate(const QString& key) const {
-    return AppLocalizations::of(screen_.data()).translate(key);
+QLocale WidgetScreenContext::language() const {
+    return AppLocalizations::of(screen_.data()).locale();
 }

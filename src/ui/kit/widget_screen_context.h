@@ -20,7 +20,7 @@ public:
     void showNotice(const QString& message, Argb background, Icon icon) override;
     QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
                                               QStringList choices) override;
-    QString translate(const QString& key) const override;
+    QLocale language() const override;
 
 private:
     QPointer<QWidget> screen_;

@@ -41,10 +41,11 @@ DialogTitle::DialogTitle(const QString& iconName, QWidget* parent)
     , text_(plainLabel()) {
     text_->setProperty("role", QStringLiteral("dialogTitle"));
     text_->setObjectName(QStringLiteral("dialogTitleText"));
+    text_->setWordWrap(true); // a long title in a narrow dialog goes on a second line
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->setSpacing(10);
-    layout->addWidget(icon_);
+    layout->addWidget(icon_, 0, Qt::AlignTop);
     layout->addWidget(text_, 1);
     paintIcon();
 }

@@ -47,7 +47,7 @@ CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& clien
     fields->setContentsMargins(0, 0, 4, 0);
     fields->setSpacing(6);
     for (TicketCategory category : tickets::categories())
-        category_->addItem(tickets::displayName(category), static_cast<int>(category));
+        category_->addItem({}, static_cast<int>(category));
     category_->setObjectName(QStringLiteral("ticketCategory"));
     categoryLabel_->setBuddy(category_);
     fields->addWidget(categoryLabel_);
@@ -179,6 +179,9 @@ void CreateTicketDialog::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     title_->setText(texts.createSupportTicket());
     categoryLabel_->setText(texts.category());
+    for (int index = 0; index < category_->count(); ++index)
+        category_->setItemText(index, texts.translate(tickets::textKey(static_cast<TicketCategory>(
+                                          category_->itemData(index).toInt()))));
     category_->setAccessibleName(texts.category());
     subject_->setLabel(texts.subject());
     subject_->line().setPlaceholderText(texts.subjectHint());

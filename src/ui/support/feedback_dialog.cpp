@@ -2,6 +2,7 @@
 
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/l10n/app_localizations.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
@@ -24,21 +25,23 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     , comment_(new QPlainTextEdit)
     , counter_(plainLabel())
     , error_(plainLabel())
-    , cancel_(new QPushButton(QStringLiteral("Cancel")))
+    , cancel_(new QPushButton)
     , send_(new BusyButton) {
     setObjectName(QStringLiteral("feedbackDialog"));
     setCardWidth(400);
+    const AppLocalizations texts = AppLocalizations::of(this);
+    cancel_->setText(texts.cancel());
     auto* title = new DialogTitle(QStringLiteral("feedback"));
-    title->setText(QStringLiteral("Send Feedback"));
+    title->setText(texts.translate(QStringLiteral("send_feedback")));
     content().addWidget(title);
 
-    content().addWidget(dialogFieldLabel(QStringLiteral("How would you rate your experience?")));
+    content().addWidget(dialogFieldLabel(texts.translate(QStringLiteral("feedback_rating"))));
     auto* stars = new QHBoxLayout;
     stars->addStretch();
     for (int number = 1; number <= 5; ++number) {
         auto* star = new QToolButton;
         star->setObjectName(QStringLiteral("feedbackStar%1").arg(number));
-        star->setAccessibleName(QStringLiteral("%1 star%2").arg(number).arg(number > 1 ? "s" : ""));
+        star->setAccessibleName(texts.translatePlural(QStringLiteral("feedback_stars"), number));
         star->setAutoRaise(true);
         star->setIconSize(QSize(36, 36));
         star->setCursor(Qt::PointingHandCursor);
@@ -49,10 +52,11 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     stars->addStretch();
     content().addLayout(stars);
 
-    content().addWidget(dialogFieldLabel(QStringLiteral("Tell us more (optional)")));
+    const QString tellUs = texts.translate(QStringLiteral("feedback_comment"));
+    content().addWidget(dialogFieldLabel(tellUs));
     comment_->setObjectName(QStringLiteral("feedbackComment"));
-    comment_->setAccessibleName(QStringLiteral("Tell us more (optional)"));
-    comment_->setPlaceholderText(QStringLiteral("What do you like? What could be improved?"));
+    comment_->setAccessibleName(tellUs);
+    comment_->setPlaceholderText(texts.translate(QStringLiteral("feedback_comment_hint")));
     comment_->setTabChangesFocus(true);
     comment_->setFixedHeight(comment_->fontMetrics().lineSpacing() * 4 + 18);
     limitLength(*comment_, maxCommentLength);
@@ -70,7 +74,7 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
 
     cancel_->setObjectName(QStringLiteral("feedbackCancel"));
     send_->setObjectName(QStringLiteral("feedbackSend"));
-    send_->setLabel(QStringLiteral("Send Feedback"));
+    send_->setLabel(texts.translate(QStringLiteral("send_feedback")));
     send_->setMinimumWidth(150);
     content().addLayout(dialogButtonRow(cancel_, send_));
     connect(cancel_, &QPushButton::clicked, this, [this] { done(0); });
@@ -110,7 +114,7 @@ void FeedbackDialog::refresh() {
 
 QCoro::Task<> FeedbackDialog::submit() {
     if (rating_ == 0) {
-        setError(QStringLiteral("Please select a rating"));
+        setError(AppLocalizations::of(this).translate(QStringLiteral("feedback_rating_missing")));
         co_return;
     }
     QPointer<FeedbackDialog> self(this);
@@ -128,13 +132,14 @@ QCoro::Task<> FeedbackDialog::submit() {
         co_return;
     if (sent) {
         QWidget* window = parentWidget();
+        const QString thanks =
+            AppLocalizations::of(this).translate(QStringLiteral("feedback_thanks"));
         done(1);
-        Notice::show(window, QStringLiteral("Thank you for your feedback!"), Notice::success,
-                     QStringLiteral("check_circle"));
+        Notice::show(window, thanks, Notice::success, QStringLiteral("check_circle"));
         co_return;
     }
     sending_ = false;
-    setError(QStringLiteral("Failed to submit feedback. Please try again."));
+    setError(AppLocalizations::of(this).translate(QStringLiteral("feedback_failed")));
     refresh();
 }
 

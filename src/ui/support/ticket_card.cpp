@@ -28,7 +28,12 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     : QFrame(parent)
     , ticketId_(ticket.id)
     , priority_(ticket.priority)
-    , priorityBox_(plainLabel()) {
+    , category_(ticket.category)
+    , createdAt_(ticket.createdAt)
+    , now_(now)
+    , priorityBox_(plainLabel())
+    , categoryText_(secondary({}))
+    , ageText_(secondary({})) {
     setObjectName(QStringLiteral("ticketCard"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -42,7 +47,6 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     priorityBox_->setObjectName(QStringLiteral("ticketPriority"));
     priorityBox_->setFixedSize(32, 32);
     priorityBox_->setAlignment(Qt::AlignCenter);
-    priorityBox_->setToolTip(plainToolTip(tickets::displayName(ticket.priority)));
     head->addWidget(priorityBox_);
     auto* subject = new ElidedLabel(1);
     subject->setObjectName(QStringLiteral("ticketCardSubject"));
@@ -63,12 +67,11 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     facts->addWidget(secondary(QLatin1Char('#') + ticket.ticketNumber));
     facts->addSpacing(12);
     facts->addWidget(addIcon(QStringLiteral("category"), 14));
-    auto* category = secondary(tickets::displayName(ticket.category));
-    category->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    facts->addWidget(category, 1);
+    categoryText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    facts->addWidget(categoryText_, 1);
     facts->addSpacing(8);
     facts->addWidget(addIcon(QStringLiteral("schedule"), 14));
-    facts->addWidget(secondary(ticket_dates::age(ticket.createdAt, now)));
+    facts->addWidget(ageText_);
     if (ticket.status == TicketStatus::waitingCustomer) {
         replyNeeded_ = plainLabel();
         replyNeeded_->setObjectName(QStringLiteral("ticketReplyNeeded"));
@@ -89,8 +92,12 @@ QLabel* TicketCard::addIcon(const QString& name, int size) {
 }
 
 void TicketCard::retranslate() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    priorityBox_->setToolTip(plainToolTip(texts.translate(tickets::textKey(priority_))));
+    categoryText_->setText(texts.translate(tickets::textKey(category_)));
+    ageText_->setText(ticket_dates::age(createdAt_, now_, texts));
     if (replyNeeded_)
-        replyNeeded_->setText(AppLocalizations::of(this).replyNeeded());
+        replyNeeded_->setText(texts.replyNeeded());
 }
 
 void TicketCard::paint() {

@@ -35,7 +35,12 @@ private:
 
     QString ticketId_;
     TicketPriority priority_;
+    TicketCategory category_;
+    QDateTime createdAt_;
+    QDateTime now_;
     QLabel* priorityBox_;
+    QLabel* categoryText_;
+    QLabel* ageText_;
     QLabel* replyNeeded_ = nullptr;
     QList<Icon> icons_;
 };

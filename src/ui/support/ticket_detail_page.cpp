@@ -173,9 +173,8 @@ void TicketDetailPage::showTicket() {
     const AppLocalizations texts = AppLocalizations::of(this);
     const QDateTime now = QDateTime::currentDateTime();
     for (const TicketMessage& message : ticket.messages) {
-        auto* bubble = new MessageBubble(
-            message,
-            ticket_dates::dateTime(message.createdAt, now, texts.todayAt(), texts.yesterdayAt()));
+        auto* bubble =
+            new MessageBubble(message, ticket_dates::dateTime(message.createdAt, now, texts));
         messages_->insertWidget(messages_->count() - 1, bubble);
         bubbles_.append(bubble);
     }
@@ -240,7 +239,8 @@ QCoro::Task<> TicketDetailPage::sendReply() {
 
 void TicketDetailPage::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
-    topBar_->setTitle(ticket_ ? texts.ticketNumber() + ticket_->ticketNumber
+    topBar_->setTitle(ticket_ ? texts.translate(QStringLiteral("ticket_number"),
+                                                {{QStringLiteral("number"), ticket_->ticketNumber}})
                               : texts.ticketDetails());
     if (problem_ != Problem::none)
         body_->showFailure(problem_ == Problem::notFound ? texts.ticketNotFound()
@@ -248,11 +248,10 @@ void TicketDetailPage::retranslate() {
     closedText_->setText(texts.ticketClosedMessage());
     if (!ticket_)
         return;
-    facts_[0]->setText(tickets::displayName(ticket_->category));
-    facts_[1]->setText(tickets::displayName(ticket_->priority));
-    facts_[2]->setText(texts.created() + QLatin1Char(' ') +
-                       ticket_dates::dateTime(ticket_->createdAt, QDateTime::currentDateTime(),
-                                              texts.todayAt(), texts.yesterdayAt()));
+    facts_[0]->setText(texts.translate(tickets::textKey(ticket_->category)));
+    facts_[1]->setText(texts.translate(tickets::textKey(ticket_->priority)));
+    facts_[2]->setText(
+        ticket_dates::created(ticket_->createdAt, QDateTime::currentDateTime(), texts));
 }
 
 void TicketDetailPage::paint() {

@@ -1,5 +1,7 @@
 #include "ticket_look.h"
 
+#include "core/l10n/app_localizations.h"
+
 #include <QEvent>
 
 namespace ticket_look {
@@ -59,7 +61,6 @@ StatusBadge::StatusBadge(TicketStatus status, QWidget* parent)
     : QLabel(parent)
     , status_(status) {
     setTextFormat(Qt::PlainText);
-    setText(tickets::displayName(status));
     setObjectName(QStringLiteral("ticketStatusBadge"));
     setAlignment(Qt::AlignCenter);
     setContentsMargins(8, 2, 8, 2);
@@ -68,6 +69,7 @@ StatusBadge::StatusBadge(TicketStatus status, QWidget* parent)
     bold.setPointSizeF(bold.pointSizeF() * 0.9);
     setFont(bold);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    retranslate();
     paint();
 }
 
@@ -78,8 +80,14 @@ void StatusBadge::paint() {
         setStyleSheet(style);
 }
 
+void StatusBadge::retranslate() {
+    setText(AppLocalizations::of(this).translate(tickets::textKey(status_)));
+}
+
 void StatusBadge::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         paint();
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        retranslate();
     QLabel::changeEvent(event);
 }

@@ -31,7 +31,9 @@ void ElidedLabel::breakText() {
     const QString flat = fullText_.simplified();
     QTextLayout layout(flat, font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Lines break between words only: a word wider than the label ends the text with
+    // an ellipsis rather than losing its last letters to the next line.
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     QStringList lines;
     int start = 0;
@@ -41,6 +43,8 @@ void ElidedLabel::breakText() {
         if (!line.isValid())
             break;
         line.setLineWidth(width);
+        if (line.naturalTextWidth() > width)
+            break;
         start = line.textStart() + line.textLength();
         lines.append(flat.mid(line.textStart(), line.textLength()).trimmed());
     }

@@ -80,9 +80,8 @@ LinkFieldEditor::LinkFieldEditor(const QString& key, const QString& label, const
 
 void LinkFieldEditor::retranslate() {
     FieldEditor::retranslate();
-    // The search box's word is the same in every language of the app.
-    search_->setPlaceholderText(QStringLiteral("Search"));
-    search_->setAccessibleName(QStringLiteral("Search"));
+    search_->setPlaceholderText(AppLocalizations::of(this).translate(QStringLiteral("search")));
+    search_->setAccessibleName(search_->placeholderText());
     const QList<QAction*> actions = search_->actions();
     for (QAction* action : actions)
         if (action->objectName() == QLatin1String("searchIcon"))
@@ -91,6 +90,7 @@ void LinkFieldEditor::retranslate() {
         icons::icon(QStringLiteral("search"), palette().color(QPalette::PlaceholderText), 18),
         QLineEdit::LeadingPosition);
     icon->setObjectName(QStringLiteral("searchIcon"));
+    icon->setText(search_->placeholderText());
 }
 
 void LinkFieldEditor::setValue(const Json& value) {

@@ -1,5 +1,6 @@
 #include "product_card.h"
 
+#include "core/l10n/app_localizations.h"
 #include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/picture_decoding.h"
@@ -20,6 +21,7 @@ QString textOf(const Json& values, const char* key) {
 }
 
 constexpr const char* pictureKeys[] = {"image_1920", "image", "images"};
+constexpr int minimumWidthWithPicture = 170;
 
 // The product's picture as stored in a picture field, when it decodes.
 QByteArray pictureOf(const Json& values) {
@@ -53,27 +55,29 @@ ProductCard::ProductCard(QWidget* parent)
     row->addWidget(name_, 1);
     remove_->setObjectName(QStringLiteral("productCardRemove"));
     remove_->setAutoRaise(true);
-    remove_->setToolTip(plainToolTip(QStringLiteral("Remove product")));
     remove_->setIconSize(QSize(14, 14));
     connect(remove_, &QToolButton::clicked, this, &ProductCard::removeRequested);
     row->addWidget(remove_, 0, Qt::AlignTop);
 }
 
-QString ProductCard::displayName(const Json& values, bool current, const QString& currentText) {
+QString ProductCard::displayName(const Json& values, bool current, const AppLocalizations& texts) {
     if (const QString title = textOf(values, "title"); !title.isEmpty())
         return title;
     if (const QString name = textOf(values, "name"); !name.isEmpty())
         return name;
-    return current ? currentText : QStringLiteral("Untitled");
+    return texts.translate(current ? QStringLiteral("current_product")
+                                   : QStringLiteral("untitled_product"));
 }
 
-void ProductCard::display(const Json& values, bool current, const QString& currentText,
+void ProductCard::display(const Json& values, bool current, const AppLocalizations& texts,
                           int pictureSide) {
-    const QString name = displayName(values, current, currentText);
+    const QString name = displayName(values, current, texts);
     name_->setFullText(name);
     name_->setToolTip(plainToolTip(name));
     setAccessibleName(name);
-    remove_->setAccessibleName(QStringLiteral("Remove product ") + name);
+    remove_->setToolTip(plainToolTip(texts.translate(QStringLiteral("remove_product"))));
+    remove_->setAccessibleName(
+        texts.translate(QStringLiteral("remove_product_named"), {{QStringLiteral("name"), name}}));
     remove_->setIcon(icons::icon(QStringLiteral("close"), palette().color(QPalette::Text), 14));
 
     picture_->setFixedSize(pictureSide, pictureSide);
@@ -106,6 +110,16 @@ void ProductCard::display(const Json& values, bool current, const QString& curre
         style()->unpolish(this);
         style()->polish(this);
     }
+}
+
+// A narrow card gives its picture's room and some of its margins to the name: a word of
+// the name is read whole rather than cut short.
+void ProductCard::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    const bool wide = width() >= minimumWidthWithPicture;
+    picture_->setVisible(wide);
+    layout()->setContentsMargins(wide ? 8 : 6, 8, wide ? 4 : 2, 8);
+    layout()->setSpacing(wide ? 8 : 4);
 }
 
 void ProductCard::mouseReleaseEvent(QMouseEvent* event) {

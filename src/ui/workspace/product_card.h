@@ -6,6 +6,7 @@
 
 #include <array>
 
+class AppLocalizations;
 class ElidedLabel;
 class QLabel;
 class QToolButton;
@@ -17,12 +18,12 @@ class ProductCard : public QFrame {
 public:
     explicit ProductCard(QWidget* parent = nullptr);
 
-    // Shows the product; `currentText` names a current product without a name.
-    void display(const Json& values, bool current, const QString& currentText, int pictureSide);
+    // Shows the product, its name in the language of `texts`.
+    void display(const Json& values, bool current, const AppLocalizations& texts, int pictureSide);
 
     // The name a card shows: title, else name, else (current) "Current product", else
     // "Untitled".
-    static QString displayName(const Json& values, bool current, const QString& currentText);
+    static QString displayName(const Json& values, bool current, const AppLocalizations& texts);
 
 Q_SIGNALS:
     void chosen();
@@ -30,6 +31,7 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* picture_;

@@ -96,9 +96,11 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     setObjectName(QStringLiteral("productForm"));
     search_->setObjectName(QStringLiteral("fieldSearch"));
     search_->setClearButtonEnabled(true);
-    search_->addAction(
-        icons::icon(QStringLiteral("search"), palette().color(QPalette::PlaceholderText), 18),
-        QLineEdit::LeadingPosition);
+    search_
+        ->addAction(
+            icons::icon(QStringLiteral("search"), palette().color(QPalette::PlaceholderText), 18),
+            QLineEdit::LeadingPosition)
+        ->setObjectName(QStringLiteral("searchIcon"));
     connect(search_, &QLineEdit::textChanged, this, &ProductForm::applySearch);
 
     requiredHeading_->setObjectName(QStringLiteral("requiredHeading"));
@@ -306,23 +308,25 @@ void ProductForm::focusFieldAfter(const FieldEditor* editor) {
     attributes_->nameField().line().setFocus(Qt::TabFocusReason);
 }
 
+// Each editor is made inside the form, so that it reads the window's language from the
+// start: a language already the widget's own sends no change when it moves in.
 FieldEditor* ProductForm::buildEditor(const Field& field, bool readOnly) {
     const QString& type = field.type;
     const Json& entry = products_.fieldSchema()[field.key.toStdString()];
     FieldEditor* editor = nullptr;
     const Json selection = entry.is_object() ? entry.value("selection", Json()) : Json();
     if (type == QLatin1String("many2one")) {
-        editor =
-            new LinkFieldEditor(field.key, field.label, entry.value("options", Json()), readOnly);
+        editor = new LinkFieldEditor(field.key, field.label, entry.value("options", Json()),
+                                     readOnly, this);
     } else if (type == QLatin1String("binary")) {
-        auto* picture = new PictureFieldEditor(field.key, field.label);
+        auto* picture = new PictureFieldEditor(field.key, field.label, this);
         picture->setPictureTake(
             [this] { return clipboard_.takeSelected(ClipboardItemType::image); });
         editor = picture;
     } else if (selection.is_array() && !selection.empty()) {
-        editor = new ChoiceFieldEditor(field.key, field.label, selection, readOnly);
+        editor = new ChoiceFieldEditor(field.key, field.label, selection, readOnly, this);
     } else {
-        auto* textEditor = new TextFieldEditor(field.key, field.label, type, readOnly);
+        auto* textEditor = new TextFieldEditor(field.key, field.label, type, readOnly, this);
         textEditor->setClipboardTake(
             [this] { return clipboard_.takeSelected(ClipboardItemType::text); });
         connect(textEditor, &TextFieldEditor::finished, this,
@@ -462,8 +466,15 @@ void ProductForm::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     search_->setPlaceholderText(texts.translate(QStringLiteral("search_fields")));
     search_->setAccessibleName(search_->placeholderText());
+    // The field's own buttons are named too: the search mark and the clear button.
+    for (QAction* action : search_->actions()) {
+        if (action->objectName() == QLatin1String("searchIcon"))
+            action->setText(search_->placeholderText());
+        else
+            action->setText(texts.translate(QStringLiteral("tooltip_clear_field")));
+    }
     otherLabel_->setText(texts.translate(QStringLiteral("other_fields")));
-    attributesHeading_->setText(QStringLiteral("Attributes"));
+    attributesHeading_->setText(texts.translate(QStringLiteral("attributes")));
     picturesHeading_->setText(texts.translate(QStringLiteral("images")));
     for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
         for (const Field& field : *group)

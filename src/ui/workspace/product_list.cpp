@@ -11,6 +11,26 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+// `text` broken between words into lines no wider than `width`, or nothing when one
+// word is wider.
+QString linesWithin(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > width)
+            return {};
+        const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= width)
+            lines.last() = longer;
+        else
+            lines << word;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     : QWidget(parent)
     , products_(products)
@@ -67,19 +87,28 @@ void ProductList::refresh() {
         shown_.append(card);
     }
     const AppLocalizations texts = AppLocalizations::of(this);
-    const QString currentText = texts.translate(QStringLiteral("current_product"));
     const int side = std::max(32, window()->width() * 45 / 1000);
     for (qsizetype i = 0; i < shown_.size(); ++i)
         shown_[i]->display(products[size_t(i)].values, int(i) == products_.currentProductIndex(),
-                           currentText, side);
-    // A narrow column keeps the plus alone, with the words as its tooltip.
+                           texts, side);
+    // The words go on as many lines as the column needs, beside the plus while there is
+    // room for it, else alone; only a word wider than the column leaves the plus alone,
+    // with the words as its tooltip.
     const QString label = texts.translate(QStringLiteral("add_product"));
-    const int needed = add_->fontMetrics().horizontalAdvance(label) + 18 + 56;
-    add_->setText(needed <= width() ? label : QString());
+    const int padding = 40;
+    const int plus = 18 + 16;
+    QString shown = linesWithin(label, add_->fontMetrics(), width() - padding - plus);
+    bool withPlus = true;
+    if (shown.isEmpty()) {
+        shown = linesWithin(label, add_->fontMetrics(), width() - padding);
+        withPlus = shown.isEmpty();
+    }
+    add_->setText(shown);
     add_->setToolTip(plainToolTip(label));
     add_->setAccessibleName(label);
-    add_->setIcon(
-        icons::icon(QStringLiteral("add"), palette().color(QPalette::HighlightedText), 18));
+    add_->setIcon(withPlus ? icons::icon(QStringLiteral("add"),
+                                         palette().color(QPalette::HighlightedText), 18)
+                           : QIcon());
 }
 
 void ProductList::changeEvent(QEvent* event) {

@@ -80,22 +80,23 @@ QCoro::Task<> checkForUpdates(ServiceLocator& locator) {
 }
 
 // The sign-out warning's question, or nothing when there is no work to lose.
-std::optional<Confirmation> logoutWarning(bool filled, std::size_t products) {
+std::optional<Confirmation> logoutWarning(bool filled, std::size_t products,
+                                          const AppLocalizations& texts) {
     if (products == 0 || (products == 1 && !filled))
         return std::nullopt;
-    Confirmation question{
-        QStringLiteral("warning"),       errorColour, {}, {}, QStringLiteral("Cancel"),
-        QStringLiteral("Log out anyway")};
+    Confirmation question{QStringLiteral("warning"),
+                          errorColour,
+                          {},
+                          {},
+                          texts.cancel(),
+                          texts.translate(QStringLiteral("log_out_anyway"))};
     if (products == 1) {
-        question.title = QStringLiteral("Unsaved Work");
-        question.message = QStringLiteral("You began to fill in the product. Are you sure you "
-                                          "want to disconnect? You will lose your work.");
+        question.title = texts.translate(QStringLiteral("unsaved_work_title"));
+        question.message = texts.translate(QStringLiteral("unsaved_work_message"));
     } else {
-        question.title = QStringLiteral("Unsaved Products");
-        question.message = QStringLiteral("You have %1 unsaved product%2. They will be lost if "
-                                          "you log out.")
-                               .arg(products)
-                               .arg(products < 2 ? QString() : QStringLiteral("s"));
+        question.title = texts.translate(QStringLiteral("unsaved_products_title"));
+        question.message =
+            texts.translatePlural(QStringLiteral("unsaved_products_message"), int(products));
     }
     return question;
 }
@@ -415,12 +416,12 @@ QCoro::Task<> ProductPage::storeCredentialsExpired() {
     co_await crm_sign_in::forgetShopifyToken(locator_);
     if (!self)
         co_return;
-    const QString message =
-        QStringLiteral("The store's sign-in has expired. Connect the store again to save.");
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString message = texts.translate(QStringLiteral("store_sign_in_expired"));
     if (crmConnectionInfo_ && productArea_)
         showCrmLoginForm(message);
     else
-        WidgetScreenContext(*this).showPopup(QStringLiteral("Error"), message,
+        WidgetScreenContext(*this).showPopup(texts.translate(QStringLiteral("error")), message,
                                              ScreenContext::Icon::error, errorColour.rgba());
 }
 
@@ -524,7 +525,8 @@ QCoro::Task<> ProductPage::logout() {
     if (form_)
         form_->commitPendingEdit();
     if (const auto warning =
-            logoutWarning(products_->hasAnyFilledData(), products_->products().size())) {
+            logoutWarning(products_->hasAnyFilledData(), products_->products().size(),
+                          AppLocalizations::of(this))) {
         const bool confirmed = co_await askConfirmation(this, *warning);
         if (!self || !confirmed)
             co_return;

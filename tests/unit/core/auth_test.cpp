@@ -36,7 +36,9 @@ TEST_P(PasswordRules, FirstFailingRuleSpeaks) {
 const char* const tooShort = "Password must be at least 12 characters long";
 const char* const common = "This password is too common. Please choose a more unique password.";
 const char* const repeating = "Password cannot have more than 2 identical characters in a row";
-const char* const sequential = "Password cannot have more than 3 sequential numbers";
+const char* const sequential =
+    "Password cannot contain 4 digits in a row that each differ by 1 from "
+    "the one before (such as 1234, 4321 or 1232)";
 
 INSTANTIATE_TEST_SUITE_P(
     SignInAndRegistration, PasswordRules,

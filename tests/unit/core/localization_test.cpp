@@ -4,6 +4,7 @@
 #include "support/qt_printers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -11,9 +12,11 @@
 
 namespace {
 
+// One message of a language file: a text, or one text per plural form.
 struct Message {
     QString id;
-    QString text;
+    QStringList forms;
+    bool numerus = false;
 };
 
 QList<Message> readLanguageFile(const QString& language) {
@@ -24,22 +27,36 @@ QList<Message> readLanguageFile(const QString& language) {
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("message"))
-            messages.append({xml.attributes().value(QLatin1String("id")).toString(), {}});
-        else if (xml.name() == QLatin1String("translation") && !messages.isEmpty())
-            messages.back().text = xml.readElementText();
+        if (xml.name() == QLatin1String("message")) {
+            messages.append(
+                {xml.attributes().value(QLatin1String("id")).toString(),
+                 {},
+                 xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")});
+        } else if (!messages.isEmpty() &&
+                   (xml.name() == QLatin1String("numerusform") ||
+                    (xml.name() == QLatin1String("translation") && !messages.back().numerus))) {
+            messages.back().forms << xml.readElementText();
+        }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return messages;
 }
 
-QStringList placeholders(const QString& text) {
+// The placeholders of a text; "{count}" may stay out of a plural form that writes the
+// number as a word.
+QStringList placeholders(const QString& text, bool numerus) {
     static const QRegularExpression pattern(QStringLiteral("\\{[a-z]+\\}"));
     QStringList found;
     for (const auto& match : pattern.globalMatch(text))
-        found << match.captured();
+        if (!numerus || match.captured() != QLatin1String("{count}"))
+            found << match.captured();
     found.sort();
+    found.removeDuplicates();
     return found;
+}
+
+int pluralForms(const QString& language) {
+    return language == QLatin1String("pl") ? 3 : 2; // Polish: one, few (2-4), many
 }
 
 TEST(LanguageFiles, EveryLanguageHasEveryTextWithItsPlaceholders) {
@@ -49,15 +66,118 @@ TEST(LanguageFiles, EveryLanguageHasEveryTextWithItsPlaceholders) {
         const QList<Message> messages = readLanguageFile(language);
         ASSERT_EQ(messages.size(), english.size()) << language.toStdString();
         for (qsizetype i = 0; i < english.size(); ++i) {
-            const std::string where = language.toStdString() + " " + english[i].id.toStdString();
-            EXPECT_EQ(messages[i].id, english[i].id) << where;
-            EXPECT_FALSE(messages[i].text.trimmed().isEmpty()) << where;
-            EXPECT_EQ(placeholders(messages[i].text), placeholders(english[i].text)) << where;
-            if (english[i].text.contains(QLatin1String("Trovique"))) {
-                EXPECT_TRUE(messages[i].text.contains(QLatin1String("Trovique"))) << where;
+            const Message& message = messages[i];
+            const Message& reference = english[i];
+            const std::string where = language.toStdString() + " " + reference.id.toStdString();
+            EXPECT_EQ(message.id, reference.id) << where;
+            EXPECT_EQ(message.numerus, reference.numerus) << where;
+            EXPECT_EQ(message.forms.size(), message.numerus ? pluralForms(language) : 1) << where;
+            for (const QString& text : message.forms) {
+                EXPECT_FALSE(text.trimmed().isEmpty()) << where;
+                EXPECT_EQ(placeholders(text, message.numerus),
+                          placeholders(reference.forms.last(), reference.numerus))
+                    << where;
+                // One ellipsis character, never three dots.
+                EXPECT_FALSE(text.contains(QLatin1String("..."))) << where;
+                if (reference.forms.last().contains(QLatin1String("Trovique"))) {
+                    EXPECT_TRUE(text.contains(QLatin1String("Trovique"))) << where;
+                }
             }
         }
     }
+}
+
+// Every text is shown somewhere: its key stands in the program's sources. The common
+// table keeps a few keys that no screen reads at present, listed here; the list must
+// not hold a key that the program reads or that the table lost.
+TEST(LanguageFiles, EveryKeyIsReadByTheProgram) {
+    const QStringList notReadYet = {"save",
+                                    "confirm",
+                                    "edit",
+                                    "clear",
+                                    "loading",
+                                    "english",
+                                    "french",
+                                    "german",
+                                    "spanish",
+                                    "polish",
+                                    "sign_in_with_email",
+                                    "back_to_oauth",
+                                    "password_min_length",
+                                    "no_oauth_providers",
+                                    "use_email_password",
+                                    "error_loading_providers",
+                                    "sign_in_with_provider",
+                                    "register_mode",
+                                    "sign_in_mode",
+                                    "search_products",
+                                    "create_product",
+                                    "update_product",
+                                    "delete_product",
+                                    "product_name",
+                                    "product_category",
+                                    "sales_price",
+                                    "modify",
+                                    "general_info",
+                                    "no_optional_fields",
+                                    "ai_setup_in_progress",
+                                    "fetching_product_data",
+                                    "product_data_found",
+                                    "tutorial_clipboard_monitoring_title",
+                                    "tutorial_clipboard_monitoring_desc"};
+    QString sources;
+    QDirIterator files(QStringLiteral(TROVIQUE_SOURCE_DIR),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.inc")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        sources += QString::fromUtf8(file.readAll());
+    }
+    ASSERT_GT(sources.size(), 100'000);
+    QStringList keys;
+    for (const Message& message : readLanguageFile(QStringLiteral("en"))) {
+        keys << message.id;
+        const bool read = sources.contains(QLatin1Char('"') + message.id + QLatin1Char('"'));
+        EXPECT_EQ(read, !notReadYet.contains(message.id))
+            << message.id.toStdString() << (read ? " is read: take it off the list" : " is unused");
+    }
+    for (const QString& key : notReadYet)
+        EXPECT_TRUE(keys.contains(key)) << key.toStdString() << " is no longer in the table";
+}
+
+// A counted text takes the plural form of its language for the number.
+TEST(Localizations, CountsTakeTheirLanguagesPluralForms) {
+    const struct {
+        const char* language;
+        int count;
+        const char* text;
+    } cases[] = {
+        {"en", 1, "1 day ago"},     {"en", 2, "2 days ago"},     {"fr", 1, "il y a 1 jour"},
+        {"fr", 0, "il y a 0 jour"}, {"fr", 3, "il y a 3 jours"}, {"de", 5, "vor 5 Tagen"},
+        {"pl", 1, "1 dzień temu"},  {"pl", 3, "3 dni temu"},     {"pl", 5, "5 dni temu"},
+        {"es", 1, "hace 1 día"},    {"es", 4, "hace 4 días"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AppLocalizations(QLocale(QString::fromLatin1(c.language)))
+                      .translatePlural(QStringLiteral("age_days"), c.count),
+                  QString::fromUtf8(c.text))
+            << c.language << " " << c.count;
+    // Polish: one, few (2-4, 22-24, not 12-14), many.
+    const AppLocalizations polish(QLocale(QStringLiteral("pl")));
+    const auto stars = [&](int count) {
+        return polish.translatePlural(QStringLiteral("feedback_stars"), count);
+    };
+    EXPECT_EQ(stars(1), QStringLiteral("1 gwiazdka"));
+    EXPECT_EQ(stars(3), QStringLiteral("3 gwiazdki"));
+    EXPECT_EQ(stars(12), QStringLiteral("12 gwiazdek"));
+    EXPECT_EQ(stars(22), QStringLiteral("22 gwiazdki"));
+    EXPECT_EQ(stars(25), QStringLiteral("25 gwiazdek"));
+    // Other placeholders are filled beside the number.
+    EXPECT_EQ(AppLocalizations(QLocale::English)
+                  .translatePlural(QStringLiteral("fetch_all_result"), 1,
+                                   {{QStringLiteral("found"), QStringLiteral("0")}}),
+              QStringLiteral("Product data found on 0 of 1 page"));
 }
 
 TEST(Localizations, LooksUpFillsAndFallsBack) {

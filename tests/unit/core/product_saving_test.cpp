@@ -71,7 +71,8 @@ class Saving : public testing::Test {
 protected:
     Saving() {
         model = std::make_unique<ProductViewModel>(
-            client, Json::parse(R"({"name": {"type": "char"}})"), repository, storage);
+            client, Json::parse(R"({"name": {"type": "char"}, "list_price": {"type": "float"}})"),
+            repository, storage);
     }
     void fill(std::initializer_list<const char*> names) {
         int index = 0;
@@ -117,9 +118,10 @@ TEST_F(Saving, SaveAllKeepsWhatFailedAndSumsUp) {
     runTask(model->saveProducts(context));
     EXPECT_EQ(remaining(), QStringList{"C"});
     EXPECT_EQ(context.events, QStringList{"popup: Partial Success"});
-    EXPECT_EQ(context.lastMessage, QStringLiteral("4 products saved successfully.\n1 failed:\n"
-                                                  "• C: name is too short\n"
-                                                  "Failed products remain in the list."));
+    EXPECT_EQ(context.lastMessage,
+              QStringLiteral("4 products saved successfully.\n1 could not be saved:\n"
+                             "• C: name is too short\n"
+                             "Products that were not saved stay in the list."));
     EXPECT_EQ(context.lastColour, 0xFFF59E0Bu);
 }
 
@@ -186,7 +188,7 @@ TEST_F(Saving, SummaryTexts) {
         const char* title;
         const char* message;
     } cases[] = {
-        {{"A"}, Json::object(), "Success", "All 1 product saved successfully!"},
+        {{"A"}, Json::object(), "Success", "1 product saved successfully!"},
         {{"A", "B"}, Json::object(), "Success", "All 2 products saved successfully!"},
         {{"A", "B", "C", "D", "E"},
          Json{{"A", "false"},
@@ -195,8 +197,8 @@ TEST_F(Saving, SummaryTexts) {
               {"D", "Error: d"},
               {"E", "Error: e"}},
          "Error",
-         "Failed to save 5 products:\n• A: Unknown error\n• B: b\n• C: c broke\n"
-         "...and 2 more"},
+         "5 products could not be saved:\n• A: Unknown error\n• B: b\n• C: c broke\n"
+         "…and 2 more"},
         {{"A", "B"}, Json{{"A", false}}, "Success", "All 2 products saved successfully!"},
     };
     for (const auto& row : cases) {
@@ -208,6 +210,51 @@ TEST_F(Saving, SummaryTexts) {
         EXPECT_EQ(context.events, QStringList{QStringLiteral("popup: ") + row.title}) << row.title;
         EXPECT_EQ(context.lastMessage, QString::fromUtf8(row.message));
     }
+}
+
+// In another language every line of the summary is in it, with its plural forms: the
+// counts, the unnamed product's label, the skipped duplicates, the title.
+TEST_F(Saving, SummariesSpeakTheScreensLanguage) {
+    context.locale = QLocale(QStringLiteral("de"));
+    fill({"A", "B", ""});
+    model->updateField(2, QStringLiteral("list_price"), 12); // a product without a name
+    repository->answers["A"] = "false";
+    repository->existing["B"] = "B (alt)";
+    context.answers = {2}; // skip B
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(context.lastChoices,
+              (QStringList{"Alle Duplikate überspringen", "Trotzdem speichern", "Überspringen"}));
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: Teilweise gespeichert"));
+    EXPECT_EQ(context.lastMessage,
+              QStringLiteral("1 Produkt erfolgreich gespeichert.\n"
+                             "1 konnte nicht gespeichert werden:\n"
+                             "• A: Unbekannter Fehler\n"
+                             "Nicht gespeicherte Produkte bleiben in der Liste.\n"
+                             "1 Produkt wurde übersprungen, weil es bereits vorhanden ist. Es "
+                             "bleibt in der Liste."));
+
+    // Polish counts five in its third form; products without a name go by their place.
+    context.locale = QLocale(QStringLiteral("pl"));
+    model->clearAll();
+    fill({"", "", "", "", ""});
+    for (int index = 0; index < 5; ++index)
+        model->updateField(index, QStringLiteral("list_price"), 10 + index);
+    repository->answers = Json{{"", "Error: x"}};
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: Błąd"));
+    EXPECT_EQ(context.lastMessage,
+              QStringLiteral("Nie udało się zapisać 5 produktów:\n• Produkt 1: x\n• Produkt 2: x\n"
+                             "• Produkt 3: x\n… i jeszcze 2"));
+
+    // A single save the service refused: the title and the program's words for it.
+    context.locale = QLocale(QStringLiteral("fr"));
+    model->clearAll();
+    fill({"Chaise"});
+    repository->answers = Json{{"Chaise", {{"status", 500}}}};
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: Impossible d'enregistrer « Chaise »"));
+    EXPECT_EQ(context.lastMessage,
+              QStringLiteral("Erreur du serveur. Veuillez réessayer plus tard."));
 }
 
 TEST_F(Saving, ALostSessionStopsTheLoop) {
@@ -240,7 +287,7 @@ TEST_F(Saving, SingleSave) {
     model->setCurrentProductIndex(1);
     repository->answers["B"] = "false";
     runTask(model->saveProduct(context));
-    EXPECT_EQ(context.events, QStringList{"popup: Error saving product B"});
+    EXPECT_EQ(context.events, QStringList{"popup: Could not save “B”"});
     EXPECT_EQ(context.lastMessage, QStringLiteral("false"));
     EXPECT_EQ(remaining(), (QStringList{"A", "B"}));
 
@@ -252,7 +299,7 @@ TEST_F(Saving, SingleSave) {
     model->clearAll(); // nothing to send: the user is told, nothing is sent
     const size_t before = repository->sent.size();
     runTask(model->saveProduct(context));
-    EXPECT_EQ(context.events.last(), QStringLiteral("notice: tooltip_no_product_data"));
+    EXPECT_EQ(context.events.last(), QStringLiteral("notice: No product data to save"));
     EXPECT_EQ(repository->sent.size(), before);
 }
 
@@ -262,8 +309,6 @@ TEST_F(Saving, ASingleSaveOfAProductTheDestinationHasAsks) {
         std::optional<int> answer;
         bool saved;
     } cases[] = {{0, true}, {1, false}, {std::nullopt, false}};
-    context.texts.insert(QStringLiteral("duplicate_product_same_sku"),
-                         QStringLiteral("{existing} has {sku}: save {product}?"));
     for (const auto& row : cases) {
         model->clearAll();
         fill({"A"});
@@ -272,24 +317,25 @@ TEST_F(Saving, ASingleSaveOfAProductTheDestinationHasAsks) {
         context.events.clear();
         context.answers = {row.answer};
         runTask(model->saveProduct(context));
-        EXPECT_EQ(context.events.first(), QStringLiteral("ask: duplicate_product_title"));
-        EXPECT_EQ(context.lastChoices, (QStringList{"save_anyway", "skip_duplicate"}));
+        EXPECT_EQ(context.events.first(), QStringLiteral("ask: Product already exists"));
+        EXPECT_EQ(context.lastChoices, (QStringList{"Save anyway", "Skip"}));
         EXPECT_EQ(repository->sent.size(), row.saved ? 1u : 0u);
         EXPECT_EQ(remaining(), row.saved ? QStringList{"-"} : QStringList{"A"});
-        EXPECT_EQ(context.events.last(), row.saved ? QStringLiteral("popup: Success")
-                                                   : QStringLiteral("notice: duplicate_skipped"));
+        EXPECT_EQ(context.events.last(), row.saved
+                                             ? QStringLiteral("popup: Success")
+                                             : QStringLiteral("notice: Not saved: the product "
+                                                              "stays in the list"));
     }
     // The question names both products and the SKU it was found by.
     context.events.clear();
     context.answers = {1};
     runTask(model->saveProduct(context));
-    EXPECT_EQ(context.lastMessage, QStringLiteral("A (old) has SKU-1: save A?"));
+    EXPECT_EQ(context.lastMessage, QStringLiteral("A product with the SKU SKU-1 already exists: "
+                                                  "“A (old)”. Save “A” as a new product anyway?"));
     EXPECT_EQ(remaining(), QStringList{"A"});
 }
 
 TEST_F(Saving, SaveAllAsksPerDuplicateUntilTheUserSkipsThemAll) {
-    context.texts.insert(QStringLiteral("duplicates_skipped_count"),
-                         QStringLiteral("Skipped: {count}"));
     fill({"A", "B", "C", "D", "E"});
     for (const char* name : {"B", "C", "D", "E"})
         repository->existing[name] = std::string(name) + " (old)";
@@ -297,21 +343,23 @@ TEST_F(Saving, SaveAllAsksPerDuplicateUntilTheUserSkipsThemAll) {
     runTask(model->saveProducts(context));
     EXPECT_EQ(repository->lookedUp, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
     EXPECT_EQ(repository->sent, (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(context.lastChoices,
-              (QStringList{"skip_all_duplicates", "save_anyway", "skip_duplicate"}));
+    EXPECT_EQ(context.lastChoices, (QStringList{"Skip all duplicates", "Save anyway", "Skip"}));
     EXPECT_EQ(remaining(), (QStringList{"C", "D", "E"}));
-    EXPECT_EQ(context.events, (QStringList{"ask: duplicate_product_title",
-                                           "ask: duplicate_product_title", "popup: Success"}));
-    EXPECT_EQ(context.lastMessage, QStringLiteral("2 products saved successfully.\nSkipped: 3"));
+    EXPECT_EQ(context.events, (QStringList{"ask: Product already exists",
+                                           "ask: Product already exists", "popup: Success"}));
+    const QString skippedThree = QStringLiteral(
+        "3 products were skipped because they already exist; they stay in the list.");
+    EXPECT_EQ(context.lastMessage,
+              QStringLiteral("2 products saved successfully.\n") + skippedThree);
 
     // Only duplicates left, the first skipped alone, the next dismissed: nothing saved.
     context.events.clear();
     context.answers = {2};
     runTask(model->saveProducts(context));
     EXPECT_EQ(remaining(), (QStringList{"C", "D", "E"}));
-    EXPECT_EQ(context.events.last(), QStringLiteral("popup: no_product_saved"));
-    EXPECT_EQ(context.lastMessage, QStringLiteral("Skipped: 3"));
-    EXPECT_EQ(context.events.count(QStringLiteral("ask: duplicate_product_title")), 3);
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: No product was saved"));
+    EXPECT_EQ(context.lastMessage, skippedThree);
+    EXPECT_EQ(context.events.count(QStringLiteral("ask: Product already exists")), 3);
 }
 
 // A destination that cannot be asked must not stand in the way: the save goes on and

@@ -1,4 +1,5 @@
 #include "core/errors/failure.h"
+#include "core/l10n/app_localizations.h"
 #include "core/support/support_ticket.h"
 #include "core/support/ticket_dates.h"
 #include "support/qt_printers.h"
@@ -95,34 +96,77 @@ TEST(SupportTicket, ValuesKeepTheirWireTextsAndNames) {
     for (TicketCategory category : tickets::categories())
         EXPECT_EQ(tickets::categoryFromString(tickets::wireText(category)), category);
     EXPECT_EQ(tickets::wireText(TicketStatus::inProgress), "in_progress");
-    EXPECT_EQ(tickets::displayName(TicketStatus::waitingCustomer), "Awaiting Reply");
     EXPECT_EQ(tickets::wireText(TicketCategory::bugReport), "bug_report");
-    EXPECT_EQ(tickets::displayName(TicketCategory::general), "General Question");
-    EXPECT_EQ(tickets::displayName(TicketPriority::low), "Low");
+    // Names in the screen's language; a status reads like its filter chip.
+    const AppLocalizations german(QLocale(QStringLiteral("de")));
+    EXPECT_EQ(german.translate(tickets::textKey(TicketStatus::waitingCustomer)),
+              german.filterAwaitingReply());
+    EXPECT_EQ(german.translate(tickets::textKey(TicketStatus::closed)), "Geschlossen");
+    EXPECT_EQ(german.translate(tickets::textKey(TicketCategory::technical)), "Technisches Problem");
+    EXPECT_EQ(german.translate(tickets::textKey(TicketPriority::low)), "Niedrig");
+    EXPECT_EQ(
+        AppLocalizations(QLocale::English).translate(tickets::textKey(TicketCategory::general)),
+        "General Question");
 }
 
-TEST(TicketDates, AgeCountsWholeUnits) {
+TEST(TicketDates, AgeCountsWholeUnitsInTheScreensLanguage) {
     const QDateTime now(QDate(2024, 3, 20), QTime(12, 0), Qt::UTC);
     const struct {
+        const char* language;
         qint64 secondsAgo;
         const char* expected;
-    } cases[] = {{30, "0m ago"},           {59 * 60, "59m ago"},  {90 * 60, "1h ago"},
-                 {26 * 3600, "Yesterday"}, {6 * 86400, "6d ago"}, {8 * 86400, "12/3/2024"},
-                 {-600, "0m ago"}};
+    } cases[] = {{"en", 30, "0 min ago"},
+                 {"en", 59 * 60, "59 min ago"},
+                 {"en", 90 * 60, "1 h ago"},
+                 {"en", 26 * 3600, "Yesterday"},
+                 {"en", 6 * 86400, "6 days ago"},
+                 {"en", 8 * 86400, "3/12/2024"},
+                 {"en", -600, "0 min ago"},
+                 {"de", 90 * 60, "vor 1 Std."},
+                 {"de", 3 * 86400, "vor 3 Tagen"},
+                 {"de", 8 * 86400, "12.03.2024"},
+                 {"fr", 2 * 86400, "il y a 2 jours"},
+                 {"fr", 8 * 86400, "12/03/2024"},
+                 {"pl", 5 * 86400, "5 dni temu"},
+                 {"es", 26 * 3600, "Ayer"}};
     for (const auto& c : cases)
-        EXPECT_EQ(ticket_dates::age(now.addSecs(-c.secondsAgo), now), c.expected) << c.secondsAgo;
+        EXPECT_EQ(ticket_dates::age(now.addSecs(-c.secondsAgo), now,
+                                    AppLocalizations(QLocale(QString::fromLatin1(c.language)))),
+                  QString::fromUtf8(c.expected))
+            << c.language << " " << c.secondsAgo;
 }
 
-TEST(TicketDates, DateTimeIsWrittenInTheViewersZone) {
+TEST(TicketDates, DatesAreWrittenInTheViewersZoneAndLanguage) {
     // Half past eleven at night in UTC is already the next day an hour east of it.
     const QDateTime now(QDate(2024, 3, 6), QTime(8, 0), Qt::OffsetFromUTC, 3600);
-    const auto text = [&now](const char* iso) {
-        return ticket_dates::dateTime(QDateTime::fromString(QLatin1String(iso), Qt::ISODate), now,
-                                      QStringLiteral("Today at"), QStringLiteral("Yesterday at"));
+    const auto at = [](const char* iso) {
+        return QDateTime::fromString(QLatin1String(iso), Qt::ISODate);
     };
-    EXPECT_EQ(text("2024-03-05T23:30:00Z"), "Today at 00:30");
-    EXPECT_EQ(text("2024-03-05T08:05:00+01:00"), "Yesterday at 08:05");
-    EXPECT_EQ(text("2024-03-04T09:05:00+01:00"), "4/3/2024 09:05");
+    const AppLocalizations german(QLocale(QStringLiteral("de")));
+    EXPECT_EQ(ticket_dates::dateTime(at("2024-03-05T23:30:00Z"), now, german), "Heute um 00:30");
+    EXPECT_EQ(ticket_dates::dateTime(at("2024-03-05T08:05:00+01:00"), now, german),
+              "Gestern um 08:05");
+    EXPECT_EQ(ticket_dates::dateTime(at("2024-03-04T09:05:00+01:00"), now, german),
+              "04.03.2024 09:05");
+    // The creation line is one sentence in each language, the day phrase inside it.
+    const struct {
+        const char* language;
+        const char* iso;
+        const char* expected;
+    } created[] = {
+        {"fr", "2024-03-06T07:15:00+01:00", "Créé aujourd'hui à 07:15"},
+        {"fr", "2024-03-04T09:05:00+01:00", "Créé le 04/03/2024 à 09:05"},
+        {"de", "2024-03-05T08:05:00+01:00", "Erstellt gestern um 08:05"},
+        {"de", "2024-03-04T09:05:00+01:00", "Erstellt am 04.03.2024 um 09:05"},
+        {"es", "2024-03-04T09:05:00+01:00", "Creado el 4/3/2024 a las 9:05"},
+        {"pl", "2024-03-06T07:15:00+01:00", "Utworzono dzisiaj o 07:15"},
+        {"en", "2024-03-04T09:05:00+01:00", "Created on 3/4/2024 at 9:05 AM"},
+    };
+    for (const auto& c : created)
+        EXPECT_EQ(ticket_dates::created(at(c.iso), now,
+                                        AppLocalizations(QLocale(QString::fromLatin1(c.language)))),
+                  QString::fromUtf8(c.expected))
+            << c.language << " " << c.iso;
 }
 
 } // namespace
