@@ -671,6 +671,22 @@
         <source>page</source>
         <translation>Seite</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>Angebot</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>regulär</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>ab</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>KI: {provider}</translation>

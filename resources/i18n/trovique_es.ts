@@ -671,6 +671,22 @@
         <source>page</source>
         <translation>página</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>oferta</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>precio normal</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>desde</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>IA: {provider}</translation>

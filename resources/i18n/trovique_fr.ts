@@ -671,6 +671,22 @@
         <source>page</source>
         <translation>page</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>promo</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>prix normal</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>à partir de</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>jusqu'à</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>IA : {provider}</translation>

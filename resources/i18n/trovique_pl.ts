@@ -671,6 +671,22 @@
         <source>page</source>
         <translation>strona</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>promocja</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>cena regularna</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>do</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>AI: {provider}</translation>

@@ -178,15 +178,15 @@ class Workspace(WorkspaceCase):
     def test_other_values_found_on_the_page_are_offered_beside_the_fields(self):
         app = self.start(ADMIN)
         # The model read the price from the page's structured data; the page's first
-        # price is a crossed-out one, offered beside the field.
+        # price is the crossed-out regular one, offered beside the field as such.
         self.fetch(app, "brass-kettle", "Product Name", "Brass Kettle 1.5 l")
         app.find("push button", "Brass Kettle (page)")
         price = app.find("text", "Sales Price")
         self.assertEqual(app.text_of(price), "45.0")
-        app.click(app.find("push button", "59 (page)"))
+        app.click(app.find("push button", "59 (regular)"))
         wait_for("the chosen price in the field", lambda: app.text_of(price) == "59")
-        # The values it replaced are offered in turn.
-        app.click(app.find("push button", "45 (structured data)"))
+        # The values it replaced are offered in turn, saying what they are.
+        app.click(app.find("push button", "45 (sale)"))
         wait_for("the price chosen again", lambda: app.text_of(price) == "45")
         # Typed text stays as typed.
         name = app.find("text", "Product Name")

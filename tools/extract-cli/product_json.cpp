@@ -44,6 +44,8 @@ Json alternativesJson(const ExtractedProduct& product) {
                       {"source", sourceName(found.source).toStdString()}};
         if (!found.provider.isEmpty())
             entry["provider"] = found.provider.toStdString();
+        if (found.priceKind != PriceKind::plain)
+            entry["kind"] = priceKindName(found.priceKind).toStdString();
         byField[found.field.toStdString()].push_back(std::move(entry));
     }
     return byField;

@@ -5,6 +5,8 @@
 #include "extract/text/text_rules.h"
 #include "json_text.h"
 
+#include <algorithm>
+
 namespace {
 
 const Json* member(const Json& object, const char* key) {
@@ -32,6 +34,23 @@ bool isProductType(const Json& object) {
         }
     }
     return false;
+}
+
+// A type that names a product in any case: "Product", "product", "ProductGroup".
+bool isAnyProductType(const Json& object) {
+    const auto isProductName = [](const Json& name) {
+        if (!name.is_string())
+            return false;
+        const QString text = QString::fromStdString(name.get<std::string>());
+        return text.compare(QLatin1String("Product"), Qt::CaseInsensitive) == 0 ||
+               text.compare(QLatin1String("ProductGroup"), Qt::CaseInsensitive) == 0;
+    };
+    const Json* type = member(object, "@type");
+    if (!type)
+        return false;
+    if (type->is_array())
+        return std::any_of(type->begin(), type->end(), isProductName);
+    return isProductName(*type);
 }
 
 void readOffer(const Json& object, ExtractedProduct& product) {
@@ -206,10 +225,13 @@ std::optional<Json> nextJsonLdValue(const QString& html, qsizetype& from) {
 }
 
 std::optional<ExtractedProduct> extractJsonLd(const QString& html) {
-    qsizetype from = 0;
-    while (const auto parsed = nextJsonLdValue(html, from)) {
+    return extractJsonLd(jsonLdValues(html));
+}
+
+std::optional<ExtractedProduct> extractJsonLd(const std::vector<Json>& blocks) {
+    for (const Json& block : blocks) {
         try {
-            auto product = findJsonLdProduct(*parsed);
+            auto product = findJsonLdProduct(block);
             if (product && product->hasData())
                 return product;
         } catch (const JsonLdBlockError&) {
@@ -217,4 +239,48 @@ std::optional<ExtractedProduct> extractJsonLd(const QString& html) {
         }
     }
     return std::nullopt;
+}
+
+std::vector<Json> jsonLdValues(const QString& html) {
+    std::vector<Json> values;
+    qsizetype from = 0;
+    while (values.size() < std::size_t(maxJsonLdBlocks)) {
+        auto parsed = nextJsonLdValue(html, from);
+        if (!parsed)
+            break;
+        values.push_back(std::move(*parsed));
+    }
+    return values;
+}
+
+const Json* jsonLdProductObject(const std::vector<Json>& blocks) {
+    const Json* firstProduct = nullptr;
+    const Json* withOffers = nullptr;
+    // Parsed values nest at most maxJsonDepth levels, which bounds the walk.
+    const auto visit = [&](const auto& self, const Json& value) -> void {
+        if (withOffers)
+            return;
+        if (value.is_array()) {
+            for (const Json& entry : value)
+                self(self, entry);
+            return;
+        }
+        if (!value.is_object())
+            return;
+        if (isAnyProductType(value)) {
+            if (!firstProduct)
+                firstProduct = &value;
+            if (member(value, "offers") || member(value, "hasVariant")) {
+                withOffers = &value;
+                return;
+            }
+        }
+        for (const char* key : {"@graph", "mainEntity"}) {
+            if (const Json* inner = member(value, key))
+                self(self, *inner);
+        }
+    };
+    for (const Json& block : blocks)
+        visit(visit, block);
+    return withOffers ? withOffers : firstProduct;
 }

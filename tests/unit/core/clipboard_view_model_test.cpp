@@ -324,6 +324,7 @@ TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
         {"category", "Chairs", ValueSource::jsonLd, {}}, // categ_id links to a record
         {"currency", "EUR", ValueSource::jsonLd, {}},    // no field takes it
         {"brand", "Nordhus", ValueSource::jsonLd, {}},   // no brand_id: the field named so
+        {"price", "10", ValueSource::pageSelectors, {}, PriceKind::sale}, // says what it is
     };
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
                                              QStringLiteral("odoo")));
@@ -339,6 +340,7 @@ TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
     EXPECT_EQ(values("brand"), QStringList{"Nordhus"});
     EXPECT_EQ(values("list_price"), (QStringList{"12", "10", "9.5"}));
     EXPECT_EQ(found.at("list_price").back().provider, QStringLiteral("Claude"));
+    EXPECT_EQ(found.at("list_price")[1].priceKind, PriceKind::sale);
 
     // Each product keeps its own.
     products.addProduct();
