@@ -10,6 +10,7 @@
 #include "structured/open_graph.h"
 #include "text/charset_decoder.h"
 #include "text/text_rules.h"
+#include "variants/page_variants.h"
 
 #include <QRegularExpression>
 
@@ -19,7 +20,7 @@
 namespace {
 
 // A method's own failure gives nothing without stopping the others.
-template <class Method> std::optional<ExtractedProduct> guarded(Method method) {
+template <class Method> auto guarded(Method method) -> decltype(method()) {
     try {
         return method();
     } catch (const ReadingTimedOut&) {
@@ -110,6 +111,20 @@ std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
         addStatedPrices(found, statedPrices(document, jsonLd, result->currency));
     } catch (const std::exception&) {
         // The prices beside the merged one are offered when they can be read.
+    }
+    deadline.check();
+    if (auto variants = guarded(
+            [&] { return std::optional(readPageVariants(document, jsonLd, result->currency)); })) {
+        for (ProductVariant& variant : variants->variants) {
+            if (variant.picture) {
+                const QStringList resolved = resolvedPictures({*variant.picture}, address);
+                variant.picture =
+                    resolved.isEmpty() ? std::nullopt : std::optional(resolved.front());
+            }
+        }
+        result->variants = std::move(variants->variants);
+        result->options = std::move(variants->options);
+        result->variantsCut = variants->cut;
     }
     deadline.check();
 

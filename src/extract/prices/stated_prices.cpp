@@ -43,20 +43,8 @@ private:
     std::vector<FoundValue> found_;
 };
 
-const Json* member(const Json& object, const char* key) {
-    if (!object.is_object())
-        return nullptr;
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
-Currency textOf(const Json& object, const char* key) {
-    const Json* value = member(object, key);
-    return value ? jsonText(*value) : std::nullopt;
-}
-
 std::optional<QString> jsonAmount(const Json& object, const char* key, const Currency& currency) {
-    const auto text = textOf(object, key);
+    const auto text = jsonMemberText(object, key);
     return text ? machineAmount(*text, currency) : std::nullopt;
 }
 
@@ -75,7 +63,7 @@ template <class Visit> void eachEntry(const Json& value, Visit visit) {
 }
 
 PriceKind specificationKind(const Json& specification) {
-    const QString type = textOf(specification, "priceType").value_or(QString());
+    const QString type = jsonMemberText(specification, "priceType").value_or(QString());
     if (type.contains(QLatin1String("ListPrice")) ||
         type.contains(QLatin1String("StrikethroughPrice")) || type.contains(QLatin1String("MSRP")))
         return PriceKind::regular;
@@ -88,21 +76,22 @@ void readOffers(const Json& offers, const Currency& currency, Prices& prices, in
     if (depth > 3)
         return;
     eachEntry(offers, [&](const Json& offer) {
-        const Currency own =
-            textOf(offer, "priceCurrency") ? textOf(offer, "priceCurrency") : currency;
+        const Currency own = jsonMemberText(offer, "priceCurrency")
+                                 ? jsonMemberText(offer, "priceCurrency")
+                                 : currency;
         prices.add(jsonAmount(offer, "price", own), ValueSource::jsonLd, PriceKind::plain);
         prices.add(jsonAmount(offer, "lowPrice", own), ValueSource::jsonLd, PriceKind::from);
         prices.add(jsonAmount(offer, "highPrice", own), ValueSource::jsonLd, PriceKind::to);
-        if (const Json* specifications = member(offer, "priceSpecification")) {
+        if (const Json* specifications = jsonMember(offer, "priceSpecification")) {
             eachEntry(*specifications, [&](const Json& specification) {
-                const Currency stated = textOf(specification, "priceCurrency")
-                                            ? textOf(specification, "priceCurrency")
+                const Currency stated = jsonMemberText(specification, "priceCurrency")
+                                            ? jsonMemberText(specification, "priceCurrency")
                                             : own;
                 prices.add(jsonAmount(specification, "price", stated), ValueSource::jsonLd,
                            specificationKind(specification));
             });
         }
-        if (const Json* inner = member(offer, "offers"))
+        if (const Json* inner = jsonMember(offer, "offers"))
             readOffers(*inner, own, prices, depth + 1);
     });
 }
@@ -111,11 +100,11 @@ void structuredPrices(const std::vector<Json>& blocks, const Currency& currency,
     const Json* product = jsonLdProductObject(blocks);
     if (!product)
         return;
-    if (const Json* offers = member(*product, "offers"))
+    if (const Json* offers = jsonMember(*product, "offers"))
         readOffers(*offers, currency, prices, 0);
-    if (const Json* variants = member(*product, "hasVariant")) {
+    if (const Json* variants = jsonMember(*product, "hasVariant")) {
         eachEntry(*variants, [&](const Json& variant) {
-            if (const Json* offers = member(variant, "offers"))
+            if (const Json* offers = jsonMember(variant, "offers"))
                 readOffers(*offers, currency, prices, 0);
         });
     }
