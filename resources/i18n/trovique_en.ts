@@ -687,6 +687,10 @@
         <source>to</source>
         <translation>to</translation>
     </message>
+    <message id="variants_limited">
+        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
+        <translation>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>AI: {provider}</translation>

@@ -86,6 +86,7 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
         if (products.isFieldUnfilled(current, field))
             products.updateField(current, field, values.front().value.toStdString());
     products.setFoundValues(std::move(found));
+    products.fillAttributesFromVariants(current, product.options, product.variants);
 }
 
 std::optional<QString> pictureField(const ProductViewModel& products, const QString& crmType) {

@@ -15,6 +15,7 @@ public:
     OdooDirectService& service() { return *service_; }
     // The new template's id, or "Error: ..." when the template could not be made.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
+                                    std::vector<ProductVariant> variants,
                                     ScreenContext& context) override;
     // A product template with the same internal reference, or without one the same name.
     QCoro::Task<std::optional<ExistingProduct>>

@@ -38,13 +38,14 @@ Json ShopifyDirectRepository::filterProduct(const Json& values) const {
 }
 
 QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attributes attributes,
+                                                         std::vector<ProductVariant> variants,
                                                          ScreenContext& context) {
     context.showProgress(QString());
     std::optional<QString> failure;
     bool tokenRefused = false;
     qint64 id = 0;
     try {
-        Json product = shopify_product::buildProduct(productData, attributes);
+        Json product = shopify_product::buildProduct(productData, attributes, variants);
         id = co_await service_->createProduct(std::move(product));
     } catch (const ShopifyApiException& error) {
         failure = error.text();

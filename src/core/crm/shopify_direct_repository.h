@@ -16,6 +16,7 @@ public:
     // The new product's id, or "Error: ..." when Shopify refused it; a refused token
     // throws DestinationCredentialsExpired.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
+                                    std::vector<ProductVariant> variants,
                                     ScreenContext& context) override;
     // A product with a variant of one of the SKUs this product's variants would have,
     // or without SKUs one of the same title.

@@ -211,8 +211,8 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     }
     Outcome outcome;
     try {
-        const Json result =
-            co_await repository_->createProduct(converted, product.attributes, context);
+        const Json result = co_await repository_->createProduct(converted, product.attributes,
+                                                                product.variants, context);
         outcome = judgeSingle(result);
     } catch (...) {
         outcome = thrownOutcome();
@@ -265,8 +265,8 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         }
         Outcome outcome;
         try {
-            const Json result =
-                co_await repository_->createProduct(converted, product.attributes, context);
+            const Json result = co_await repository_->createProduct(converted, product.attributes,
+                                                                    product.variants, context);
             outcome = judgeInLoop(result);
         } catch (...) {
             outcome = thrownOutcome();

@@ -349,6 +349,29 @@ TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
     EXPECT_EQ(products.currentProduct().foundValues.size(), 3u);
 }
 
+TEST_F(Fetched, ThePagesVariantsFillAProductWithoutAttributes) {
+    ExtractedProduct product;
+    product.name = QStringLiteral("Linen shirt");
+    ProductVariant small;
+    small.optionValues.set(QStringLiteral("Size"), QStringLiteral("S"));
+    small.sku = QStringLiteral("LS-S");
+    small.price = QStringLiteral("39");
+    product.variants = {small};
+    product.options = {{QStringLiteral("Size"), {QStringLiteral("S")}}};
+    runTask(populateFormFromExtractedProduct(context, products, pictures, product,
+                                             QStringLiteral("shopify")));
+    EXPECT_EQ(products.currentProduct().attributes, (Attributes{{"Size", {"S"}}}));
+    EXPECT_EQ(products.currentProduct().variants, std::vector<ProductVariant>{small});
+
+    // Attributes the product has stay as they are.
+    products.addProduct();
+    products.addAttribute(1, QStringLiteral("Colour"), {QStringLiteral("Red")});
+    runTask(populateFormFromExtractedProduct(context, products, pictures, product,
+                                             QStringLiteral("shopify")));
+    EXPECT_EQ(products.currentProduct().attributes, (Attributes{{"Colour", {"Red"}}}));
+    EXPECT_TRUE(products.currentProduct().variants.empty());
+}
+
 TEST_F(Fetched, SelectionAndMonitoringFromTheViewModel) {
     QSignalSpy changes(&clipboard, &ClipboardViewModel::changed);
     system.copy(QStringLiteral("https://shop.test/chair"));

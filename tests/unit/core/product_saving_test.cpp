@@ -34,7 +34,8 @@ public:
         co_return ExistingProduct{QString::fromStdString(existing[name].get<std::string>()),
                                   QStringLiteral("SKU-1")};
     }
-    QCoro::Task<Json> createProduct(Json productData, Attributes, ScreenContext&) override {
+    QCoro::Task<Json> createProduct(Json productData, Attributes, std::vector<ProductVariant>,
+                                    ScreenContext&) override {
         const std::string name = productData.value("name", "");
         sent.push_back(name);
         sentValues.push_back(productData);
