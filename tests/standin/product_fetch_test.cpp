@@ -273,6 +273,20 @@ TEST_F(ProductFetch, ThePagesVariantsFillTheAttributes) {
     }
 }
 
+// Shopify takes 3 options: a page that states more keeps the first ones and says so.
+TEST_F(ProductFetch, MoreOptionsThanAProductTakesAreToldInTheNotice) {
+    EnglishScreen screen;
+    runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
+                                      page("wool-socks")));
+    EXPECT_EQ(screen.events.last(),
+              QStringLiteral("notice: Product data extracted (rule-based). The page states more "
+                             "variants than a product can have (3 options and 100 variants): the "
+                             "first ones were kept."));
+    EXPECT_EQ(
+        products.currentProduct().attributes,
+        (Attributes{{"Size", {"39-42", "43-46"}}, {"Color", {"Grey"}}, {"Material", {"Merino"}}}));
+}
+
 TEST_F(ProductFetch, NothingFoundAndFailures) {
     models = std::make_shared<AIAnalysisService>(
         standinModels(url(QString()), {{"claude", "standin-normal"}}, false), network);

@@ -66,7 +66,7 @@ QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboa
 // Said after the notice when the page states more variants than a product takes.
 QString variantsCutNote(const ScreenContext& context, const ExtractedProduct& product) {
     return product.variantsCut
-               ? QLatin1Char(' ') + context.translate(QStringLiteral("variants_limited"))
+               ? QStringLiteral(". ") + context.translate(QStringLiteral("variants_limited"))
                : QString();
 }
 
