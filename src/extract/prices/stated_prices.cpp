@@ -183,8 +183,6 @@ void shownPrices(const HtmlDocument& document, const Currency& currency, Prices&
         ".price-new",
         ".new-price",
         "[class*=\"sale-price\"]",
-        "[class*=\"special-price\"]",
-        "[class*=\"current-price\"]",
     });
     static const SelectorList regular = compileSelectors({
         "[data-price-type=\"oldPrice\"][data-price-amount]",
@@ -202,9 +200,6 @@ void shownPrices(const HtmlDocument& document, const Currency& currency, Prices&
         "s.price",
         "[class*=\"old-price\"]",
         "[class*=\"regular-price\"]",
-        "[class*=\"compare-at\"]",
-        "[class*=\"was-price\"]",
-        "[class*=\"strike\"]",
     });
     static const SelectorList amounts = compileSelectors({"[data-price-amount]", "[price]"});
     const auto salePrice = firstAmount(document, sale, currency);

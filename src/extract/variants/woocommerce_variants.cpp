@@ -7,6 +7,8 @@
 #include "extract/structured/json_text.h"
 #include "option_fields.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype maxVariationsLength = 2 * 1024 * 1024;
@@ -76,6 +78,11 @@ std::optional<VariantReading> wooCommerceVariants(const HtmlDocument& document,
     const std::vector<OptionField> fields = optionFields(document);
     VariantReading reading;
     for (const Json& variation : variations) {
+        // Past the limit the rest are only counted.
+        if (reading.stated >= maxReadVariants) {
+            reading.stated = std::max(reading.stated, int(variations.size()));
+            break;
+        }
         const Json* attributes = jsonMember(variation, "attributes");
         if (!attributes || !attributes->is_object())
             continue;

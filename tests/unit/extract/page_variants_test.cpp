@@ -145,6 +145,26 @@ TEST(PageVariants, OverShopifysLimitsTheFirstOnesAreKeptAndTold) {
                              "100 variants are kept."));
 }
 
+TEST(PageVariants, AHostileVariationFormStaysWithinTheLimits) {
+    // Thousands of variations, each standing for every one of two sets of 100 choices.
+    QString choices;
+    for (int i = 0; i < 100; ++i)
+        choices += QStringLiteral("<option value=\"v%1\">V%1</option>").arg(i);
+    QString variations;
+    for (int i = 0; i < 5000; ++i)
+        variations +=
+            QStringLiteral("{&quot;attributes&quot;:{&quot;attribute_a&quot;:&quot;&quot;,"
+                           "&quot;attribute_b&quot;:&quot;&quot;}},");
+    variations.chop(1);
+    const auto variants = read(QStringLiteral("<form data-product_variations=\"[%1]\">"
+                                              "<select name=\"attribute_a\">%2</select>"
+                                              "<select name=\"attribute_b\">%2</select></form>")
+                                   .arg(variations, choices));
+    EXPECT_EQ(variants.variants.size(), std::size_t(maxProductVariants));
+    ASSERT_TRUE(variants.cut);
+    EXPECT_GE(variants.cut->variants, maxReadVariants);
+}
+
 TEST(PageVariants, UnreadableSourcesGiveNothing) {
     const QString deep = QString(200, QLatin1Char('[')) + QString(200, QLatin1Char(']'));
     const QString pages[] = {
