@@ -217,7 +217,7 @@ TEST_F(OdooDirect, FindsAnExistingTemplateBySkuElseByName) {
     for (const auto& row : cases) {
         RecordingScreenContext context;
         const auto found =
-            runTask(repository.findExistingProduct(Json::parse(row.values), {}, context));
+            runTask(repository.findExistingProduct(Json::parse(row.values), {}, {}, context));
         EXPECT_EQ(found.has_value(), row.found.has_value()) << row.values;
         if (found && row.found) {
             EXPECT_EQ(found->name, row.found->name) << row.values;
@@ -239,13 +239,13 @@ TEST_F(OdooDirect, FindsAnExistingTemplateBySkuElseByName) {
     server->setFault(QStringLiteral("/odoo/jsonrpc"), {.status = 502});
     RecordingScreenContext context;
     EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Oak Stool"})"), {},
-                                                        context)),
+                                                        {}, context)),
                  Failure);
     server->setFault(QStringLiteral("/odoo/jsonrpc"), {});
     EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
     runTask(repository.logout());
     EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Oak Stool"})"), {},
-                                                        context)),
+                                                        {}, context)),
                  Failure);
 }
 

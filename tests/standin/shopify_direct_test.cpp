@@ -139,6 +139,15 @@ TEST_F(ShopifyDirect, StatedVariantsKeepTheirSkusAndPrices) {
                   {"M", "White", "LS-3", "41.00"},
                   {"M", "Blue", "LS-M-B", "42.50"}}));
 
+    // Saved again, the product is found by a SKU the page stated.
+    const auto existing = runTask(repository.findExistingProduct(
+        Json::parse(R"({"name": "Linen shirt", "default_code": "LS"})"),
+        {{QStringLiteral("Size"), {QStringLiteral("S")}},
+         {QStringLiteral("Colour"), {QStringLiteral("White")}}},
+        {stated("S", "White", "LS-S-W", "39")}, context));
+    ASSERT_TRUE(existing);
+    EXPECT_EQ(existing->sku, QStringLiteral("LS-S-W"));
+
     // The store refuses what Shopify would: a fourth option.
     const Json refused = runTask(repository.createProduct(
         Json::parse(R"({"name": "Sock"})"),
@@ -189,7 +198,7 @@ TEST_F(ShopifyDirect, FindsAnExistingProductBySkuElseByTitle) {
     for (const auto& row : cases) {
         context.events.clear();
         const auto found = runTask(
-            repository.findExistingProduct(Json::parse(row.values), row.attributes, context));
+            repository.findExistingProduct(Json::parse(row.values), row.attributes, {}, context));
         EXPECT_EQ(found.has_value(), row.found.has_value()) << row.values;
         if (found && row.found) {
             EXPECT_EQ(found->name, row.found->name) << row.values;
@@ -202,7 +211,7 @@ TEST_F(ShopifyDirect, FindsAnExistingProductBySkuElseByTitle) {
                      {.malformed = true});
     context.events.clear();
     EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Felt hat"})"), {},
-                                                        context)),
+                                                        {}, context)),
                  ShopifyApiException);
     server->setFault(QStringLiteral("/shopify/%1/admin/api/2024-01/products.json").arg(shop), {});
     EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));

@@ -119,7 +119,8 @@ QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attribut
 }
 
 QCoro::Task<std::optional<ExistingProduct>>
-OdooDirectRepository::findExistingProduct(Json productData, Attributes, ScreenContext& context) {
+OdooDirectRepository::findExistingProduct(Json productData, Attributes, std::vector<ProductVariant>,
+                                          ScreenContext& context) {
     const std::optional<std::string> sku = filledText(productData, "default_code");
     const std::optional<std::string> name = filledText(productData, "name");
     if (!sku && !name)

@@ -19,7 +19,8 @@ public:
                                     ScreenContext& context) override;
     // A product template with the same internal reference, or without one the same name.
     QCoro::Task<std::optional<ExistingProduct>>
-    findExistingProduct(Json productData, Attributes attributes, ScreenContext& context) override;
+    findExistingProduct(Json productData, Attributes attributes,
+                        std::vector<ProductVariant> variants, ScreenContext& context) override;
     // Every value but null and empty texts; "detailed_type" always.
     Json filterProduct(const Json& values) const override;
     QCoro::Task<> logout() override;

@@ -63,8 +63,9 @@ QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attri
 
 QCoro::Task<std::optional<ExistingProduct>>
 ShopifyDirectRepository::findExistingProduct(Json productData, Attributes attributes,
+                                             std::vector<ProductVariant> variants,
                                              ScreenContext& context) {
-    const Json product = shopify_product::buildProduct(productData, attributes);
+    const Json product = shopify_product::buildProduct(productData, attributes, variants);
     const QStringList skus = variantSkus(product);
     const QString title = textOf(product.value("title", Json()));
     if (skus.isEmpty() && title.trimmed().isEmpty())

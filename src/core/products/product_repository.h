@@ -47,7 +47,8 @@ public:
     // throws when the destination could not be asked. Destinations that cannot look
     // products up answer nothing.
     virtual QCoro::Task<std::optional<ExistingProduct>>
-    findExistingProduct(Json /*productData*/, Attributes /*attributes*/, ScreenContext&) {
+    findExistingProduct(Json /*productData*/, Attributes /*attributes*/,
+                        std::vector<ProductVariant> /*variants*/, ScreenContext&) {
         co_return std::nullopt;
     }
     // The values this destination takes, in their order.

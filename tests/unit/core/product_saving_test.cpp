@@ -24,6 +24,7 @@ namespace {
 class ScriptedRepository : public ProductRepository {
 public:
     QCoro::Task<std::optional<ExistingProduct>> findExistingProduct(Json productData, Attributes,
+                                                                    std::vector<ProductVariant>,
                                                                     ScreenContext&) override {
         const std::string name = productData.value("name", "");
         lookedUp.push_back(name);
