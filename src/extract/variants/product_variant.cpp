@@ -5,13 +5,14 @@
 ProductOptions optionsOf(const std::vector<ProductVariant>& variants) {
     ProductOptions options;
     for (const ProductVariant& variant : variants) {
-        for (const auto& [name, value] : variant.optionValues) {
+        for (const auto& entry : variant.optionValues) {
+            const QString& name = entry.first;
             auto option = std::find_if(options.begin(), options.end(),
                                        [&name](const auto& known) { return known.first == name; });
             if (option == options.end())
                 option = options.insert(options.end(), {name, {}});
-            if (!option->second.contains(value))
-                option->second.append(value);
+            if (!option->second.contains(entry.second))
+                option->second.append(entry.second);
         }
     }
     return options;
