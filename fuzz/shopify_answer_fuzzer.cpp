@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Attributes attributes{
         {QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("L")}}};
     fuzzing::allowingFailure(input, [&] {
-        const Json saved = fuzzing::finish(repository.createProduct(product, attributes, screen));
+        const Json saved =
+            fuzzing::finish(repository.createProduct(product, attributes, {}, screen));
         if (saved.is_string())
             fuzzing::requireNoJsonException(QString::fromStdString(saved.get<std::string>()),
                                             input);

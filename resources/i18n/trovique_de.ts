@@ -912,6 +912,26 @@
         <source>page</source>
         <translation>Seite</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>Angebot</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>regulär</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>ab</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message id="variants_limited">
+        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
+        <translation>Die Seite nennt mehr Varianten, als ein Produkt haben kann (3 Optionen und 100 Varianten): Die ersten wurden übernommen.</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>KI: {provider}</translation>

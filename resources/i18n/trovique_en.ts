@@ -912,6 +912,26 @@
         <source>page</source>
         <translation>page</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>sale</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>regular</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>from</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message id="variants_limited">
+        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
+        <translation>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>AI: {provider}</translation>

@@ -912,6 +912,26 @@
         <source>page</source>
         <translation>página</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>oferta</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>precio normal</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>desde</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message id="variants_limited">
+        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
+        <translation>La página indica más variantes de las que puede tener un producto (3 opciones y 100 variantes): se han conservado las primeras.</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>IA: {provider}</translation>

@@ -912,6 +912,26 @@
         <source>page</source>
         <translation>page</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>promo</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>prix normal</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>à partir de</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>jusqu'à</translation>
+    </message>
+    <message id="variants_limited">
+        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
+        <translation>La page indique plus de variantes qu'un produit ne peut en avoir (3 options et 100 variantes) : les premières ont été conservées.</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>IA : {provider}</translation>

@@ -923,6 +923,26 @@
         <source>page</source>
         <translation>strona</translation>
     </message>
+    <message id="value_price_sale">
+        <source>sale</source>
+        <translation>promocja</translation>
+    </message>
+    <message id="value_price_regular">
+        <source>regular</source>
+        <translation>cena regularna</translation>
+    </message>
+    <message id="value_price_from">
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message id="value_price_to">
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message id="variants_limited">
+        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
+        <translation>Strona podaje więcej wariantów, niż może mieć produkt (3 opcje i 100 wariantów): zachowano pierwsze z nich.</translation>
+    </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
         <translation>AI: {provider}</translation>

@@ -60,6 +60,11 @@ ExtractedProduct merged(const ExtractedProduct& primary, const ExtractedProduct&
         for (const auto& [key, value] : primary.rawData.items())
             result.rawData[key] = value;
     }
+    const ExtractedProduct& withVariants =
+        primary.variants.empty() && primary.options.empty() ? secondary : primary;
+    result.variants = withVariants.variants;
+    result.options = withVariants.options;
+    result.variantsCut = withVariants.variantsCut;
     result.found = primary.found;
     result.found.insert(result.found.end(), secondary.found.begin(), secondary.found.end());
     return result;

@@ -3,6 +3,7 @@
 #include "found_value.h"
 #include "json.h"
 #include "text_map.h"
+#include "variants/product_variant.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,11 @@ struct ExtractedProduct {
     Json rawData = Json::object();
     // What each method found before the merge, in the order the methods ran.
     std::vector<FoundValue> found;
+    // The product's variants and options as the page states them, the first ones within
+    // Shopify's limits; what the page stated beyond them, when it did.
+    std::vector<ProductVariant> variants;
+    ProductOptions options;
+    std::optional<StatedVariants> variantsCut;
 
     // A name, description, SKU, price or picture was found.
     bool hasData() const;
@@ -39,7 +45,8 @@ struct ExtractedProduct {
 };
 
 // Merges two results of one page: the primary's values win, the secondary fills
-// gaps and adds pictures, specifications, raw data and found values. The address is the
+// gaps and adds pictures, specifications, raw data and found values; the variants
+// are the primary's when it has any. The address is the
 // primary's, else the secondary's.
 ExtractedProduct mergeProducts(const ExtractedProduct& primary,
                                const std::optional<ExtractedProduct>& secondary);

@@ -22,6 +22,22 @@ QString sourceName(ValueSource source) {
     return {};
 }
 
+QString priceKindName(PriceKind kind) {
+    switch (kind) {
+    case PriceKind::sale:
+        return QStringLiteral("sale");
+    case PriceKind::regular:
+        return QStringLiteral("regular");
+    case PriceKind::from:
+        return QStringLiteral("from");
+    case PriceKind::to:
+        return QStringLiteral("to");
+    case PriceKind::plain:
+        break;
+    }
+    return {};
+}
+
 bool isStructuredData(ValueSource source) {
     return source == ValueSource::microdata || source == ValueSource::jsonLd ||
            source == ValueSource::openGraph;

@@ -1,6 +1,7 @@
 #include "page_extraction.h"
 
 #include "html/html_document.h"
+#include "prices/stated_prices.h"
 #include "rules/generic_selectors.h"
 #include "sites/site_method.h"
 #include "sites/site_selectors.h"
@@ -9,15 +10,17 @@
 #include "structured/open_graph.h"
 #include "text/charset_decoder.h"
 #include "text/text_rules.h"
+#include "variants/page_variants.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
 
 // A method's own failure gives nothing without stopping the others.
-template <class Method> std::optional<ExtractedProduct> guarded(Method method) {
+template <class Method> auto guarded(Method method) -> decltype(method()) {
     try {
         return method();
     } catch (const ReadingTimedOut&) {
@@ -55,6 +58,20 @@ QStringList resolvedPictures(const QStringList& pictures, const QUrl& base) {
     return resolved;
 }
 
+// The page's prices that no method found yet; one a method found takes the kind the
+// page gives it.
+void addStatedPrices(std::vector<FoundValue>& found, const std::vector<FoundValue>& prices) {
+    for (const FoundValue& price : prices) {
+        const auto known = std::find_if(found.begin(), found.end(), [&](const FoundValue& value) {
+            return value.field == price.field && value.value == price.value;
+        });
+        if (known == found.end())
+            found.push_back(price);
+        else if (known->priceKind == PriceKind::plain)
+            known->priceKind = price.priceKind;
+    }
+}
+
 } // namespace
 
 std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
@@ -85,10 +102,31 @@ std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
              guarded([&] { return extractWithSiteSelectors(document, *row); }));
     take(ValueSource::microdata, guarded([&] { return extractMicrodata(document); }));
     take(ValueSource::pageSelectors, guarded([&] { return extractFromCssSelectors(document); }));
-    take(ValueSource::jsonLd, guarded([&] { return extractJsonLd(decoded->text); }));
+    const std::vector<Json> jsonLd = jsonLdValues(decoded->text);
+    take(ValueSource::jsonLd, guarded([&] { return extractJsonLd(jsonLd); }));
     take(ValueSource::openGraph, guarded([&] { return extractOpenGraph(document); }));
     if (!result)
         return std::nullopt;
+    try {
+        addStatedPrices(found, statedPrices(document, jsonLd, result->currency));
+    } catch (const std::exception&) {
+        // The prices beside the merged one are offered when they can be read.
+    }
+    deadline.check();
+    if (auto variants = guarded(
+            [&] { return std::optional(readPageVariants(document, jsonLd, result->currency)); })) {
+        for (ProductVariant& variant : variants->variants) {
+            if (variant.picture) {
+                const QStringList resolved = resolvedPictures({*variant.picture}, address);
+                variant.picture =
+                    resolved.isEmpty() ? std::nullopt : std::optional(resolved.front());
+            }
+        }
+        result->variants = std::move(variants->variants);
+        result->options = std::move(variants->options);
+        result->variantsCut = variants->cut;
+    }
+    deadline.check();
 
     result->imageUrls = resolvedPictures(result->imageUrls, address);
     result->url = page.url;

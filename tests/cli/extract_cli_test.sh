@@ -38,6 +38,19 @@ contains "list" "$work/err" "missing.html"
 [ "$(wc -l <"$work/out")" -eq 2 ] || { echo "FAIL list: $(cat "$work/out")"; failures=$((failures + 1)); }
 contains "list" "$work/out" '"url":"https://meubles.test/absent","hasData":false}'
 
+check "variants" 0 "$tool" --html "$fixtures/shirt.html" --url https://shirts.test/linen
+contains "variants" "$work/out" '"variants":[{"options":{"Size":"S","Color":"White"},"sku":"LS-S-W","price":"39","picture":"https://shirts.test/img/ls-white.jpg"},{"options":{"Size":"M","Color":"Blue"},"sku":"LS-M-B","price":"42"}]'
+contains "variants" "$work/out" '"options":{"Size":["S","M"],"Color":["White","Blue"]}'
+
+{
+  printf '<h1>Wool socks</h1><script type="application/ld+json">{"@type":"ProductGroup","name":"Sock","variesBy":["size"],"hasVariant":['
+  for i in $(seq 1 120); do printf '{"sku":"S%d","size":"%d"}%s' "$i" "$i" "$([ "$i" -lt 120 ] && echo ,)"; done
+  printf ']}</script>'
+} >"$work/socks.html"
+check "too many variants" 0 "$tool" --html "$work/socks.html" --url https://shirts.test/socks
+contains "too many variants" "$work/out" '"variantsNote":"The page states 120 variants; the first 100 variants are kept."'
+[ "$(grep -o '"sku":"S[0-9]*"' "$work/out" | wc -l)" -eq 100 ] || { echo "FAIL too many variants: not 100 kept"; failures=$((failures + 1)); }
+
 check "bad address" 1 "$tool" --html "$fixtures/chair.html" --url "not an address"
 contains "bad address" "$work/err" "not an address"
 

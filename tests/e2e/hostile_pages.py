@@ -1,7 +1,8 @@
 """A web server on 127.0.0.1 whose pages attack the program that reads them: a body
 that trickles past the time limit, one that never ends, one far too large, JSON and
 HTML nested past any sensible depth, formatting tags never closed, a product name
-that is markup and a page with a stray byte in its UTF-8.
+that is markup, a page with a stray byte in its UTF-8 and one that states tens of
+thousands of variants.
 
 Each case names what the reader must make of it: the data it still finds, or the
 words of its failure. The server's loops are bounded: a stream stops after
@@ -58,7 +59,23 @@ CASES = [
     Case("/unclosed-tags", name="Walnut Side Table"),
     Case("/rich-name", name=RICH_NAME),
     Case("/stray-byte", name="Chaise en ch\u00eane"),
+    Case("/many-variants", name="Walnut Side Table"),
 ]
+
+def many_variants():
+    """A shop's embedded product JSON with 20,000 variants, and a variation form whose
+    15,000 variations each stand for every one of 100 × 100 choices."""
+    shopify = json.dumps({"options": ["Size", "Colour", "Finish"], "variants": [
+        {"option1": f"S{i}", "option2": "Oak", "option3": "Oiled", "sku": f"V{i}", "price": 100 + i}
+        for i in range(20_000)]})
+    choices = "".join(f'<option value="v{i}">V{i}</option>' for i in range(100))
+    variation = '{&quot;attributes&quot;:{&quot;attribute_a&quot;:&quot;&quot;,&quot;attribute_b&quot;:&quot;&quot;}}'
+    form = (f'<form data-product_variations="[{",".join([variation] * 15_000)}]">'
+            f'<select name="attribute_a">{choices}</select><select name="attribute_b">{choices}'
+            '</select></form>')
+    return page(f'<script type="application/json">{shopify}</script>{form}'.encode(),
+                head=[PRODUCT_BLOCK])
+
 
 BODIES = {
     # A JSON-LD block of 10,000 nested arrays before the product's own block.
@@ -70,6 +87,7 @@ BODIES = {
     "/unclosed-tags": page(b"<b><i><u><s>t" * 73_000, head=[PRODUCT_BLOCK]),
     "/rich-name": page(head=[json.dumps({**PRODUCT, "name": RICH_NAME})]),
     # One byte that is no UTF-8 in a page that says it is.
+    "/many-variants": many_variants(),
     "/stray-byte": page(head=[json.dumps({**PRODUCT, "name": "Chaise en ch\u00eane STRAY massif"},
                                          ensure_ascii=False)]).replace(b"STRAY", b"\xff"),
 }

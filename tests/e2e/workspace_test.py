@@ -13,6 +13,11 @@ from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
 
 class Workspace(WorkspaceCase):
+    def close_saved_popup(self, app):
+        app.find("label", "Product saved successfully", timeout=60)
+        app.click(app.find("push button", "OK"))
+        wait_for("the popup to close", lambda: app.is_gone("label", "Product saved successfully"))
+
     def test_a_product_goes_to_the_companys_odoo_database(self):
         app = self.start(ADMIN, remember=True)
         # The stored session knows the company's Odoo database: its sign-in comes first.
@@ -39,6 +44,21 @@ class Workspace(WorkspaceCase):
         # others stay for the next product.
         wait_for("the used entry to go", lambda: app.is_gone(None, "TB-WAL-02-OILED"))
         app.find("push button", self.fetch_button(address))
+        self.close_saved_popup(app)
+        # A page that states its variants fills the attributes: a line each, and the
+        # variants Odoo makes take the page's references.
+        self.fetch(app, "linen-shirt", "Product Name", "Linen Shirt")
+        app.find(None, "White, Blue")
+        app.click(app.find("push button", "Clip"))
+        shirt = self.arrived("the shirt in Odoo", "odoo/product.template",
+                             lambda record: record.get("name") == "Linen Shirt")
+        lines = wait_for("its two attribute lines", lambda: [
+            line for line in self.received("odoo/product.template.attribute.line")
+            if line.get("product_tmpl_id") == shirt["id"]] or None)
+        self.assertEqual([len(line["value_ids"][0][2]) for line in lines], [2, 2])
+        references = sorted(variant["default_code"] for variant in self.received("odoo/product.product")
+                            if variant.get("product_tmpl_id") == shirt["id"] and variant["default_code"])
+        self.assertEqual(references, ["LS-M-BLU", "LS-M-WHT", "LS-S-WHT"])
         app.stay_alive(3)
 
     def odoo_call(self, path, params):
@@ -150,6 +170,19 @@ class Workspace(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         self.arrived("the product in the store", "received/shopify-products",
                      lambda record: record["body"].get("title") == "Linen Cushion")
+        self.close_saved_popup(app)
+        # A page that states its variants: the attributes fill, and the store's variants
+        # carry the page's SKUs and prices.
+        self.fetch(app, "wool-scarf", "Title", "Wool Scarf")
+        app.find(None, "Short, Long")
+        app.click(app.find("push button", "Clip"))
+        scarf = self.arrived("the scarf in the store", "received/shopify-products",
+                             lambda record: record["body"].get("title") == "Wool Scarf")["body"]
+        self.assertEqual([option["name"] for option in scarf["options"]], ["Length", "Colour"])
+        self.assertEqual([(variant["option1"], variant["option2"], variant["sku"], variant["price"])
+                          for variant in scarf["variants"]],
+                         [("Short", "Grey", "WS-SHORT-GRY", "29.00"),
+                          ("Long", "Grey", "WS-LONG-GRY", "34.50")])
         app.stay_alive(3)
 
     def test_a_product_goes_to_the_trovique_service(self):
@@ -165,15 +198,15 @@ class Workspace(WorkspaceCase):
     def test_other_values_found_on_the_page_are_offered_beside_the_fields(self):
         app = self.start(ADMIN)
         # The model read the price from the page's structured data; the page's first
-        # price is a crossed-out one, offered beside the field.
+        # price is the crossed-out regular one, offered beside the field as such.
         self.fetch(app, "brass-kettle", "Product Name", "Brass Kettle 1.5 l")
         app.find("push button", "Brass Kettle (page)")
         price = app.find("text", "Sales Price")
         self.assertEqual(app.text_of(price), "45.0")
-        app.click(app.find("push button", "59 (page)"))
+        app.click(app.find("push button", "59 (regular)"))
         wait_for("the chosen price in the field", lambda: app.text_of(price) == "59")
-        # The values it replaced are offered in turn.
-        app.click(app.find("push button", "45 (structured data)"))
+        # The values it replaced are offered in turn, saying what they are.
+        app.click(app.find("push button", "45 (sale)"))
         wait_for("the price chosen again", lambda: app.text_of(price) == "45")
         # Typed text stays as typed.
         name = app.find("text", "Product Name")

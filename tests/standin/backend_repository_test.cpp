@@ -20,7 +20,7 @@ TEST_F(ProductsToTheService, SendsOneFlatObjectWithItsAttributes) {
 
     RecordingScreenContext context;
     const Json created = runTask(repository.createProduct(
-        sent, {{QStringLiteral("Colour"), {QStringLiteral("Oak"), QStringLiteral("Walnut")}}},
+        sent, {{QStringLiteral("Colour"), {QStringLiteral("Oak"), QStringLiteral("Walnut")}}}, {},
         context));
     EXPECT_EQ(created["name"], "Oak chair");
     EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
@@ -28,7 +28,7 @@ TEST_F(ProductsToTheService, SendsOneFlatObjectWithItsAttributes) {
     expected["attributes"] = Json::parse(R"({"Colour": ["Oak", "Walnut"]})");
     EXPECT_EQ(server->records().list(QStringLiteral("products")).back()["body"], expected);
 
-    runTask(repository.createProduct(sent, {}, context));
+    runTask(repository.createProduct(sent, {}, {}, context));
     EXPECT_FALSE(
         server->records().list(QStringLiteral("products")).back()["body"].contains("attributes"));
 }
@@ -39,7 +39,7 @@ TEST_F(ProductsToTheService, AFailureReachesTheCallerAfterTheDialogCloses) {
     RecordingScreenContext context;
     const Json nameless = Json::parse(R"({"list_price": 3.0})");
     try {
-        runTask(repository.createProduct(nameless, {}, context));
+        runTask(repository.createProduct(nameless, {}, {}, context));
         FAIL();
     } catch (const RequestError& error) {
         EXPECT_EQ(error.status(), 422);

@@ -93,7 +93,7 @@ TEST_F(OdooDirect, AProductWithAttributesBecomesOneTemplateWithItsLines) {
         data,
         {{QStringLiteral("Color"), {QStringLiteral("Red"), QStringLiteral("Blue")}},
          {QStringLiteral("Size"), {QStringLiteral("S")}}},
-        context));
+        {}, context));
     ASSERT_TRUE(id.is_number_integer()) << id.dump();
     EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
 
@@ -120,8 +120,48 @@ TEST_F(OdooDirect, AProductWithAttributesBecomesOneTemplateWithItsLines) {
     // Saving the same attributes again reuses every record.
     const size_t valuesBefore = records("product.attribute.value").size();
     runTask(repository.createProduct(data, {{QStringLiteral("Color"), {QStringLiteral("Blue")}}},
-                                     context));
+                                     {}, context));
     EXPECT_EQ(records("product.attribute.value").size(), valuesBefore);
+}
+
+// Odoo makes one variant per combination of the lines' values; those the page stated
+// take its SKU as their internal reference.
+TEST_F(OdooDirect, StatedVariantsGiveOdoosVariantsTheirReferences) {
+    auto service = odoo();
+    runTask(
+        service->createApiKey(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1")));
+    OdooDirectRepository repository(service);
+    RecordingScreenContext context;
+    ProductVariant blueM;
+    blueM.optionValues.set(QStringLiteral("Size"), QStringLiteral("M"));
+    blueM.optionValues.set(QStringLiteral("Color"), QStringLiteral("Blue"));
+    blueM.sku = QStringLiteral("LS-M-B");
+    ProductVariant whiteS = blueM;
+    whiteS.optionValues.set(QStringLiteral("Size"), QStringLiteral("S"));
+    whiteS.optionValues.set(QStringLiteral("Color"), QStringLiteral("White"));
+    whiteS.sku = QStringLiteral("LS-S-W");
+    const Json id = runTask(repository.createProduct(
+        Json::parse(R"({"name": "Linen shirt"})"),
+        {{QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("M")}},
+         {QStringLiteral("Color"), {QStringLiteral("White"), QStringLiteral("Blue")}}},
+        {whiteS, blueM}, context));
+    ASSERT_TRUE(id.is_number_integer()) << id.dump();
+    QStringList references;
+    for (const Json& variant : records("product.product")) {
+        if (variant["product_tmpl_id"] == id)
+            references << (variant["default_code"].is_string()
+                               ? QString::fromStdString(variant["default_code"].get<std::string>())
+                               : QStringLiteral("-"));
+    }
+    EXPECT_EQ(references, (QStringList{"LS-S-W", "-", "-", "LS-M-B"}));
+
+    // The stand-in writes nothing but a reference, and makes variants only from lines.
+    EXPECT_THROW(
+        runTask(service->execute(QStringLiteral("product.product"), QStringLiteral("write"),
+                                 Json::array({Json::array({1}), Json{{"list_price", 3}}}))),
+        Failure);
+    EXPECT_THROW(runTask(service->create(QStringLiteral("product.product"), Json{{"name", "x"}})),
+                 Failure);
 }
 
 TEST_F(OdooDirect, FailuresBecomeErrorTexts) {
@@ -129,7 +169,7 @@ TEST_F(OdooDirect, FailuresBecomeErrorTexts) {
     OdooDirectRepository repository(service);
     RecordingScreenContext context;
     const Json named = Json::parse(R"({"name": "Lamp"})");
-    const Json signedOut = runTask(repository.createProduct(named, {}, context));
+    const Json signedOut = runTask(repository.createProduct(named, {}, {}, context));
     EXPECT_EQ(signedOut, "Error: Exception: Not authenticated. Please login first.");
     EXPECT_TRUE(
         ProductViewModel::isAuthError(QString::fromStdString(signedOut.get<std::string>())));
@@ -137,7 +177,7 @@ TEST_F(OdooDirect, FailuresBecomeErrorTexts) {
     runTask(
         service->createApiKey(QStringLiteral("admin@demo.test"), QStringLiteral("demo-admin-1")));
     const Json nameless = Json::parse(R"({"list_price": 3.5})");
-    const Json refused = runTask(repository.createProduct(nameless, {}, context));
+    const Json refused = runTask(repository.createProduct(nameless, {}, {}, context));
     EXPECT_TRUE(QString::fromStdString(refused.get<std::string>())
                     .startsWith(QStringLiteral("Error: Exception: Error during JSON-RPC call: "
                                                "Exception: RPC error: The operation cannot be "
@@ -177,7 +217,7 @@ TEST_F(OdooDirect, FindsAnExistingTemplateBySkuElseByName) {
     for (const auto& row : cases) {
         RecordingScreenContext context;
         const auto found =
-            runTask(repository.findExistingProduct(Json::parse(row.values), {}, context));
+            runTask(repository.findExistingProduct(Json::parse(row.values), {}, {}, context));
         EXPECT_EQ(found.has_value(), row.found.has_value()) << row.values;
         if (found && row.found) {
             EXPECT_EQ(found->name, row.found->name) << row.values;
@@ -199,13 +239,13 @@ TEST_F(OdooDirect, FindsAnExistingTemplateBySkuElseByName) {
     server->setFault(QStringLiteral("/odoo/jsonrpc"), {.status = 502});
     RecordingScreenContext context;
     EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Oak Stool"})"), {},
-                                                        context)),
+                                                        {}, context)),
                  Failure);
     server->setFault(QStringLiteral("/odoo/jsonrpc"), {});
     EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
     runTask(repository.logout());
     EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Oak Stool"})"), {},
-                                                        context)),
+                                                        {}, context)),
                  Failure);
 }
 

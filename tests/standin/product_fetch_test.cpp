@@ -230,6 +230,58 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
     }
 }
 
+// Each way a shop states its variants fills a new product's attributes, and keeps each
+// stated variant's SKU and price for the destinations.
+TEST_F(ProductFetch, ThePagesVariantsFillTheAttributes) {
+    const struct {
+        const char* page;
+        Attributes attributes;
+        QStringList variants; // SKU and price of each
+    } cases[] = {
+        {"linen-shirt",
+         {{"Size", {"S", "M"}}, {"Color", {"White", "Blue"}}},
+         {"LS-S-WHT 39", "LS-M-WHT 39", "LS-M-BLU 42"}},
+        {"wool-scarf",
+         {{"Length", {"Short", "Long"}}, {"Colour", {"Grey"}}},
+         {"WS-SHORT-GRY 29", "WS-LONG-GRY 34.50"}},
+        {"canvas-bag", {{"Size", {"Small", "Large"}}}, {"CB-SMALL 24", "CB-LARGE 29"}},
+        {"cotton-apron", {{"Colour", {"Natural", "Charcoal", "Sage"}}}, {}},
+        {"oak-chair", {}, {}},
+    };
+    // The models answer the fields beside the rules, which read the variants.
+    for (const bool aiOn : {false, true}) {
+        models = std::make_shared<AIAnalysisService>(
+            standinModels(url(QString()), {{"claude", "standin-normal"}}, aiOn), network);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.page) + (aiOn ? " with the models" : ""));
+            products.clearAll();
+            EnglishScreen screen;
+            runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
+                                              page(c.page)));
+            EXPECT_EQ(products.currentProduct().attributes, c.attributes);
+            QStringList variants;
+            for (const ProductVariant& variant : products.currentProduct().variants)
+                variants << variant.sku.value_or(QString()) + QLatin1Char(' ') +
+                                variant.price.value_or(QString());
+            EXPECT_EQ(variants, c.variants);
+        }
+    }
+}
+
+// Shopify takes 3 options: a page that states more keeps the first ones and says so.
+TEST_F(ProductFetch, MoreOptionsThanAProductTakesAreToldInTheNotice) {
+    EnglishScreen screen;
+    runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
+                                      page("wool-socks")));
+    EXPECT_EQ(screen.events.last(),
+              QStringLiteral("notice: Product data extracted (rule-based). The page states more "
+                             "variants than a product can have (3 options and 100 variants): the "
+                             "first ones were kept."));
+    EXPECT_EQ(
+        products.currentProduct().attributes,
+        (Attributes{{"Size", {"39-42", "43-46"}}, {"Color", {"Grey"}}, {"Material", {"Merino"}}}));
+}
+
 TEST_F(ProductFetch, NothingFoundAndFailures) {
     models = std::make_shared<AIAnalysisService>(
         standinModels(url(QString()), {{"claude", "standin-normal"}}, false), network);

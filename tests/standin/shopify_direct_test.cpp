@@ -81,7 +81,7 @@ TEST_F(ShopifyDirect, ProductsWithOptionsVariantsAndAPicture) {
         repository.filterProduct(values),
         {{QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("M")}},
          {QStringLiteral("Color"), {QStringLiteral("Red"), QStringLiteral("Blue")}}},
-        context));
+        {}, context));
     ASSERT_TRUE(id.is_number_integer()) << id.dump();
     EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
     const Json sent = lastProduct();
@@ -93,16 +93,67 @@ TEST_F(ShopifyDirect, ProductsWithOptionsVariantsAndAPicture) {
     EXPECT_EQ(sent["images"][0]["attachment"], "iVBORw0KGgo=");
 
     const Json nameless = Json::parse(R"({"list_price": 3})");
-    EXPECT_EQ(runTask(repository.createProduct(nameless, {}, context)),
+    EXPECT_EQ(runTask(repository.createProduct(nameless, {}, {}, context)),
               "Error: ShopifyApiException: title: [can't be blank] (HTTP 422)");
     server->setFault(QStringLiteral("/shopify/%1/admin/api/2024-01/products.json").arg(shop),
                      {.status = 429});
-    EXPECT_EQ(runTask(repository.createProduct(values, {}, context)),
+    EXPECT_EQ(runTask(repository.createProduct(values, {}, {}, context)),
               "Error: ShopifyApiException: Rate limited. Please retry after 2 seconds. (HTTP 429)");
     server->setFault(QStringLiteral("/shopify/%1/admin/api/2024-01/products.json").arg(shop), {});
     runTask(repository.logout());
-    EXPECT_EQ(runTask(repository.createProduct(values, {}, context)),
+    EXPECT_EQ(runTask(repository.createProduct(values, {}, {}, context)),
               "Error: ShopifyApiException: Not authenticated. Please login first.");
+}
+
+// The variants the page stated keep their SKU and price; a combination the page did not
+// state takes the product's price and a numbered SKU.
+TEST_F(ShopifyDirect, StatedVariantsKeepTheirSkusAndPrices) {
+    ShopifyDirectRepository repository(store(connect()));
+    RecordingScreenContext context;
+    const auto stated = [](const char* size, const char* colour, const char* sku,
+                           const char* price) {
+        ProductVariant variant;
+        variant.optionValues.set(QStringLiteral("Size"), QString::fromUtf8(size));
+        variant.optionValues.set(QStringLiteral("Colour"), QString::fromUtf8(colour));
+        variant.sku = QString::fromUtf8(sku);
+        variant.price = QString::fromUtf8(price);
+        return variant;
+    };
+    const Json id = runTask(repository.createProduct(
+        Json::parse(R"({"name": "Linen shirt", "list_price": 39, "default_code": "LS"})"),
+        {{QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("M")}},
+         {QStringLiteral("Colour"), {QStringLiteral("White"), QStringLiteral("Blue")}}},
+        {stated("S", "White", "LS-S-W", "39"), stated("M", "Blue", "LS-M-B", "42.5"),
+         stated("M", "White", "", "41")},
+        context));
+    ASSERT_TRUE(id.is_number_integer()) << id.dump();
+    std::vector<std::tuple<std::string, std::string, std::string, std::string>> variants;
+    const Json sent = lastProduct();
+    for (const Json& variant : sent["variants"])
+        variants.emplace_back(variant["option1"], variant["option2"], variant["sku"],
+                              variant["price"]);
+    EXPECT_EQ(variants,
+              (std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+                  {"S", "White", "LS-S-W", "39.00"},
+                  {"S", "Blue", "LS-2", "39.00"},
+                  {"M", "White", "LS-3", "41.00"},
+                  {"M", "Blue", "LS-M-B", "42.50"}}));
+
+    // Saved again, the product is found by a SKU the page stated.
+    const auto existing = runTask(repository.findExistingProduct(
+        Json::parse(R"({"name": "Linen shirt", "default_code": "LS"})"),
+        {{QStringLiteral("Size"), {QStringLiteral("S")}},
+         {QStringLiteral("Colour"), {QStringLiteral("White")}}},
+        {stated("S", "White", "LS-S-W", "39")}, context));
+    ASSERT_TRUE(existing);
+    EXPECT_EQ(existing->sku, QStringLiteral("LS-S-W"));
+
+    // The store refuses what Shopify would: a fourth option.
+    const Json refused = runTask(repository.createProduct(
+        Json::parse(R"({"name": "Sock"})"),
+        {{"A", {"1"}}, {"B", {"1"}}, {"C", {"1"}}, {"D", {"1"}}}, {}, context));
+    EXPECT_EQ(refused,
+              "Error: ShopifyApiException: options: [can't have more than 3 options] (HTTP 422)");
 }
 
 // Before a save, the store is searched for a variant with one of the SKUs the product
@@ -113,7 +164,7 @@ TEST_F(ShopifyDirect, FindsAnExistingProductBySkuElseByTitle) {
     RecordingScreenContext context;
     const Json made = runTask(repository.createProduct(
         Json::parse(R"({"name": "Felt hat", "default_code": "FH"})"),
-        {{QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("M")}}}, context));
+        {{QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("M")}}}, {}, context));
     ASSERT_TRUE(made.is_number_integer()) << made.dump();
     // More products than one page holds, then the one with the SKU looked for.
     for (int i = 0; i < ShopifyDirectRepository::pageSize + 10; ++i)
@@ -122,9 +173,9 @@ TEST_F(ShopifyDirect, FindsAnExistingProductBySkuElseByTitle) {
             Json{{"title", "Filler"},
                  {"variants", Json::array({Json{{"sku", "FILL-" + std::to_string(i)}}})}},
             0);
-    runTask(
-        repository.createProduct(Json::parse(R"({"name": "Wool & Silk + Scarf"})"), {}, context));
-    runTask(repository.createProduct(Json::parse(R"({"name": "Late belt", "sku": "LB-1"})"), {},
+    runTask(repository.createProduct(Json::parse(R"({"name": "Wool & Silk + Scarf"})"), {}, {},
+                                     context));
+    runTask(repository.createProduct(Json::parse(R"({"name": "Late belt", "sku": "LB-1"})"), {}, {},
                                      context));
     const struct {
         const char* values;
@@ -147,7 +198,7 @@ TEST_F(ShopifyDirect, FindsAnExistingProductBySkuElseByTitle) {
     for (const auto& row : cases) {
         context.events.clear();
         const auto found = runTask(
-            repository.findExistingProduct(Json::parse(row.values), row.attributes, context));
+            repository.findExistingProduct(Json::parse(row.values), row.attributes, {}, context));
         EXPECT_EQ(found.has_value(), row.found.has_value()) << row.values;
         if (found && row.found) {
             EXPECT_EQ(found->name, row.found->name) << row.values;
@@ -160,7 +211,7 @@ TEST_F(ShopifyDirect, FindsAnExistingProductBySkuElseByTitle) {
                      {.malformed = true});
     context.events.clear();
     EXPECT_THROW(runTask(repository.findExistingProduct(Json::parse(R"({"name": "Felt hat"})"), {},
-                                                        context)),
+                                                        {}, context)),
                  ShopifyApiException);
     server->setFault(QStringLiteral("/shopify/%1/admin/api/2024-01/products.json").arg(shop), {});
     EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));

@@ -30,6 +30,31 @@ Json productJson(const ExtractedProduct& product) {
         object["specifications"] = std::move(specifications);
     }
     object["rawData"] = product.rawData;
+    if (!product.variants.empty()) {
+        Json variants = Json::array();
+        for (const ProductVariant& variant : product.variants) {
+            Json entry = {{"options", Json::object()}};
+            for (const auto& [name, value] : variant.optionValues)
+                entry["options"][name.toStdString()] = value.toStdString();
+            put(entry, "sku", variant.sku);
+            put(entry, "price", variant.price);
+            put(entry, "picture", variant.picture);
+            variants.push_back(std::move(entry));
+        }
+        object["variants"] = std::move(variants);
+    }
+    if (!product.options.empty()) {
+        Json options = Json::object();
+        for (const auto& [name, values] : product.options) {
+            Json list = Json::array();
+            for (const QString& value : values)
+                list.push_back(value.toStdString());
+            options[name.toStdString()] = std::move(list);
+        }
+        object["options"] = std::move(options);
+    }
+    if (product.variantsCut)
+        object["variantsNote"] = statedVariantsText(*product.variantsCut).toStdString();
     if (const auto number = product.numericPrice())
         object["numericPrice"] = *number;
     put(object, "cleanPrice", product.cleanPrice());
@@ -44,6 +69,8 @@ Json alternativesJson(const ExtractedProduct& product) {
                       {"source", sourceName(found.source).toStdString()}};
         if (!found.provider.isEmpty())
             entry["provider"] = found.provider.toStdString();
+        if (found.priceKind != PriceKind::plain)
+            entry["kind"] = priceKindName(found.priceKind).toStdString();
         byField[found.field.toStdString()].push_back(std::move(entry));
     }
     return byField;

@@ -1,7 +1,8 @@
 // Odoo's JSON-RPC for the demo company's database (at {stand-in}/odoo): sign-in with
 // an account's email and password, and execute_kw (search, search_read, create) on
-// product templates, attributes, their values and attribute lines. Failures come in
-// Odoo's error shape.
+// product templates, attributes, their values and attribute lines, whose creation makes
+// the template's variants (read, and their reference written). Failures come in Odoo's
+// error shape.
 
 #include "http_replies.h"
 #include "password_hash.h"
@@ -11,10 +12,13 @@ using namespace replies;
 
 namespace {
 
-const QStringList knownModels = {
-    QStringLiteral("product.template"), QStringLiteral("product.attribute"),
-    QStringLiteral("product.attribute.value"), QStringLiteral("product.template.attribute.line"),
-    QStringLiteral("res.users")};
+const QStringList knownModels = {QStringLiteral("product.template"),
+                                 QStringLiteral("product.attribute"),
+                                 QStringLiteral("product.attribute.value"),
+                                 QStringLiteral("product.template.attribute.line"),
+                                 QStringLiteral("product.template.attribute.value"),
+                                 QStringLiteral("product.product"),
+                                 QStringLiteral("res.users")};
 
 // Odoo answers errors with status 200 and an "error" member.
 QHttpServerResponse odooError(const Json& id, const char* name, const QString& message) {
@@ -182,9 +186,32 @@ void StandinServer::addOdooRoutes() {
             const auto exists = [this, &database](const char* other, qint64 record) {
                 return odoo_.exists(database, QString::fromLatin1(other), record);
             };
+            if (model == QLatin1String("product.product") ||
+                model == QLatin1String("product.template.attribute.value"))
+                return odooError(id, "odoo.exceptions.UserError",
+                                 QStringLiteral("Variants are made from the attribute lines"));
             if (const auto problem = invalidValues(model, callArgs[0], exists))
                 return odooError(id, "odoo.exceptions.ValidationError", *problem);
-            return odooResult(id, odoo_.create(database, model, callArgs[0]));
+            const qint64 created = odoo_.create(database, model, callArgs[0]);
+            if (model == QLatin1String("product.template.attribute.line"))
+                odoo_.makeVariants(database, callArgs[0]["product_tmpl_id"].get<qint64>());
+            return odooResult(id, created);
+        }
+        // Only a variant's internal reference is written here, as a text.
+        if (method == QLatin1String("write") && model == QLatin1String("product.product")) {
+            const bool shaped =
+                callArgs.size() == 2 && callArgs[0].is_array() &&
+                std::all_of(callArgs[0].begin(), callArgs[0].end(),
+                            [](const Json& one) { return one.is_number_integer(); }) &&
+                callArgs[1].is_object() && callArgs[1].size() == 1 &&
+                callArgs[1].value("default_code", Json()).is_string();
+            if (!shaped)
+                return odooError(id, "builtins.ValueError",
+                                 QStringLiteral("write expects ids and {\"default_code\": text}"));
+            if (!odoo_.write(database, model, callArgs[0].get<std::vector<qint64>>(), callArgs[1]))
+                return odooError(id, "odoo.exceptions.MissingError",
+                                 QStringLiteral("Record does not exist or has been deleted"));
+            return odooResult(id, true);
         }
         return odooError(
             id, "builtins.AttributeError",

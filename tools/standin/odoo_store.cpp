@@ -96,3 +96,69 @@ Json OdooStore::list(const QString& database, const QString& model) const {
     }
     return records;
 }
+
+bool OdooStore::write(const QString& database, const QString& model, const std::vector<qint64>& ids,
+                      const Json& values) {
+    for (const qint64 id : ids) {
+        if (!exists(database, model, id))
+            return false;
+    }
+    for (const qint64 id : ids) {
+        QSqlQuery query = db_.run(
+            QStringLiteral("SELECT fields FROM odoo_records WHERE database = ? AND model = ? AND "
+                           "id = ?"),
+            {database, model, id});
+        query.next();
+        Json fields = Json::parse(query.value(0).toString().toStdString());
+        fields.update(values);
+        db_.run(QStringLiteral("UPDATE odoo_records SET fields = ? WHERE id = ?"),
+                {QString::fromStdString(fields.dump()), id});
+    }
+    return true;
+}
+
+void OdooStore::makeVariants(const QString& database, qint64 templateId) {
+    for (const char* model : {"product.product", "product.template.attribute.value"}) {
+        for (const Json& record : list(database, QString::fromLatin1(model))) {
+            if (record.value("product_tmpl_id", Json()) == templateId)
+                db_.run(QStringLiteral("DELETE FROM odoo_records WHERE id = ?"),
+                        {record["id"].get<qint64>()});
+        }
+    }
+    const Json attributes = list(database, QStringLiteral("product.attribute"));
+    const Json values = list(database, QStringLiteral("product.attribute.value"));
+    const auto nameOf = [](const Json& records, const Json& id) {
+        for (const Json& record : records) {
+            if (record["id"] == id)
+                return record.value("name", Json(""));
+        }
+        return Json("");
+    };
+    std::vector<Json> combinations{Json::array()};
+    for (const Json& line : list(database, QStringLiteral("product.template.attribute.line"))) {
+        if (line.value("product_tmpl_id", Json()) != templateId)
+            continue;
+        const Json attribute = line["attribute_id"];
+        std::vector<Json> next;
+        for (const Json& value : line["value_ids"][0][2]) {
+            const qint64 id = create(
+                database, QStringLiteral("product.template.attribute.value"),
+                Json{{"product_tmpl_id", templateId},
+                     {"attribute_line_id", line["id"]},
+                     {"attribute_id", Json::array({attribute, nameOf(attributes, attribute)})},
+                     {"product_attribute_value_id", value},
+                     {"name", nameOf(values, value)}});
+            for (const Json& combination : combinations) {
+                Json extended = combination;
+                extended.push_back(id);
+                next.push_back(std::move(extended));
+            }
+        }
+        combinations = std::move(next);
+    }
+    for (const Json& combination : combinations)
+        create(database, QStringLiteral("product.product"),
+               Json{{"product_tmpl_id", templateId},
+                    {"product_template_attribute_value_ids", combination},
+                    {"default_code", false}});
+}

@@ -24,6 +24,13 @@ public:
     Json searchRead(const QString& database, const QString& model, const Json& domain,
                     const std::vector<std::string>& fields, size_t limit) const;
     qint64 create(const QString& database, const QString& model, const Json& values);
+    // Sets fields of existing records; false when one of them does not exist.
+    bool write(const QString& database, const QString& model, const std::vector<qint64>& ids,
+               const Json& values);
+    // Makes the template's variants again from its attribute lines, as Odoo does: one
+    // product.template.attribute.value per line value, and one product.product per
+    // combination of them.
+    void makeVariants(const QString& database, qint64 templateId);
     bool exists(const QString& database, const QString& model, qint64 id) const;
     // [{"id", ...values}] of a model, for tests.
     Json list(const QString& database, const QString& model) const;

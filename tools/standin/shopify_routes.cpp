@@ -8,6 +8,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <set>
+
 using namespace replies;
 
 namespace {
@@ -24,12 +27,31 @@ Json productProblems(const Json& product) {
         problems["title"] = Json::array({"can't be blank"});
     if (!product.is_object())
         return problems;
-    const size_t options = product.value("options", Json::array()).size();
-    for (const Json& variant : product.value("variants", Json::array())) {
-        for (size_t i = 1; i <= options; ++i) {
-            if (!variant.contains("option" + std::to_string(i)))
+    const Json options = product.value("options", Json::array());
+    const Json variants = product.value("variants", Json::array());
+    // Shopify's limits, and each variant one distinct combination of the options' values.
+    if (options.size() > 3)
+        problems["options"] = Json::array({"can't have more than 3 options"});
+    if (variants.size() > 100)
+        problems["variants"] = Json::array({"can't have more than 100 variants"});
+    std::set<std::string> combinations;
+    for (const Json& variant : variants) {
+        std::string combination;
+        for (size_t i = 1; i <= options.size(); ++i) {
+            const Json value = variant.value("option" + std::to_string(i), Json());
+            const Json known = options[i - 1].value("values", Json::array());
+            if (!value.is_string() || std::find(known.begin(), known.end(), value) == known.end())
                 problems["variants"] = Json::array({"must name a value of every option"});
+            combination += value.dump() + "/";
         }
+        if (!options.empty() && !combinations.insert(combination).second)
+            problems["variants"] = Json::array({"option values must be unique"});
+        const Json price = variant.value("price", Json());
+        bool readable = false;
+        if (price.is_string())
+            QString::fromStdString(price.get<std::string>()).toDouble(&readable);
+        if (!readable && !price.is_number())
+            problems["price"] = Json::array({"is not a number"});
     }
     for (const Json& image : product.value("images", Json::array())) {
         const bool source = image.value("src", Json()).is_string();

@@ -180,10 +180,18 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
             std::optional<ExtractedProduct> byRules = co_await rules;
             if (!self)
                 co_return product ? product : byRules;
-            if (product && byRules)
+            if (product && byRules) {
                 product->found.insert(product->found.end(), byRules->found.begin(),
                                       byRules->found.end());
-            if (!product) {
+                // The models answer the fields; the page's variants are the rules' reading.
+                if (product->variants.empty() && product->options.empty()) {
+                    product->variants = byRules->variants;
+                    product->options = byRules->options;
+                    product->variantsCut = byRules->variantsCut;
+                }
+            }
+            // A model's answer without product data leaves the page to the rules.
+            if (!product || !product->hasData()) {
                 product = std::move(byRules);
                 lastExtractionMethod_ = ExtractionMethod::ruleBased;
                 lastAIProvider_.reset();

@@ -36,11 +36,13 @@ foundByField(const ExtractedProduct& product, const Json& schema, const QString&
         if (!field)
             continue;
         std::vector<FoundValue>& values = byField[*field];
-        const bool known = std::any_of(values.begin(), values.end(), [&found](const auto& value) {
+        const auto known = std::find_if(values.begin(), values.end(), [&found](const auto& value) {
             return value.value == found.value;
         });
-        if (!known)
+        if (known == values.end())
             values.push_back(found);
+        else if (known->priceKind == PriceKind::plain)
+            known->priceKind = found.priceKind; // what the price is, where the page tells
     }
     return byField;
 }
@@ -84,6 +86,7 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
         if (products.isFieldUnfilled(current, field))
             products.updateField(current, field, values.front().value.toStdString());
     products.setFoundValues(std::move(found));
+    products.fillAttributesFromVariants(current, product.options, product.variants);
 }
 
 std::optional<QString> pictureField(const ProductViewModel& products, const QString& crmType) {

@@ -17,7 +17,7 @@ namespace form_filling {
 // field name into a field that is still unfilled, then a field still unfilled with the
 // first value a method found for it (the rules' price beside a model's answer without
 // one). Link fields are never filled, and every value found is kept beside the field
-// it would fill.
+// it would fill. A product without attributes takes the page's options and variants.
 void fillFields(ProductViewModel& products, const ExtractedProduct& product,
                 const QString& crmType);
 

@@ -63,6 +63,13 @@ QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboa
         .replace(QLatin1String("{reason}"), withoutKinds(*clipboard.lastFallbackReason()));
 }
 
+// Said after the notice when the page states more variants than a product takes.
+QString variantsCutNote(const ScreenContext& context, const ExtractedProduct& product) {
+    return product.variantsCut
+               ? QStringLiteral(". ") + context.translate(QStringLiteral("variants_limited"))
+               : QString();
+}
+
 QString crmTypeOf(const std::optional<Json>& connection) {
     if (connection && connection->is_object() && connection->contains("crmType") &&
         (*connection)["crmType"].is_string())
@@ -123,7 +130,8 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
         closeProgress();
         if (context.isAlive() && clips) {
             Argb colour = green;
-            const QString notice = noticeOf(context, *clips, colour);
+            const QString notice =
+                noticeOf(context, *clips, colour) + variantsCutNote(context, *product);
             context.showNotice(notice, colour,
                                colour == green ? ScreenContext::Icon::success
                                                : ScreenContext::Icon::warning);

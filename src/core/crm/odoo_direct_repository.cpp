@@ -2,11 +2,16 @@
 
 #include "core/ports/screen_context.h"
 #include "odoo_direct_service.h"
+#include "odoo_variant_references.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+Q_LOGGING_CATEGORY(logOdoo, "OdooDirect")
 
 bool emptyValue(const Json& value) {
     return value.is_null() || (value.is_string() && value.get<std::string>().empty());
@@ -85,6 +90,7 @@ Json OdooDirectRepository::filterProduct(const Json& values) const {
 }
 
 QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attributes attributes,
+                                                      std::vector<ProductVariant> variants,
                                                       ScreenContext& context) {
     context.showProgress(QString());
     std::optional<QString> failure;
@@ -97,6 +103,15 @@ QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attribut
     } catch (...) {
         failure = errorText(std::current_exception());
     }
+    if (!failure && !variants.empty()) {
+        // The template stands without them: the references are the page's extra.
+        try {
+            co_await setOdooVariantReferences(*service_, templateId, std::move(variants));
+        } catch (...) {
+            qCWarning(logOdoo) << "variant references not set:"
+                               << errorText(std::current_exception());
+        }
+    }
     context.closeProgress();
     if (failure)
         co_return Json(QStringLiteral("Error: %1").arg(*failure).toStdString());
@@ -104,7 +119,8 @@ QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attribut
 }
 
 QCoro::Task<std::optional<ExistingProduct>>
-OdooDirectRepository::findExistingProduct(Json productData, Attributes, ScreenContext& context) {
+OdooDirectRepository::findExistingProduct(Json productData, Attributes, std::vector<ProductVariant>,
+                                          ScreenContext& context) {
     const std::optional<std::string> sku = filledText(productData, "default_code");
     const std::optional<std::string> name = filledText(productData, "name");
     if (!sku && !name)

@@ -15,10 +15,12 @@ public:
     OdooDirectService& service() { return *service_; }
     // The new template's id, or "Error: ..." when the template could not be made.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
+                                    std::vector<ProductVariant> variants,
                                     ScreenContext& context) override;
     // A product template with the same internal reference, or without one the same name.
     QCoro::Task<std::optional<ExistingProduct>>
-    findExistingProduct(Json productData, Attributes attributes, ScreenContext& context) override;
+    findExistingProduct(Json productData, Attributes attributes,
+                        std::vector<ProductVariant> variants, ScreenContext& context) override;
     // Every value but null and empty texts; "detailed_type" always.
     Json filterProduct(const Json& values) const override;
     QCoro::Task<> logout() override;

@@ -38,13 +38,14 @@ Json ShopifyDirectRepository::filterProduct(const Json& values) const {
 }
 
 QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attributes attributes,
+                                                         std::vector<ProductVariant> variants,
                                                          ScreenContext& context) {
     context.showProgress(QString());
     std::optional<QString> failure;
     bool tokenRefused = false;
     qint64 id = 0;
     try {
-        Json product = shopify_product::buildProduct(productData, attributes);
+        Json product = shopify_product::buildProduct(productData, attributes, variants);
         id = co_await service_->createProduct(std::move(product));
     } catch (const ShopifyApiException& error) {
         failure = error.text();
@@ -62,8 +63,9 @@ QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attri
 
 QCoro::Task<std::optional<ExistingProduct>>
 ShopifyDirectRepository::findExistingProduct(Json productData, Attributes attributes,
+                                             std::vector<ProductVariant> variants,
                                              ScreenContext& context) {
-    const Json product = shopify_product::buildProduct(productData, attributes);
+    const Json product = shopify_product::buildProduct(productData, attributes, variants);
     const QStringList skus = variantSkus(product);
     const QString title = textOf(product.value("title", Json()));
     if (skus.isEmpty() && title.trimmed().isEmpty())

@@ -16,11 +16,13 @@ public:
     // The new product's id, or "Error: ..." when Shopify refused it; a refused token
     // throws DestinationCredentialsExpired.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
+                                    std::vector<ProductVariant> variants,
                                     ScreenContext& context) override;
     // A product with a variant of one of the SKUs this product's variants would have,
     // or without SKUs one of the same title.
     QCoro::Task<std::optional<ExistingProduct>>
-    findExistingProduct(Json productData, Attributes attributes, ScreenContext& context) override;
+    findExistingProduct(Json productData, Attributes attributes,
+                        std::vector<ProductVariant> variants, ScreenContext& context) override;
     // Every value but null and empty texts; "active" always.
     Json filterProduct(const Json& values) const override;
     QCoro::Task<> logout() override;

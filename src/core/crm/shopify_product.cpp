@@ -24,6 +24,23 @@ QString twoDecimals(double value) {
     return QString::number(value, 'f', 2);
 }
 
+// The stated variant whose values are the combination's ("option1"... in the
+// attributes' order), values of attributes the product no longer has aside.
+const ProductVariant* statedVariant(const std::vector<ProductVariant>& stated,
+                                    const Attributes& attributes, const Json& combination) {
+    for (const ProductVariant& variant : stated) {
+        bool matches = true;
+        for (size_t i = 0; i < attributes.size() && matches; ++i) {
+            const QString* value = variant.optionValues.find(attributes[i].first);
+            const std::string key = "option" + std::to_string(i + 1);
+            matches = value && combination.value(key, std::string()) == value->toStdString();
+        }
+        if (matches)
+            return &variant;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString normalizeShopDomain(const QString& shopDomain) {
@@ -109,7 +126,8 @@ Json convertToShopifyProduct(const Json& values) {
     return product;
 }
 
-Json generateVariantsFromAttributes(const Json& values, const Attributes& attributes) {
+Json generateVariantsFromAttributes(const Json& values, const Attributes& attributes,
+                                    const std::vector<ProductVariant>& stated) {
     const QString price = formatPrice(
         present(values, "price") ? values["price"] : values.value("list_price", Json()));
     const auto sku = firstFilled(values, {"default_code", "sku"});
@@ -130,17 +148,24 @@ Json generateVariantsFromAttributes(const Json& values, const Attributes& attrib
     int number = 0;
     for (Json& variant : combinations) {
         ++number;
-        variant["price"] = price.toStdString();
-        variant["sku"] = skuBase.isEmpty()
-                             ? std::string()
-                             : QStringLiteral("%1-%2").arg(skuBase).arg(number).toStdString();
+        const ProductVariant* page = statedVariant(stated, attributes, variant);
+        variant["price"] = page && page->price
+                               ? formatPrice(page->price->toStdString()).toStdString()
+                               : price.toStdString();
+        if (page && page->sku && !page->sku->isEmpty())
+            variant["sku"] = page->sku->toStdString();
+        else
+            variant["sku"] = skuBase.isEmpty()
+                                 ? std::string()
+                                 : QStringLiteral("%1-%2").arg(skuBase).arg(number).toStdString();
         variant["inventory_management"] = "shopify";
         variants.push_back(std::move(variant));
     }
     return variants;
 }
 
-Json buildProduct(const Json& productData, const Attributes& attributes) {
+Json buildProduct(const Json& productData, const Attributes& attributes,
+                  const std::vector<ProductVariant>& stated) {
     const Json values = normalizeVariantFields(productData);
     Json product = convertToShopifyProduct(values);
     if (attributes.empty()) {
@@ -162,7 +187,7 @@ Json buildProduct(const Json& productData, const Attributes& attributes) {
             options.push_back({{"name", name.toStdString()}, {"values", std::move(list)}});
         }
         product["options"] = std::move(options);
-        product["variants"] = generateVariantsFromAttributes(values, attributes);
+        product["variants"] = generateVariantsFromAttributes(values, attributes, stated);
     }
     if (present(values, "image_1920")) {
         const QString picture = textOrJson(values["image_1920"]);

@@ -20,9 +20,12 @@ Json normalizeVariantFields(const Json& values);
 // Title, description, type, vendor, status and tags; nothing else is sent.
 Json convertToShopifyProduct(const Json& values);
 // One variant per combination of the attributes' values, the first attribute
-// varying slowest, with the price and numbered SKUs.
-Json generateVariantsFromAttributes(const Json& values, const Attributes& attributes);
+// varying slowest, with the price and numbered SKUs; a combination the page stated
+// takes the SKU and price the page gave it.
+Json generateVariantsFromAttributes(const Json& values, const Attributes& attributes,
+                                    const std::vector<ProductVariant>& stated = {});
 // The whole product: options and variants (or one plain variant) and the picture.
-Json buildProduct(const Json& productData, const Attributes& attributes);
+Json buildProduct(const Json& productData, const Attributes& attributes,
+                  const std::vector<ProductVariant>& stated = {});
 
 } // namespace shopify_product

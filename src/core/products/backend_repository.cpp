@@ -8,6 +8,7 @@ BackendRepository::BackendRepository(BackendApiClient& client)
     : client_(client) {}
 
 QCoro::Task<Json> BackendRepository::createProduct(Json productData, Attributes attributes,
+                                                   std::vector<ProductVariant> /*variants*/,
                                                    ScreenContext& context) {
     context.showProgress(QString());
     try {

@@ -12,6 +12,7 @@ public:
     // The service's "product" member (null when absent); every failure is thrown,
     // after the progress dialog has closed.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
+                                    std::vector<ProductVariant> variants,
                                     ScreenContext& context) override;
     // Every value but null and empty texts; false and 0 stay.
     Json filterProduct(const Json& values) const override;

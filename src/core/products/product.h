@@ -2,6 +2,7 @@
 
 #include "extract/found_value.h"
 #include "extract/json.h"
+#include "extract/variants/product_variant.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ struct Product {
     Json values = Json::object();
     Attributes attributes;
     std::map<QString, std::vector<FoundValue>> foundValues;
+    // What the page stated of each variant (its attributes' values, SKU and price), for
+    // the destinations that take them.
+    std::vector<ProductVariant> variants = {};
     // Tells the product apart from the others of its list, across waits.
     quint64 id = 0;
     // Grows with each change of the product, for whoever keeps a copy.

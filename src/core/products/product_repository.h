@@ -35,17 +35,20 @@ public:
 
     virtual ~ProductRepository() = default;
 
-    // Creates one product from converted values and its attributes, showing the
-    // modal progress dialog over `context` meanwhile. The destination's answer on
-    // success; a failure is thrown, or (direct destinations) a text "Error: ...".
+    // Creates one product from converted values and its attributes, with what the page
+    // stated of its variants where the destination takes it, showing the modal progress
+    // dialog over `context` meanwhile. The destination's answer on success; a failure
+    // is thrown, or (direct destinations) a text "Error: ...".
     virtual QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
+                                            std::vector<ProductVariant> variants,
                                             ScreenContext& context) = 0;
     // The product the destination already has with the SKU of these converted values,
     // or without a SKU with their exact name, showing the progress dialog meanwhile;
     // throws when the destination could not be asked. Destinations that cannot look
     // products up answer nothing.
     virtual QCoro::Task<std::optional<ExistingProduct>>
-    findExistingProduct(Json /*productData*/, Attributes /*attributes*/, ScreenContext&) {
+    findExistingProduct(Json /*productData*/, Attributes /*attributes*/,
+                        std::vector<ProductVariant> /*variants*/, ScreenContext&) {
         co_return std::nullopt;
     }
     // The values this destination takes, in their order.

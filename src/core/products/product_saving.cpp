@@ -103,11 +103,11 @@ enum class DuplicateChoice { save, skip, skipAll };
 // logged and counts as none: the save goes on and tells its own failure.
 QCoro::Task<std::optional<ExistingProduct>>
 findDuplicate(std::shared_ptr<ProductRepository> repository, Json converted, Attributes attributes,
-              ScreenContext& context) {
+              std::vector<ProductVariant> variants, ScreenContext& context) {
     std::optional<ExistingProduct> existing;
     try {
-        existing = co_await repository->findExistingProduct(std::move(converted),
-                                                            std::move(attributes), context);
+        existing = co_await repository->findExistingProduct(
+            std::move(converted), std::move(attributes), std::move(variants), context);
     } catch (...) {
         qCWarning(logMain).noquote()
             << "Could not look for the product at" << repository->className()
@@ -200,8 +200,8 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
         co_return;
     }
     const Json converted = repository_->processProductData(values, fieldSchema_);
-    const std::optional<ExistingProduct> existing =
-        co_await findDuplicate(repository_, converted, product.attributes, context);
+    const std::optional<ExistingProduct> existing = co_await findDuplicate(
+        repository_, converted, product.attributes, product.variants, context);
     if (existing) {
         const DuplicateChoice choice = co_await askAboutDuplicate(
             *existing, productName(product.values, context), false, context);
@@ -214,8 +214,8 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     }
     Outcome outcome;
     try {
-        const Json result =
-            co_await repository_->createProduct(converted, product.attributes, context);
+        const Json result = co_await repository_->createProduct(converted, product.attributes,
+                                                                product.variants, context);
         outcome = judgeSingle(result);
     } catch (...) {
         outcome = thrownOutcome(context);
@@ -257,8 +257,8 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         if (values.empty())
             continue;
         const Json converted = repository_->processProductData(values, fieldSchema_);
-        const std::optional<ExistingProduct> existing =
-            co_await findDuplicate(repository_, converted, product.attributes, context);
+        const std::optional<ExistingProduct> existing = co_await findDuplicate(
+            repository_, converted, product.attributes, product.variants, context);
         if (existing) {
             DuplicateChoice choice = DuplicateChoice::skip; // without asking after "skip all"
             if (!skipDuplicates)
@@ -271,8 +271,8 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         }
         Outcome outcome;
         try {
-            const Json result =
-                co_await repository_->createProduct(converted, product.attributes, context);
+            const Json result = co_await repository_->createProduct(converted, product.attributes,
+                                                                    product.variants, context);
             outcome = judgeInLoop(result, context);
         } catch (...) {
             outcome = thrownOutcome(context);

@@ -180,6 +180,16 @@ void ProductViewModel::addAttribute(int index, const QString& name, const QStrin
     Q_EMIT changed();
 }
 
+void ProductViewModel::fillAttributesFromVariants(int index, const ProductOptions& options,
+                                                  const std::vector<ProductVariant>& variants) {
+    if (!validIndex(index) || options.empty() || !products_[size_t(index)].attributes.empty())
+        return;
+    Product& product = products_[size_t(index)];
+    product.attributes.assign(options.begin(), options.end());
+    product.variants = variants;
+    Q_EMIT changed();
+}
+
 void ProductViewModel::removeAttributeByName(int index, const QString& name) {
     if (!validIndex(index))
         return;

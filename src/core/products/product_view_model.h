@@ -69,6 +69,10 @@ public:
     // The values a fetch found for the current product's fields, by field key.
     void setFoundValues(std::map<QString, std::vector<FoundValue>> found);
     void addAttribute(int index, const QString& name, const QStringList& values);
+    // A product without attributes takes the page's options as its attributes and keeps
+    // what the page stated of each variant; one with attributes keeps them as they are.
+    void fillAttributesFromVariants(int index, const ProductOptions& options,
+                                    const std::vector<ProductVariant>& variants);
     void removeAttributeByName(int index, const QString& name);
     void clearAll();
     // Whether signing out would lose typed work.

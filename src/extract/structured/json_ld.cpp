@@ -5,22 +5,12 @@
 #include "extract/text/text_rules.h"
 #include "json_text.h"
 
+#include <algorithm>
+
 namespace {
 
-const Json* member(const Json& object, const char* key) {
-    if (!object.is_object())
-        return nullptr;
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
-std::optional<QString> textOf(const Json& object, const char* key) {
-    const Json* value = member(object, key);
-    return value ? jsonText(*value) : std::nullopt;
-}
-
 bool isProductType(const Json& object) {
-    const Json* type = member(object, "@type");
+    const Json* type = jsonMember(object, "@type");
     if (!type)
         return false;
     if (type->is_string())
@@ -34,8 +24,25 @@ bool isProductType(const Json& object) {
     return false;
 }
 
+// A type that names a product in any case: "Product", "product", "ProductGroup".
+bool isAnyProductType(const Json& object) {
+    const auto isProductName = [](const Json& name) {
+        if (!name.is_string())
+            return false;
+        const QString text = QString::fromStdString(name.get<std::string>());
+        return text.compare(QLatin1String("Product"), Qt::CaseInsensitive) == 0 ||
+               text.compare(QLatin1String("ProductGroup"), Qt::CaseInsensitive) == 0;
+    };
+    const Json* type = jsonMember(object, "@type");
+    if (!type)
+        return false;
+    if (type->is_array())
+        return std::any_of(type->begin(), type->end(), isProductName);
+    return isProductName(*type);
+}
+
 void readOffer(const Json& object, ExtractedProduct& product) {
-    const Json* offers = member(object, "offers");
+    const Json* offers = jsonMember(object, "offers");
     const Json* source = nullptr;
     if (!offers) {
         source = &object;
@@ -47,19 +54,19 @@ void readOffer(const Json& object, ExtractedProduct& product) {
         source = &offers->front();
     }
     if (source) {
-        product.price = textOf(*source, "price");
-        product.currency = textOf(*source, "priceCurrency");
+        product.price = jsonMemberText(*source, "price");
+        product.currency = jsonMemberText(*source, "priceCurrency");
     }
 }
 
 std::optional<QString> pictureOf(const Json& object) {
-    if (auto url = textOf(object, "url"))
+    if (auto url = jsonMemberText(object, "url"))
         return url;
-    return textOf(object, "contentUrl");
+    return jsonMemberText(object, "contentUrl");
 }
 
 QStringList readPictures(const Json& object) {
-    const Json* image = member(object, "image");
+    const Json* image = jsonMember(object, "image");
     QStringList pictures;
     if (!image)
         return pictures;
@@ -83,13 +90,13 @@ QStringList readPictures(const Json& object) {
 }
 
 std::optional<TextMap> readProperties(const Json& object) {
-    const Json* properties = member(object, "additionalProperty");
+    const Json* properties = jsonMember(object, "additionalProperty");
     if (!properties || !properties->is_array())
         return std::nullopt;
     TextMap specifications;
     for (const Json& entry : *properties) {
-        const auto name = textOf(entry, "name");
-        const auto value = textOf(entry, "value");
+        const auto name = jsonMemberText(entry, "name");
+        const auto value = jsonMemberText(entry, "value");
         if (name && value)
             specifications.set(*name, *value);
     }
@@ -100,19 +107,19 @@ std::optional<TextMap> readProperties(const Json& object) {
 
 ExtractedProduct readProduct(const Json& object) {
     ExtractedProduct product;
-    product.name = textOf(object, "name");
-    product.description = textOf(object, "description");
-    product.category = textOf(object, "category");
-    product.sku = textOf(object, "sku");
+    product.name = jsonMemberText(object, "name");
+    product.description = jsonMemberText(object, "description");
+    product.category = jsonMemberText(object, "category");
+    product.sku = jsonMemberText(object, "sku");
     if (!product.sku)
-        product.sku = textOf(object, "productID");
+        product.sku = jsonMemberText(object, "productID");
     readOffer(object, product);
-    if (const Json* brand = member(object, "brand")) {
+    if (const Json* brand = jsonMember(object, "brand")) {
         if (brand->is_string()) {
             const auto& text = brand->get_ref<const std::string&>();
             product.brand = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         } else if (brand->is_object()) {
-            product.brand = textOf(*brand, "name");
+            product.brand = jsonMemberText(*brand, "name");
         }
     }
     product.imageUrls = readPictures(object);
@@ -183,7 +190,7 @@ std::optional<ExtractedProduct> findJsonLdProduct(const Json& value) {
         return firstWithData(value);
     if (!value.is_object())
         return std::nullopt;
-    if (const Json* graph = member(value, "@graph"); graph && graph->is_array()) {
+    if (const Json* graph = jsonMember(value, "@graph"); graph && graph->is_array()) {
         if (auto product = firstWithData(*graph))
             return product;
     }
@@ -206,10 +213,13 @@ std::optional<Json> nextJsonLdValue(const QString& html, qsizetype& from) {
 }
 
 std::optional<ExtractedProduct> extractJsonLd(const QString& html) {
-    qsizetype from = 0;
-    while (const auto parsed = nextJsonLdValue(html, from)) {
+    return extractJsonLd(jsonLdValues(html));
+}
+
+std::optional<ExtractedProduct> extractJsonLd(const std::vector<Json>& blocks) {
+    for (const Json& block : blocks) {
         try {
-            auto product = findJsonLdProduct(*parsed);
+            auto product = findJsonLdProduct(block);
             if (product && product->hasData())
                 return product;
         } catch (const JsonLdBlockError&) {
@@ -217,4 +227,48 @@ std::optional<ExtractedProduct> extractJsonLd(const QString& html) {
         }
     }
     return std::nullopt;
+}
+
+std::vector<Json> jsonLdValues(const QString& html) {
+    std::vector<Json> values;
+    qsizetype from = 0;
+    while (values.size() < std::size_t(maxJsonLdBlocks)) {
+        auto parsed = nextJsonLdValue(html, from);
+        if (!parsed)
+            break;
+        values.push_back(std::move(*parsed));
+    }
+    return values;
+}
+
+const Json* jsonLdProductObject(const std::vector<Json>& blocks) {
+    const Json* firstProduct = nullptr;
+    const Json* withOffers = nullptr;
+    // Parsed values nest at most maxJsonDepth levels, which bounds the walk.
+    const auto visit = [&](const auto& self, const Json& value) -> void {
+        if (withOffers)
+            return;
+        if (value.is_array()) {
+            for (const Json& entry : value)
+                self(self, entry);
+            return;
+        }
+        if (!value.is_object())
+            return;
+        if (isAnyProductType(value)) {
+            if (!firstProduct)
+                firstProduct = &value;
+            if (jsonMember(value, "offers") || jsonMember(value, "hasVariant")) {
+                withOffers = &value;
+                return;
+            }
+        }
+        for (const char* key : {"@graph", "mainEntity"}) {
+            if (const Json* inner = jsonMember(value, key))
+                self(self, *inner);
+        }
+    };
+    for (const Json& block : blocks)
+        visit(visit, block);
+    return withOffers ? withOffers : firstProduct;
 }

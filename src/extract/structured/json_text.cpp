@@ -49,3 +49,15 @@ std::optional<QString> jsonText(const Json& value) {
         return std::nullopt;
     return text;
 }
+
+const Json* jsonMember(const Json& object, const char* key) {
+    if (!object.is_object())
+        return nullptr;
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+std::optional<QString> jsonMemberText(const Json& object, const char* key) {
+    const Json* value = jsonMember(object, key);
+    return value ? jsonText(*value) : std::nullopt;
+}

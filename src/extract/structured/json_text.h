@@ -16,3 +16,9 @@ QString jsonToText(const Json& value);
 
 // A text as it stands, any other value in JSON form ("12.5", "true", "[1,2]").
 QString textOrJson(const Json& value);
+
+// An object's member, or nothing when the value is no object or lacks it.
+const Json* jsonMember(const Json& object, const char* key);
+
+// An object's member read as a field's text (jsonText); nothing when missing.
+std::optional<QString> jsonMemberText(const Json& object, const char* key);

@@ -16,7 +16,10 @@ namespace {
 constexpr int chipTextWidth = 180;
 constexpr int tooltipLength = 300;
 
+// What the value is where the page tells (a sale price), else where it was found.
 QString sourceLabel(const AppLocalizations& texts, const FoundValue& found) {
+    if (found.priceKind != PriceKind::plain)
+        return texts.translate(QStringLiteral("value_price_") + priceKindName(found.priceKind));
     if (found.source == ValueSource::ai)
         return texts.translate(QStringLiteral("value_source_ai"))
             .replace(QLatin1String("{provider}"), found.provider);

@@ -324,6 +324,7 @@ TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
         {"category", "Chairs", ValueSource::jsonLd, {}}, // categ_id links to a record
         {"currency", "EUR", ValueSource::jsonLd, {}},    // no field takes it
         {"brand", "Nordhus", ValueSource::jsonLd, {}},   // no brand_id: the field named so
+        {"price", "10", ValueSource::pageSelectors, {}, PriceKind::sale}, // says what it is
     };
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
                                              QStringLiteral("odoo")));
@@ -339,12 +340,36 @@ TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
     EXPECT_EQ(values("brand"), QStringList{"Nordhus"});
     EXPECT_EQ(values("list_price"), (QStringList{"12", "10", "9.5"}));
     EXPECT_EQ(found.at("list_price").back().provider, QStringLiteral("Claude"));
+    EXPECT_EQ(found.at("list_price")[1].priceKind, PriceKind::sale);
 
     // Each product keeps its own.
     products.addProduct();
     EXPECT_TRUE(products.currentProduct().foundValues.empty());
     products.setCurrentProductIndex(0);
     EXPECT_EQ(products.currentProduct().foundValues.size(), 3u);
+}
+
+TEST_F(Fetched, ThePagesVariantsFillAProductWithoutAttributes) {
+    ExtractedProduct product;
+    product.name = QStringLiteral("Linen shirt");
+    ProductVariant small;
+    small.optionValues.set(QStringLiteral("Size"), QStringLiteral("S"));
+    small.sku = QStringLiteral("LS-S");
+    small.price = QStringLiteral("39");
+    product.variants = {small};
+    product.options = {{QStringLiteral("Size"), {QStringLiteral("S")}}};
+    runTask(populateFormFromExtractedProduct(context, products, pictures, product,
+                                             QStringLiteral("shopify")));
+    EXPECT_EQ(products.currentProduct().attributes, (Attributes{{"Size", {"S"}}}));
+    EXPECT_EQ(products.currentProduct().variants, std::vector<ProductVariant>{small});
+
+    // Attributes the product has stay as they are.
+    products.addProduct();
+    products.addAttribute(1, QStringLiteral("Colour"), {QStringLiteral("Red")});
+    runTask(populateFormFromExtractedProduct(context, products, pictures, product,
+                                             QStringLiteral("shopify")));
+    EXPECT_EQ(products.currentProduct().attributes, (Attributes{{"Colour", {"Red"}}}));
+    EXPECT_TRUE(products.currentProduct().variants.empty());
 }
 
 TEST_F(Fetched, SelectionAndMonitoringFromTheViewModel) {

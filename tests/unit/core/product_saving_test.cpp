@@ -24,6 +24,7 @@ namespace {
 class ScriptedRepository : public ProductRepository {
 public:
     QCoro::Task<std::optional<ExistingProduct>> findExistingProduct(Json productData, Attributes,
+                                                                    std::vector<ProductVariant>,
                                                                     ScreenContext&) override {
         const std::string name = productData.value("name", "");
         lookedUp.push_back(name);
@@ -34,7 +35,8 @@ public:
         co_return ExistingProduct{QString::fromStdString(existing[name].get<std::string>()),
                                   QStringLiteral("SKU-1")};
     }
-    QCoro::Task<Json> createProduct(Json productData, Attributes, ScreenContext&) override {
+    QCoro::Task<Json> createProduct(Json productData, Attributes, std::vector<ProductVariant>,
+                                    ScreenContext&) override {
         const std::string name = productData.value("name", "");
         sent.push_back(name);
         sentValues.push_back(productData);
