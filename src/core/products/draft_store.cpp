@@ -44,6 +44,16 @@ std::optional<ValueSource> sourceNamed(const QString& name) {
     return std::nullopt;
 }
 
+// A plain price has no name: the empty text stands for it.
+PriceKind priceKindNamed(const QString& name) {
+    for (const PriceKind kind :
+         {PriceKind::sale, PriceKind::regular, PriceKind::from, PriceKind::to}) {
+        if (priceKindName(kind) == name)
+            return kind;
+    }
+    return PriceKind::plain;
+}
+
 std::string utf8(const QString& text) {
     return text.toStdString();
 }
@@ -61,7 +71,8 @@ Json foundJson(const std::map<QString, std::vector<FoundValue>>& found) {
                             {"field", utf8(value.field)},
                             {"value", utf8(value.value)},
                             {"source", utf8(sourceName(value.source))},
-                            {"provider", utf8(value.provider)}});
+                            {"provider", utf8(value.provider)},
+                            {"priceKind", utf8(priceKindName(value.priceKind))}});
     }
     return list;
 }
@@ -70,6 +81,31 @@ Json foundJson(const std::map<QString, std::vector<FoundValue>>& found) {
 bool isValueName(const QString& name) {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
     return hex.match(name).hasMatch();
+}
+
+Json optionalText(const std::optional<QString>& text) {
+    return text ? Json(utf8(*text)) : Json();
+}
+
+std::optional<QString> optionalText(const Json& json, const char* key) {
+    const Json value = json.value(key, Json());
+    if (!value.is_string())
+        return std::nullopt;
+    return QString::fromStdString(value.get<std::string>());
+}
+
+Json variantsJson(const std::vector<ProductVariant>& variants) {
+    Json list = Json::array();
+    for (const ProductVariant& variant : variants) {
+        Json options = Json::array();
+        for (const auto& [name, value] : variant.optionValues)
+            options.push_back(Json::array({utf8(name), utf8(value)}));
+        list.push_back({{"options", std::move(options)},
+                        {"sku", optionalText(variant.sku)},
+                        {"price", optionalText(variant.price)},
+                        {"picture", optionalText(variant.picture)}});
+    }
+    return list;
 }
 
 // Thrown for a file whose form is not the one written here.
@@ -126,7 +162,8 @@ DraftStore::Written DraftStore::recordOf(const Product& product) {
     written.record = {{"values", std::move(values)},
                       {"largeValues", std::move(large)},
                       {"attributes", std::move(attributes)},
-                      {"found", foundJson(product.foundValues)}};
+                      {"found", foundJson(product.foundValues)},
+                      {"variants", variantsJson(product.variants)}};
     return written;
 }
 
@@ -218,8 +255,24 @@ std::optional<Drafts> DraftStore::read() {
                 const auto source = sourceNamed(text(found, "source"));
                 if (!source)
                     throw Unreadable{"found"};
-                product.foundValues[text(found, "key")].push_back(
-                    {text(found, "field"), text(found, "value"), *source, text(found, "provider")});
+                FoundValue value{text(found, "field"), text(found, "value"), *source,
+                                 text(found, "provider")};
+                value.priceKind = priceKindNamed(text(found, "priceKind"));
+                product.foundValues[text(found, "key")].push_back(std::move(value));
+            }
+            for (const Json& variant : member(record, "variants", &Json::is_array)) {
+                ProductVariant back{{},
+                                    optionalText(variant, "sku"),
+                                    optionalText(variant, "price"),
+                                    optionalText(variant, "picture")};
+                for (const Json& option : member(variant, "options", &Json::is_array)) {
+                    if (!option.is_array() || option.size() != 2 || !option[0].is_string() ||
+                        !option[1].is_string())
+                        throw Unreadable{"variants"};
+                    back.optionValues.set(QString::fromStdString(option[0]),
+                                          QString::fromStdString(option[1]));
+                }
+                product.variants.push_back(std::move(back));
             }
             drafts.products.push_back(std::move(product));
             read.push_back(std::move(written));

@@ -184,7 +184,7 @@ void ProductViewModel::fillAttributesFromVariants(int index, const ProductOption
                                                   const std::vector<ProductVariant>& variants) {
     if (!validIndex(index) || options.empty() || !products_[size_t(index)].attributes.empty())
         return;
-    Product& product = products_[size_t(index)];
+    Product& product = edited(index);
     product.attributes.assign(options.begin(), options.end());
     product.variants = variants;
     Q_EMIT changed();

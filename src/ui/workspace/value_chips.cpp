@@ -16,10 +16,27 @@ namespace {
 constexpr int chipTextWidth = 180;
 constexpr int tooltipLength = 300;
 
+// The name of a kind of price beside its value, "sale" and the like; none for a plain one.
+QString priceKindKey(PriceKind kind) {
+    switch (kind) {
+    case PriceKind::sale:
+        return QStringLiteral("value_price_sale");
+    case PriceKind::regular:
+        return QStringLiteral("value_price_regular");
+    case PriceKind::from:
+        return QStringLiteral("value_price_from");
+    case PriceKind::to:
+        return QStringLiteral("value_price_to");
+    case PriceKind::plain:
+        break;
+    }
+    return {};
+}
+
 // What the value is where the page tells (a sale price), else where it was found.
 QString sourceLabel(const AppLocalizations& texts, const FoundValue& found) {
     if (found.priceKind != PriceKind::plain)
-        return texts.translate(QStringLiteral("value_price_") + priceKindName(found.priceKind));
+        return texts.translate(priceKindKey(found.priceKind));
     if (found.source == ValueSource::ai)
         return texts.translate(QStringLiteral("value_source_ai"))
             .replace(QLatin1String("{provider}"), found.provider);

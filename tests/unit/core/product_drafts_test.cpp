@@ -47,9 +47,15 @@ TEST_F(DraftFiles, WhatIsWrittenComesBackForItsOwnerAlone) {
     Product chair = product(1, "Chair");
     chair.values["image_1920"] = picture('a');
     chair.attributes = {{QStringLiteral("Colour"), {QStringLiteral("Red"), QStringLiteral("Oak")}}};
+    ProductVariant red;
+    red.optionValues.set(QStringLiteral("Colour"), QStringLiteral("Red"));
+    red.sku = QStringLiteral("CH-RED");
+    red.price = QStringLiteral("14.50");
+    chair.variants = {red};
     chair.foundValues[QStringLiteral("list_price")] = {
         {QStringLiteral("price"), QStringLiteral("12.50"), ValueSource::jsonLd, {}},
         {QStringLiteral("price"), QStringLiteral("11"), ValueSource::ai, QStringLiteral("Claude")}};
+    chair.foundValues[QStringLiteral("list_price")][0].priceKind = PriceKind::sale;
     DraftStore writer = store();
     writer.write({{1, 2}, {chair, product(2, "Table")}, 1});
 
@@ -61,6 +67,7 @@ TEST_F(DraftFiles, WhatIsWrittenComesBackForItsOwnerAlone) {
     EXPECT_EQ(back.values, chair.values);
     EXPECT_EQ(back.attributes, chair.attributes);
     EXPECT_EQ(back.foundValues, chair.foundValues);
+    EXPECT_EQ(back.variants, chair.variants);
     EXPECT_EQ(drafts->products[1].values["name"], "Table");
     // The picture lies beside the file, not in it; both for the user's eyes only.
     QFile file(writer.filePath());
