@@ -153,11 +153,11 @@
     </message>
     <message id="error_timeout">
         <source>Connection timed out. Please check your internet.</source>
-        <translation>Zeitüberschreitung der Verbindung. Bitte prüfen Sie Ihre Internetverbindung.</translation>
+        <translation>Zeitüberschreitung bei der Verbindung. Bitte prüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message id="error_certificate">
         <source>Security certificate error.</source>
-        <translation>Fehler beim Sicherheitszertifikat.</translation>
+        <translation>Problem mit dem Sicherheitszertifikat.</translation>
     </message>
     <message id="error_bad_response">
         <source>Invalid response from server.</source>
@@ -573,7 +573,7 @@
     </message>
     <message id="continue_in_browser_message">
         <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
-        <translation>Melden Sie sich auf der Seite an, die sich in Ihrem Webbrowser geöffnet hat. Trovique macht danach von selbst weiter.</translation>
+        <translation>Melden Sie sich auf der Seite an, die sich in Ihrem Webbrowser geöffnet hat. Sobald Sie fertig sind, fährt Trovique automatisch fort.</translation>
     </message>
     <message id="open_again">
         <source>Open again</source>
@@ -918,7 +918,7 @@
     </message>
     <message id="value_price_regular">
         <source>regular</source>
-        <translation>regulär</translation>
+        <translation>Normalpreis</translation>
     </message>
     <message id="value_price_from">
         <source>from</source>

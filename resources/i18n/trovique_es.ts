@@ -561,7 +561,7 @@
     </message>
     <message id="drafts_restored">
         <source>Your unsaved products are back from your last visit.</source>
-        <translation>Sus productos sin guardar de la última vez se han recuperado.</translation>
+        <translation>Se han recuperado los productos sin guardar de su última sesión.</translation>
     </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
@@ -770,7 +770,7 @@
     </message>
     <message id="store_sign_in_expired">
         <source>Your sign-in to the store has expired. Connect the store again to save.</source>
-        <translation>Su sesión en la tienda ha caducado. Vuelva a conectar la tienda para guardar.</translation>
+        <translation>Su sesión en la tienda ha expirado. Vuelva a conectar la tienda para guardar.</translation>
     </message>
     <message id="unsaved_work_title">
         <source>Unsaved Work</source>
@@ -821,7 +821,7 @@
     </message>
     <message id="fetch_product_data_from">
         <source>Fetch product data from {name}</source>
-        <translation>Obtener los datos de producto de {name}</translation>
+        <translation>Obtener datos del producto desde {name}</translation>
     </message>
     <message id="ai_setup_in_progress">
         <source>AI setup in progress</source>

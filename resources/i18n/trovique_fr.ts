@@ -561,7 +561,7 @@
     </message>
     <message id="drafts_restored">
         <source>Your unsaved products are back from your last visit.</source>
-        <translation>Vos produits non enregistrés de la dernière fois sont de retour.</translation>
+        <translation>Les produits non enregistrés lors de votre dernière session ont été restaurés.</translation>
     </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
@@ -573,7 +573,7 @@
     </message>
     <message id="continue_in_browser_message">
         <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
-        <translation>Connectez-vous sur la page qui s'est ouverte dans votre navigateur. Trovique reprend de lui-même une fois que vous avez terminé.</translation>
+        <translation>Connectez-vous sur la page qui s'est ouverte dans votre navigateur. Trovique poursuivra automatiquement une fois que vous aurez terminé.</translation>
     </message>
     <message id="open_again">
         <source>Open again</source>
@@ -613,7 +613,7 @@
     </message>
     <message id="send_feedback">
         <source>Send Feedback</source>
-        <translation>Envoyer un avis</translation>
+        <translation>Envoyer vos commentaires</translation>
     </message>
     <message id="feedback_rating">
         <source>How would you rate your experience?</source>
@@ -640,11 +640,11 @@
     </message>
     <message id="feedback_thanks">
         <source>Thank you for your feedback!</source>
-        <translation>Merci pour votre avis !</translation>
+        <translation>Merci pour vos commentaires !</translation>
     </message>
     <message id="feedback_failed">
         <source>Failed to submit feedback. Please try again.</source>
-        <translation>Impossible d'envoyer votre avis. Veuillez réessayer.</translation>
+        <translation>Impossible d'envoyer vos commentaires. Veuillez réessayer.</translation>
     </message>
     <message id="tooltip_show_tutorial">
         <source>Show tutorial</source>

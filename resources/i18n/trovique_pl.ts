@@ -565,7 +565,7 @@
     </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
-        <translation>Systemowy pęk kluczy jest zablokowany lub niedostępny, więc nie można zapisać produktu. Odblokuj go i spróbuj ponownie — produkty pozostają na liście.</translation>
+        <translation>Systemowy pęk kluczy jest zablokowany lub niedostępny, więc nie można zapisać produktu. Odblokuj go i spróbuj ponownie – produkty pozostają na liście.</translation>
     </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
@@ -573,7 +573,7 @@
     </message>
     <message id="continue_in_browser_message">
         <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
-        <translation>Zaloguj się na stronie, która otworzyła się w przeglądarce. Trovique będzie kontynuować samodzielnie, gdy skończysz.</translation>
+        <translation>Zaloguj się na stronie, która otworzyła się w przeglądarce. Gdy skończysz, Trovique automatycznie przejdzie dalej.</translation>
     </message>
     <message id="open_again">
         <source>Open again</source>
@@ -777,7 +777,7 @@
     </message>
     <message id="store_sign_in_expired">
         <source>Your sign-in to the store has expired. Connect the store again to save.</source>
-        <translation>Logowanie do sklepu wygasło. Połącz się ze sklepem ponownie, aby zapisać.</translation>
+        <translation>Sesja w sklepie wygasła. Połącz się ponownie ze sklepem, aby zapisać.</translation>
     </message>
     <message id="unsaved_work_title">
         <source>Unsaved Work</source>
