@@ -567,6 +567,10 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Der Schlüsselbund des Systems ist gesperrt oder nicht verfügbar, daher kann das Produkt nicht gespeichert werden. Entsperren Sie ihn und versuchen Sie es erneut: Ihre Produkte bleiben in der Liste.</translation>
     </message>
+    <message id="consent_not_saved">
+        <source>Your privacy choices could not be saved. Please try again later in Settings.</source>
+        <translation>Ihre Datenschutzeinstellungen konnten nicht gespeichert werden. Bitte versuchen Sie es später in den Einstellungen erneut.</translation>
+    </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
         <translation>Weiter im Browser…</translation>

@@ -567,6 +567,10 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</translation>
     </message>
+    <message id="consent_not_saved">
+        <source>Your privacy choices could not be saved. Please try again later in Settings.</source>
+        <translation>Your privacy choices could not be saved. Please try again later in Settings.</translation>
+    </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
         <translation>Continue in your browser…</translation>

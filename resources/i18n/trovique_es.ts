@@ -567,6 +567,10 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>El llavero del sistema está bloqueado o no está disponible, por lo que no se puede guardar el producto. Desbloquéelo e inténtelo de nuevo: sus productos siguen en la lista.</translation>
     </message>
+    <message id="consent_not_saved">
+        <source>Your privacy choices could not be saved. Please try again later in Settings.</source>
+        <translation>No se han podido guardar sus preferencias de privacidad. Vuelva a intentarlo más tarde en Configuración.</translation>
+    </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
         <translation>Continúe en su navegador…</translation>

@@ -567,6 +567,10 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>
     </message>
+    <message id="consent_not_saved">
+        <source>Your privacy choices could not be saved. Please try again later in Settings.</source>
+        <translation>Vos choix de confidentialité n'ont pas pu être enregistrés. Veuillez réessayer plus tard dans les Paramètres.</translation>
+    </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
         <translation>Continuez dans votre navigateur…</translation>

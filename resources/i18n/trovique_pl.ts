@@ -567,6 +567,10 @@
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Systemowy pęk kluczy jest zablokowany lub niedostępny, więc nie można zapisać produktu. Odblokuj go i spróbuj ponownie – produkty pozostają na liście.</translation>
     </message>
+    <message id="consent_not_saved">
+        <source>Your privacy choices could not be saved. Please try again later in Settings.</source>
+        <translation>Nie udało się zapisać ustawień prywatności. Spróbuj ponownie później w Ustawieniach.</translation>
+    </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
         <translation>Kontynuuj w przeglądarce…</translation>

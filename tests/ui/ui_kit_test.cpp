@@ -93,7 +93,8 @@ TEST_F(UiKit, NoticeFloatsAtTheBottomAndTheNextReplacesIt) {
     EXPECT_TRUE(first->styleSheet().contains(QStringLiteral("color: #ffffff")));
 
     QPointer<Notice> replaced(first);
-    Notice* second = Notice::show(window.centralWidget(), QStringLiteral("Failed"), Notice::error);
+    Notice* second =
+        Notice::show(window.centralWidget(), QStringLiteral("Failed"), Notice::warning);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(replaced.isNull());
     EXPECT_EQ(second->findChild<QLabel*>(QStringLiteral("noticeText"))->text(),

@@ -9,8 +9,10 @@
 #include "core/auth/auth_view_model.h"
 #include "core/auth/password_validator.h"
 #include "core/auth/sign_in_follow_up.h"
+#include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/locale_provider.h"
+#include "core/logging/log.h"
 #include "core/registry/service_locator.h"
 #include "two_factor_page.h"
 #include "ui/kit/busy_button.h"
@@ -379,6 +381,9 @@ QCoro::Task<> LoginPage::loadRememberedCredentials() {
             rememberMe_->setChecked(true);
         }
     } catch (...) {
+        // The form stays empty: the user types the address.
+        qCWarning(logMain).noquote()
+            << "The remembered email could not be read:" << errorText(std::current_exception());
     }
 }
 

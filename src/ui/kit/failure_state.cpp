@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "plain_text.h"
+#include "theme_colours.h"
 #include "ui/kit/icons.h"
 
 #include <QEvent>
@@ -43,7 +44,7 @@ void FailureState::retranslate() {
 }
 
 void FailureState::paintIcons() {
-    icon_->setPixmap(icons::pixmap(QStringLiteral("error"), QColor(0xDC, 0x26, 0x26), 48));
+    icon_->setPixmap(icons::pixmap(QStringLiteral("error"), errorColour(*this), 48));
     retry_->setIcon(
         icons::icon(QStringLiteral("refresh"), palette().color(QPalette::Highlight), 18));
 }

@@ -15,7 +15,6 @@ public:
     static constexpr int displayMilliseconds = 4000;
     static inline const QColor success{0x05, 0x96, 0x69};
     static inline const QColor warning{0xF5, 0x9E, 0x0B};
-    static inline const QColor error{0xDC, 0x26, 0x26};
 
     // Over the window of `context`; an invalid background takes the theme's inverse surface;
     // `iconName` names an icon of the application's set, or nothing.

@@ -2,7 +2,9 @@
 
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
+#include "core/logging/log.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/column_scroll.h"
 #include "ui/kit/form_field.h"
@@ -159,6 +161,8 @@ QCoro::Task<> CreateTicketDialog::submit() {
         co_await client.createTicket(category, message_->toPlainText().trimmed(),
                                      QStringLiteral("medium"), subject_->text().trimmed());
     } catch (...) {
+        qCWarning(logMain).noquote()
+            << "The ticket could not be created:" << errorText(std::current_exception());
         sent = false;
     }
     if (!self)

@@ -2,12 +2,15 @@
 
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
+#include "core/logging/log.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
+#include "ui/kit/theme_colours.h"
 #include "ui/settings/dialog_rows.h"
 
 #include <QEvent>
@@ -68,7 +71,7 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
 
     error_->setObjectName(QStringLiteral("feedbackError"));
     error_->setWordWrap(true);
-    error_->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    error_->setStyleSheet(QStringLiteral("color: %1;").arg(errorColour(*this).name()));
     error_->hide();
     content().addWidget(error_);
 
@@ -126,6 +129,8 @@ QCoro::Task<> FeedbackDialog::submit() {
     try {
         co_await client.submitFeedback(comment_->toPlainText().trimmed(), rating_);
     } catch (...) {
+        qCWarning(logMain).noquote()
+            << "The feedback could not be sent:" << errorText(std::current_exception());
         sent = false;
     }
     if (!self)

@@ -2,7 +2,9 @@
 
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
+#include "core/logging/log.h"
 #include "core/net/request_error.h"
 #include "core/support/ticket_dates.h"
 #include "message_bubble.h"
@@ -14,6 +16,7 @@
 #include "ui/kit/notice.h"
 #include "ui/kit/page_top_bar.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/theme_colours.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -145,6 +148,8 @@ QCoro::Task<> TicketDetailPage::loadTicket() {
     } catch (const RequestError& error) {
         problem = error.status() == 404 ? Problem::notFound : Problem::failed;
     } catch (...) {
+        qCWarning(logMain).noquote()
+            << "The ticket could not be loaded:" << errorText(std::current_exception());
         problem = Problem::failed;
     }
     if (!self || load != latestLoad_)
@@ -218,6 +223,8 @@ QCoro::Task<> TicketDetailPage::sendReply() {
     try {
         co_await client.replyToTicket(ticketId_, text);
     } catch (...) {
+        qCWarning(logMain).noquote()
+            << "The reply could not be sent:" << errorText(std::current_exception());
         sent = false;
     }
     if (!self)
@@ -230,7 +237,7 @@ QCoro::Task<> TicketDetailPage::sendReply() {
         Notice::show(this, AppLocalizations::of(this).replySent(), Notice::success,
                      QStringLiteral("check_circle"));
     } else {
-        Notice::show(this, AppLocalizations::of(this).failedSendReply(), Notice::error,
+        Notice::show(this, AppLocalizations::of(this).failedSendReply(), errorColour(*this),
                      QStringLiteral("error"));
     }
     sending_ = false;

@@ -25,7 +25,7 @@ QColor statusColor(TicketStatus status, const QPalette& palette) {
 QColor priorityColor(TicketPriority priority, const QPalette& palette) {
     switch (priority) {
     case TicketPriority::high:
-        return failureRed;
+        return palette.color(QPalette::BrightText); // the theme's error colour
     case TicketPriority::medium:
         return QColor(0x0E, 0xA5, 0xE9);
     case TicketPriority::low:

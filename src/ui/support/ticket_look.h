@@ -10,8 +10,6 @@
 // category.
 namespace ticket_look {
 
-inline const QColor failureRed{0xDC, 0x26, 0x26};
-
 QColor statusColor(TicketStatus status, const QPalette& palette);
 QColor priorityColor(TicketPriority priority, const QPalette& palette);
 QString priorityIcon(TicketPriority priority);

@@ -2,7 +2,9 @@
 
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
+#include "core/logging/log.h"
 #include "create_ticket_dialog.h"
 #include "ticket_card.h"
 #include "ui/kit/column_scroll.h"
@@ -152,6 +154,8 @@ QCoro::Task<> TicketsPage::loadTickets() {
         const Json answer = co_await client.getTickets(status);
         loaded = ticketsFromAnswer(answer);
     } catch (...) {
+        qCWarning(logMain).noquote()
+            << "The tickets could not be loaded:" << errorText(std::current_exception());
     }
     if (!self || load != latestLoad_)
         co_return;

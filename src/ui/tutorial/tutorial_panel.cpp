@@ -2,6 +2,7 @@
 
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/theme_colours.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QColor warningRed(0xDC, 0x26, 0x26);
 const QColor informationOrange(0xFF, 0x98, 0x00);
 
 QString kindName(TutorialPanel::Kind kind) {
@@ -76,7 +76,7 @@ TutorialPanel::TutorialPanel(Kind kind, Text title, Text text, int number, int t
         auto* icon = plainLabel();
         icon->setObjectName(QStringLiteral("tutorialIcon"));
         icon->setPixmap(kind == Kind::warning
-                            ? icons::pixmap(QStringLiteral("warning"), warningRed, 22)
+                            ? icons::pixmap(QStringLiteral("warning"), errorColour(*this), 22)
                             : icons::pixmap(QStringLiteral("lightbulb"), informationOrange, 22));
         heading->addWidget(icon, 0, Qt::AlignTop);
     }

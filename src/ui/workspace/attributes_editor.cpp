@@ -6,6 +6,7 @@
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/theme_colours.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,11 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QColor errorColour(0xDC, 0x26, 0x26);
-
-} // namespace
+namespace {} // namespace
 
 AttributesEditor::AttributesEditor(ProductViewModel& products, ClipboardViewModel& clipboard,
                                    QWidget* parent)
@@ -90,7 +87,7 @@ void AttributesEditor::refresh() {
         remove->setObjectName(QStringLiteral("removeAttribute"));
         remove->setAutoRaise(true);
         remove->setCursor(Qt::PointingHandCursor);
-        remove->setIcon(icons::icon(QStringLiteral("delete"), errorColour, 20));
+        remove->setIcon(icons::icon(QStringLiteral("delete"), errorColour(*this), 20));
         remove->setAccessibleName(name);
         connect(remove, &QToolButton::clicked, this, [this, name = name] {
             products_.removeAttributeByName(products_.currentProductIndex(), name);

@@ -4,6 +4,7 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/picture_decoding.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/theme_colours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -51,8 +52,10 @@ PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label,
     badge_->setObjectName(QStringLiteral("pictureDelete"));
     badge_->setCursor(Qt::PointingHandCursor);
     badge_->setFixedSize(18, 18);
-    badge_->setStyleSheet(QStringLiteral(
-        "QToolButton { background: #DC2626; border: none; border-radius: 9px; padding: 2px; }"));
+    badge_->setStyleSheet(
+        QStringLiteral(
+            "QToolButton { background: %1; border: none; border-radius: 9px; padding: 2px; }")
+            .arg(errorColour(*this).name()));
     badge_->hide();
     setControl(box_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

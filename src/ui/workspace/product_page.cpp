@@ -37,6 +37,7 @@
 #include "ui/kit/confirm_dialog.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/theme_colours.h"
 #include "ui/kit/widget_screen_context.h"
 #include "ui/settings/settings_dialog.h"
 #include "ui/settings/theme_picker.h"
@@ -56,8 +57,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor errorColour(0xDC, 0x26, 0x26);
 
 // A save keeps the model it saves from, so that it ends well when the page has
 // closed meanwhile; the context then sees that the screen is gone.
@@ -81,11 +80,11 @@ QCoro::Task<> checkForUpdates(ServiceLocator& locator) {
 
 // The sign-out warning's question, or nothing when there is no work to lose.
 std::optional<Confirmation> logoutWarning(bool filled, std::size_t products,
-                                          const AppLocalizations& texts) {
+                                          const AppLocalizations& texts, const QColor& colour) {
     if (products == 0 || (products == 1 && !filled))
         return std::nullopt;
     Confirmation question{QStringLiteral("warning"),
-                          errorColour,
+                          colour,
                           {},
                           {},
                           texts.cancel(),
@@ -371,7 +370,8 @@ QCoro::Task<> ProductPage::checkCrmCredentials() {
     try {
         valid = co_await crm_sign_in::checkStoredCredentials(locator_, crmConnectionInfo_);
     } catch (...) {
-        qCWarning(logMain) << "The check of the stored CRM credentials failed";
+        qCWarning(logMain).noquote() << "The check of the stored CRM credentials failed:"
+                                     << errorText(std::current_exception());
     }
     if (!self)
         co_return;
@@ -422,7 +422,7 @@ QCoro::Task<> ProductPage::storeCredentialsExpired() {
         showCrmLoginForm(message);
     else
         WidgetScreenContext(*this).showPopup(texts.translate(QStringLiteral("error")), message,
-                                             ScreenContext::Icon::error, errorColour.rgba());
+                                             ScreenContext::Icon::error, errorColour(*this).rgba());
 }
 
 void ProductPage::checkForAuthError() {
@@ -470,7 +470,7 @@ QCoro::Task<> ProductPage::save(bool all) {
     if (!form_->validate()) {
         WidgetScreenContext(*this).showNotice(AppLocalizations::of(this).translate(QStringLiteral(
                                                   "validation_required_fields_missing")),
-                                              errorColour.rgba(),
+                                              errorColour(*this).rgba(),
                                               WidgetScreenContext::Icon::warning);
         co_return;
     }
@@ -491,7 +491,7 @@ QCoro::Task<> ProductPage::save(bool all) {
         WidgetScreenContext(*this).showPopup(
             AppLocalizations::of(this).translate(QStringLiteral("error")),
             AppLocalizations::of(this).translate(QStringLiteral("keychain_unavailable")),
-            ScreenContext::Icon::error, errorColour.rgba());
+            ScreenContext::Icon::error, errorColour(*this).rgba());
         co_return;
     }
     if (!credentials) {
@@ -510,7 +510,7 @@ QCoro::Task<> ProductPage::clearAll() {
     QPointer<ProductPage> self(this);
     const AppLocalizations texts = AppLocalizations::of(this);
     const Confirmation question{QStringLiteral("warning"),
-                                errorColour,
+                                errorColour(*this),
                                 texts.translate(QStringLiteral("confirm_action")),
                                 texts.translate(QStringLiteral("confirm_clear_all")),
                                 texts.translate(QStringLiteral("cancel")),
@@ -526,7 +526,7 @@ QCoro::Task<> ProductPage::logout() {
         form_->commitPendingEdit();
     if (const auto warning =
             logoutWarning(products_->hasAnyFilledData(), products_->products().size(),
-                          AppLocalizations::of(this))) {
+                          AppLocalizations::of(this), errorColour(*this))) {
         const bool confirmed = co_await askConfirmation(this, *warning);
         if (!self || !confirmed)
             co_return;
@@ -542,6 +542,8 @@ QCoro::Task<> ProductPage::logout() {
         co_await products->logout();
     } catch (...) {
         // Signing out goes on whatever the destination answered.
+        qCWarning(logMain).noquote()
+            << "The destination's sign-out failed:" << errorText(std::current_exception());
     }
     forgetSession(locator);
     if (!self)
@@ -561,6 +563,8 @@ QCoro::Task<> ProductPage::handleSessionExpired() {
         co_await client.clearTokens();
     } catch (...) {
         // The session is over either way.
+        qCWarning(logMain).noquote() << "The ended session's tokens could not be removed:"
+                                     << errorText(std::current_exception());
     }
     forgetSession(locator);
     if (!self)
