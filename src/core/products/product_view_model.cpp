@@ -232,14 +232,6 @@ bool ProductViewModel::hasAnyFilledData() const {
     return !product.attributes.empty();
 }
 
-QCoro::Task<> ProductViewModel::loadUserInfo() {
-    const auto stored = co_await apiClient_.getStoredUserInfo();
-    userEmail_ = stored.value(QStringLiteral("email"));
-    userRole_ = stored.value(QStringLiteral("role"));
-    userName_ = stored.value(QStringLiteral("name"));
-    Q_EMIT changed();
-}
-
 bool ProductViewModel::clearAuthError() {
     hasAuthError_ = false;
     return false;

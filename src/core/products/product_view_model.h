@@ -24,8 +24,8 @@ public:
     virtual void removeUsedItems() = 0;
 };
 
-// The products being edited in the workspace, the one shown in the form, and the
-// signed-in user. Always holds at least one product.
+// The products being edited in the workspace and the one shown in the form. Always
+// holds at least one product.
 class ProductViewModel : public QObject {
     Q_OBJECT
 
@@ -49,9 +49,6 @@ public:
     void setRepository(std::shared_ptr<ProductRepository> repository) {
         repository_ = std::move(repository);
     }
-    const std::optional<QString>& userEmail() const { return userEmail_; }
-    const std::optional<QString>& userRole() const { return userRole_; }
-    const std::optional<QString>& userName() const { return userName_; }
     bool hasAuthError() const { return hasAuthError_; }
     // The destination refused credentials of its own; the products stay.
     bool hasExpiredCrmCredentials() const { return hasExpiredCrmCredentials_; }
@@ -84,7 +81,6 @@ public:
     bool isFieldUnfilled(int index, const QString& key) const;
     // Where the product with this id stands in the list now, if it still does.
     std::optional<int> indexOfProduct(quint64 id) const;
-    QCoro::Task<> loadUserInfo();
     bool clearAuthError();
     void clearExpiredCrmCredentials() { hasExpiredCrmCredentials_ = false; }
     // Ends the destination's session and forgets the stored CRM credentials.
@@ -126,7 +122,6 @@ private:
     int currentProductIndex_ = 0;
     quint64 lastProductId_ = 0;
     quint64 lastRevision_ = 0;
-    std::optional<QString> userEmail_, userRole_, userName_;
     bool hasAuthError_ = false;
     bool hasExpiredCrmCredentials_ = false;
     UsedClipboardItems* clipboard_ = nullptr;

@@ -3,9 +3,11 @@
 #include "action_buttons.h"
 #include "core/api/backend_api_client.h"
 #include "core/async/spawn.h"
+#include "core/auth/session_view_model.h"
 #include "core/clipboard/batch_fetch.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/clipboard/product_fetch.h"
+#include "core/crm/workspace_crm_type.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/locale_provider.h"
@@ -15,7 +17,6 @@
 #include "core/ports/app_info.h"
 #include "core/ports/url_launcher.h"
 #include "core/products/draft_store.h"
-#include "core/products/field_conversion.h"
 #include "core/products/product_drafts.h"
 #include "core/products/product_view_model.h"
 #include "core/registry/crm_registration.h"
@@ -111,13 +112,14 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
     , fieldSchema_(fieldSchema)
     , crmConnectionInfo_(crmConnectionInfo)
     , products_(createProductViewModel(locator, fieldSchema.value_or(Json::object())))
+    , session_(new SessionViewModel(locator.get<BackendApiClient>(), this))
     , clipboard_(locator.get<ClipboardViewModel>())
     , pictures_(locator.get<PictureDownloader>()) {
     setObjectName(QStringLiteral("productPage"));
     // The parts are made inside the page, in their order on screen and for the keyboard:
     // a widget that joins its parent later is styled again with all it holds, which for
     // a form of many fields takes long.
-    titleBar_ = new TitleBar(locator.get<LocaleProvider>(), *products_, this);
+    titleBar_ = new TitleBar(locator.get<LocaleProvider>(), *session_, this);
     auto* banner =
         locator.isRegistered<UrlLauncher>()
             ? new UpdateBanner(locator.get<AutoUpdateService>(), locator.get<UrlLauncher>(), this)
@@ -266,7 +268,7 @@ QWidget* ProductPage::buildNoSchemaNotice() {
     });
     layout->addWidget(configureCrm_, 0, Qt::AlignCenter);
     layout->addStretch();
-    connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::refreshNoSchemaNotice);
+    connect(session_, &SessionViewModel::changed, this, &ProductPage::refreshNoSchemaNotice);
     refreshNoSchemaNotice();
     return notice;
 }
@@ -274,7 +276,7 @@ QWidget* ProductPage::buildNoSchemaNotice() {
 // An administrator may set the CRM up on the web dashboard; anybody else is told to ask.
 void ProductPage::refreshNoSchemaNotice() {
     const AppLocalizations texts = AppLocalizations::of(this);
-    const bool admin = isAdmin();
+    const bool admin = session_->isAdmin();
     noSchemaText_->setText(
         texts.translate(admin ? QStringLiteral("no_crm_admin") : QStringLiteral("no_crm_user")));
     configureCrm_->setText(texts.translate(QStringLiteral("configure_crm")));
@@ -283,24 +285,8 @@ void ProductPage::refreshNoSchemaNotice() {
     configureCrm_->setVisible(admin);
 }
 
-// The CRM the products go to: as the connection details say, else the one whose
-// field names the schema uses.
 QString ProductPage::crmType() const {
-    if (crmConnectionInfo_ && crmConnectionInfo_->is_object() &&
-        crmConnectionInfo_->value("crmType", Json()).is_string())
-        return QString::fromStdString((*crmConnectionInfo_)["crmType"].get<std::string>());
-    const Json& schema = products_->fieldSchema();
-    const auto uses = [&schema](const QString& crm) {
-        int count = 0;
-        for (const char* generic : {"name", "description", "sku", "price", "brand", "category"}) {
-            const auto field = CrmFieldMapper::getCrmFieldName(crm, QString::fromLatin1(generic));
-            count += field && schema.is_object() && schema.contains(field->toStdString());
-        }
-        return count;
-    };
-    return uses(QStringLiteral("shopify")) > uses(QStringLiteral("odoo"))
-               ? QStringLiteral("shopify")
-               : QStringLiteral("odoo");
+    return workspaceCrmType(crmConnectionInfo_, products_->fieldSchema());
 }
 
 void ProductPage::resizeEvent(QResizeEvent* event) {
@@ -326,8 +312,7 @@ QCoro::Task<> ProductPage::afterFirstFrame() {
     co_await keepDrafts();
     if (!self)
         co_return;
-    const std::shared_ptr<ProductViewModel> products = products_;
-    co_await products->loadUserInfo();
+    co_await session_->load();
     if (!self)
         co_return;
     co_await checkCrmCredentials();
@@ -587,9 +572,10 @@ QCoro::Task<> ProductPage::handleSessionExpired() {
 void ProductPage::openHelp() {
     Navigator* navigator = &navigator_;
     BackendApiClient* client = &locator_.get<BackendApiClient>();
-    auto* help = new HelpPage(
-        isAdmin(), {[navigator, client] { support_screens::openTickets(*navigator, *client); },
-                    [this, client] { support_screens::createTicket(this, *client); }});
+    auto* help =
+        new HelpPage(session_->isAdmin(),
+                     {[navigator, client] { support_screens::openTickets(*navigator, *client); },
+                      [this, client] { support_screens::createTicket(this, *client); }});
     connect(help, &HelpPage::backRequested, help, [navigator] { navigator->pop(); });
     navigator_.push(routes::help, help);
 }
@@ -620,11 +606,6 @@ void ProductPage::showTutorial() {
     connect(tour_, &CoachMarkOverlay::finished, this, completed);
     connect(tour_, &CoachMarkOverlay::skipped, this, completed);
     tour_->start();
-}
-
-bool ProductPage::isAdmin() const {
-    const QString role = products_->userRole().value_or(QString());
-    return role == QLatin1String("admin") || role == QLatin1String("superadmin");
 }
 
 void ProductPage::openSettings() {

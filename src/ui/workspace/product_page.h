@@ -21,6 +21,7 @@ class PictureDownloader;
 class ProductDrafts;
 class ProductForm;
 class ProductList;
+class SessionViewModel;
 class ProductViewModel;
 class QLabel;
 class QPushButton;
@@ -74,7 +75,6 @@ private:
     void addProduct();
     void openSettings();
     void openHelp();
-    bool isAdmin() const;
     void checkAndShowTutorial();
     void showTutorial();
 
@@ -86,6 +86,7 @@ private:
     std::shared_ptr<ProductViewModel> products_;
     // Goes before the model: its last write reads the products.
     std::unique_ptr<ProductDrafts> drafts_;
+    SessionViewModel* session_;
     ClipboardViewModel& clipboard_;
     PictureDownloader& pictures_;
     TitleBar* titleBar_;

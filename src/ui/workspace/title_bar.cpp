@@ -1,7 +1,7 @@
 #include "title_bar.h"
 
+#include "core/auth/session_view_model.h"
 #include "core/l10n/app_localizations.h"
-#include "core/products/product_view_model.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/language_choice.h"
 #include "ui/kit/plain_text.h"
@@ -12,9 +12,9 @@
 #include <QMenu>
 #include <QToolButton>
 
-TitleBar::TitleBar(LocaleProvider& locales, ProductViewModel& products, QWidget* parent)
+TitleBar::TitleBar(LocaleProvider& locales, SessionViewModel& session, QWidget* parent)
     : QWidget(parent)
-    , products_(products)
+    , session_(session)
     , appName_(plainLabel())
     , languages_(new LanguageSelector(locales))
     , user_(new QToolButton) {
@@ -53,7 +53,7 @@ TitleBar::TitleBar(LocaleProvider& locales, ProductViewModel& products, QWidget*
     for (QToolButton* button : {feedback_, help_, tutorial_})
         row->addWidget(button);
 
-    connect(&products_, &ProductViewModel::changed, this, &TitleBar::showUser);
+    connect(&session_, &SessionViewModel::changed, this, &TitleBar::showUser);
     retranslate();
 }
 
@@ -74,9 +74,8 @@ void TitleBar::fitWidth(int windowWidth) {
 
 // The signed-in user's e-mail and name (from 900 units), once they are loaded.
 void TitleBar::showUser() {
-    const QString email = products_.userEmail().value_or(QStringLiteral("User"));
-    const QString who =
-        products_.userName().value_or(products_.userRole().value_or(QStringLiteral("user")));
+    const QString email = session_.email().value_or(QStringLiteral("User"));
+    const QString who = session_.name().value_or(session_.role().value_or(QStringLiteral("user")));
     const bool wide = windowWidth_ >= 900;
     user_->setText(wide ? email + QLatin1Char('\n') + who : QString());
     user_->setAccessibleName(email);

@@ -4,10 +4,10 @@
 
 class LanguageSelector;
 class LocaleProvider;
-class ProductViewModel;
 class QAction;
 class QLabel;
 class QToolButton;
+class SessionViewModel;
 
 // The workspace's top row: logo and name, the language selector (wide windows),
 // the user menu (settings, sign-out), and the feedback, help and tour buttons.
@@ -15,7 +15,7 @@ class TitleBar : public QWidget {
     Q_OBJECT
 
 public:
-    TitleBar(LocaleProvider& locales, ProductViewModel& products, QWidget* parent = nullptr);
+    TitleBar(LocaleProvider& locales, SessionViewModel& session, QWidget* parent = nullptr);
 
     // Hides what the width cannot hold: the language selector below 1100 units of
     // window width, the user's email and name below 900.
@@ -36,7 +36,7 @@ private:
     void showUser();
     QToolButton* iconButton(const QString& objectName, void (TitleBar::*signal)());
 
-    ProductViewModel& products_;
+    SessionViewModel& session_;
     QLabel* appName_;
     LanguageSelector* languages_;
     QToolButton* user_;

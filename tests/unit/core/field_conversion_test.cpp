@@ -1,3 +1,4 @@
+#include "core/crm/workspace_crm_type.h"
 #include "core/products/field_conversion.h"
 #include "support/qt_printers.h"
 
@@ -86,6 +87,28 @@ TEST(FieldConversion, CrmFieldNamesAndAddresses) {
                                     QStringLiteral("http://b"), QStringLiteral("db")));
     EXPECT_FALSE(areCrmConfigsEqual(std::nullopt, QStringLiteral("db"), QStringLiteral("http://a"),
                                     QStringLiteral("db")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorkspaceCrmType, TheConnectionSaysElseTheSchemasFieldNames) {
+    const Json shopifySchema = Json::parse(R"({"title": {}, "body_html": {}, "vendor": {}})");
+    const Json odooSchema = Json::parse(R"({"name": {}, "default_code": {}, "list_price": {}})");
+    const struct {
+        std::optional<Json> connection;
+        Json schema;
+        const char* crm;
+    } cases[] = {
+        {Json{{"crmType", "shopify"}}, odooSchema, "shopify"},
+        {std::nullopt, shopifySchema, "shopify"},
+        {std::nullopt, odooSchema, "odoo"},
+        {Json{{"crmType", 7}}, Json::object(), "odoo"},
+        {std::nullopt, Json::array(), "odoo"},
+    };
+    for (const auto& [connection, schema, crm] : cases)
+        EXPECT_EQ(workspaceCrmType(connection, schema), QString::fromLatin1(crm)) << schema.dump();
 }
 
 } // namespace

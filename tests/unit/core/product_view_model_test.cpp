@@ -1,4 +1,5 @@
 #include "core/api/backend_api_client.h"
+#include "core/auth/session_view_model.h"
 #include "core/products/backend_repository.h"
 #include "core/products/product_view_model.h"
 #include "core/storage/secure_storage_service.h"
@@ -118,10 +119,14 @@ TEST_F(ProductModel, UserAndSignOut) {
     runTask(storage.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
                                        QStringLiteral("2"), QStringLiteral("http://odoo"),
                                        QStringLiteral("u-1")));
+    SessionViewModel session(client);
+    QSignalSpy changed(&session, &SessionViewModel::changed);
+    runTask(session.load());
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(session.email(), QStringLiteral("u@x.test"));
+    EXPECT_EQ(session.name(), QStringLiteral("Ulla"));
+    EXPECT_TRUE(session.isAdmin());
     const auto products = model(schema);
-    runTask(products->loadUserInfo());
-    EXPECT_EQ(products->userName(), QStringLiteral("Ulla"));
-    EXPECT_EQ(products->userRole(), QStringLiteral("admin"));
     // The service cannot be reached: the session and the CRM credentials go anyway.
     runTask(products->logout());
     EXPECT_TRUE(store.values.isEmpty());
