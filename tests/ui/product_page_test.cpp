@@ -40,6 +40,7 @@
 #include "ui/workspace/crm_login_form.h"
 #include "ui/workspace/product_card.h"
 #include "ui/workspace/product_page.h"
+#include "ui/workspace/title_bar.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -50,6 +51,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -281,6 +283,29 @@ TEST_F(Workspace, SigningOutWithProductsAsksFirst) {
         EXPECT_EQ(model->products().size(), std::size_t(c.products));
         EXPECT_TRUE(locator.get<BackendApiClient>().accessToken());
     }
+}
+
+// Dialogs lie over the window: an ended session may replace the page beneath them.
+TEST_F(Workspace, WhatLiesOverTheWindowOutlivesThePage) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    Q_EMIT window.findChildren<TitleBar*>().front()->settingsRequested();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("aboutEntry"); }));
+    QPointer<QWidget> about = find("aboutEntry");
+    navigator->replaceAll(routes::login);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (about)
+        QTest::mouseClick(about, Qt::LeftButton); // the page's action is not reached
+    EXPECT_TRUE(window.findChildren<QMessageBox*>().isEmpty());
+
+    // A sign-out's progress goes with its end, also when the page went first.
+    navigator->replaceAll(routes::home);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("userMenuButton"); }));
+    server->setFault(QStringLiteral("/api/auth/logout"), {.delayMs = 300});
+    logout();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<QWidget>("loadingDialog"); }));
+    navigator->replaceAll(routes::login);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !find<QWidget>("loadingDialog"); }, 5'000));
+    server->setFault(QStringLiteral("/api/auth/logout"), {});
 }
 
 TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {

@@ -531,9 +531,10 @@ QCoro::Task<> ProductPage::logout() {
             << "The destination's sign-out failed:" << errorText(std::current_exception());
     }
     forgetSession(locator);
+    // It lies over the window: it goes also when the page went first.
+    context.closeProgress();
     if (!self)
         co_return;
-    context.closeProgress();
     navigator_.replaceAll(routes::login);
 }
 
@@ -611,9 +612,22 @@ void ProductPage::showTutorial() {
 void ProductPage::openSettings() {
     ThemeProvider& themes = locator_.get<ThemeProvider>();
     const QString version = locator_.get<AppInfo>().version();
+    // The dialog lies over the window and may outlive the page (an ended session
+    // replaces it): its actions reach the page only while it stands.
+    const QPointer<ProductPage> self(this);
+    ServiceLocator& locator = locator_;
     auto* dialog = new SettingsDialog(this, themes, version,
-                                      {[this, &themes] { (new ThemePicker(this, themes))->open(); },
-                                       [this] { spawn(showConsentSettings(this, locator_)); },
-                                       [this, version] { showAboutBox(this, version); }});
+                                      {[self, &themes] {
+                                           if (self)
+                                               (new ThemePicker(self, themes))->open();
+                                       },
+                                       [self, &locator] {
+                                           if (self)
+                                               spawn(showConsentSettings(self, locator));
+                                       },
+                                       [self, version] {
+                                           if (self)
+                                               showAboutBox(self, version);
+                                       }});
     dialog->open();
 }
