@@ -71,6 +71,16 @@ bool ProductViewModel::isFieldUnfilled(int index, const QString& key) const {
     return value == createEmptyProduct().values.value(field, Json());
 }
 
+void ProductViewModel::announce(int index) {
+    Q_EMIT productChanged(products_[size_t(index)].id);
+    Q_EMIT changed();
+}
+
+void ProductViewModel::announceList() {
+    Q_EMIT listChanged();
+    Q_EMIT changed();
+}
+
 Product& ProductViewModel::edited(int index) {
     Product& product = products_[size_t(index)];
     product.revision = ++lastRevision_;
@@ -91,13 +101,13 @@ void ProductViewModel::restoreProducts(std::vector<Product> restored, int curren
     }
     products_ = std::move(restored);
     currentProductIndex_ = std::clamp(current, 0, int(products_.size()) - 1);
-    Q_EMIT changed();
+    announceList();
 }
 
 void ProductViewModel::addProduct() {
     products_.push_back(newProduct());
     currentProductIndex_ = int(products_.size()) - 1;
-    Q_EMIT changed();
+    announceList();
 }
 
 void ProductViewModel::removeProduct(int index) {
@@ -105,7 +115,7 @@ void ProductViewModel::removeProduct(int index) {
         return;
     products_.erase(products_.begin() + index);
     keepCurrentInRange();
-    Q_EMIT changed();
+    announceList();
 }
 
 void ProductViewModel::removeProducts(const std::vector<size_t>& indices) {
@@ -114,7 +124,7 @@ void ProductViewModel::removeProducts(const std::vector<size_t>& indices) {
     for (auto it = indices.rbegin(); it != indices.rend(); ++it)
         products_.erase(products_.begin() + std::ptrdiff_t(*it));
     keepCurrentInRange();
-    Q_EMIT changed();
+    announceList();
 }
 
 void ProductViewModel::keepCurrentInRange() {
@@ -130,7 +140,7 @@ void ProductViewModel::setCurrentProductIndex(int index) {
     if (!validIndex(index))
         return;
     currentProductIndex_ = index;
-    Q_EMIT changed();
+    announceList();
 }
 
 void ProductViewModel::updateField(int index, const QString& key, const Json& value) {
@@ -146,21 +156,21 @@ void ProductViewModel::updateField(int index, const QString& key, const Json& va
         if (empty)
             values["uom_po_id"] = value;
     }
-    Q_EMIT changed();
+    announce(index);
 }
 
 void ProductViewModel::updateProduct(const QString& key, const Json& value) {
     if (!validIndex(currentProductIndex_))
         return;
     edited(currentProductIndex_).values[key.toStdString()] = value;
-    Q_EMIT changed();
+    announce(currentProductIndex_);
 }
 
 void ProductViewModel::setFoundValues(std::map<QString, std::vector<FoundValue>> found) {
     if (!validIndex(currentProductIndex_))
         return;
     edited(currentProductIndex_).foundValues = std::move(found);
-    Q_EMIT changed();
+    announce(currentProductIndex_);
 }
 
 void ProductViewModel::addAttribute(int index, const QString& name, const QStringList& values) {
@@ -177,7 +187,7 @@ void ProductViewModel::addAttribute(int index, const QString& name, const QStrin
                 existing->second.append(value);
         }
     }
-    Q_EMIT changed();
+    announce(index);
 }
 
 void ProductViewModel::fillAttributesFromVariants(int index, const ProductOptions& options,
@@ -187,7 +197,7 @@ void ProductViewModel::fillAttributesFromVariants(int index, const ProductOption
     Product& product = edited(index);
     product.attributes.assign(options.begin(), options.end());
     product.variants = variants;
-    Q_EMIT changed();
+    announce(index);
 }
 
 void ProductViewModel::removeAttributeByName(int index, const QString& name) {
@@ -200,14 +210,14 @@ void ProductViewModel::removeAttributeByName(int index, const QString& name) {
         return;
     edited(index);
     attributes.erase(found);
-    Q_EMIT changed();
+    announce(index);
 }
 
 void ProductViewModel::clearAll() {
     products_.clear();
     products_.push_back(newProduct());
     currentProductIndex_ = 0;
-    Q_EMIT changed();
+    announceList();
 }
 
 bool ProductViewModel::isBlank(int index) const {

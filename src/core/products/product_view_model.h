@@ -97,7 +97,12 @@ public:
     static bool isAuthError(const QString& message);
 
 Q_SIGNALS:
+    // Anything changed; one of the two below says what, when it was the products.
     void changed();
+    // Products came or went, or another one became current.
+    void listChanged();
+    // The values, attributes or offered values of one product changed.
+    void productChanged(quint64 id);
 
 private:
     Product createEmptyProduct() const;
@@ -105,6 +110,9 @@ private:
     Product newProduct();
     // The product at the index, counted as changed.
     Product& edited(int index);
+    // Tells the views what changed, once it has.
+    void announce(int index);
+    void announceList();
     Json extractDefaultValue(const std::string& key, const Json& defaultValue) const;
     void reportSaveError(const QString& message, const QString& operation);
     void removeUsedClipboardItems();

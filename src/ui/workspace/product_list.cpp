@@ -64,7 +64,12 @@ ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    connect(&products_, &ProductViewModel::changed, this, &ProductList::refresh);
+    // A product typed into shows again alone; a list that changed, whole.
+    connect(&products_, &ProductViewModel::listChanged, this, &ProductList::refresh);
+    connect(&products_, &ProductViewModel::productChanged, this, [this](quint64 id) {
+        if (const auto index = products_.indexOfProduct(id))
+            showCard(*index);
+    });
     refresh();
 }
 
@@ -86,11 +91,9 @@ void ProductList::refresh() {
         cards_->addWidget(card);
         shown_.append(card);
     }
-    const AppLocalizations texts = AppLocalizations::of(this);
-    const int side = std::max(32, window()->width() * 45 / 1000);
     for (qsizetype i = 0; i < shown_.size(); ++i)
-        shown_[i]->display(products[size_t(i)].values, int(i) == products_.currentProductIndex(),
-                           texts, side);
+        showCard(int(i));
+    const AppLocalizations texts = AppLocalizations::of(this);
     // The words go on as many lines as the column needs, beside the plus while there is
     // room for it, else alone; only a word wider than the column leaves the plus alone,
     // with the words as its tooltip.
@@ -109,6 +112,15 @@ void ProductList::refresh() {
     add_->setIcon(withPlus ? icons::icon(QStringLiteral("add"),
                                          palette().color(QPalette::HighlightedText), 18)
                            : QIcon());
+}
+
+void ProductList::showCard(int index) {
+    if (index < 0 || index >= shown_.size())
+        return;
+    const int side = std::max(32, window()->width() * 45 / 1000);
+    shown_[index]->display(products_.products()[size_t(index)].values,
+                           index == products_.currentProductIndex(), AppLocalizations::of(this),
+                           side);
 }
 
 void ProductList::changeEvent(QEvent* event) {

@@ -27,6 +27,7 @@ protected:
 
 private:
     void refresh();
+    void showCard(int index);
 
     ProductViewModel& products_;
     QVBoxLayout* cards_;

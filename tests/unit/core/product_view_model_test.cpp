@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A destination that only wants the Odoo defaults.
@@ -111,6 +113,42 @@ TEST_F(ProductModel, UnsavedWork) {
     products->clearAll();
     products->addProduct();
     EXPECT_TRUE(products->hasAnyFilledData());
+}
+
+// A view updates what changed: one product's card when it was typed into, the whole
+// list when products came, went or another became current.
+TEST_F(ProductModel, ChangesSayWhatChanged) {
+    const auto products = model(schema);
+    products->addProduct();
+    const quint64 second = products->products()[1].id;
+    QSignalSpy list(products.get(), &ProductViewModel::listChanged);
+    QSignalSpy product(products.get(), &ProductViewModel::productChanged);
+    const std::pair<const char*, std::function<void()>> productEdits[] = {
+        {"field", [&] { products->updateField(1, QStringLiteral("name"), "Lamp"); }},
+        {"attribute", [&] { products->addAttribute(1, QStringLiteral("Size"), {"L"}); }},
+        {"attribute gone", [&] { products->removeAttributeByName(1, QStringLiteral("Size")); }},
+        {"picture", [&] { products->updateProduct(QStringLiteral("image_1920"), "cGlj"); }},
+    };
+    for (const auto& [name, edit] : productEdits) {
+        product.clear();
+        edit();
+        ASSERT_EQ(product.size(), 1) << name;
+        EXPECT_EQ(product[0][0].value<quint64>(), second) << name;
+    }
+    EXPECT_EQ(list.size(), 0);
+    const std::pair<const char*, std::function<void()>> listEdits[] = {
+        {"current", [&] { products->setCurrentProductIndex(0); }},
+        {"added", [&] { products->addProduct(); }},
+        {"removed", [&] { products->removeProduct(2); }},
+        {"cleared", [&] { products->clearAll(); }},
+    };
+    for (const auto& [name, edit] : listEdits) {
+        list.clear();
+        product.clear();
+        edit();
+        EXPECT_EQ(list.size(), 1) << name;
+        EXPECT_EQ(product.size(), 0) << name;
+    }
 }
 
 TEST_F(ProductModel, UserAndSignOut) {
