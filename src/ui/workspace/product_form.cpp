@@ -1,11 +1,10 @@
 #include "product_form.h"
 
 #include "attributes_editor.h"
-#include "choice_field_editor.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "core/products/product_view_model.h"
-#include "link_field_editor.h"
+#include "field_editor_factory.h"
 #include "picture_field_editor.h"
 #include "text_field_editor.h"
 #include "ui/kit/form_field.h"
@@ -50,15 +49,6 @@ QVBoxLayout* column(QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     return layout;
-}
-
-QString text(const Json& entry, const char* name) {
-    const Json value = entry.is_object() ? entry.value(name, Json()) : Json();
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
-}
-
-bool flag(const Json& entry, const char* name) {
-    return entry.is_object() && entry.value(name, Json()).is_boolean() && entry[name].get<bool>();
 }
 
 // Puts the widgets of a layout in the given order, moving only when it differs.
@@ -176,23 +166,16 @@ ProductForm::~ProductForm() {
 }
 
 void ProductForm::buildFields() {
-    for (const auto& [name, entry] : products_.fieldSchema().items()) {
-        const QString key = QString::fromStdString(name);
-        if (key.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-            continue;
-        Field field;
-        field.key = key;
-        field.label = text(entry, "string");
-        field.type = text(entry, "type");
-        const Json order = entry.is_object() ? entry.value("order", Json()) : Json();
-        field.order = order.is_number() ? order.get<int>() : 0;
-        if (flag(entry, "optional")) {
+    for (const FieldSpec& spec : fieldSpecsOf(products_.fieldSchema())) {
+        Field field{spec};
+        if (field.optional) {
             optionalFields_.push_back(field);
-        } else if (field.type == QLatin1String("binary")) {
+        } else if (field.kind == FieldKind::picture) {
+            // A picture is never asked for before a save.
+            field.required = false;
             field.editor = buildEditor(field, false);
             pictureFields_.push_back(field);
         } else {
-            field.required = flag(entry, "required");
             main_.push_back(field);
         }
     }
@@ -311,28 +294,9 @@ void ProductForm::focusFieldAfter(const FieldEditor* editor) {
 // Each editor is made inside the form, so that it reads the window's language from the
 // start: a language already the widget's own sends no change when it moves in.
 FieldEditor* ProductForm::buildEditor(const Field& field, bool readOnly) {
-    const QString& type = field.type;
-    const Json& entry = products_.fieldSchema()[field.key.toStdString()];
-    FieldEditor* editor = nullptr;
-    const Json selection = entry.is_object() ? entry.value("selection", Json()) : Json();
-    if (type == QLatin1String("many2one")) {
-        editor = new LinkFieldEditor(field.key, field.label, entry.value("options", Json()),
-                                     readOnly, this);
-    } else if (type == QLatin1String("binary")) {
-        auto* picture = new PictureFieldEditor(field.key, field.label, this);
-        picture->setPictureTake(
-            [this] { return clipboard_.takeSelected(ClipboardItemType::image); });
-        editor = picture;
-    } else if (selection.is_array() && !selection.empty()) {
-        editor = new ChoiceFieldEditor(field.key, field.label, selection, readOnly, this);
-    } else {
-        auto* textEditor = new TextFieldEditor(field.key, field.label, type, readOnly, this);
-        textEditor->setClipboardTake(
-            [this] { return clipboard_.takeSelected(ClipboardItemType::text); });
-        connect(textEditor, &TextFieldEditor::finished, this,
-                [this, textEditor] { focusFieldAfter(textEditor); });
-        editor = textEditor;
-    }
+    FieldEditor* editor = makeFieldEditor(field, readOnly, clipboard_, this);
+    if (auto* text = qobject_cast<TextFieldEditor*>(editor))
+        connect(text, &TextFieldEditor::finished, this, [this, text] { focusFieldAfter(text); });
     connect(editor, &FieldEditor::edited, this, [this, key = field.key](const Json& value) {
         products_.updateField(shownIndex_, key, value);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/products/field_spec.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -44,12 +46,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Field {
-        QString key;
-        QString label;
-        QString type;
-        int order = 0;
-        bool required = false;
+    struct Field : FieldSpec {
         FieldEditor* editor = nullptr; // none until built
     };
 

@@ -1,4 +1,5 @@
 #include "core/products/field_schema.h"
+#include "core/products/field_spec.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,44 @@ TEST(FieldSchema, BuildsEntriesInListOrder) {
         R"("state":{"string":null,"type":"selection","required":false,"optional":false,"help":"d",)"
         R"("relation":null,"selection":[{"value":"a","label":"A"}],"options":null,"order":0,"defaultValue":null}})");
     EXPECT_EQ(buildFieldSchema(Json::object()), Json::object());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FieldSpecs, EachFieldOnceWithTheKindOfItsEditor) {
+    const Json schema = Json::parse(R"({
+        "id": {"string": "ID", "type": "integer"},
+        "name": {"string": "Name", "type": "char", "required": true, "order": 2},
+        "categ_id": {"string": "Category", "type": "many2one", "options": [[1, "All"]]},
+        "detailed_type": {"string": "Type", "type": "selection",
+                          "selection": [["consu", "Consumable"]]},
+        "image_1920": {"string": "Image", "type": "binary"},
+        "note": {"string": "Note", "type": "text", "optional": true, "required": true}})");
+    const std::vector<FieldSpec> fields = fieldSpecsOf(schema);
+    const struct {
+        const char* key;
+        FieldKind kind;
+        bool required, optional;
+    } expected[] = {
+        {"name", FieldKind::text, true, false},
+        {"categ_id", FieldKind::link, false, false},
+        {"detailed_type", FieldKind::choice, false, false},
+        {"image_1920", FieldKind::picture, false, false},
+        {"note", FieldKind::text, false, true}, // an optional field is never required
+    };
+    ASSERT_EQ(fields.size(), std::size(expected));
+    for (size_t i = 0; i < fields.size(); ++i) {
+        SCOPED_TRACE(expected[i].key);
+        EXPECT_EQ(fields[i].key, QString::fromLatin1(expected[i].key));
+        EXPECT_EQ(fields[i].kind, expected[i].kind);
+        EXPECT_EQ(fields[i].required, expected[i].required);
+        EXPECT_EQ(fields[i].optional, expected[i].optional);
+    }
+    EXPECT_EQ(fields[0].order, 2);
+    EXPECT_EQ(fields[1].choices, Json::parse(R"([[1, "All"]])"));
+    EXPECT_TRUE(fieldSpecsOf(Json::array()).empty());
 }
 
 } // namespace
