@@ -313,7 +313,7 @@ TEST_F(ProductFormTest, TypedTextReachesTheModelOnEnterFocusLossAndProductSwitch
     EXPECT_EQ(line("name").text(), QStringLiteral("Lamp"));
 
     // After a removal the same place may hold another product: typed text never
-    // reaches it.
+    // reaches it, and goes to the product it was typed for first.
     products.addProduct();
     products.updateField(2, QStringLiteral("name"), "Desk");
     products.setCurrentProductIndex(1);
@@ -324,7 +324,7 @@ TEST_F(ProductFormTest, TypedTextReachesTheModelOnEnterFocusLossAndProductSwitch
     EXPECT_EQ(line("name").text(), QStringLiteral("Desk"));
     form.setFocus();
     EXPECT_EQ(value("name", 1), "Desk");
-    EXPECT_EQ(value("name", 0), "Lamp");
+    EXPECT_EQ(value("name", 0), "Lamp shade");
 
     // The clear button writes null.
     auto* clear = editor("name").findChild<QToolButton*>("clearField");

@@ -90,6 +90,7 @@ Product& ProductViewModel::edited(int index) {
 void ProductViewModel::restoreProducts(std::vector<Product> restored, int current) {
     if (restored.empty())
         return;
+    Q_EMIT aboutToChangeList();
     for (Product& product : restored) {
         product.id = ++lastProductId_;
         product.revision = ++lastRevision_;
@@ -105,6 +106,7 @@ void ProductViewModel::restoreProducts(std::vector<Product> restored, int curren
 }
 
 void ProductViewModel::addProduct() {
+    Q_EMIT aboutToChangeList();
     products_.push_back(newProduct());
     currentProductIndex_ = int(products_.size()) - 1;
     announceList();
@@ -113,6 +115,7 @@ void ProductViewModel::addProduct() {
 void ProductViewModel::removeProduct(int index) {
     if (!validIndex(index))
         return;
+    Q_EMIT aboutToChangeList();
     products_.erase(products_.begin() + index);
     keepCurrentInRange();
     announceList();
@@ -121,6 +124,7 @@ void ProductViewModel::removeProduct(int index) {
 void ProductViewModel::removeProducts(const std::vector<size_t>& indices) {
     if (indices.empty())
         return;
+    Q_EMIT aboutToChangeList();
     for (auto it = indices.rbegin(); it != indices.rend(); ++it)
         products_.erase(products_.begin() + std::ptrdiff_t(*it));
     keepCurrentInRange();
@@ -139,6 +143,7 @@ void ProductViewModel::keepCurrentInRange() {
 void ProductViewModel::setCurrentProductIndex(int index) {
     if (!validIndex(index))
         return;
+    Q_EMIT aboutToChangeList();
     currentProductIndex_ = index;
     announceList();
 }
@@ -214,6 +219,7 @@ void ProductViewModel::removeAttributeByName(int index, const QString& name) {
 }
 
 void ProductViewModel::clearAll() {
+    Q_EMIT aboutToChangeList();
     products_.clear();
     products_.push_back(newProduct());
     currentProductIndex_ = 0;

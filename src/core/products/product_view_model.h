@@ -99,6 +99,9 @@ public:
 Q_SIGNALS:
     // Anything changed; one of the two below says what, when it was the products.
     void changed();
+    // Products are about to come or go, or another to become current: an editor
+    // holding typed text hands it to the product it belongs to now.
+    void aboutToChangeList();
     // Products came or went, or another one became current.
     void listChanged();
     // The values, attributes or offered values of one product changed.

@@ -149,6 +149,9 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
 
     buildFields();
     connect(&products_, &ProductViewModel::changed, this, &ProductForm::onModelChanged);
+    // Typed text goes to the product it was typed into, before another is shown.
+    connect(&products_, &ProductViewModel::aboutToChangeList, this,
+            &ProductForm::commitPendingEdit);
     onModelChanged();
     retranslate();
     applySearch();

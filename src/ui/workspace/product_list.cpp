@@ -80,14 +80,10 @@ void ProductList::refresh() {
     while (shown_.size() < qsizetype(products.size())) {
         auto* card = new ProductCard;
         const int index = int(shown_.size());
-        connect(card, &ProductCard::chosen, this, [this, index] {
-            Q_EMIT aboutToChangeProducts();
-            products_.setCurrentProductIndex(index);
-        });
-        connect(card, &ProductCard::removeRequested, this, [this, index] {
-            Q_EMIT aboutToChangeProducts();
-            products_.removeProduct(index);
-        });
+        connect(card, &ProductCard::chosen, this,
+                [this, index] { products_.setCurrentProductIndex(index); });
+        connect(card, &ProductCard::removeRequested, this,
+                [this, index] { products_.removeProduct(index); });
         cards_->addWidget(card);
         shown_.append(card);
     }

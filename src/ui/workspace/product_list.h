@@ -18,8 +18,6 @@ public:
 
 Q_SIGNALS:
     void addRequested();
-    // Before another product becomes current or one is removed: typed text goes first.
-    void aboutToChangeProducts();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -156,10 +156,6 @@ ProductPage::ProductPage(ServiceLocator& locator, Navigator& navigator,
     connect(clipboardSection_, &ClipboardSection::fetchAllRequested, this,
             [this] { spawn(fetchAll()); });
     connect(productList_, &ProductList::addRequested, this, &ProductPage::addProduct);
-    connect(productList_, &ProductList::aboutToChangeProducts, this, [this] {
-        if (form_)
-            form_->commitPendingEdit();
-    });
     connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::checkForAuthError);
     connect(products_.get(), &ProductViewModel::changed, this, &ProductPage::checkStoreCredentials);
 }

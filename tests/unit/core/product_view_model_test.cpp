@@ -142,10 +142,14 @@ TEST_F(ProductModel, ChangesSayWhatChanged) {
         {"removed", [&] { products->removeProduct(2); }},
         {"cleared", [&] { products->clearAll(); }},
     };
+    // Before each, an editor holding typed text hands it to its own product.
+    QSignalSpy about(products.get(), &ProductViewModel::aboutToChangeList);
     for (const auto& [name, edit] : listEdits) {
         list.clear();
         product.clear();
+        about.clear();
         edit();
+        EXPECT_EQ(about.size(), 1) << name;
         EXPECT_EQ(list.size(), 1) << name;
         EXPECT_EQ(product.size(), 0) << name;
     }
