@@ -1,6 +1,7 @@
 #include "draft_store.h"
 
 #include "core/logging/log.h"
+#include "extract/structured/json_text.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -59,8 +60,7 @@ std::string utf8(const QString& text) {
 }
 
 QString text(const Json& json, const char* key) {
-    const Json value = json.value(key, Json());
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+    return jsonMemberText(json, key).value_or(QString());
 }
 
 Json foundJson(const std::map<QString, std::vector<FoundValue>>& found) {
@@ -85,13 +85,6 @@ bool isValueName(const QString& name) {
 
 Json optionalText(const std::optional<QString>& text) {
     return text ? Json(utf8(*text)) : Json();
-}
-
-std::optional<QString> optionalText(const Json& json, const char* key) {
-    const Json value = json.value(key, Json());
-    if (!value.is_string())
-        return std::nullopt;
-    return QString::fromStdString(value.get<std::string>());
 }
 
 Json variantsJson(const std::vector<ProductVariant>& variants) {
@@ -262,9 +255,9 @@ std::optional<Drafts> DraftStore::read() {
             }
             for (const Json& variant : member(record, "variants", &Json::is_array)) {
                 ProductVariant back{{},
-                                    optionalText(variant, "sku"),
-                                    optionalText(variant, "price"),
-                                    optionalText(variant, "picture")};
+                                    jsonMemberText(variant, "sku"),
+                                    jsonMemberText(variant, "price"),
+                                    jsonMemberText(variant, "picture")};
                 for (const Json& option : member(variant, "options", &Json::is_array)) {
                     if (!option.is_array() || option.size() != 2 || !option[0].is_string() ||
                         !option[1].is_string())

@@ -1,10 +1,11 @@
 #include "field_spec.h"
 
+#include "extract/structured/json_text.h"
+
 namespace {
 
 QString text(const Json& entry, const char* name) {
-    const Json value = entry.is_object() ? entry.value(name, Json()) : Json();
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+    return jsonMemberText(entry, name).value_or(QString());
 }
 
 bool flag(const Json& entry, const char* name) {

@@ -17,7 +17,7 @@ namespace {
 
 using Currency = std::optional<QString>;
 
-// Offers, specifications and variants read from one product, each list at most.
+// Offers, stated prices and variants read from one product, each list at most.
 constexpr std::size_t maxEntries = 100;
 // A sale or regular price element holds little more than its amount.
 constexpr qsizetype maxPriceTextLength = 80;
@@ -62,8 +62,9 @@ template <class Visit> void eachEntry(const Json& value, Visit visit) {
     }
 }
 
-PriceKind specificationKind(const Json& specification) {
-    const QString type = jsonMemberText(specification, "priceType").value_or(QString());
+// The kind a stated price's "priceType" gives it.
+PriceKind statedPriceKind(const Json& stated) {
+    const QString type = jsonMemberText(stated, "priceType").value_or(QString());
     if (type.contains(QLatin1String("ListPrice")) ||
         type.contains(QLatin1String("StrikethroughPrice")) || type.contains(QLatin1String("MSRP")))
         return PriceKind::regular;
@@ -82,13 +83,13 @@ void readOffers(const Json& offers, const Currency& currency, Prices& prices, in
         prices.add(jsonAmount(offer, "price", own), ValueSource::jsonLd, PriceKind::plain);
         prices.add(jsonAmount(offer, "lowPrice", own), ValueSource::jsonLd, PriceKind::from);
         prices.add(jsonAmount(offer, "highPrice", own), ValueSource::jsonLd, PriceKind::to);
-        if (const Json* specifications = jsonMember(offer, "priceSpecification")) {
-            eachEntry(*specifications, [&](const Json& specification) {
-                const Currency stated = jsonMemberText(specification, "priceCurrency")
-                                            ? jsonMemberText(specification, "priceCurrency")
-                                            : own;
-                prices.add(jsonAmount(specification, "price", stated), ValueSource::jsonLd,
-                           specificationKind(specification));
+        if (const Json* statedPrices = jsonMember(offer, "priceSpecification")) {
+            eachEntry(*statedPrices, [&](const Json& stated) {
+                const Currency currencyOfIt = jsonMemberText(stated, "priceCurrency")
+                                                  ? jsonMemberText(stated, "priceCurrency")
+                                                  : own;
+                prices.add(jsonAmount(stated, "price", currencyOfIt), ValueSource::jsonLd,
+                           statedPriceKind(stated));
             });
         }
         if (const Json* inner = jsonMember(offer, "offers"))

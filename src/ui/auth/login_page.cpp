@@ -293,8 +293,9 @@ void LoginPage::retranslate() {
     email_->setLabel(texts.email());
     password_->setLabel(texts.password());
     // A new password's rules, before the form refuses one.
-    password_->line().setToolTip(plainToolTip(
-        registerMode_ ? texts.translate(QStringLiteral("password_requirements")) : QString()));
+    const QString rules =
+        registerMode_ ? texts.translate(QStringLiteral("password_requirements")) : QString();
+    password_->line().setToolTip(plainToolTip(rules));
     confirmation_->setLabel(texts.confirmPassword());
     for (FormField* field : {password_, confirmation_})
         field->setPasswordTips(texts.showPassword(), texts.hidePassword());

@@ -169,8 +169,8 @@ ProductForm::~ProductForm() {
 }
 
 void ProductForm::buildFields() {
-    for (const FieldSpec& spec : fieldSpecsOf(products_.fieldSchema())) {
-        Field field{spec};
+    for (const FieldSpec& described : fieldSpecsOf(products_.fieldSchema())) {
+        Field field{described};
         if (field.optional) {
             optionalFields_.push_back(field);
         } else if (field.kind == FieldKind::picture) {
