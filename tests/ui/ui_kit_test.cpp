@@ -4,6 +4,7 @@
 #include "support/fake_preference_store.h"
 #include "support/run_task.h"
 #include "ui/kit/language_choice.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/overlay_dialog.h"
 #include "ui/kit/picture_decoding.h"
@@ -179,3 +180,26 @@ TEST(AppThemeSheet, EveryRoleOfTheSheetIsFilledInEveryTheme) {
 }
 
 } // namespace
+
+TEST(LookChanges, LanguageAndPaletteChangesReachTheirAnswers) {
+    QWidget widget;
+    int retranslated = 0;
+    int repainted = 0;
+    followLookChanges(widget, LookChanges{[&] { ++retranslated; }, [&] { ++repainted; }});
+    widget.setLocale(QLocale(QLocale::German));
+    EXPECT_EQ(retranslated, 1);
+    EXPECT_EQ(repainted, 0);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::darkBlue);
+    widget.setPalette(palette);
+    EXPECT_EQ(repainted, 1);
+    // A repaint that restyles its own widget does not run itself again.
+    int restyled = 0;
+    QWidget restyling;
+    followLookChanges(restyling, [&] {
+        ++restyled;
+        restyling.setStyleSheet(QStringLiteral("QWidget { margin: %1px; }").arg(restyled));
+    });
+    restyling.setStyleSheet(QStringLiteral("QWidget { margin: 0px; }"));
+    EXPECT_EQ(restyled, 1);
+}
