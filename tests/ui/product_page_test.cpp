@@ -121,7 +121,8 @@ protected:
         navigator = new Navigator(*stack, &window);
         navigator->addRoute(routes::login, [] { return new QWidget; });
         navigator->addRoute(routes::home, [this, fieldSchema, crmConnectionInfo] {
-            return new ProductPage(locator, *navigator, fieldSchema, crmConnectionInfo);
+            return new ProductPage(workspaceServices(locator), *navigator, fieldSchema,
+                                   crmConnectionInfo);
         });
         window.resize(1280, 800);
         window.show();

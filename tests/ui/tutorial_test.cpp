@@ -27,6 +27,7 @@
 #include "ui/tutorial/tutorial_panel.h"
 #include "ui/tutorial/tutorial_targets.h"
 #include "ui/workspace/product_page.h"
+#include "ui/workspace/workspace_tour.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,7 +99,7 @@ protected:
         navigator = new Navigator(*stack, &window);
         navigator->addRoute(routes::login, [] { return new QWidget; });
         navigator->addRoute(routes::home, [this] {
-            return new ProductPage(locator, *navigator, schema, std::nullopt);
+            return new ProductPage(workspaceServices(locator), *navigator, schema, std::nullopt);
         });
         window.resize(size);
         window.show();
@@ -157,7 +158,7 @@ protected:
         QTimer later;
         later.setSingleShot(true);
         later.setTimerType(Qt::PreciseTimer);
-        later.start(ProductPage::tourDelayMilliseconds);
+        later.start(WorkspaceTour::startDelayMilliseconds);
         return QTest::qWaitFor([&] { return !later.isActive(); });
     }
 

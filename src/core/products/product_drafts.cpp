@@ -1,5 +1,8 @@
 #include "product_drafts.h"
 
+#include "core/api/backend_api_client.h"
+#include "core/errors/failure.h"
+#include "core/logging/log.h"
 #include "draft_store.h"
 #include "product_view_model.h"
 
@@ -23,6 +26,21 @@ ProductDrafts::~ProductDrafts() {
     if (delay_.isActive())
         writeNow();
     writer_.waitForDone();
+}
+
+QCoro::Task<std::unique_ptr<ProductDrafts>>
+ProductDrafts::forAccount(BackendApiClient& client, QString folder,
+                          std::shared_ptr<ProductViewModel> products) {
+    std::pair<QString, QString> account;
+    try {
+        account = co_await client.currentAccount();
+    } catch (...) {
+        qCWarning(logMain).noquote() << "Unsaved products are not kept on this visit:"
+                                     << errorText(std::current_exception());
+        co_return std::unique_ptr<ProductDrafts>();
+    }
+    co_return std::make_unique<ProductDrafts>(
+        std::move(products), std::make_shared<DraftStore>(folder, account.first, account.second));
 }
 
 QCoro::Task<int> ProductDrafts::restore() {

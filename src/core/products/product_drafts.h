@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class BackendApiClient;
 class DraftStore;
 class ProductViewModel;
 
@@ -23,6 +24,13 @@ public:
                   QObject* parent = nullptr);
     // Writes what is still pending and waits for the writes to end.
     ~ProductDrafts() override;
+
+    // The drafts of the signed-in user of the company, in `folder`. Without the
+    // account's ids nothing is kept (a log line says so): another user's drafts must
+    // never show.
+    static QCoro::Task<std::unique_ptr<ProductDrafts>>
+    forAccount(BackendApiClient& client, QString folder,
+               std::shared_ptr<ProductViewModel> products);
 
     // Brings back the products of the last visit, then keeps every change. Gives how
     // many came back.

@@ -37,7 +37,7 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serv
 
     const WorkspaceFactory workspace = [this, &locator](const std::optional<Json>& fieldSchema,
                                                         const std::optional<Json>& crmInfo) {
-        return new ProductPage(locator, *navigator_, fieldSchema, crmInfo);
+        return new ProductPage(workspaceServices(locator), *navigator_, fieldSchema, crmInfo);
     };
     navigator_->addRoute(routes::initial, [this, &locator, ports, serviceUrl, workspace] {
         return new AppInitializer(locator, ports, serviceUrl, *navigator_, workspace);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "extract/json.h"
+#include "workspace_services.h"
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class CrmLoginForm;
+class UrlLauncher;
+
+// The connection to the company's own CRM: checks the stored credentials when the
+// workspace opens, and while there is no valid connection shows the CRM's sign-in
+// form, in the product editor's place. Without connection details it stays hidden
+// and only checks.
+class CrmConnectionPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    CrmConnectionPanel(CrmConnectionServices services, std::optional<Json> connectionInfo,
+                       UrlLauncher* launcher, QWidget* parent = nullptr);
+
+    // Whether the sign-in is on show (no valid connection yet).
+    bool isSigningIn() const { return form_ != nullptr; }
+
+    QCoro::Task<> checkStoredCredentials();
+    // The store refused its token (it lasts about a day): it is forgotten and the store
+    // is connected again.
+    QCoro::Task<> storeRefused();
+
+Q_SIGNALS:
+    // A connection is valid: saves go through it from now on.
+    void connected();
+    // The sign-in form takes the editor's place.
+    void signInShown();
+
+private:
+    void showSignIn(const std::optional<QString>& error);
+    void finishSignIn();
+    QCoro::Task<> signIn(std::function<QCoro::Task<>()> attempt);
+
+    CrmConnectionServices services_;
+    std::optional<Json> connectionInfo_;
+    UrlLauncher* launcher_;
+    CrmLoginForm* form_ = nullptr;
+};

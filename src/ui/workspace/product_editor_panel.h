@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+#include <memory>
+
+class ActionButtons;
+class ClipboardViewModel;
+class PictureDownloader;
+class ProductForm;
+class ProductViewModel;
+
+// The current product's form with the save and clear buttons under it; it runs the
+// saves, Clear All and the fetches that fill the form. A save, Clear All and a fetch
+// first hand the editor's typed text to its product.
+class ProductEditorPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    ProductEditorPanel(std::shared_ptr<ProductViewModel> products, ClipboardViewModel& clipboard,
+                       PictureDownloader& pictures, QString crmType, QWidget* parent = nullptr);
+
+    // Whether another product may be added: the current one's typed text is handed over
+    // and its required fields are filled (the form marks those that are not).
+    bool readyForAnother();
+    void commitPendingEdit();
+
+    QCoro::Task<> save(bool all);
+    QCoro::Task<> clearAll();
+    // A copied page's address: its product fills the form.
+    QCoro::Task<> fetch(QString url);
+    // Every page address waiting in the clipboard, one product each.
+    QCoro::Task<> fetchAll();
+
+Q_SIGNALS:
+    // The credentials to save with are gone: the session has ended.
+    void sessionEnded();
+
+private:
+    std::shared_ptr<ProductViewModel> products_;
+    ClipboardViewModel& clipboard_;
+    PictureDownloader& pictures_;
+    QString crmType_;
+    ProductForm* form_;
+    ActionButtons* actions_;
+};
