@@ -15,7 +15,9 @@
 #include "ui/workspace/choice_field_editor.h"
 #include "ui/workspace/link_field_editor.h"
 #include "ui/workspace/picture_field_editor.h"
+#include "ui/workspace/product_card.h"
 #include "ui/workspace/product_form.h"
+#include "ui/workspace/product_list.h"
 #include "ui/workspace/text_field_editor.h"
 
 #include <QApplication>
@@ -457,3 +459,45 @@ TEST(ProductFormOfManyFields, BuildsTheRestLaterInPlaceAndChecksThemAll) {
 }
 
 } // namespace
+
+// The list makes a card only for a product that came and keeps every other card as it
+// was: typing, choosing, adding and removing leave the other cards' widgets alone.
+TEST_F(ProductFormTest, TheProductListMakesOnlyTheCardsOfNewProducts) {
+    ProductList list(products);
+    list.resize(240, 600);
+    list.show();
+    const auto cards = [&list] { return list.findChildren<ProductCard*>(); };
+    const auto name = [](ProductCard* card) {
+        return card->findChild<QLabel*>(QStringLiteral("productCardName"))->text();
+    };
+    products.updateField(0, QStringLiteral("name"), "Lamp");
+    products.addProduct();
+    products.updateField(1, QStringLiteral("name"), "Chair");
+    const QList<ProductCard*> before = cards();
+    ASSERT_EQ(before.size(), 2);
+    int made = 0;
+    int gone = 0;
+    QObject::connect(&products, &ProductViewModel::productAdded, [&] { ++made; });
+    for (ProductCard* card : before)
+        QObject::connect(card, &QObject::destroyed, [&] { ++gone; });
+
+    products.updateField(1, QStringLiteral("name"), "Armchair");
+    products.setCurrentProductIndex(0);
+    EXPECT_EQ(cards(), before);
+    EXPECT_EQ(name(before[0]), QStringLiteral("Lamp"));
+    EXPECT_EQ(name(before[1]), QStringLiteral("Armchair"));
+
+    products.addProduct();
+    const QList<ProductCard*> three = cards();
+    ASSERT_EQ(three.size(), 3);
+    EXPECT_TRUE(three.contains(before[0]) && three.contains(before[1]));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(gone, 0);
+
+    // The first goes: its card alone; a click on the one that stood second chooses it.
+    products.removeProduct(0);
+    EXPECT_EQ(gone, 1);
+    EXPECT_TRUE(cards().contains(before[1]));
+    QTest::mouseClick(before[1], Qt::LeftButton);
+    EXPECT_EQ(products.currentProduct().values["name"], "Armchair");
+}

@@ -209,9 +209,11 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
             if (context.isAlive())
                 context.showNotice(context.translate(QStringLiteral("duplicate_skipped")), 0,
                                    ScreenContext::Icon::info);
+            Q_EMIT saveFinished(product.id, SaveOutcome::skipped);
             co_return;
         }
     }
+    Q_EMIT saveStarted(product.id);
     Outcome outcome;
     try {
         const Json result = co_await repository_->createProduct(converted, product.attributes,
@@ -220,7 +222,9 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     } catch (...) {
         outcome = thrownOutcome(context);
     }
+    SaveOutcome ended = SaveOutcome::failed;
     if (!outcome.failed) {
+        ended = SaveOutcome::saved;
         context.showPopup(context.translate(QStringLiteral("success")),
                           context.translate(QStringLiteral("product_saved")),
                           ScreenContext::Icon::success, green);
@@ -229,8 +233,10 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
             removeProduct(*index);
         removeUsedClipboardItems();
     } else if (outcome.crmCredentialsExpired) {
+        ended = SaveOutcome::crmRefused;
         hasExpiredCrmCredentials_ = true;
     } else if (outcome.unauthorized || isAuthError(outcome.message)) {
+        ended = SaveOutcome::sessionEnded;
         hasAuthError_ = true;
     } else {
         reportSaveError(outcome.message, QStringLiteral("saveProduct"));
@@ -239,6 +245,7 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
                               {{QStringLiteral("product"), productName(product.values, context)}}),
             outcome.shown, ScreenContext::Icon::error, red);
     }
+    Q_EMIT saveFinished(product.id, ended);
     Q_EMIT changed();
 }
 
@@ -266,9 +273,11 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
             skipDuplicates = skipDuplicates || choice == DuplicateChoice::skipAll;
             if (choice != DuplicateChoice::save) {
                 ++skipped;
+                Q_EMIT saveFinished(product.id, SaveOutcome::skipped);
                 continue;
             }
         }
+        Q_EMIT saveStarted(product.id);
         Outcome outcome;
         try {
             const Json result = co_await repository_->createProduct(converted, product.attributes,
@@ -279,18 +288,22 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         }
         if (!outcome.failed) {
             saved.push_back(index);
+            Q_EMIT saveFinished(product.id, SaveOutcome::saved);
             continue;
         }
         if (outcome.crmCredentialsExpired) {
             hasExpiredCrmCredentials_ = true;
+            Q_EMIT saveFinished(product.id, SaveOutcome::crmRefused);
             Q_EMIT changed();
             break;
         }
         if (outcome.unauthorized || isAuthError(outcome.message)) {
             hasAuthError_ = true;
+            Q_EMIT saveFinished(product.id, SaveOutcome::sessionEnded);
             Q_EMIT changed();
             break;
         }
+        Q_EMIT saveFinished(product.id, SaveOutcome::failed);
         reportSaveError(outcome.message, QStringLiteral("saveProducts"));
         failures << context.translate(
             QStringLiteral("failed_product_line"),

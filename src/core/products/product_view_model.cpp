@@ -76,7 +76,37 @@ void ProductViewModel::announce(int index) {
     Q_EMIT changed();
 }
 
-void ProductViewModel::announceList() {
+namespace {
+
+std::vector<quint64> idsOf(const std::vector<Product>& products) {
+    std::vector<quint64> ids;
+    ids.reserve(products.size());
+    for (const Product& product : products)
+        ids.push_back(product.id);
+    return ids;
+}
+
+bool holds(const std::vector<quint64>& ids, quint64 id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+ProductViewModel::ListBefore ProductViewModel::beginListChange() {
+    Q_EMIT aboutToChangeList();
+    return {idsOf(products_), products_.empty() ? 0 : currentProduct().id};
+}
+
+void ProductViewModel::announceList(const ListBefore& before) {
+    const std::vector<quint64> after = idsOf(products_);
+    for (const quint64 id : before.ids)
+        if (!holds(after, id))
+            Q_EMIT productRemoved(id);
+    for (const quint64 id : after)
+        if (!holds(before.ids, id))
+            Q_EMIT productAdded(id);
+    if (currentProduct().id != before.current)
+        Q_EMIT currentChanged(currentProduct().id);
     Q_EMIT listChanged();
     Q_EMIT changed();
 }
@@ -90,7 +120,7 @@ Product& ProductViewModel::edited(int index) {
 void ProductViewModel::restoreProducts(std::vector<Product> restored, int current) {
     if (restored.empty())
         return;
-    Q_EMIT aboutToChangeList();
+    const ListBefore before = beginListChange();
     for (Product& product : restored) {
         product.id = ++lastProductId_;
         product.revision = ++lastRevision_;
@@ -102,33 +132,33 @@ void ProductViewModel::restoreProducts(std::vector<Product> restored, int curren
     }
     products_ = std::move(restored);
     currentProductIndex_ = std::clamp(current, 0, int(products_.size()) - 1);
-    announceList();
+    announceList(before);
 }
 
 void ProductViewModel::addProduct() {
-    Q_EMIT aboutToChangeList();
+    const ListBefore before = beginListChange();
     products_.push_back(newProduct());
     currentProductIndex_ = int(products_.size()) - 1;
-    announceList();
+    announceList(before);
 }
 
 void ProductViewModel::removeProduct(int index) {
     if (!validIndex(index))
         return;
-    Q_EMIT aboutToChangeList();
+    const ListBefore before = beginListChange();
     products_.erase(products_.begin() + index);
     keepCurrentInRange();
-    announceList();
+    announceList(before);
 }
 
 void ProductViewModel::removeProducts(const std::vector<size_t>& indices) {
     if (indices.empty())
         return;
-    Q_EMIT aboutToChangeList();
+    const ListBefore before = beginListChange();
     for (auto it = indices.rbegin(); it != indices.rend(); ++it)
         products_.erase(products_.begin() + std::ptrdiff_t(*it));
     keepCurrentInRange();
-    announceList();
+    announceList(before);
 }
 
 void ProductViewModel::keepCurrentInRange() {
@@ -143,9 +173,9 @@ void ProductViewModel::keepCurrentInRange() {
 void ProductViewModel::setCurrentProductIndex(int index) {
     if (!validIndex(index))
         return;
-    Q_EMIT aboutToChangeList();
+    const ListBefore before = beginListChange();
     currentProductIndex_ = index;
-    announceList();
+    announceList(before);
 }
 
 void ProductViewModel::updateField(int index, const QString& key, const Json& value) {
@@ -154,20 +184,26 @@ void ProductViewModel::updateField(int index, const QString& key, const Json& va
         return;
     Json& values = edited(index).values;
     values[field] = value;
+    const quint64 id = products_[size_t(index)].id;
     if (field == "uom_id" && !value.is_null()) {
         const Json purchase = values.value("uom_po_id", Json());
         const bool empty =
             purchase.is_null() || (purchase.is_string() && purchase.get<std::string>().empty());
-        if (empty)
+        if (empty) {
             values["uom_po_id"] = value;
+            Q_EMIT fieldChanged(id, QStringLiteral("uom_po_id"));
+        }
     }
+    Q_EMIT fieldChanged(id, key);
     announce(index);
 }
 
 void ProductViewModel::updateProduct(const QString& key, const Json& value) {
     if (!validIndex(currentProductIndex_))
         return;
-    edited(currentProductIndex_).values[key.toStdString()] = value;
+    Product& product = edited(currentProductIndex_);
+    product.values[key.toStdString()] = value;
+    Q_EMIT fieldChanged(product.id, key);
     announce(currentProductIndex_);
 }
 
@@ -219,11 +255,11 @@ void ProductViewModel::removeAttributeByName(int index, const QString& name) {
 }
 
 void ProductViewModel::clearAll() {
-    Q_EMIT aboutToChangeList();
+    const ListBefore before = beginListChange();
     products_.clear();
     products_.push_back(newProduct());
     currentProductIndex_ = 0;
-    announceList();
+    announceList(before);
 }
 
 bool ProductViewModel::isBlank(int index) const {

@@ -30,6 +30,16 @@ class ProductViewModel : public QObject {
     Q_OBJECT
 
 public:
+    // How a product's save ended.
+    enum class SaveOutcome {
+        saved,   // it left the list
+        skipped, // a duplicate the user chose not to send
+        failed,  // the destination refused it; the failure was shown
+        sessionEnded,
+        crmRefused, // the CRM refused its own credentials (a store's token)
+    };
+    Q_ENUM(SaveOutcome)
+
     ProductViewModel(BackendApiClient& apiClient, Json fieldSchema,
                      std::shared_ptr<ProductRepository> repository,
                      SecureStorageService& storageService, QObject* parent = nullptr);
@@ -82,7 +92,6 @@ public:
     // Where the product with this id stands in the list now, if it still does.
     std::optional<int> indexOfProduct(quint64 id) const;
     bool clearAuthError();
-    void clearExpiredCrmCredentials() { hasExpiredCrmCredentials_ = false; }
     // Ends the destination's session and forgets the stored CRM credentials.
     QCoro::Task<> logout();
 
@@ -97,15 +106,26 @@ public:
     static bool isAuthError(const QString& message);
 
 Q_SIGNALS:
-    // Anything changed; one of the two below says what, when it was the products.
+    // Anything changed; the signals below say what, when it was the products.
     void changed();
     // Products are about to come or go, or another to become current: an editor
-    // holding typed text hands it to the product it belongs to now.
+    // holding typed text hands it to the product it belongs to now. The model says so
+    // itself, before every such change.
     void aboutToChangeList();
-    // Products came or went, or another one became current.
+    // After the list changed, in the order of their places in the new list: each
+    // product that went, each that came, then the current one if another.
+    void productRemoved(quint64 id);
+    void productAdded(quint64 id);
+    void currentChanged(quint64 id);
+    // Products came or went, or another one became current (after the three above).
     void listChanged();
+    // A value of one product changed (before productChanged).
+    void fieldChanged(quint64 id, const QString& key);
     // The values, attributes or offered values of one product changed.
     void productChanged(quint64 id);
+    // A product goes to the destination, and how that ended.
+    void saveStarted(quint64 id);
+    void saveFinished(quint64 id, ProductViewModel::SaveOutcome outcome);
 
 private:
     Product createEmptyProduct() const;
@@ -115,7 +135,14 @@ private:
     Product& edited(int index);
     // Tells the views what changed, once it has.
     void announce(int index);
-    void announceList();
+    // The list as it stood before a change: its ids in order, and the current one.
+    struct ListBefore {
+        std::vector<quint64> ids;
+        quint64 current;
+    };
+    // Says that the list is about to change, and how it stands.
+    ListBefore beginListChange();
+    void announceList(const ListBefore& before);
     Json extractDefaultValue(const std::string& key, const Json& defaultValue) const;
     void reportSaveError(const QString& message, const QString& operation);
     void removeUsedClipboardItems();

@@ -148,7 +148,11 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     outer->addWidget(scroll);
 
     buildFields();
-    connect(&products_, &ProductViewModel::changed, this, &ProductForm::onModelChanged);
+    connect(&products_, &ProductViewModel::listChanged, this, &ProductForm::onModelChanged);
+    connect(&products_, &ProductViewModel::productChanged, this, [this](quint64 id) {
+        if (id == products_.currentProduct().id)
+            onModelChanged();
+    });
     // Typed text goes to the product it was typed into, before another is shown.
     connect(&products_, &ProductViewModel::aboutToChangeList, this,
             &ProductForm::commitPendingEdit);

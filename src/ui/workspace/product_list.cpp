@@ -4,9 +4,9 @@
 #include "core/products/product_view_model.h"
 #include "product_card.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
-#include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -44,9 +44,9 @@ ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     // The cards' own column, as tall as the cards: what the guided tour points at.
     auto* cards = new QWidget;
     cards->setObjectName(QStringLiteral("productCards"));
-    cards_ = new QVBoxLayout(cards);
-    cards_->setContentsMargins(0, 0, 0, 0);
-    cards_->setSpacing(8);
+    cardsLayout_ = new QVBoxLayout(cards);
+    cardsLayout_->setContentsMargins(0, 0, 0, 0);
+    cardsLayout_->setSpacing(8);
     inner->addWidget(cards);
     add_->setObjectName(QStringLiteral("addProductButton"));
     add_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -64,31 +64,59 @@ ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    // A product typed into shows again alone; a list that changed, whole.
-    connect(&products_, &ProductViewModel::listChanged, this, &ProductList::refresh);
-    connect(&products_, &ProductViewModel::productChanged, this, [this](quint64 id) {
-        if (const auto index = products_.indexOfProduct(id))
-            showCard(*index);
+    // Each change redraws the cards it concerns: a product typed into, one that came
+    // or went, the current one and the one before it.
+    connect(&products_, &ProductViewModel::productAdded, this, &ProductList::addCard);
+    connect(&products_, &ProductViewModel::productRemoved, this, &ProductList::removeCard);
+    connect(&products_, &ProductViewModel::currentChanged, this, [this](quint64 id) {
+        const quint64 before = std::exchange(current_, id);
+        showCard(before);
+        showCard(id);
     });
-    refresh();
+    connect(&products_, &ProductViewModel::fieldChanged, this,
+            [this](quint64 id) { showCard(id); });
+    current_ = products_.currentProduct().id;
+    for (const Product& product : products_.products())
+        addCard(product.id);
+    followLookChanges(*this, [this] { refresh(); });
+    labelAddButton();
+}
+
+void ProductList::addCard(quint64 id) {
+    const std::optional<int> index = products_.indexOfProduct(id);
+    if (!index)
+        return;
+    auto* card = new ProductCard;
+    connect(card, &ProductCard::chosen, this, [this, id] {
+        if (const auto at = products_.indexOfProduct(id))
+            products_.setCurrentProductIndex(*at);
+    });
+    connect(card, &ProductCard::removeRequested, this, [this, id] {
+        if (const auto at = products_.indexOfProduct(id))
+            products_.removeProduct(*at);
+    });
+    const auto place = std::min(size_t(*index), cards_.size());
+    cards_.insert(cards_.begin() + std::ptrdiff_t(place), {id, card});
+    cardsLayout_->insertWidget(int(place), card);
+    showCard(id);
+}
+
+void ProductList::removeCard(quint64 id) {
+    const auto found = std::find_if(cards_.begin(), cards_.end(),
+                                    [id](const auto& card) { return card.first == id; });
+    if (found == cards_.end())
+        return;
+    delete found->second;
+    cards_.erase(found);
 }
 
 void ProductList::refresh() {
-    const auto& products = products_.products();
-    while (shown_.size() > qsizetype(products.size()))
-        delete shown_.takeLast();
-    while (shown_.size() < qsizetype(products.size())) {
-        auto* card = new ProductCard;
-        const int index = int(shown_.size());
-        connect(card, &ProductCard::chosen, this,
-                [this, index] { products_.setCurrentProductIndex(index); });
-        connect(card, &ProductCard::removeRequested, this,
-                [this, index] { products_.removeProduct(index); });
-        cards_->addWidget(card);
-        shown_.append(card);
-    }
-    for (qsizetype i = 0; i < shown_.size(); ++i)
-        showCard(int(i));
+    for (const auto& card : cards_)
+        showCard(card.first);
+    labelAddButton();
+}
+
+void ProductList::labelAddButton() {
     const AppLocalizations texts = AppLocalizations::of(this);
     // The words go on as many lines as the column needs, beside the plus while there is
     // room for it, else alone; only a word wider than the column leaves the plus alone,
@@ -110,20 +138,15 @@ void ProductList::refresh() {
                            : QIcon());
 }
 
-void ProductList::showCard(int index) {
-    if (index < 0 || index >= shown_.size())
+void ProductList::showCard(quint64 id) {
+    const auto card = std::find_if(cards_.begin(), cards_.end(),
+                                   [id](const auto& shown) { return shown.first == id; });
+    const std::optional<int> index = products_.indexOfProduct(id);
+    if (card == cards_.end() || !index)
         return;
     const int side = std::max(32, window()->width() * 45 / 1000);
-    shown_[index]->display(products_.products()[size_t(index)].values,
-                           index == products_.currentProductIndex(), AppLocalizations::of(this),
-                           side);
-}
-
-void ProductList::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange ||
-        event->type() == QEvent::PaletteChange)
-        refresh();
-    QWidget::changeEvent(event);
+    card->second->display(products_.products()[size_t(*index)].values, id == current_,
+                          AppLocalizations::of(this), side);
 }
 
 void ProductList::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class ProductCard;
 class ProductViewModel;
 class QPushButton;
@@ -20,15 +23,19 @@ Q_SIGNALS:
     void addRequested();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
-    void showCard(int index);
+    void addCard(quint64 id);
+    void removeCard(quint64 id);
+    void showCard(quint64 id);
+    void labelAddButton();
 
     ProductViewModel& products_;
-    QVBoxLayout* cards_;
-    QList<ProductCard*> shown_;
+    QVBoxLayout* cardsLayout_;
+    // The cards in the list's order, each with its product's id.
+    std::vector<std::pair<quint64, ProductCard*>> cards_;
+    quint64 current_ = 0;
     QPushButton* add_;
 };

@@ -124,12 +124,11 @@ void ProductPage::connectPanels() {
         editor_->show();
     });
     // The store refused its token: the products being edited stay.
-    connect(products_.get(), &ProductViewModel::changed, crm_, [this] {
-        if (!products_->hasExpiredCrmCredentials())
-            return;
-        products_->clearExpiredCrmCredentials();
-        spawn(crm_->storeRefused());
-    });
+    connect(products_.get(), &ProductViewModel::saveFinished, crm_,
+            [this](quint64, ProductViewModel::SaveOutcome outcome) {
+                if (outcome == ProductViewModel::SaveOutcome::crmRefused)
+                    spawn(crm_->storeRefused());
+            });
 }
 
 void ProductPage::resizeEvent(QResizeEvent* event) {

@@ -50,13 +50,12 @@ SessionActions::SessionActions(QWidget& screen, Navigator& navigator, BackendApi
     , client_(client)
     , forgetSession_(std::move(forgetSession))
     , products_(std::move(products)) {
-    // A request that found the session gone says so on the model; it is handled once.
-    connect(products_.get(), &ProductViewModel::changed, this, [this] {
-        if (!products_->hasAuthError())
-            return;
-        products_->clearAuthError();
-        spawn(sessionExpired());
-    });
+    // A save that found the session gone; however many do, it is handled once.
+    connect(products_.get(), &ProductViewModel::saveFinished, this,
+            [this](quint64, ProductViewModel::SaveOutcome outcome) {
+                if (outcome == ProductViewModel::SaveOutcome::sessionEnded)
+                    spawn(sessionExpired());
+            });
 }
 
 QCoro::Task<> SessionActions::signOut() {

@@ -45,6 +45,8 @@ public:
         const Json answer = answers.contains(name) ? answers[name] : Json{{"id", 1}};
         if (answer.is_object() && answer.contains("throw"))
             throw Failure(QString::fromStdString(answer["throw"].get<std::string>()));
+        if (answer.is_object() && answer.contains("refused"))
+            throw DestinationCredentialsExpired(QStringLiteral("The store refused its token"));
         if (answer.is_object() && answer.contains("status"))
             throw RequestError(RequestError::Kind::BadResponse, QStringLiteral("Request failed"),
                                answer["status"].get<int>());
@@ -411,3 +413,44 @@ TEST(LostSession, OnlyAnHttpStatusOrASessionPhraseMeansIt) {
 }
 
 } // namespace
+
+// Every product sent says how its save ended, by the product's id: the views follow
+// the outcome, not the model's flags.
+TEST_F(Saving, EachSaveSaysHowItEnded) {
+    using Outcome = ProductViewModel::SaveOutcome;
+    std::vector<std::pair<quint64, Outcome>> ended;
+    std::vector<quint64> started;
+    QObject::connect(model.get(), &ProductViewModel::saveStarted,
+                     [&](quint64 id) { started.push_back(id); });
+    QObject::connect(model.get(), &ProductViewModel::saveFinished,
+                     [&](quint64 id, Outcome outcome) { ended.emplace_back(id, outcome); });
+    fill({"A", "B", "C", "D"});
+    std::vector<quint64> ids;
+    for (const Product& product : model->products())
+        ids.push_back(product.id);
+    repository->existing["B"] = "B (old)";
+    repository->answers["C"] = "Error: name is too short";
+    repository->answers["D"] = Json{{"status", 401}};
+    context.answers = {2}; // B: skip
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(started, (std::vector<quint64>{ids[0], ids[2], ids[3]}));
+    EXPECT_EQ(ended, (std::vector<std::pair<quint64, Outcome>>{{ids[0], Outcome::saved},
+                                                               {ids[1], Outcome::skipped},
+                                                               {ids[2], Outcome::failed},
+                                                               {ids[3], Outcome::sessionEnded}}));
+
+    repository->existing = Json::object();
+    const std::pair<Json, Outcome> singles[] = {
+        {Json{{"id", 7}}, Outcome::saved},
+        {Json{{"refused", true}}, Outcome::crmRefused},
+    };
+    for (const auto& [answer, outcome] : singles) {
+        ended.clear();
+        model->setCurrentProductIndex(0);
+        const quint64 id = model->currentProduct().id;
+        repository->answers[model->currentProduct().values["name"].get<std::string>()] = answer;
+        runTask(model->saveProduct(context));
+        EXPECT_EQ(ended, (std::vector<std::pair<quint64, Outcome>>{{id, outcome}}))
+            << answer.dump();
+    }
+}

@@ -175,3 +175,38 @@ TEST_F(ProductModel, UserAndSignOut) {
 }
 
 } // namespace
+
+// A list view adds, removes and marks the cards the events name, in the list's order;
+// a form shows again the field that changed.
+TEST_F(ProductModel, ListEventsNameTheProducts) {
+    const auto products = model(schema);
+    std::vector<std::string> events;
+    const auto record = [&](const char* what) {
+        return [&events, what](quint64 id) { events.push_back(what + std::to_string(id)); };
+    };
+    QObject::connect(products.get(), &ProductViewModel::productAdded, record("+"));
+    QObject::connect(products.get(), &ProductViewModel::productRemoved, record("-"));
+    QObject::connect(products.get(), &ProductViewModel::currentChanged, record("*"));
+    QObject::connect(products.get(), &ProductViewModel::fieldChanged,
+                     [&](quint64 id, const QString& key) {
+                         events.push_back(std::to_string(id) + "." + key.toStdString());
+                     });
+    const quint64 first = products->products()[0].id;
+    const auto id = [first](int offset) { return std::to_string(first + quint64(offset)); };
+    const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+        {[&] { products->addProduct(); }, {"+" + id(1), "*" + id(1)}},
+        {[&] { products->addProduct(); }, {"+" + id(2), "*" + id(2)}},
+        {[&] { products->setCurrentProductIndex(0); }, {"*" + id(0)}},
+        {[&] { products->removeProduct(1); }, {"-" + id(1)}},
+        {[&] { products->removeProduct(0); }, {"-" + id(0), "*" + id(2)}},
+        {[&] { products->updateField(0, QStringLiteral("name"), "Lamp"); }, {id(2) + ".name"}},
+        {[&] { products->updateProduct(QStringLiteral("image_1920"), "cGlj"); },
+         {id(2) + ".image_1920"}},
+        {[&] { products->clearAll(); }, {"-" + id(2), "+" + id(3), "*" + id(3)}},
+    };
+    for (const auto& [step, expected] : steps) {
+        events.clear();
+        step();
+        EXPECT_EQ(events, expected);
+    }
+}
