@@ -26,6 +26,7 @@
 #include "support/screenshots.h"
 #include "support/settling.h"
 #include "support/standin_suite.h"
+#include "ui/clipboard/clipboard_section.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/overlay_dialog.h"
@@ -326,6 +327,45 @@ TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
     server->setFault(QStringLiteral("/api/products"), {});
 }
 
+// The workspace may close while a save or a fetch waits on its answer (an ended
+// session replaces it): the work ends on its own, and nothing of it shows over the
+// sign-in that took the workspace's place.
+TEST_F(Workspace, ClosingTheWorkspaceMidwayLetsTheWorkEndQuietly) {
+    const QString page = standin().toString() + QStringLiteral("/shop/oak-chair");
+    const std::pair<const char*, std::function<void()>> runs[] = {
+        {"/api/products",
+         [&] {
+             static_cast<ProductPage*>(this->page())
+                 ->productModel()
+                 .updateField(0, QStringLiteral("name"), "Chair");
+             QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+         }},
+        {"/shop/oak-chair",
+         [&] { Q_EMIT window.findChild<ClipboardSection*>()->fetchRequested(0, page); }},
+    };
+    open("admin@demo.test", "demo-admin-1", schema);
+    for (const auto& [path, start] : runs) {
+        if (navigator->currentRoute() != routes::home)
+            navigator->replaceAll(routes::home);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find("saveButton"); })) << path;
+        ASSERT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>())) << path;
+        const int before = server->requestsReceived(QLatin1String(path));
+        server->setFault(QLatin1String(path), {.delayMs = 400});
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return server->requestsReceived(QLatin1String(path)) > before;
+        })) << path;
+        navigator->replaceAll(routes::login);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>())) << path;
+        QTest::qWait(50); // what the answer resumed runs its course
+        server->setFault(QLatin1String(path), {});
+        EXPECT_FALSE(find<QWidget>("loadingDialog")) << path;
+        EXPECT_FALSE(find<QWidget>("popupOk")) << path;
+        EXPECT_EQ(navigator->currentRoute(), routes::login) << path;
+    }
+}
+
 // A newer release shows a banner when the workspace opens; dismissed, it is back on
 // the next visit.
 TEST_F(Workspace, ANewerReleaseShowsTheBannerOnEveryVisit) {
@@ -508,6 +548,27 @@ TEST_F(CrmForms, OdooSignInBringsTheProductFormAndSavesGoToOdoo) {
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inOdoo("Walnut Side Table"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
+}
+
+// The workspace closes while the CRM checks the typed credentials: the sign-in ends
+// without the form it came from.
+TEST_F(CrmForms, ClosingTheWorkspaceDuringTheSignInLetsItEndQuietly) {
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    type("crmUsernameField", QStringLiteral("admin@demo.test"));
+    type("crmPasswordField", QStringLiteral("demo-admin-1"));
+    const QString path = QStringLiteral("/odoo/web/session/authenticate");
+    const int before = server->requestsReceived(path);
+    server->setFault(path, {.delayMs = 400});
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->requestsReceived(path) > before; }));
+    navigator->replaceAll(routes::login);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>()));
+    QTest::qWait(50);
+    server->setFault(path, {});
+    EXPECT_FALSE(crmForm());
+    EXPECT_EQ(navigator->currentRoute(), routes::login);
 }
 
 // An Odoo address over plain http to another computer: the form says so under the

@@ -104,8 +104,9 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     QPointer<ProductViewModel> form(&products);
     context.showProgress(context.translate(QStringLiteral("extracting_product_data")));
     bool progressOpen = true;
+    // The progress lies over the window: it goes also when the screen went first.
     const auto closeProgress = [&context, &progressOpen] {
-        if (progressOpen && context.isAlive())
+        if (progressOpen)
             context.closeProgress();
         progressOpen = false;
     };
