@@ -12,7 +12,6 @@ class AuthResult;
 class AuthViewModel;
 class BackendApiClient;
 class LocaleProvider;
-class QObject;
 class QWidget;
 class ServiceLocator;
 
