@@ -106,7 +106,9 @@ QCoro::Task<> SignInFlow::openWorkspace(AuthResult result, AnalyticsStart analyt
         co_await services_.confirmConsent(&screen_);
     if (!self)
         co_return;
-    const Json schema = co_await services_.followUp(result, analytics, &screen_);
+    // Started before it is awaited: no temporary of the call lives across the wait.
+    QCoro::Task<Json> followingUp = services_.followUp(result, analytics, &screen_);
+    const Json schema = co_await std::move(followingUp);
     if (!self)
         co_return;
     navigator_.replaceAll(

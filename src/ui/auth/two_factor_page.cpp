@@ -91,13 +91,11 @@ TwoFactorPage::TwoFactorPage(SignInServices services, Navigator& navigator,
     connect(code_, &QLineEdit::returnPressed, this, [this] { spawn(handleVerify()); });
     connect(verify_, &QPushButton::clicked, this, [this] { spawn(handleVerify()); });
     connect(back_, &QPushButton::clicked, this, [this] { navigator_.pop(); });
-    followLookChanges(*this, LookChanges{[this] { retranslate(); },
-                                         [this] {
-                                             // After the new theme has reached the button.
-                                             QMetaObject::invokeMethod(
-                                                 this, &TwoFactorPage::paintBackArrow,
-                                                 Qt::QueuedConnection);
-                                         }});
+    // A new theme reaches the button after the page: the arrow follows once it has.
+    const auto repaint = [this] {
+        QMetaObject::invokeMethod(this, &TwoFactorPage::paintBackArrow, Qt::QueuedConnection);
+    };
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, repaint});
     retranslate();
 }
 
@@ -163,8 +161,10 @@ void TwoFactorPage::showError(const QString& message) {
 
 QCoro::Task<> TwoFactorPage::loadFieldsAndNavigate(AuthResult result) {
     QPointer<TwoFactorPage> self(this);
-    const Json schema = co_await services_.followUp(
-        result, AnalyticsStart{.errorReportsFollowStoredChoice = false}, this);
+    // Started before it is awaited: no temporary of the call lives across the wait.
+    QCoro::Task<Json> followingUp =
+        services_.followUp(result, AnalyticsStart{.errorReportsFollowStoredChoice = false}, this);
+    const Json schema = co_await std::move(followingUp);
     if (!self)
         co_return;
     // The sign-in screen below goes too: there is no way back to it from the workspace.
