@@ -11,6 +11,7 @@
 #include "support/fake_preference_store.h"
 #include "support/fake_secure_store.h"
 #include "ui/auth/login_page.h"
+#include "ui/auth/sign_in_services.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/notice.h"
 #include "ui/shell/navigator.h"
@@ -54,7 +55,7 @@ struct SignInHarness {
             return new QWidget;
         };
         navigator->addRoute(routes::login, [this, workspace] {
-            return new LoginPage(locator, *navigator, workspace);
+            return new LoginPage(signInServices(locator), *navigator, workspace);
         });
         window.resize(900, 760);
         window.show();

@@ -6,15 +6,15 @@
 #include "core/auth/sign_in_follow_up.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
-#include "core/registry/service_locator.h"
+#include "core/logging/log.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/routes.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -28,11 +28,11 @@ const QString authenticator = QStringLiteral("authenticator");
 
 } // namespace
 
-TwoFactorPage::TwoFactorPage(ServiceLocator& locator, Navigator& navigator,
+TwoFactorPage::TwoFactorPage(SignInServices services, Navigator& navigator,
                              WorkspaceFactory workspace, QString tempToken, QString method,
                              QWidget* parent)
     : QWidget(parent)
-    , locator_(locator)
+    , services_(std::move(services))
     , navigator_(navigator)
     , workspace_(std::move(workspace))
     , tempToken_(std::move(tempToken))
@@ -91,21 +91,17 @@ TwoFactorPage::TwoFactorPage(ServiceLocator& locator, Navigator& navigator,
     connect(code_, &QLineEdit::returnPressed, this, [this] { spawn(handleVerify()); });
     connect(verify_, &QPushButton::clicked, this, [this] { spawn(handleVerify()); });
     connect(back_, &QPushButton::clicked, this, [this] { navigator_.pop(); });
+    // A new theme reaches the button after the page: the arrow follows once it has.
+    const auto repaint = [this] {
+        QMetaObject::invokeMethod(this, &TwoFactorPage::paintBackArrow, Qt::QueuedConnection);
+    };
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, repaint});
     retranslate();
 }
 
 void TwoFactorPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     code_->setFocus();
-}
-
-void TwoFactorPage::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    // After the new theme has reached the button.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        QMetaObject::invokeMethod(this, &TwoFactorPage::paintBackArrow, Qt::QueuedConnection);
-    QWidget::changeEvent(event);
 }
 
 void TwoFactorPage::paintBackArrow() {
@@ -140,8 +136,7 @@ QCoro::Task<> TwoFactorPage::handleVerify() {
     setVerifying(true);
     std::optional<QString> failure;
     try {
-        const AuthResult result =
-            co_await locator_.get<AuthViewModel>().verify2FA(code, tempToken_);
+        const AuthResult result = co_await services_.auth.verify2FA(code, tempToken_);
         if (!self)
             co_return;
         if (result.success())
@@ -149,6 +144,8 @@ QCoro::Task<> TwoFactorPage::handleVerify() {
         else
             failure = result.error().value_or(AppLocalizations::of(this).twoFactorInvalidCode());
     } catch (...) {
+        qCWarning(logMain).noquote()
+            << "The code could not be checked:" << errorText(std::current_exception());
         failure = displayText(std::current_exception());
     }
     if (!self)
@@ -164,8 +161,10 @@ void TwoFactorPage::showError(const QString& message) {
 
 QCoro::Task<> TwoFactorPage::loadFieldsAndNavigate(AuthResult result) {
     QPointer<TwoFactorPage> self(this);
-    const Json schema = co_await followUpSignIn(
-        locator_, result, AnalyticsStart{.errorReportsFollowStoredChoice = false}, this);
+    // Started before it is awaited: no temporary of the call lives across the wait.
+    QCoro::Task<Json> followingUp =
+        services_.followUp(result, AnalyticsStart{.errorReportsFollowStoredChoice = false}, this);
+    const Json schema = co_await std::move(followingUp);
     if (!self)
         co_return;
     // The sign-in screen below goes too: there is no way back to it from the workspace.

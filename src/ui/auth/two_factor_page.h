@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sign_in_services.h"
 #include "ui/shell/workspace_factory.h"
 
 #include <QCoro/QCoroTask>
@@ -11,7 +12,6 @@ class Navigator;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class ServiceLocator;
 
 // The second step of a sign-in: the six-character code from an authenticator app
 // ("authenticator") or one the service sent. It lies over the sign-in screen, which
@@ -20,11 +20,10 @@ class TwoFactorPage : public QWidget {
     Q_OBJECT
 
 public:
-    TwoFactorPage(ServiceLocator& locator, Navigator& navigator, WorkspaceFactory workspace,
+    TwoFactorPage(SignInServices services, Navigator& navigator, WorkspaceFactory workspace,
                   QString tempToken, QString method, QWidget* parent = nullptr);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -35,7 +34,7 @@ private:
     void showError(const QString& message);
     QCoro::Task<> loadFieldsAndNavigate(AuthResult result);
 
-    ServiceLocator& locator_;
+    SignInServices services_;
     Navigator& navigator_;
     WorkspaceFactory workspace_;
     QString tempToken_;

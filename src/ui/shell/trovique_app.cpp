@@ -8,6 +8,7 @@
 #include "navigator.h"
 #include "routes.h"
 #include "ui/auth/login_page.h"
+#include "ui/auth/sign_in_services.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/theme_transition.h"
 #include "ui/workspace/product_page.h"
@@ -43,7 +44,7 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serv
         return new AppInitializer(locator, ports, serviceUrl, *navigator_, workspace);
     });
     navigator_->addRoute(routes::login, [this, &locator, workspace] {
-        return new LoginPage(locator, *navigator_, workspace);
+        return new LoginPage(signInServices(locator), *navigator_, workspace);
     });
     navigator_->addRoute(routes::home,
                          [workspace] { return workspace(std::nullopt, std::nullopt); });
