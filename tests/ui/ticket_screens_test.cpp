@@ -358,7 +358,11 @@ TEST_F(TicketScreens, ANewTicketReachesTheServiceAndTheList) {
     QTest::mouseClick(create, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<CreateTicketDialog*>(); }, 10'000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return subjects().contains("Crash when saving"); }, 10'000));
-    const Json created = runTask(client.getTickets(QStringLiteral("open")))["tickets"][0];
+    // Tickets made within the same second of other tests' come in no fixed order.
+    Json created;
+    for (const Json& ticket : runTask(client.getTickets(QStringLiteral("open")))["tickets"])
+        if (ticket["subject"] == "Crash when saving")
+            created = ticket;
     EXPECT_EQ(created["subject"], "Crash when saving");
     EXPECT_EQ(created["category"], "bug_report");
     EXPECT_EQ(created["priority"], "medium");
