@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
 #include <QEvent>
@@ -30,6 +31,7 @@ ActionButtons::ActionButtons(QWidget* parent)
     connect(clip_, &QPushButton::clicked, this, &ActionButtons::clipRequested);
     connect(clipAll_, &QPushButton::clicked, this, &ActionButtons::clipAllRequested);
     connect(clearAll_, &QPushButton::clicked, this, &ActionButtons::clearAllRequested);
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, {}});
     retranslate();
 }
 
@@ -51,12 +53,6 @@ void ActionButtons::retranslate() {
     clearAll_->setIcon(icons::icon(QStringLiteral("delete"), Qt::white, 18));
     if (isVisible())
         resizeEvent(nullptr);
-}
-
-void ActionButtons::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
 }
 
 void ActionButtons::resizeEvent(QResizeEvent* event) {

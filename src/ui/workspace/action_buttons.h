@@ -19,7 +19,6 @@ Q_SIGNALS:
     void clearAllRequested();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

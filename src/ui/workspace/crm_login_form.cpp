@@ -8,6 +8,7 @@
 #include "ui/kit/busy_button.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
 #include <QEvent>
@@ -104,6 +105,7 @@ CrmLoginForm::CrmLoginForm(const Json& connectionInfo, QWidget* parent)
     row->addWidget(column, 1);
     row->addStretch();
     setWidget(centre);
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paintIcons(); }});
     retranslate();
     paintIcons();
 }
@@ -252,12 +254,4 @@ void CrmLoginForm::paintIcons() {
         userIcon_->setIcon(icons::icon(QStringLiteral("person"), faint));
         lockIcon_->setIcon(icons::icon(QStringLiteral("lock"), faint));
     }
-}
-
-void CrmLoginForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paintIcons();
-    QScrollArea::changeEvent(event);
 }

@@ -32,9 +32,6 @@ Q_SIGNALS:
     // The CRM's own address in the header line was clicked.
     void addressOpenRequested(const QString& address);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QWidget* buildHeader();
     QWidget* buildInfoBox();

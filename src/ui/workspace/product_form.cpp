@@ -9,6 +9,7 @@
 #include "text_field_editor.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
@@ -157,6 +158,7 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     connect(&products_, &ProductViewModel::aboutToChangeList, this,
             &ProductForm::commitPendingEdit);
     onModelChanged();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, {}});
     retranslate();
     applySearch();
 }
@@ -453,12 +455,6 @@ void ProductForm::retranslate() {
                 field.editor->retranslate();
     attributes_->retranslate();
     applySearch();
-}
-
-void ProductForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    QWidget::changeEvent(event);
 }
 
 void ProductForm::showEvent(QShowEvent* event) {

@@ -41,7 +41,6 @@ public:
     FieldEditor* editor(const QString& key) const;
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/language_choice.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
 #include <QEvent>
@@ -54,6 +55,7 @@ TitleBar::TitleBar(LocaleProvider& locales, SessionViewModel& session, QWidget* 
         row->addWidget(button);
 
     connect(&session_, &SessionViewModel::changed, this, &TitleBar::showUser);
+    followLookChanges(*this, [this] { retranslate(); });
     retranslate();
 }
 
@@ -109,11 +111,4 @@ void TitleBar::retranslate() {
         button->setToolTip(plainToolTip(texts.translate(QString::fromLatin1(tooltip))));
         button->setAccessibleName(button->toolTip());
     }
-}
-
-void TitleBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange ||
-        event->type() == QEvent::PaletteChange)
-        retranslate();
-    QWidget::changeEvent(event);
 }

@@ -28,9 +28,6 @@ Q_SIGNALS:
     void helpRequested();
     void tutorialRequested();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void retranslate();
     void showUser();

@@ -5,6 +5,7 @@
 #include "core/update/auto_update_service.h"
 #include "download_dialog.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
 #include <QEvent>
@@ -43,6 +44,7 @@ UpdateBanner::UpdateBanner(AutoUpdateService& updates, UrlLauncher& launcher, QW
     connect(download_, &QPushButton::clicked, this, &UpdateBanner::download);
     connect(dismiss_, &QToolButton::clicked, &updates_, &AutoUpdateService::dismissUpdate);
     connect(&updates_, &AutoUpdateService::changed, this, &UpdateBanner::refresh);
+    followLookChanges(*this, [this] { refresh(); });
     refresh();
 }
 
@@ -76,8 +78,8 @@ void UpdateBanner::download() {
 }
 
 void UpdateBanner::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange ||
-        event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+    // Placed in a window at last: it takes its state.
+    if (event->type() == QEvent::ParentChange)
         refresh();
     QWidget::changeEvent(event);
 }
