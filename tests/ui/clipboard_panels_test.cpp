@@ -230,6 +230,50 @@ TEST_F(ClipboardPanels, NewEntriesKeepTheViewsAndTheScrollPosition) {
     EXPECT_EQ(shownEntries("clipboard_text_").size(), 41);
 }
 
+// An entry keeps its view while it stays, texts and pictures alike: a copied text adds
+// one view beside the others, a deletion takes only its own, and the views stay in the
+// list's order.
+TEST_F(ClipboardPanels, EntriesKeepTheirViewsWhileTheyStay) {
+    add(QStringLiteral("Oak chair"));
+    addPicture(png(Qt::red));
+    add(QStringLiteral("https://shop.test/chairs/oak"));
+    addPicture(png(Qt::blue));
+    auto* section = new ClipboardSection(clipboard);
+    show(section);
+    window.layout()->addWidget(new ClipboardImageItems(clipboard));
+    const auto views = [&] {
+        QMap<QString, QWidget*> shown;
+        for (const char* prefix : {"clipboard_text_", "clipboard_image_"})
+            for (const QString& name : shownEntries(prefix))
+                shown.insert(name, entry(name));
+        return shown;
+    };
+    const QMap<QString, QWidget*> before = views();
+    ASSERT_EQ(before.size(), 4);
+
+    system.copy(QStringLiteral("Walnut table"));
+    offline.monitor.checkClipboard();
+    QMap<QString, QWidget*> expected = before;
+    QWidget* copied = entry(QStringLiteral("clipboard_text_4"));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(before.values().contains(copied));
+    expected.insert(QStringLiteral("clipboard_text_4"), copied);
+    EXPECT_EQ(views(), expected);
+
+    clipboard.removeClipboardItem(1);
+    clipboard.removeClipboardItem(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(views(), (QMap<QString, QWidget*>{
+                           {"clipboard_text_0", before["clipboard_text_2"]},
+                           {"clipboard_image_1", before["clipboard_image_3"]},
+                           {"clipboard_text_2", copied},
+                       }));
+    QLayout* flow = section->findChild<ClipboardTextItems*>()->layout();
+    ASSERT_EQ(flow->count(), 2);
+    EXPECT_EQ(flow->itemAt(0)->widget(), before["clipboard_text_2"]);
+    EXPECT_EQ(flow->itemAt(1)->widget(), copied);
+}
+
 TEST_F(ClipboardPanels, ToggleAndClearReachTheViewModel) {
     add(QStringLiteral("Oak chair"));
     add(QStringLiteral("https://shop.test/chairs/oak"));

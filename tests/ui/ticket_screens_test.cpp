@@ -173,6 +173,14 @@ TEST_F(TicketScreens, TheListAsksForEachFilterChipsStatus) {
     EXPECT_FALSE(list->filter());
     EXPECT_TRUE(button("filterAll")->isChecked());
     EXPECT_EQ(subjects().size(), 3);
+
+    // A reload that finds the same tickets keeps their cards.
+    const QList<TicketCard*> cards = screen()->findChildren<TicketCard*>();
+    const QPointer<TicketCard> first = cards.first();
+    click("ticketsRefresh");
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(first);
+    EXPECT_EQ(screen()->findChildren<TicketCard*>(), cards);
 }
 
 // Two chips clicked quickly: the first chip's late answer never replaces the second's.

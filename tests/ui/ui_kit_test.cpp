@@ -9,6 +9,7 @@
 #include "ui/kit/overlay_dialog.h"
 #include "ui/kit/picture_decoding.h"
 #include "ui/kit/result_popup.h"
+#include "ui/kit/view_list.h"
 #include "ui/kit/widget_screen_context.h"
 #include "ui/theme/app_theme.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -202,4 +204,51 @@ TEST(LookChanges, LanguageAndPaletteChangesReachTheirAnswers) {
     });
     restyling.setStyleSheet(QStringLiteral("QWidget { margin: 0px; }"));
     EXPECT_EQ(restyled, 1);
+}
+
+// The views of keys that stay are the same widgets, shown their item again; new keys
+// (an equal key once more too) get new views; the views of keys that left leave the
+// panel at once and are deleted later. The views come in the list's order, before what
+// the layout holds after them.
+TEST(ViewList, KeepsTheViewsOfKeysThatStayInTheListsOrder) {
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    layout->addWidget(new QLabel(QStringLiteral("after")));
+    ViewList<int, QLabel> views(*layout);
+    int made = 0;
+    const auto sync = [&](const std::vector<std::pair<int, QString>>& items) {
+        made = 0;
+        views.sync(
+            items, [](const auto& item) { return item.first; },
+            [&](const auto&) {
+                ++made;
+                return new QLabel;
+            },
+            [](QLabel& view, const auto& item) { view.setText(item.second); });
+    };
+    const auto shown = [&] {
+        QStringList texts;
+        for (int i = 0; i < layout->count(); ++i)
+            texts << qobject_cast<QLabel*>(layout->itemAt(i)->widget())->text();
+        return texts;
+    };
+
+    sync({{1, "a"}, {2, "b"}, {3, "c"}});
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(shown(), (QStringList{"a", "b", "c", "after"}));
+    const std::vector<QLabel*> first = views.views();
+    const QPointer<QLabel> left(first[1]);
+
+    sync({{3, "C"}, {4, "d"}, {1, "a"}, {1, "a again"}});
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(shown(), (QStringList{"C", "d", "a", "a again", "after"}));
+    EXPECT_EQ(views.views()[0], first[2]);
+    EXPECT_EQ(views.views()[2], first[0]);
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(panel.isAncestorOf(left));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(left.isNull());
+
+    sync({});
+    EXPECT_EQ(shown(), QStringList{"after"});
 }

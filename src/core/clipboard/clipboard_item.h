@@ -13,6 +13,7 @@ struct ClipboardItem {
     std::optional<QString> text = std::nullopt;
     std::optional<QByteArray> imageData = std::nullopt;
     bool isUsed = false; // put into a product field; removed after a save
+    quint64 id = 0;      // given by the list on joining it, never given again in that list
 
     static ClipboardItem fromText(const QString& text);
     static ClipboardItem fromImage(const QByteArray& bytes);

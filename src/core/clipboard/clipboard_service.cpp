@@ -95,6 +95,7 @@ void ClipboardService::checkClipboard() {
 }
 
 void ClipboardService::addClipboardItem(ClipboardItem item) {
+    item.id = ++lastId_;
     items_.push_back(std::move(item));
     while (items_.size() > itemLimit)
         eraseAt(0);

@@ -36,7 +36,8 @@ public:
     void startClipboardCheck(ChangeCallback onChange);
     void pauseMonitoring() { paused_ = true; }
     void resumeMonitoring() { paused_ = false; }
-    // Appends without a duplicate test (extracted values may repeat entries).
+    // Appends without a duplicate test (extracted values may repeat entries), under a
+    // new id.
     void addClipboardItem(ClipboardItem item);
     // Removing the newest entry empties the system clipboard too, while it still holds
     // that entry (not what another program put there since).
@@ -70,4 +71,5 @@ private:
     std::optional<QString> lastContentKey_;
     bool paused_ = false;
     ChangeCallback onChange_;
+    quint64 lastId_ = 0;
 };

@@ -13,6 +13,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QString methodName(ExtractionMethod method) {
@@ -43,7 +45,9 @@ ClipboardViewModel::ClipboardViewModel(ClipboardService& monitor, ClipboardManag
     , extractor_(extractor)
     , ai_(std::move(ai))
     , reporting_(std::move(reporting)) {
-    monitor_.startClipboardCheck([this](const std::vector<ClipboardItem>&) { emit changed(); });
+    for (const ClipboardItem& item : clipboardItems())
+        announcedIds_.push_back(item.id);
+    monitor_.startClipboardCheck([this](const std::vector<ClipboardItem>&) { announceItems(); });
 }
 
 ClipboardViewModel::~ClipboardViewModel() {
@@ -82,27 +86,27 @@ void ClipboardViewModel::clearSelectedClipboardItemIndex() {
 
 void ClipboardViewModel::removeClipboardItem(int index) {
     monitor_.removeClipboardItem(index);
-    emit changed();
+    announceItems();
 }
 
 void ClipboardViewModel::removeClipboardItems() {
     monitor_.removeClipboardItems();
-    emit changed();
+    announceItems();
 }
 
 void ClipboardViewModel::clearAllClipboardItems() {
     monitor_.clearClipboard();
-    emit changed();
+    announceItems();
 }
 
 void ClipboardViewModel::clearClipboardList() {
     monitor_.clearItems();
-    emit changed();
+    announceItems();
 }
 
 void ClipboardViewModel::addClipboardItem(ClipboardItem item) {
     monitor_.addClipboardItem(std::move(item));
-    emit changed();
+    announceItems();
 }
 
 void ClipboardViewModel::markUsed(int index) {
@@ -134,6 +138,31 @@ std::optional<QString> ClipboardViewModel::takeSelected(ClipboardItemType type) 
     markUsed(*index);
     clearSelectedClipboardItemIndex();
     return taken;
+}
+
+void ClipboardViewModel::announceItems() {
+    const std::vector<ClipboardItem>& items = clipboardItems();
+    std::vector<quint64> ids;
+    ids.reserve(items.size());
+    for (const ClipboardItem& item : items)
+        ids.push_back(item.id);
+    const auto among = [](const std::vector<quint64>& list, quint64 id) {
+        return std::find(list.begin(), list.end(), id) != list.end();
+    };
+    QList<quint64> gone;
+    for (const quint64 id : announcedIds_)
+        if (!among(ids, id))
+            gone.append(id);
+    QList<int> joined;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (!among(announcedIds_, ids[i]))
+            joined.append(int(i));
+    announcedIds_ = std::move(ids);
+    if (!gone.isEmpty())
+        emit clipboardItemsRemoved(gone);
+    if (!joined.isEmpty())
+        emit clipboardItemsInserted(joined);
+    emit changed();
 }
 
 bool ClipboardViewModel::isUrlItem(const ClipboardItem& item) {

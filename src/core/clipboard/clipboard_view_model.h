@@ -88,9 +88,19 @@ public:
     void dispose();
 
 Q_SIGNALS:
+    // Anything the panels show changed: the entries, the pick, the monitoring, a fetch.
     void changed();
+    // Entries joined the list, at these positions in it now (ascending); told before
+    // the `changed` that goes with them.
+    void clipboardItemsInserted(const QList<int>& positions);
+    // Entries with these ids left the list; told before the `changed` that goes with
+    // them, and before the entries that joined in the same step.
+    void clipboardItemsRemoved(const QList<quint64>& ids);
 
 private:
+    // Tells which entries left and joined since the last time, then that the list changed.
+    void announceItems();
+
     QCoro::Task<std::optional<ExtractedProduct>> extractWithAI(AIAnalysisService& service,
                                                                QString url);
     void logAIExtraction(const QString& url, const ExtractionResult& result);
@@ -106,4 +116,5 @@ private:
     std::optional<ExtractionMethod> lastExtractionMethod_;
     std::optional<QString> lastAIProvider_;
     std::optional<QString> lastFallbackReason_;
+    std::vector<quint64> announcedIds_; // the entries' ids as last told, in order
 };

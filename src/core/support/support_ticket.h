@@ -48,6 +48,7 @@ struct TicketMessage {
     QDateTime createdAt;
 
     static TicketMessage fromJson(const Json& json);
+    bool operator==(const TicketMessage&) const = default;
     bool isFromSupport() const { return senderRole == QLatin1String("superadmin"); }
 };
 
@@ -69,6 +70,7 @@ struct SupportTicket {
     std::optional<QDateTime> resolvedAt;
 
     static SupportTicket fromJson(const Json& json);
+    bool operator==(const SupportTicket&) const = default;
     // A resolved ticket can still be answered; a closed one cannot.
     bool canReply() const { return status != TicketStatus::closed; }
     QString initialMessage() const;

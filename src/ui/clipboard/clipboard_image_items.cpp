@@ -3,6 +3,7 @@
 #include "clipboard_text_items.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/picture_decoding.h"
 #include "ui/kit/plain_text.h"
 
@@ -44,6 +45,8 @@ public:
         delete_->setFixedSize(deleteSize, deleteSize);
         delete_->hide();
         connect(delete_, &QAbstractButton::clicked, this, [this] { remove_(index_); });
+        followLookChanges(*this,
+                          LookChanges{.retranslate = [this] { retranslate(); }, .repaint = {}});
     }
 
     const QByteArray& bytes() const { return bytes_; }
@@ -111,11 +114,6 @@ protected:
         else
             QWidget::keyPressEvent(event);
     }
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-            retranslate();
-        QWidget::changeEvent(event);
-    }
 
 private:
     void retranslate() {
@@ -145,7 +143,8 @@ ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget*
     , scroll_(new QScrollArea(this))
     , row_(new QWidget)
     , rowLayout_(new QHBoxLayout(row_))
-    , hint_(plainLabel({}, this)) {
+    , hint_(plainLabel({}, this))
+    , views_(*rowLayout_) {
     setObjectName(QStringLiteral("clipboardImageArea"));
     scroll_->setObjectName(QStringLiteral("clipboardImageScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -170,10 +169,11 @@ ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget*
     hint_->setFont(small);
     hint_->raise();
 
-    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardImageItems::rebuild);
+    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardImageItems::showEntries);
+    followLookChanges(*this, LookChanges{.retranslate = [this] { retranslate(); }, .repaint = {}});
     retranslate();
     followWindow();
-    rebuild();
+    showEntries();
 }
 
 // The window drops this filter by itself when the strip goes.
@@ -187,14 +187,6 @@ bool ClipboardImageItems::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Resize)
         applySide();
     return QWidget::eventFilter(watched, event);
-}
-
-void ClipboardImageItems::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::ParentChange)
-        followWindow();
-    QWidget::changeEvent(event);
 }
 
 void ClipboardImageItems::resizeEvent(QResizeEvent* event) {
@@ -224,7 +216,7 @@ void ClipboardImageItems::applySide() {
     if (side == side_)
         return;
     side_ = side;
-    for (ImageEntryView* view : views_)
+    for (ImageEntryView* view : views_.views())
         view->setThumbnail(thumbnail(view->bytes(), side_), side_);
     const int scrollBar = scroll_->horizontalScrollBar()->sizeHint().height();
     setFixedHeight(side_ + 2 * gap + scrollBar);
@@ -257,16 +249,19 @@ const QPixmap& ClipboardImageItems::thumbnail(const QByteArray& bytes, int side)
     return entry.scaled;
 }
 
-void ClipboardImageItems::rebuild() {
+void ClipboardImageItems::showEntries() {
     struct Shown {
         int index;
+        int position; // among the pictures
+        quint64 id;
         QByteArray bytes;
     };
     std::vector<Shown> shown;
     const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].type == ClipboardItemType::image)
-            shown.push_back({int(i), items[i].imageData.value_or(QByteArray())});
+            shown.push_back({int(i), int(shown.size()), items[i].id,
+                             items[i].imageData.value_or(QByteArray())});
     const std::optional<int> selected = clipboard_.selectedClipboardItemIndex();
 
     // Thumbnails of entries gone are dropped.
@@ -278,23 +273,13 @@ void ClipboardImageItems::rebuild() {
 
     const auto tap = [this](int index) { clipboard_.setSelectedClipboardItemIndex(index); };
     const auto remove = [this](int index) { clipboard_.removeClipboardItem(index); };
-    while (views_.size() < shown.size()) {
-        auto* view = new ImageEntryView(tap, remove, row_);
-        rowLayout_->insertWidget(rowLayout_->count() - 1, view);
-        views_.push_back(view);
-    }
-    // An action of a view may have led here: views that go are deleted later.
-    while (views_.size() > shown.size()) {
-        ImageEntryView* view = views_.back();
-        views_.pop_back();
-        rowLayout_->removeWidget(view);
-        view->hide();
-        view->deleteLater();
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        views_[i]->present(shown[i].index, int(i), shown[i].bytes, selected == shown[i].index);
-        views_[i]->setThumbnail(thumbnail(shown[i].bytes, side_), side_);
-    }
+    views_.sync(
+        shown, [](const Shown& entry) { return entry.id; },
+        [&](const Shown&) { return new ImageEntryView(tap, remove, row_); },
+        [&](ImageEntryView& view, const Shown& entry) {
+            view.present(entry.index, entry.position, entry.bytes, selected == entry.index);
+            view.setThumbnail(thumbnail(entry.bytes, side_), side_);
+        });
 }
 
 void ClipboardImageItems::retranslate() {

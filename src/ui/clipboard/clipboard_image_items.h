@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/kit/view_list.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 class ClipboardViewModel;
 class ImageEntryView;
@@ -30,7 +30,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -43,7 +42,9 @@ private:
         QPixmap scaled;
     };
 
-    void rebuild();
+    // Brings the views in line with the entries: an entry that stays keeps its view.
+    void showEntries();
+    // Sizes the thumbnails by the window the strip is in now (shown again after a move).
     void followWindow();
     void applySide();
     const QPixmap& thumbnail(const QByteArray& bytes, int side);
@@ -57,7 +58,7 @@ private:
     QLabel* hint_;
     QPointer<QWidget> window_;
     int side_ = 0;
-    std::vector<ImageEntryView*> views_;
+    ViewList<quint64, ImageEntryView> views_; // by the entry's id
     // By the address of the entry's bytes: an entry's data is shared, never copied.
     QHash<const char*, Thumbnail> thumbnails_;
 };

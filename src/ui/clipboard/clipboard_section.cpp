@@ -5,9 +5,9 @@
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -72,21 +72,9 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
         else
             refreshFetchAll();
     });
+    followLookChanges(*this, [this] { refresh(); });
     paused_ = clipboard_.isMonitoringPaused();
     refresh();
-}
-
-void ClipboardSection::changeEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::LocaleChange:
-    case QEvent::LanguageChange:
-    case QEvent::PaletteChange:
-        refresh();
-        break;
-    default:
-        break;
-    }
-    QWidget::changeEvent(event);
 }
 
 void ClipboardSection::refresh() {

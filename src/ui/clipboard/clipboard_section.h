@@ -22,9 +22,6 @@ Q_SIGNALS:
     // The button that fetches every page address not yet used.
     void fetchAllRequested();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     // The toggle's look, tooltip and icons after a change of state, theme or language.
     void refresh();

@@ -3,6 +3,7 @@
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
@@ -148,6 +149,8 @@ public:
         , actions_(std::move(actions))
         , delete_(new EntryButton(QStringLiteral("close"), EntryButton::Shape::circle, this)) {
         setProperty("kind", card ? QStringLiteral("card") : QStringLiteral("chip"));
+        followLookChanges(*this,
+                          LookChanges{.retranslate = [this] { retranslate(); }, .repaint = {}});
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         delete_->setObjectName(QStringLiteral("deleteButton"));
@@ -168,8 +171,6 @@ public:
         }
     }
 
-    bool isCard() const { return card_; }
-
     void present(int index, const QString& text, bool selected) {
         const bool textChanged = text != text_;
         index_ = index;
@@ -178,18 +179,15 @@ public:
         setProperty("selected", selected);
         setObjectName(QStringLiteral("clipboard_text_%1").arg(index));
         retranslate();
-        if (textChanged) {
-            natural_ = naturalWidth(text_, font());
-            lines_.clear();
+        if (textChanged)
             updateGeometry();
-        }
         update();
     }
 
     QSize sizeHint() const override {
         if (card_)
             return {320, heightForWidth(320)};
-        const int content = std::min(natural_, chipMaxWidth - 2 * chipPaddingX);
+        const int content = std::min(measured().natural, chipMaxWidth - 2 * chipPaddingX);
         const int width = std::max(content + 2 * chipPaddingX, deleteSize + 2 * chipPaddingX);
         return {width, int(lines(content).size()) * fontMetrics().lineSpacing() + 2 * chipPaddingY};
     }
@@ -277,29 +275,35 @@ protected:
             QWidget::keyPressEvent(event);
     }
 
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-            retranslate();
-        if (event->type() == QEvent::FontChange) {
-            natural_ = naturalWidth(text_, font());
-            lines_.clear();
-            updateGeometry();
-        }
-        QWidget::changeEvent(event);
-    }
-
 private:
     static int cardTextWidth(int width) {
         return std::max(40, width - cardPadding - linkIconSize - 8 - fetchWidth - deleteSize - 12);
     }
 
+    // The text measured in the font it is drawn in; measured again after a change of
+    // either (a new font also makes Qt ask for the size again).
+    struct Measures {
+        QString text;
+        QFont font;
+        int natural = 0; // the text's width on one line
+        int linesWidth = -1;
+        QStringList lines;
+    };
+
+    const Measures& measured() const {
+        if (measures_.text != text_ || measures_.font != font())
+            measures_ = {text_, font(), naturalWidth(text_, font()), -1, {}};
+        return measures_;
+    }
+
     // The shown lines for a text width, kept until the text, font or width changes.
     const QStringList& lines(int width) const {
-        if (width != linesWidth_ || lines_.isEmpty()) {
-            lines_ = fittedLines(text_, font(), width, maxLines);
-            linesWidth_ = width;
+        measured();
+        if (width != measures_.linesWidth) {
+            measures_.lines = fittedLines(text_, font(), width, maxLines);
+            measures_.linesWidth = width;
         }
-        return lines_;
+        return measures_.lines;
     }
 
     void retranslate() {
@@ -324,26 +328,26 @@ private:
     EntryButton* fetch_ = nullptr;
     int index_ = -1;
     QString text_;
-    int natural_ = 0; // the text's width on one line
     bool selected_ = false;
-    mutable QStringList lines_;
-    mutable int linesWidth_ = -1;
+    mutable Measures measures_;
 };
 
 ClipboardTextItems::ClipboardTextItems(ClipboardViewModel& clipboard, QWidget* parent)
     : QWidget(parent)
     , clipboard_(clipboard)
-    , flow_(new FlowLayout(this, 8)) {
+    , flow_(new FlowLayout(this, 8))
+    , views_(*flow_) {
     setObjectName(QStringLiteral("clipboardTextItems"));
-    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardTextItems::rebuild);
-    rebuild();
+    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardTextItems::showEntries);
+    showEntries();
 }
 
 ClipboardTextItems::~ClipboardTextItems() = default;
 
-void ClipboardTextItems::rebuild() {
+void ClipboardTextItems::showEntries() {
     struct Shown {
         int index;
+        quint64 id;
         QString text;
         bool card;
     };
@@ -352,7 +356,7 @@ void ClipboardTextItems::rebuild() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ClipboardItem& item = items[i];
         if (item.type == ClipboardItemType::text && item.text && !item.text->isEmpty())
-            shown.push_back({int(i), *item.text, ClipboardViewModel::isUrlItem(item)});
+            shown.push_back({int(i), item.id, *item.text, ClipboardViewModel::isUrlItem(item)});
     }
     const std::optional<int> selected = clipboard_.selectedClipboardItemIndex();
 
@@ -361,29 +365,11 @@ void ClipboardTextItems::rebuild() {
         .remove = [this](int index) { clipboard_.removeClipboardItem(index); },
         .fetch = [this](int index, const QString& url) { emit fetchRequested(index, url); },
     };
-    // An action of a view may have led here: views that go are deleted later.
-    const auto retire = [](TextEntryView* view) {
-        view->hide();
-        view->deleteLater();
-    };
-    while (flow_->count() > 0)
-        delete flow_->takeAt(0);
-    std::vector<TextEntryView*> views;
-    views.reserve(shown.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        TextEntryView* view = i < views_.size() ? views_[i] : nullptr;
-        if (view && view->isCard() != shown[i].card) {
-            retire(view);
-            view = nullptr;
-        }
-        if (!view)
-            view = new TextEntryView(shown[i].card, actions, this);
-        view->present(shown[i].index, shown[i].text, selected == shown[i].index);
-        view->setVisible(true);
-        flow_->addWidget(view);
-        views.push_back(view);
-    }
-    for (std::size_t i = shown.size(); i < views_.size(); ++i)
-        retire(views_[i]);
-    views_ = std::move(views);
+    // An entry keeps its text, and so its view's kind, as long as it stays.
+    views_.sync(
+        shown, [](const Shown& entry) { return entry.id; },
+        [&](const Shown& entry) { return new TextEntryView(entry.card, actions, this); },
+        [&](TextEntryView& view, const Shown& entry) {
+            view.present(entry.index, entry.text, selected == entry.index);
+        });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/kit/view_list.h"
+
 #include <QAbstractButton>
 #include <QWidget>
-
-#include <vector>
 
 class ClipboardViewModel;
 class FlowLayout;
@@ -48,10 +48,10 @@ Q_SIGNALS:
     void fetchRequested(int index, const QString& url);
 
 private:
-    // Brings the views in line with the entries, reusing the views already there.
-    void rebuild();
+    // Brings the views in line with the entries: an entry that stays keeps its view.
+    void showEntries();
 
     ClipboardViewModel& clipboard_;
     FlowLayout* flow_;
-    std::vector<TextEntryView*> views_;
+    ViewList<quint64, TextEntryView, FlowLayout> views_; // by the entry's id
 };

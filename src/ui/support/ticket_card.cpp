@@ -84,6 +84,11 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     paint();
 }
 
+void TicketCard::showAgeAt(const QDateTime& now) {
+    now_ = now;
+    retranslate();
+}
+
 QLabel* TicketCard::addIcon(const QString& name, int size) {
     auto* label = plainLabel();
     label->setFixedSize(size, size);

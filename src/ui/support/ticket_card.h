@@ -14,6 +14,9 @@ class TicketCard : public QFrame {
 public:
     TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidget* parent = nullptr);
 
+    // Tells the ticket's age again, as of `now`.
+    void showAgeAt(const QDateTime& now);
+
 Q_SIGNALS:
     void chosen(const QString& ticketId);
 

@@ -29,7 +29,8 @@ TicketsPage::TicketsPage(BackendApiClient& client, QWidget* parent)
     , topBar_(new PageTopBar)
     , body_(new LoadingStack)
     , list_(new QWidget)
-    , cards_(new QVBoxLayout(list_))
+    , column_(new QVBoxLayout(list_))
+    , cards_(*column_)
     , newTicket_(new QPushButton(this)) {
     setObjectName(QStringLiteral("ticketsPage"));
     connect(topBar_, &PageTopBar::backRequested, this, &TicketsPage::backRequested);
@@ -40,9 +41,9 @@ TicketsPage::TicketsPage(BackendApiClient& client, QWidget* parent)
     connect(body_, &LoadingStack::retryRequested, this, &TicketsPage::reload);
     body_->addContent(buildEmptyState());
     // The list leaves room below its last card for the floating button.
-    cards_->setContentsMargins(24, 8, 24, 88);
-    cards_->setSpacing(12);
-    cards_->addStretch();
+    column_->setContentsMargins(24, 8, 24, 88);
+    column_->setSpacing(12);
+    column_->addStretch();
     scroll_ = columnScroll(list_, QStringLiteral("ticketsScroll"));
     body_->addContent(scroll_);
 
@@ -168,23 +169,16 @@ QCoro::Task<> TicketsPage::loadTickets() {
 }
 
 void TicketsPage::showTickets() {
-    while (cards_->count() > 1) {
-        QLayoutItem* item = cards_->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    if (tickets_.isEmpty()) {
-        body_->showContent(empty_);
-        return;
-    }
     const QDateTime now = QDateTime::currentDateTime();
-    int index = 0;
-    for (const SupportTicket& ticket : std::as_const(tickets_)) {
-        auto* card = new TicketCard(ticket, now);
-        connect(card, &TicketCard::chosen, this, &TicketsPage::ticketChosen);
-        cards_->insertWidget(index++, card);
-    }
-    body_->showContent(scroll_);
+    cards_.sync(
+        tickets_, [](const SupportTicket& ticket) { return ticket; },
+        [this, &now](const SupportTicket& ticket) {
+            auto* card = new TicketCard(ticket, now);
+            connect(card, &TicketCard::chosen, this, &TicketsPage::ticketChosen);
+            return card;
+        },
+        [&now](TicketCard& card, const SupportTicket&) { card.showAgeAt(now); });
+    body_->showContent(tickets_.isEmpty() ? empty_ : scroll_);
 }
 
 QCoro::Task<> TicketsPage::createTicket() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/support/support_ticket.h"
+#include "ui/kit/view_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -14,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class TicketCard;
 
 // The company's support tickets, newest activity first: the first page of 20,
 // filtered by status, with the way to open a new one.
@@ -68,6 +70,8 @@ private:
     QLabel* emptyText_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* list_;
-    QVBoxLayout* cards_;
+    QVBoxLayout* column_;
+    // A ticket that changed in any way gets a new card.
+    ViewList<SupportTicket, TicketCard> cards_;
     QPushButton* newTicket_;
 };

@@ -28,6 +28,13 @@ void FlowLayout::addItem(QLayoutItem* item) {
     invalidate();
 }
 
+void FlowLayout::insertWidget(int index, QWidget* widget) {
+    addChildWidget(widget);
+    const qsizetype at = index >= 0 && index <= items_.size() ? index : items_.size();
+    items_.insert(at, new QWidgetItem(widget));
+    invalidate();
+}
+
 int FlowLayout::count() const {
     return int(items_.size());
 }

@@ -16,7 +16,46 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {} // namespace
+#include <functional>
+
+// One attribute: its name in bold over its values, and the button that deletes it.
+class AttributeCard : public QFrame {
+public:
+    AttributeCard(const QString& name, QColor deleteColour, std::function<void()> remove)
+        : values_(plainLabel()) {
+        setObjectName(QStringLiteral("attributeCard"));
+        setFrameShape(QFrame::StyledPanel);
+        auto* title = plainLabel(name);
+        title->setObjectName(QStringLiteral("attributeTitle"));
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        values_->setObjectName(QStringLiteral("attributeValuesText"));
+        values_->setProperty("role", QStringLiteral("secondary"));
+        values_->setWordWrap(true);
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("removeAttribute"));
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setIcon(icons::icon(QStringLiteral("delete"), deleteColour, 20));
+        button->setAccessibleName(name);
+        connect(button, &QToolButton::clicked, this, std::move(remove));
+        auto* texts = new QVBoxLayout;
+        texts->addWidget(title);
+        texts->addWidget(values_);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 8, 8, 8);
+        row->addLayout(texts, 1);
+        row->addWidget(button);
+    }
+
+    void showValues(const QStringList& values) {
+        values_->setText(values.join(QStringLiteral(", ")));
+    }
+
+private:
+    QLabel* values_;
+};
 
 AttributesEditor::AttributesEditor(ProductViewModel& products, ClipboardViewModel& clipboard,
                                    QWidget* parent)
@@ -26,7 +65,8 @@ AttributesEditor::AttributesEditor(ProductViewModel& products, ClipboardViewMode
     , name_(new FormField)
     , values_(new FormField)
     , add_(new QPushButton)
-    , cards_(new QVBoxLayout) {
+    , cardColumn_(new QVBoxLayout)
+    , cards_(*cardColumn_) {
     setObjectName(QStringLiteral("attributes"));
     name_->setObjectName(QStringLiteral("attributeName"));
     values_->setObjectName(QStringLiteral("attributeValues"));
@@ -38,8 +78,8 @@ AttributesEditor::AttributesEditor(ProductViewModel& products, ClipboardViewMode
 
     auto* divider = new QFrame;
     divider->setProperty("role", QStringLiteral("divider"));
-    cards_->setContentsMargins(0, 0, 0, 0);
-    cards_->setSpacing(8);
+    cardColumn_->setContentsMargins(0, 0, 0, 0);
+    cardColumn_->setSpacing(8);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -47,7 +87,7 @@ AttributesEditor::AttributesEditor(ProductViewModel& products, ClipboardViewMode
     layout->addWidget(values_);
     layout->addWidget(add_, 0, Qt::AlignLeft);
     layout->addWidget(divider);
-    layout->addLayout(cards_);
+    layout->addLayout(cardColumn_);
     retranslate();
     refresh();
 }
@@ -63,44 +103,20 @@ void AttributesEditor::retranslate() {
 
 void AttributesEditor::refresh() {
     const Attributes& attributes = products_.currentProduct().attributes;
-    if (attributes == shown_ && cards_->count() == int(shown_.size()))
+    if (attributes == shown_)
         return;
     shown_ = attributes;
-    while (QLayoutItem* item = cards_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const auto& [name, values] : shown_) {
-        auto* card = new QFrame;
-        card->setObjectName(QStringLiteral("attributeCard"));
-        card->setFrameShape(QFrame::StyledPanel);
-        auto* title = plainLabel(name);
-        title->setObjectName(QStringLiteral("attributeTitle"));
-        QFont bold = title->font();
-        bold.setBold(true);
-        title->setFont(bold);
-        auto* subtitle = plainLabel(values.join(QStringLiteral(", ")));
-        subtitle->setObjectName(QStringLiteral("attributeValuesText"));
-        subtitle->setProperty("role", QStringLiteral("secondary"));
-        subtitle->setWordWrap(true);
-        auto* remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("removeAttribute"));
-        remove->setAutoRaise(true);
-        remove->setCursor(Qt::PointingHandCursor);
-        remove->setIcon(icons::icon(QStringLiteral("delete"), errorColour(*this), 20));
-        remove->setAccessibleName(name);
-        connect(remove, &QToolButton::clicked, this, [this, name = name] {
-            products_.removeAttributeByName(products_.currentProductIndex(), name);
+    cards_.sync(
+        shown_, [](const Attributes::value_type& attribute) { return attribute.first; },
+        [this](const Attributes::value_type& attribute) {
+            return new AttributeCard(
+                attribute.first, errorColour(*this), [this, name = attribute.first] {
+                    products_.removeAttributeByName(products_.currentProductIndex(), name);
+                });
+        },
+        [](AttributeCard& card, const Attributes::value_type& attribute) {
+            card.showValues(attribute.second);
         });
-        auto* texts = new QVBoxLayout;
-        texts->addWidget(title);
-        texts->addWidget(subtitle);
-        auto* row = new QHBoxLayout(card);
-        row->setContentsMargins(12, 8, 8, 8);
-        row->addLayout(texts, 1);
-        row->addWidget(remove);
-        cards_->addWidget(card);
-    }
 }
 
 bool AttributesEditor::eventFilter(QObject* watched, QEvent* event) {

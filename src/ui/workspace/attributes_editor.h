@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/products/product.h"
+#include "ui/kit/view_list.h"
 
 #include <QWidget>
 
+class AttributeCard;
 class ClipboardViewModel;
 class FormField;
 class ProductViewModel;
@@ -23,7 +25,7 @@ public:
     FormField& nameField() { return *name_; }
     FormField& valuesField() { return *values_; }
     QPushButton& addButton() { return *add_; }
-    // Shows the current product's attributes (cards rebuilt only when they changed).
+    // Shows the current product's attributes; an attribute that stays keeps its card.
     void refresh();
     void retranslate();
 
@@ -39,6 +41,7 @@ private:
     FormField* name_;
     FormField* values_;
     QPushButton* add_;
-    QVBoxLayout* cards_;
+    QVBoxLayout* cardColumn_;
+    ViewList<QString, AttributeCard> cards_; // by the attribute's name
     Attributes shown_;
 };

@@ -59,7 +59,8 @@ bool sameValue(const QString& found, const QString& current) {
 
 ValueChips::ValueChips(QWidget* parent)
     : QWidget(parent)
-    , flow_(new FlowLayout(this, 4)) {
+    , flow_(new FlowLayout(this, 4))
+    , chips_(*flow_) {
     setObjectName(QStringLiteral("valueChips"));
     flow_->setContentsMargins(0, 0, 0, 0);
     hide();
@@ -74,41 +75,34 @@ void ValueChips::offer(const std::vector<FoundValue>& found, const QString& curr
     if (others == offered_)
         return;
     offered_ = std::move(others);
-    // A chip may be the sender of the click that led here: it goes once the click is done.
-    for (const Chip& chip : chips_) {
-        flow_->removeWidget(chip.button);
-        chip.button->hide();
-        chip.button->deleteLater();
-    }
-    chips_.clear();
-    for (const FoundValue& value : offered_) {
-        auto* button = new QPushButton(this);
-        button->setProperty("variant", QStringLiteral("valueChip"));
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this,
-                [this, text = value.value] { emit chosen(text); });
-        flow_->addWidget(button);
-        chips_.push_back({button, value});
-        label(chips_.back());
-    }
-    setVisible(!chips_.empty());
+    chips_.sync(
+        offered_, [](const FoundValue& value) { return value; },
+        [this](const FoundValue& value) {
+            auto* button = new QPushButton(this);
+            button->setProperty("variant", QStringLiteral("valueChip"));
+            button->setCursor(Qt::PointingHandCursor);
+            connect(button, &QPushButton::clicked, this,
+                    [this, text = value.value] { emit chosen(text); });
+            return button;
+        },
+        [this](QPushButton& button, const FoundValue& value) { label(button, value); });
+    setVisible(!offered_.empty());
 }
 
 void ValueChips::retranslate() {
-    for (const Chip& chip : chips_)
-        label(chip);
+    for (std::size_t i = 0; i < offered_.size(); ++i)
+        label(*chips_.views()[i], offered_[i]);
 }
 
-void ValueChips::label(const Chip& chip) const {
+void ValueChips::label(QPushButton& chip, const FoundValue& found) const {
     const AppLocalizations texts = AppLocalizations::of(this);
-    const QString source = sourceLabel(texts, chip.found);
-    const QString oneLine = chip.found.value.simplified();
-    const QString shown =
-        chip.button->fontMetrics().elidedText(oneLine, Qt::ElideRight, chipTextWidth);
-    chip.button->setText(shown + QStringLiteral(" · ") + source);
+    const QString source = sourceLabel(texts, found);
+    const QString oneLine = found.value.simplified();
+    const QString shown = chip.fontMetrics().elidedText(oneLine, Qt::ElideRight, chipTextWidth);
+    chip.setText(shown + QStringLiteral(" · ") + source);
     const QString more =
         oneLine.size() > tooltipLength ? oneLine.left(tooltipLength) + QChar(0x2026) : oneLine;
-    chip.button->setToolTip(plainToolTip(more + QLatin1Char('\n') + source));
-    chip.button->setAccessibleName(oneLine.left(tooltipLength) + QStringLiteral(" (") + source +
-                                   QLatin1Char(')'));
+    chip.setToolTip(plainToolTip(more + QLatin1Char('\n') + source));
+    chip.setAccessibleName(oneLine.left(tooltipLength) + QStringLiteral(" (") + source +
+                           QLatin1Char(')'));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extract/found_value.h"
+#include "ui/kit/view_list.h"
 
 #include <QWidget>
 
@@ -25,14 +26,9 @@ Q_SIGNALS:
     void chosen(const QString& value);
 
 private:
-    struct Chip {
-        QPushButton* button;
-        FoundValue found;
-    };
-
-    void label(const Chip& chip) const;
+    void label(QPushButton& chip, const FoundValue& found) const;
 
     FlowLayout* flow_;
     std::vector<FoundValue> offered_;
-    std::vector<Chip> chips_;
+    ViewList<FoundValue, QPushButton, FlowLayout> chips_; // in the order of `offered_`
 };

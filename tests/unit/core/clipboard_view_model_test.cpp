@@ -399,6 +399,68 @@ TEST_F(Fetched, SelectionAndMonitoringFromTheViewModel) {
     EXPECT_EQ(system.text, QString());
 }
 
+// Entries that join are told by their positions, entries that leave by their ids, each
+// before the change that goes with them; the pick alone tells neither.
+TEST_F(Fetched, JoiningAndLeavingEntriesAreToldByPositionAndId) {
+    QStringList told;
+    QHash<quint64, QString> names; // the texts of the entries a step began with
+    QObject::connect(&clipboard, &ClipboardViewModel::clipboardItemsInserted,
+                     [&](const QList<int>& positions) {
+                         QStringList shown;
+                         for (const int position : positions)
+                             shown << QString::number(position);
+                         told << QStringLiteral("joined ") + shown.join(u',');
+                     });
+    QObject::connect(&clipboard, &ClipboardViewModel::clipboardItemsRemoved,
+                     [&](const QList<quint64>& ids) {
+                         QStringList shown;
+                         for (const quint64 id : ids)
+                             shown << names.value(id, QStringLiteral("?"));
+                         told << QStringLiteral("left ") + shown.join(u',');
+                     });
+    QObject::connect(&clipboard, &ClipboardViewModel::changed,
+                     [&] { told << QStringLiteral("changed"); });
+    const auto step = [&](const std::function<void()>& action) {
+        told.clear();
+        for (const ClipboardItem& item : clipboard.clipboardItems())
+            names.insert(item.id, *item.text);
+        action();
+        return told;
+    };
+
+    EXPECT_EQ(step([&] {
+                  system.copy(QStringLiteral("a"));
+                  monitor.checkClipboard();
+              }),
+              (QStringList{"joined 0", "changed"}));
+    EXPECT_EQ(step([&] {
+                  for (const char* value : {"b", "c", "d"})
+                      clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(value)));
+              }),
+              (QStringList{"joined 1", "changed", "joined 2", "changed", "joined 3", "changed"}));
+    EXPECT_EQ(step([&] { clipboard.setSelectedClipboardItemIndex(2); }), QStringList{"changed"});
+    EXPECT_EQ(step([&] { clipboard.removeClipboardItem(1); }), (QStringList{"left b", "changed"}));
+    EXPECT_EQ(step([&] {
+                  clipboard.markUsed(0);
+                  clipboard.markUsed(2);
+                  clipboard.removeClipboardItems();
+              }),
+              (QStringList{"left a,d", "changed"}));
+    EXPECT_EQ(entries(), QStringList{"c"});
+
+    // At the limit the oldest leaves as the newest joins.
+    for (int i = 1; i < int(ClipboardService::itemLimit); ++i)
+        clipboard.addClipboardItem(ClipboardItem::fromText(QString::number(i)));
+    EXPECT_EQ(step([&] { clipboard.addClipboardItem(ClipboardItem::fromText("last")); }),
+              (QStringList{"left c", "joined 49", "changed"}));
+    EXPECT_EQ(step([&] {
+                  while (clipboard.clipboardItems().size() > 2)
+                      clipboard.removeClipboardItem(0);
+                  clipboard.clearClipboardList();
+              }).last(2),
+              (QStringList{"left 49,last", "changed"}));
+}
+
 // The list of a session that ended is emptied for the next user; the system
 // clipboard keeps what the user copied, and that is not taken into the list again.
 TEST_F(Fetched, ClearingTheListLeavesTheSystemClipboardAlone) {
