@@ -367,8 +367,9 @@ TEST_F(TicketScreens, ANewTicketReachesTheServiceAndTheList) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<CreateTicketDialog*>(); }, 10'000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return subjects().contains("Crash when saving"); }, 10'000));
     // Tickets made within the same second of other tests' come in no fixed order.
+    const Json open = runTask(client.getTickets(QStringLiteral("open")));
     Json created;
-    for (const Json& ticket : runTask(client.getTickets(QStringLiteral("open")))["tickets"])
+    for (const Json& ticket : open["tickets"])
         if (ticket["subject"] == "Crash when saving")
             created = ticket;
     EXPECT_EQ(created["subject"], "Crash when saving");
