@@ -285,7 +285,8 @@ BenchWorkspace::BenchWorkspace(const QUrl& service, const Json& fieldSchema, con
     navigator_ = new Navigator(*stack, &window_);
     navigator_->addRoute(routes::login, [] { return new QWidget; });
     navigator_->addRoute(routes::home, [this] {
-        return new ProductPage(*locator_, *navigator_, fieldSchema_, std::nullopt);
+        return new ProductPage(workspaceServices(*locator_), *navigator_, fieldSchema_,
+                               std::nullopt);
     });
     window_.resize(1280, 800);
     window_.show();
