@@ -104,14 +104,20 @@ QCoro::Task<> SignInFlow::openWorkspace(AuthResult result, AnalyticsStart analyt
     // A registration gave its consent in the form; a sign-in may still owe it.
     if (!analytics.registeredConsent)
         co_await services_.confirmConsent(&screen_);
-    if (!self)
-        co_return;
+    if (self)
+        co_await followUpToWorkspace(services_, navigator_, workspace_, result, analytics,
+                                     &screen_);
+}
+
+QCoro::Task<> followUpToWorkspace(SignInServices services, Navigator& navigator,
+                                  WorkspaceFactory workspace, AuthResult result,
+                                  AnalyticsStart analytics, QPointer<QWidget> screen) {
     // Started before it is awaited: no temporary of the call lives across the wait.
-    QCoro::Task<Json> followingUp = services_.followUp(result, analytics, &screen_);
+    QCoro::Task<Json> followingUp = services.followUp(result, analytics, screen.data());
     const Json schema = co_await std::move(followingUp);
-    if (!self)
+    if (!screen)
         co_return;
-    navigator_.replaceAll(
+    navigator.replaceAll(
         routes::home,
-        workspace_(schema.empty() ? std::nullopt : std::optional(schema), std::nullopt));
+        workspace(schema.empty() ? std::nullopt : std::optional(schema), std::nullopt));
 }

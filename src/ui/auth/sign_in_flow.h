@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 
 class AuthResult;
 class Navigator;
@@ -44,3 +45,9 @@ private:
     QWidget& screen_;
     bool loading_ = false;
 };
+
+// The steps that follow a sign-in, then the workspace in place of every sign-in screen
+// (there is no way back to them from it); nothing more once the screen has gone.
+QCoro::Task<> followUpToWorkspace(SignInServices services, Navigator& navigator,
+                                  WorkspaceFactory workspace, AuthResult result,
+                                  AnalyticsStart analytics, QPointer<QWidget> screen);

@@ -7,6 +7,7 @@
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
+#include "sign_in_flow.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
@@ -160,15 +161,6 @@ void TwoFactorPage::showError(const QString& message) {
 }
 
 QCoro::Task<> TwoFactorPage::loadFieldsAndNavigate(AuthResult result) {
-    QPointer<TwoFactorPage> self(this);
-    // Started before it is awaited: no temporary of the call lives across the wait.
-    QCoro::Task<Json> followingUp =
-        services_.followUp(result, AnalyticsStart{.errorReportsFollowStoredChoice = false}, this);
-    const Json schema = co_await std::move(followingUp);
-    if (!self)
-        co_return;
-    // The sign-in screen below goes too: there is no way back to it from the workspace.
-    navigator_.replaceAll(
-        routes::home,
-        workspace_(schema.empty() ? std::nullopt : std::optional(schema), std::nullopt));
+    co_await followUpToWorkspace(services_, navigator_, workspace_, std::move(result),
+                                 AnalyticsStart{.errorReportsFollowStoredChoice = false}, this);
 }
