@@ -9,6 +9,7 @@
 #include "ui/kit/column_scroll.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
@@ -16,7 +17,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -101,6 +101,7 @@ CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& clien
     connect(create_, &QPushButton::clicked, this, [this] { spawn(submit()); });
     retranslate();
     paintIcons();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paintIcons(); }});
 }
 
 QCoro::Task<std::optional<bool>> CreateTicketDialog::show(QWidget* context,
@@ -214,12 +215,4 @@ void CreateTicketDialog::fitForm() {
     form->adjustSize();
     scroll_->setMaximumHeight(std::max(120, height() - 260));
     scroll_->setMinimumHeight(std::min(form->sizeHint().height(), scroll_->maximumHeight()));
-}
-
-void CreateTicketDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paintIcons();
-    OverlayDialog::changeEvent(event);
 }

@@ -7,13 +7,13 @@
 #include "core/logging/log.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
 #include "ui/kit/theme_colours.h"
 #include "ui/settings/dialog_rows.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -83,6 +83,7 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     connect(cancel_, &QPushButton::clicked, this, [this] { done(0); });
     connect(send_, &QPushButton::clicked, this, [this] { spawn(submit()); });
     refresh();
+    followLookChanges(*this, LookChanges{.retranslate = nullptr, .repaint = [this] { refresh(); }});
 }
 
 void FeedbackDialog::setRating(int rating) {
@@ -146,10 +147,4 @@ QCoro::Task<> FeedbackDialog::submit() {
     sending_ = false;
     setError(AppLocalizations::of(this).translate(QStringLiteral("feedback_failed")));
     refresh();
-}
-
-void FeedbackDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
-        refresh();
-    OverlayDialog::changeEvent(event);
 }

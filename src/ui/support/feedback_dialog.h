@@ -24,9 +24,6 @@ public:
 
     int rating() const { return rating_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void setRating(int rating);
     void setError(const QString& message);

@@ -10,11 +10,11 @@
 #include "ui/kit/column_scroll.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/loading_stack.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/page_top_bar.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
-#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPointer>
@@ -65,6 +65,13 @@ TicketsPage::TicketsPage(BackendApiClient& client, QWidget* parent)
     newTicket_->raise();
     retranslate();
     paint();
+    // The floating button's width follows its text.
+    const auto retranslateAndPlace = [this] {
+        retranslate();
+        placeNewTicketButton();
+    };
+    followLookChanges(
+        *this, LookChanges{.retranslate = retranslateAndPlace, .repaint = [this] { paint(); }});
     reload();
 }
 
@@ -227,14 +234,4 @@ void TicketsPage::placeNewTicketButton() {
     newTicket_->adjustSize();
     newTicket_->move(width() - newTicket_->width() - 24, height() - newTicket_->height() - 24);
     newTicket_->raise();
-}
-
-void TicketsPage::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
-        retranslate();
-        placeNewTicketButton();
-    }
-    if (event->type() == QEvent::PaletteChange)
-        paint();
-    QWidget::changeEvent(event);
 }
