@@ -3,6 +3,8 @@
 #include "core/theme/color_scheme.h"
 #include "support/fake_preference_store.h"
 #include "support/run_task.h"
+#include "ui/kit/choice_dialog.h"
+#include "ui/kit/confirm_dialog.h"
 #include "ui/kit/language_choice.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
@@ -117,6 +119,88 @@ TEST_F(UiKit, PopupButtonTextContrastsWithItsColour) {
         QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(3, 3)); // a click beside closes it
         EXPECT_FALSE(popup->isVisible());
     }
+}
+
+// The visible dialog of that name: one answered before is hidden until it is deleted.
+OverlayDialog* shownDialog(QWidget& window, const char* name) {
+    for (OverlayDialog* dialog : window.findChildren<OverlayDialog*>(QLatin1String(name)))
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// Escape, a click beside the card, or a click on the button of that name.
+void answer(OverlayDialog& dialog, const QString& how) {
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (how == QLatin1String("beside"))
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(3, 3));
+    else
+        dialog.findChild<QPushButton*>(how)->click();
+}
+
+TEST_F(UiKit, AChoiceAnswersWithTheButtonClickedOrNothingWhenDismissed) {
+    const struct {
+        const char* how;
+        std::optional<int> answer;
+    } cases[] = {
+        {"choice0", 0}, {"choice2", 2}, {"escape", std::nullopt}, {"beside", std::nullopt}};
+    for (const auto& [how, chosen] : cases) {
+        auto asked = askChoice(
+            window.centralWidget(),
+            {QStringLiteral("Product already exists"),
+             QStringLiteral("Save?"),
+             {QStringLiteral("Skip all"), QStringLiteral("Save anyway"), QStringLiteral("Skip")}});
+        OverlayDialog* dialog = shownDialog(window, "choiceDialog");
+        ASSERT_TRUE(dialog);
+        // The last choice is the main one.
+        EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPushButton*>("choice2"));
+        answer(*dialog, QLatin1String(how));
+        EXPECT_EQ(runTask(std::move(asked)), chosen) << how;
+    }
+    // A question whose window goes away meanwhile.
+    auto* other = new QWidget;
+    other->show();
+    auto orphaned = askChoice(
+        other,
+        {QStringLiteral("t"), QStringLiteral("m"), {QStringLiteral("One"), QStringLiteral("Two")}});
+    delete other;
+    EXPECT_EQ(runTask(std::move(orphaned)), std::nullopt);
+}
+
+// Only its confirm button says yes; Escape and a click beside leave it open.
+TEST_F(UiKit, AConfirmationIsYesOnlyFromItsConfirmButton) {
+    const struct {
+        const char* cancelText;
+        const char* how;
+        bool confirmed;
+    } cases[] = {{"Cancel", "confirmAccept", true},
+                 {"Cancel", "confirmCancel", false},
+                 {"", "confirmAccept", true}};
+    for (const auto& [cancelText, how, confirmed] : cases) {
+        auto asked = askConfirmation(window.centralWidget(),
+                                     {QStringLiteral("warning"), QColor(0xDC, 0x26, 0x26),
+                                      QStringLiteral("Clear all?"), QStringLiteral("All goes."),
+                                      QLatin1String(cancelText), QStringLiteral("Clear all")});
+        OverlayDialog* dialog = shownDialog(window, "confirmDialog");
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<QPushButton*>("confirmCancel") != nullptr, *cancelText != 0);
+        answer(*dialog, QStringLiteral("escape"));
+        answer(*dialog, QStringLiteral("beside"));
+        ASSERT_TRUE(dialog->isVisible()) << how;
+        answer(*dialog, QLatin1String(how));
+        EXPECT_EQ(runTask(std::move(asked)), confirmed) << how;
+    }
+    auto* other = new QWidget;
+    other->show();
+    auto orphaned = askConfirmation(other, {QStringLiteral("warning"),
+                                            Qt::red,
+                                            QStringLiteral("t"),
+                                            QStringLiteral("m"),
+                                            {},
+                                            QStringLiteral("Yes")});
+    delete other;
+    EXPECT_FALSE(runTask(std::move(orphaned)));
 }
 
 TEST_F(UiKit, ScreenContextOverAWidget) {
