@@ -5,6 +5,7 @@
 #include "support/run_task.h"
 #include "ui/kit/choice_dialog.h"
 #include "ui/kit/confirm_dialog.h"
+#include "ui/kit/empty_state.h"
 #include "ui/kit/language_choice.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
@@ -222,6 +223,40 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     context.showProgress(QString()); // nothing to show it over
     context.showPopup(QStringLiteral("t"), QStringLiteral("m"), ScreenContext::Icon::error,
                       0xFFDC2626);
+}
+
+// The icon as the empty state draws it now.
+QImage emptyIcon(const EmptyState& empty) {
+    for (const QLabel* label : empty.findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            return label->pixmap().toImage();
+    return {};
+}
+
+TEST(EmptyState, ShowsOnlyTheTitleAndActionItHasAndRepaintsItsIcon) {
+    EmptyState empty(QStringLiteral("cloud_off"));
+    empty.setText(QStringLiteral("No CRM is set up for your company yet."));
+    empty.show();
+    EXPECT_FALSE(empty.title().isVisible());
+    EXPECT_FALSE(empty.action().isVisible());
+    int clicked = 0;
+    QObject::connect(&empty, &EmptyState::actionClicked, [&] { ++clicked; });
+    empty.setTitle(QStringLiteral("No CRM"));
+    empty.setAction(QStringLiteral("Configure CRM"), QStringLiteral("open_in_new"));
+    EXPECT_TRUE(empty.title().isVisible());
+    ASSERT_TRUE(empty.action().isVisible());
+    EXPECT_FALSE(empty.action().icon().isNull());
+    empty.action().click();
+    EXPECT_EQ(clicked, 1);
+    empty.setAction({});
+    EXPECT_FALSE(empty.action().isVisible());
+
+    const QImage before = emptyIcon(empty);
+    ASSERT_FALSE(before.isNull());
+    QPalette palette = empty.palette();
+    palette.setColor(QPalette::PlaceholderText, Qt::magenta);
+    empty.setPalette(palette);
+    EXPECT_NE(emptyIcon(empty), before);
 }
 
 // A page may serve a small file that claims a huge picture: its size is read from

@@ -8,6 +8,7 @@
 #include <optional>
 
 class BackendApiClient;
+class EmptyState;
 class LoadingStack;
 class PageTopBar;
 class QLabel;
@@ -61,10 +62,7 @@ private:
     QLabel* filterLabel_ = nullptr;
     QList<Chip> chips_;
     LoadingStack* body_;
-    QWidget* empty_ = nullptr;
-    QLabel* emptyIcon_ = nullptr;
-    QLabel* emptyTitle_ = nullptr;
-    QLabel* emptyText_ = nullptr;
+    EmptyState* empty_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* list_;
     QVBoxLayout* cards_;
