@@ -11,7 +11,9 @@ QCoro::Task<std::optional<int>> askChoice(QWidget* context, Choice question) {
                         .variant = main ? QString() : QStringLiteral("outlined"),
                         .fill = QColor()});
     }
-    return askQuestion(context, {.name = QStringLiteral("choice"),
+    return askQuestion(context, {.dialogName = QStringLiteral("choiceDialog"),
+                                 .titleName = QStringLiteral("choiceTitle"),
+                                 .messageName = QStringLiteral("choiceMessage"),
                                  .iconName = QStringLiteral("help"),
                                  .colour = QColor(),
                                  .title = std::move(question.title),

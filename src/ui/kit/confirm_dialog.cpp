@@ -15,7 +15,9 @@ QCoro::Task<bool> askConfirmation(QWidget* context, Confirmation question) {
                     .variant = QString(),
                     .fill = question.colour});
     const int confirm = int(buttons.size()) - 1;
-    Question asked{.name = QStringLiteral("confirm"),
+    Question asked{.dialogName = QStringLiteral("confirmDialog"),
+                   .titleName = QStringLiteral("confirmTitle"),
+                   .messageName = QStringLiteral("confirmMessage"),
                    .iconName = std::move(question.iconName),
                    .colour = question.colour,
                    .title = std::move(question.title),

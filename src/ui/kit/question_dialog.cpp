@@ -53,16 +53,16 @@ QCoro::Task<std::optional<int>> askQuestion(QWidget* context, Question question)
     if (!context || question.buttons.isEmpty())
         co_return std::nullopt;
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, question.dismissible);
-    dialog->setObjectName(question.name + QStringLiteral("Dialog"));
+    dialog->setObjectName(question.dialogName);
     dialog->setCardWidth(question.cardWidth);
 
     const QColor iconColour =
         question.colour.isValid() ? question.colour : context->palette().color(QPalette::Highlight);
-    dialog->content().addLayout(dialogHeading(question.iconName, iconColour, question.title,
-                                              question.name + QStringLiteral("Title")));
+    dialog->content().addLayout(
+        dialogHeading(question.iconName, iconColour, question.title, question.titleName));
 
     auto* text = plainLabel(question.message);
-    text->setObjectName(question.name + QStringLiteral("Message"));
+    text->setObjectName(question.messageName);
     text->setWordWrap(true);
     dialog->content().addWidget(text);
 

@@ -20,10 +20,12 @@ struct QuestionButton {
 };
 
 // A question over the window: an icon and a title, the text, and one button per answer
-// in order. The last answer is the main one, focused at the start. The dialog is named
-// NAME + "Dialog", its title NAME + "Title" and its text NAME + "Message".
+// in order. The last answer is the main one, focused at the start.
 struct Question {
-    QString name;
+    // The object names of the dialog, its title and its text.
+    QString dialogName;
+    QString titleName;
+    QString messageName;
     QString iconName;
     // The icon's colour; invalid: the palette's highlight.
     QColor colour;
