@@ -3,9 +3,11 @@
 #include "core/theme/color_scheme.h"
 #include "support/fake_preference_store.h"
 #include "support/run_task.h"
+#include "ui/kit/busy_button.h"
 #include "ui/kit/choice_dialog.h"
 #include "ui/kit/confirm_dialog.h"
 #include "ui/kit/empty_state.h"
+#include "ui/kit/form_dialog.h"
 #include "ui/kit/language_choice.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
@@ -16,6 +18,7 @@
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -24,6 +27,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -202,6 +207,77 @@ TEST_F(UiKit, AConfirmationIsYesOnlyFromItsConfirmButton) {
                                             QStringLiteral("Yes")});
     delete other;
     EXPECT_FALSE(runTask(std::move(orphaned)));
+}
+
+// A form whose send takes a turn of the event loop and fails while `failing` is set.
+class SendingForm : public FormDialog {
+public:
+    explicit SendingForm(QWidget* context)
+        : FormDialog(context, QStringLiteral("feedback"),
+                     QStringLiteral("The form could not be sent:")) {
+        fields().addWidget(field);
+        errorLine().setObjectName(QStringLiteral("formError"));
+        cancelButton().setObjectName(QStringLiteral("formCancel"));
+        submitButton().setObjectName(QStringLiteral("formSubmit"));
+    }
+
+    QLineEdit* field = new QLineEdit;
+    bool valid = true;
+    bool failing = false;
+    int sends = 0;
+
+private:
+    bool validate() override { return valid; }
+    QCoro::Task<> send() override {
+        ++sends;
+        const bool fail = failing;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (fail)
+            throw std::runtime_error("refused");
+    }
+    QString sentText() const override { return QStringLiteral("Sent"); }
+    QString failedText() const override { return QStringLiteral("Could not send"); }
+};
+
+TEST_F(UiKit, AFormDialogSendsWhenValidAndStaysOpenAfterAFailure) {
+    auto* form = new SendingForm(window.centralWidget());
+    form->open();
+    auto* cancel = form->findChild<QPushButton*>(QStringLiteral("formCancel"));
+    auto* submit = form->findChild<QPushButton*>(QStringLiteral("formSubmit"));
+    auto* error = form->findChild<QLabel*>(QStringLiteral("formError"));
+    // The fields come first, then cancel and submit.
+    EXPECT_EQ(QApplication::focusWidget(), form->field);
+    QTest::keyClick(form->field, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), submit);
+
+    form->valid = false;
+    submit->click();
+    EXPECT_EQ(form->sends, 0);
+    form->valid = true;
+    form->failing = true;
+    submit->click();
+    EXPECT_FALSE(cancel->isEnabled()); // under way
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error->isVisible(); }));
+    EXPECT_EQ(error->text(), QStringLiteral("Could not send"));
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(submit->isEnabled());
+    EXPECT_TRUE(form->isVisible());
+
+    form->failing = false;
+    submit->click();
+    EXPECT_FALSE(error->isVisible());
+    EXPECT_EQ(form->sends, 2);
+    EXPECT_EQ(runTask(form->result()), FormDialog::sent);
+    EXPECT_EQ(window.findChild<Notice*>()->findChild<QLabel*>(QStringLiteral("noticeText"))->text(),
+              QStringLiteral("Sent"));
+
+    auto* cancelled = new SendingForm(window.centralWidget());
+    cancelled->open();
+    cancelled->findChild<QPushButton*>(QStringLiteral("formCancel"))->click();
+    EXPECT_EQ(cancelled->sends, 0);
+    EXPECT_EQ(runTask(cancelled->result()), FormDialog::cancelled);
 }
 
 TEST_F(UiKit, ScreenContextOverAWidget) {
