@@ -3,6 +3,11 @@
 #include "core/theme/color_scheme.h"
 #include "support/fake_preference_store.h"
 #include "support/run_task.h"
+#include "ui/kit/busy_button.h"
+#include "ui/kit/choice_dialog.h"
+#include "ui/kit/confirm_dialog.h"
+#include "ui/kit/empty_state.h"
+#include "ui/kit/form_dialog.h"
 #include "ui/kit/language_choice.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
@@ -14,6 +19,7 @@
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -23,6 +29,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -121,6 +129,159 @@ TEST_F(UiKit, PopupButtonTextContrastsWithItsColour) {
     }
 }
 
+// The visible dialog of that name: one answered before is hidden until it is deleted.
+OverlayDialog* shownDialog(QWidget& window, const char* name) {
+    for (OverlayDialog* dialog : window.findChildren<OverlayDialog*>(QLatin1String(name)))
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// Escape, a click beside the card, or a click on the button of that name.
+void answer(OverlayDialog& dialog, const QString& how) {
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (how == QLatin1String("beside"))
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(3, 3));
+    else
+        dialog.findChild<QPushButton*>(how)->click();
+}
+
+TEST_F(UiKit, AChoiceAnswersWithTheButtonClickedOrNothingWhenDismissed) {
+    const struct {
+        const char* how;
+        std::optional<int> answer;
+    } cases[] = {
+        {"choice0", 0}, {"choice2", 2}, {"escape", std::nullopt}, {"beside", std::nullopt}};
+    for (const auto& [how, chosen] : cases) {
+        auto asked = askChoice(
+            window.centralWidget(),
+            {QStringLiteral("Product already exists"),
+             QStringLiteral("Save?"),
+             {QStringLiteral("Skip all"), QStringLiteral("Save anyway"), QStringLiteral("Skip")}});
+        OverlayDialog* dialog = shownDialog(window, "choiceDialog");
+        ASSERT_TRUE(dialog);
+        // The last choice is the main one.
+        EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPushButton*>("choice2"));
+        answer(*dialog, QLatin1String(how));
+        EXPECT_EQ(runTask(std::move(asked)), chosen) << how;
+    }
+    // A question whose window goes away meanwhile.
+    auto* other = new QWidget;
+    other->show();
+    auto orphaned = askChoice(
+        other,
+        {QStringLiteral("t"), QStringLiteral("m"), {QStringLiteral("One"), QStringLiteral("Two")}});
+    delete other;
+    EXPECT_EQ(runTask(std::move(orphaned)), std::nullopt);
+}
+
+// Only its confirm button says yes; Escape and a click beside leave it open.
+TEST_F(UiKit, AConfirmationIsYesOnlyFromItsConfirmButton) {
+    const struct {
+        const char* cancelText;
+        const char* how;
+        bool confirmed;
+    } cases[] = {{"Cancel", "confirmAccept", true},
+                 {"Cancel", "confirmCancel", false},
+                 {"", "confirmAccept", true}};
+    for (const auto& [cancelText, how, confirmed] : cases) {
+        auto asked = askConfirmation(window.centralWidget(),
+                                     {QStringLiteral("warning"), QColor(0xDC, 0x26, 0x26),
+                                      QStringLiteral("Clear all?"), QStringLiteral("All goes."),
+                                      QLatin1String(cancelText), QStringLiteral("Clear all")});
+        OverlayDialog* dialog = shownDialog(window, "confirmDialog");
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<QPushButton*>("confirmCancel") != nullptr, *cancelText != 0);
+        answer(*dialog, QStringLiteral("escape"));
+        answer(*dialog, QStringLiteral("beside"));
+        ASSERT_TRUE(dialog->isVisible()) << how;
+        answer(*dialog, QLatin1String(how));
+        EXPECT_EQ(runTask(std::move(asked)), confirmed) << how;
+    }
+    auto* other = new QWidget;
+    other->show();
+    auto orphaned = askConfirmation(other, {QStringLiteral("warning"),
+                                            Qt::red,
+                                            QStringLiteral("t"),
+                                            QStringLiteral("m"),
+                                            {},
+                                            QStringLiteral("Yes")});
+    delete other;
+    EXPECT_FALSE(runTask(std::move(orphaned)));
+}
+
+// A form whose send takes a turn of the event loop and fails while `failing` is set.
+class SendingForm : public FormDialog {
+public:
+    explicit SendingForm(QWidget* context)
+        : FormDialog(context, QStringLiteral("feedback"),
+                     QStringLiteral("The form could not be sent:")) {
+        fields().addWidget(field);
+        errorLine().setObjectName(QStringLiteral("formError"));
+        cancelButton().setObjectName(QStringLiteral("formCancel"));
+        submitButton().setObjectName(QStringLiteral("formSubmit"));
+    }
+
+    QLineEdit* field = new QLineEdit;
+    bool valid = true;
+    bool failing = false;
+    int sends = 0;
+
+private:
+    bool validate() override { return valid; }
+    QCoro::Task<> send() override {
+        ++sends;
+        const bool fail = failing;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (fail)
+            throw std::runtime_error("refused");
+    }
+    QString sentText() const override { return QStringLiteral("Sent"); }
+    QString failedText() const override { return QStringLiteral("Could not send"); }
+};
+
+TEST_F(UiKit, AFormDialogSendsWhenValidAndStaysOpenAfterAFailure) {
+    auto* form = new SendingForm(window.centralWidget());
+    form->open();
+    auto* cancel = form->findChild<QPushButton*>(QStringLiteral("formCancel"));
+    auto* submit = form->findChild<QPushButton*>(QStringLiteral("formSubmit"));
+    auto* error = form->findChild<QLabel*>(QStringLiteral("formError"));
+    // The fields come first, then cancel and submit.
+    EXPECT_EQ(QApplication::focusWidget(), form->field);
+    QTest::keyClick(form->field, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), submit);
+
+    form->valid = false;
+    submit->click();
+    EXPECT_EQ(form->sends, 0);
+    form->valid = true;
+    form->failing = true;
+    submit->click();
+    EXPECT_FALSE(cancel->isEnabled()); // under way
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error->isVisible(); }));
+    EXPECT_EQ(error->text(), QStringLiteral("Could not send"));
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(submit->isEnabled());
+    EXPECT_TRUE(form->isVisible());
+
+    form->failing = false;
+    submit->click();
+    EXPECT_FALSE(error->isVisible());
+    EXPECT_EQ(form->sends, 2);
+    EXPECT_EQ(runTask(form->result()), FormDialog::sent);
+    EXPECT_EQ(window.findChild<Notice*>()->findChild<QLabel*>(QStringLiteral("noticeText"))->text(),
+              QStringLiteral("Sent"));
+
+    auto* cancelled = new SendingForm(window.centralWidget());
+    cancelled->open();
+    cancelled->findChild<QPushButton*>(QStringLiteral("formCancel"))->click();
+    EXPECT_EQ(cancelled->sends, 0);
+    EXPECT_EQ(runTask(cancelled->result()), FormDialog::cancelled);
+}
+
 TEST_F(UiKit, ScreenContextOverAWidget) {
     auto* screen = new QWidget(window.centralWidget());
     WidgetScreenContext context(*screen);
@@ -140,6 +301,40 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     context.showProgress(QString()); // nothing to show it over
     context.showPopup(QStringLiteral("t"), QStringLiteral("m"), ScreenContext::Icon::error,
                       0xFFDC2626);
+}
+
+// The icon as the empty state draws it now.
+QImage emptyIcon(const EmptyState& empty) {
+    for (const QLabel* label : empty.findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            return label->pixmap().toImage();
+    return {};
+}
+
+TEST(EmptyState, ShowsOnlyTheTitleAndActionItHasAndRepaintsItsIcon) {
+    EmptyState empty(QStringLiteral("cloud_off"));
+    empty.setText(QStringLiteral("No CRM is set up for your company yet."));
+    empty.show();
+    EXPECT_FALSE(empty.title().isVisible());
+    EXPECT_FALSE(empty.action().isVisible());
+    int clicked = 0;
+    QObject::connect(&empty, &EmptyState::actionClicked, [&] { ++clicked; });
+    empty.setTitle(QStringLiteral("No CRM"));
+    empty.setAction(QStringLiteral("Configure CRM"), QStringLiteral("open_in_new"));
+    EXPECT_TRUE(empty.title().isVisible());
+    ASSERT_TRUE(empty.action().isVisible());
+    EXPECT_FALSE(empty.action().icon().isNull());
+    empty.action().click();
+    EXPECT_EQ(clicked, 1);
+    empty.setAction({});
+    EXPECT_FALSE(empty.action().isVisible());
+
+    const QImage before = emptyIcon(empty);
+    ASSERT_FALSE(before.isNull());
+    QPalette palette = empty.palette();
+    palette.setColor(QPalette::PlaceholderText, Qt::magenta);
+    empty.setPalette(palette);
+    EXPECT_NE(emptyIcon(empty), before);
 }
 
 // A page may serve a small file that claims a huge picture: its size is read from

@@ -192,10 +192,11 @@ Json TicketStore::list(const QString& companyId, const QString& status, int page
     count.next();
     QVariantList pageValues = values;
     pageValues << limit << (page - 1) * limit;
-    QSqlQuery query = db_.run(QStringLiteral("SELECT ") + QLatin1String(ticketColumns) +
-                                  QStringLiteral(" WHERE t.company_id = ?") + filter +
-                                  QStringLiteral(" ORDER BY t.updated_at DESC LIMIT ? OFFSET ?"),
-                              pageValues);
+    QSqlQuery query =
+        db_.run(QStringLiteral("SELECT ") + QLatin1String(ticketColumns) +
+                    QStringLiteral(" WHERE t.company_id = ?") + filter +
+                    QStringLiteral(" ORDER BY t.updated_at DESC, t.number DESC LIMIT ? OFFSET ?"),
+                pageValues);
     Json tickets = Json::array();
     while (query.next())
         tickets.push_back(ticketJson(query));

@@ -2,10 +2,10 @@
 
 #include "consent_row.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/settings/dialog_rows.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +54,8 @@ ConsentDialog::ConsentDialog(QWidget* context, bool dismissible, ConsentChoices 
     content().addSpacing(8);
     content().addLayout(actions);
     retranslate();
+    followLookChanges(*this,
+                      LookChanges{.retranslate = [this] { retranslate(); }, .repaint = nullptr});
 }
 
 QCoro::Task<std::optional<ConsentChoices>> ConsentDialog::show(QWidget* context, bool dismissible,
@@ -72,12 +74,6 @@ QCoro::Task<std::optional<ConsentChoices>> ConsentDialog::show(QWidget* context,
 
 ConsentChoices ConsentDialog::choices() const {
     return {analytics_->isChecked(), marketing_->isChecked()};
-}
-
-void ConsentDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    OverlayDialog::changeEvent(event);
 }
 
 void ConsentDialog::retranslate() {

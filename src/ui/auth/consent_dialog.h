@@ -30,9 +30,6 @@ public:
 
     ConsentChoices choices() const;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void retranslate();
 

@@ -1,50 +1,30 @@
 #include "confirm_dialog.h"
 
-#include "core/theme/tonal_palette.h"
-#include "dialog_heading.h"
-#include "overlay_dialog.h"
-#include "plain_text.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "question_dialog.h"
 
 QCoro::Task<bool> askConfirmation(QWidget* context, Confirmation question) {
-    if (!context)
-        co_return false;
-    QPointer<OverlayDialog> dialog = new OverlayDialog(context, false);
-    dialog->setObjectName(QStringLiteral("confirmDialog"));
-    dialog->setCardWidth(440);
-
-    dialog->content().addLayout(dialogHeading(question.iconName, question.colour, question.title,
-                                              QStringLiteral("confirmTitle")));
-
-    auto* text = plainLabel(question.message);
-    text->setObjectName(QStringLiteral("confirmMessage"));
-    text->setWordWrap(true);
-    dialog->content().addWidget(text);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    QList<QuestionButton> buttons;
     if (!question.cancelText.isEmpty()) {
-        auto* cancel = new QPushButton(question.cancelText);
-        cancel->setObjectName(QStringLiteral("confirmCancel"));
-        QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->done(0); });
-        buttons->addWidget(cancel);
+        buttons.append({.text = std::move(question.cancelText),
+                        .objectName = QStringLiteral("confirmCancel"),
+                        .variant = QString(),
+                        .fill = QColor()});
     }
-    auto* confirm = new QPushButton(question.confirmText);
-    confirm->setObjectName(QStringLiteral("confirmAccept"));
-    confirm->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; }")
-            .arg(question.colour.name(),
-                 QColor::fromRgba(contrastColor(question.colour.rgba())).name()));
-    QObject::connect(confirm, &QPushButton::clicked, dialog, [dialog] { dialog->done(1); });
-    buttons->addWidget(confirm);
-    dialog->content().addLayout(buttons);
-    dialog->open();
-    confirm->setFocus();
-    const int answer = co_await dialog->result();
-    co_return answer == 1;
+    buttons.append({.text = std::move(question.confirmText),
+                    .objectName = QStringLiteral("confirmAccept"),
+                    .variant = QString(),
+                    .fill = question.colour});
+    const int confirm = int(buttons.size()) - 1;
+    Question asked{.dialogName = QStringLiteral("confirmDialog"),
+                   .titleName = QStringLiteral("confirmTitle"),
+                   .messageName = QStringLiteral("confirmMessage"),
+                   .iconName = std::move(question.iconName),
+                   .colour = question.colour,
+                   .title = std::move(question.title),
+                   .message = std::move(question.message),
+                   .buttons = std::move(buttons),
+                   .cardWidth = 440,
+                   .dismissible = false};
+    const std::optional<int> answer = co_await askQuestion(context, std::move(asked));
+    co_return answer == confirm;
 }

@@ -1,11 +1,11 @@
 #include "failure_state.h"
 
 #include "core/l10n/app_localizations.h"
+#include "look_changes.h"
 #include "plain_text.h"
 #include "theme_colours.h"
 #include "ui/kit/icons.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +33,7 @@ FailureState::FailureState(QWidget* parent)
     column->addStretch();
     retranslate();
     paintIcons();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paintIcons(); }});
 }
 
 void FailureState::setMessage(const QString& message) {
@@ -47,12 +48,4 @@ void FailureState::paintIcons() {
     icon_->setPixmap(icons::pixmap(QStringLiteral("error"), errorColour(*this), 48));
     retry_->setIcon(
         icons::icon(QStringLiteral("refresh"), palette().color(QPalette::Highlight), 18));
-}
-
-void FailureState::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paintIcons();
-    QWidget::changeEvent(event);
 }

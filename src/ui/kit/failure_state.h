@@ -17,9 +17,6 @@ public:
 Q_SIGNALS:
     void retryRequested();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void retranslate();
     void paintIcons();

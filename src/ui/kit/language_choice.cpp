@@ -3,10 +3,10 @@
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/locale_provider.h"
 #include "icons.h"
+#include "look_changes.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 
@@ -43,6 +43,8 @@ LanguageMenu::LanguageMenu(LocaleProvider& locales, QWidget* parent)
     setMenu(menu);
     connect(&locales_, &LocaleProvider::changed, this, &LanguageMenu::refresh);
     refresh();
+    // The icon is drawn in the text colour, which a theme or style sheet changes.
+    followLookChanges(*this, LookChanges{.retranslate = nullptr, .repaint = [this] { refresh(); }});
 }
 
 void LanguageMenu::refresh() {
@@ -84,13 +86,6 @@ LanguageSelector::LanguageSelector(LocaleProvider& locales, QWidget* parent)
     group_->setExclusive(true);
     connect(&locales_, &LocaleProvider::changed, this, &LanguageSelector::refresh);
     refresh();
-}
-
-void LanguageMenu::changeEvent(QEvent* event) {
-    // The icon is drawn in the text colour, which a theme or style sheet changes.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        refresh();
-    QToolButton::changeEvent(event);
 }
 
 void LanguageSelector::refresh() {

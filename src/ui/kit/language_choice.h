@@ -15,9 +15,6 @@ class LanguageMenu : public QToolButton {
 public:
     explicit LanguageMenu(LocaleProvider& locales, QWidget* parent = nullptr);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void refresh();
 

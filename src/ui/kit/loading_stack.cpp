@@ -1,9 +1,9 @@
 #include "loading_stack.h"
 
 #include "failure_state.h"
+#include "look_changes.h"
 #include "ui/widgets/spinner.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 LoadingStack::LoadingStack(QWidget* parent)
@@ -17,6 +17,8 @@ LoadingStack::LoadingStack(QWidget* parent)
     addWidget(loading_);
     connect(failure_, &FailureState::retryRequested, this, &LoadingStack::retryRequested);
     addWidget(failure_);
+    const auto paintSpinner = [this] { spinner_->setColor(palette().color(QPalette::Highlight)); };
+    followLookChanges(*this, LookChanges{.retranslate = nullptr, .repaint = paintSpinner});
 }
 
 void LoadingStack::addContent(QWidget* page) {
@@ -42,10 +44,4 @@ bool LoadingStack::isLoading() const {
 
 bool LoadingStack::isShowingFailure() const {
     return currentWidget() == failure_;
-}
-
-void LoadingStack::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
-        spinner_->setColor(palette().color(QPalette::Highlight));
-    QStackedWidget::changeEvent(event);
 }

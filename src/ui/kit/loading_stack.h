@@ -23,9 +23,6 @@ public:
 Q_SIGNALS:
     void retryRequested();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QWidget* loading_;
     Spinner* spinner_;

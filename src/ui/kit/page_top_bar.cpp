@@ -1,10 +1,10 @@
 #include "page_top_bar.h"
 
 #include "core/l10n/app_localizations.h"
+#include "look_changes.h"
 #include "plain_text.h"
 #include "ui/kit/icons.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -28,6 +28,7 @@ PageTopBar::PageTopBar(QWidget* parent)
     row_->addWidget(title_, 1);
     retranslate();
     paintIcons();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paintIcons(); }});
 }
 
 void PageTopBar::setTitle(const QString& title) {
@@ -70,12 +71,4 @@ void PageTopBar::paintIcons() {
     back_->setIcon(icons::icon(QStringLiteral("arrow_back"), ink, 24));
     for (const IconAction& action : std::as_const(iconActions_))
         action.button->setIcon(icons::icon(action.iconName, ink, 24));
-}
-
-void PageTopBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paintIcons();
-    QWidget::changeEvent(event);
 }

@@ -24,9 +24,6 @@ public:
 Q_SIGNALS:
     void backRequested();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     struct IconAction {
         QToolButton* button;

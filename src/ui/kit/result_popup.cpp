@@ -1,7 +1,7 @@
 #include "result_popup.h"
 
 #include "core/l10n/app_localizations.h"
-#include "core/theme/tonal_palette.h"
+#include "filled_button.h"
 #include "icons.h"
 #include "overlay_dialog.h"
 #include "plain_text.h"
@@ -59,9 +59,7 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
 
     auto* ok = new QPushButton(AppLocalizations::of(context).ok());
     ok->setObjectName(QStringLiteral("popupOk"));
-    const QColor onColour = QColor::fromRgba(contrastColor(colour.rgba()));
-    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
-                          .arg(colour.name(), onColour.name()));
+    fillButton(*ok, colour);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->done(1); });
     dialog->content().addWidget(ok, 0, Qt::AlignRight);

@@ -1,9 +1,9 @@
 #include "dialog_rows.h"
 
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -48,16 +48,12 @@ DialogTitle::DialogTitle(const QString& iconName, QWidget* parent)
     layout->addWidget(icon_, 0, Qt::AlignTop);
     layout->addWidget(text_, 1);
     paintIcon();
+    followLookChanges(*this,
+                      LookChanges{.retranslate = nullptr, .repaint = [this] { paintIcon(); }});
 }
 
 void DialogTitle::setText(const QString& text) {
     text_->setText(text);
-}
-
-void DialogTitle::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        paintIcon();
-    QWidget::changeEvent(event);
 }
 
 void DialogTitle::paintIcon() {
@@ -86,6 +82,8 @@ DialogRow::DialogRow(const QString& iconName, QWidget* parent)
     layout->addLayout(texts, 1);
     layout->addWidget(chevron_);
     paintIcons();
+    followLookChanges(*this,
+                      LookChanges{.retranslate = nullptr, .repaint = [this] { paintIcons(); }});
 }
 
 void DialogRow::setTexts(const QString& title, const QString& subtitle) {
@@ -93,12 +91,6 @@ void DialogRow::setTexts(const QString& title, const QString& subtitle) {
     subtitle_->setText(subtitle);
     subtitle_->setVisible(!subtitle.isEmpty());
     setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
-}
-
-void DialogRow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        paintIcons();
-    QPushButton::changeEvent(event);
 }
 
 void DialogRow::paintIcons() {

@@ -15,9 +15,6 @@ public:
     DialogTitle(const QString& iconName, QWidget* parent = nullptr);
     void setText(const QString& text);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void paintIcon();
 
@@ -39,9 +36,6 @@ class DialogRow : public QPushButton {
 public:
     DialogRow(const QString& iconName, QWidget* parent = nullptr);
     void setTexts(const QString& title, const QString& subtitle = {});
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void paintIcons();

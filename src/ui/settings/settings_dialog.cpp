@@ -3,8 +3,8 @@
 #include "core/l10n/app_localizations.h"
 #include "core/theme/theme_provider.h"
 #include "dialog_rows.h"
+#include "ui/kit/look_changes.h"
 
-#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,12 +49,8 @@ SettingsDialog::SettingsDialog(QWidget* context, ThemeProvider& themes, QString 
     connect(close_, &QPushButton::clicked, this, [this] { done(0); });
     connect(&themes_, &ThemeProvider::changed, this, &SettingsDialog::retranslate);
     retranslate();
-}
-
-void SettingsDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    OverlayDialog::changeEvent(event);
+    followLookChanges(*this,
+                      LookChanges{.retranslate = [this] { retranslate(); }, .repaint = nullptr});
 }
 
 void SettingsDialog::retranslate() {

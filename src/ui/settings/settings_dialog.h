@@ -25,9 +25,6 @@ public:
     SettingsDialog(QWidget* context, ThemeProvider& themes, QString installedVersion,
                    Actions actions);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void retranslate();
 

@@ -4,9 +4,9 @@
 #include "core/theme/theme_provider.h"
 #include "dialog_rows.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -108,6 +108,8 @@ ThemePicker::ThemePicker(QWidget* context, ThemeProvider& themes)
     connect(&themes_, &ThemeProvider::changed, this, &ThemePicker::markCurrent);
     retranslate();
     markCurrent();
+    followLookChanges(*this,
+                      LookChanges{.retranslate = [this] { retranslate(); }, .repaint = nullptr});
 }
 
 void ThemePicker::open() {
@@ -116,12 +118,6 @@ void ThemePicker::open() {
         if (row.button->isChecked())
             row.button->setFocus();
     }
-}
-
-void ThemePicker::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    OverlayDialog::changeEvent(event);
 }
 
 void ThemePicker::retranslate() {

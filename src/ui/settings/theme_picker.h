@@ -17,9 +17,6 @@ public:
     // Opens with the keyboard on the current theme.
     void open() override;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void retranslate();
     void markCurrent();

@@ -1,32 +1,28 @@
 #include "create_ticket_dialog.h"
 
 #include "core/api/backend_api_client.h"
-#include "core/async/spawn.h"
-#include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
-#include "core/logging/log.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/column_scroll.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/notice.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
 #include "ui/settings/dialog_rows.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
-#include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& client)
-    : OverlayDialog(context, true)
+    : FormDialog(context, QStringLiteral("support_agent"),
+                 QStringLiteral("The ticket could not be created:"))
     , client_(client)
     , categoryLabel_(dialogFieldLabel())
     , category_(new QComboBox)
@@ -34,35 +30,28 @@ CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& clien
     , subjectCounter_(plainLabel())
     , messageLabel_(dialogFieldLabel())
     , message_(new QPlainTextEdit)
-    , messageError_(plainLabel())
-    , failure_(new QFrame)
-    , failureText_(plainLabel())
-    , cancel_(new QPushButton)
-    , create_(new BusyButton) {
+    , messageError_(plainLabel()) {
     setObjectName(QStringLiteral("createTicketDialog"));
     setCardWidth(500);
-    title_ = new DialogTitle(QStringLiteral("support_agent"));
-    content().addWidget(title_);
-
     auto* form = new QWidget;
-    auto* fields = new QVBoxLayout(form);
-    fields->setContentsMargins(0, 0, 4, 0);
-    fields->setSpacing(6);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 4, 0);
+    column->setSpacing(6);
     for (TicketCategory category : tickets::categories())
         category_->addItem({}, static_cast<int>(category));
     category_->setObjectName(QStringLiteral("ticketCategory"));
     categoryLabel_->setBuddy(category_);
-    fields->addWidget(categoryLabel_);
-    fields->addWidget(category_);
-    fields->addSpacing(8);
+    column->addWidget(categoryLabel_);
+    column->addWidget(category_);
+    column->addSpacing(8);
 
     subject_->setObjectName(QStringLiteral("ticketSubject"));
     subject_->line().setMaxLength(maxSubjectLength);
     subjectIcon_ = subject_->line().addAction(QIcon(), QLineEdit::LeadingPosition);
-    fields->addWidget(subject_);
+    column->addWidget(subject_);
     subjectCounter_->setObjectName(QStringLiteral("ticketSubjectCounter"));
     subjectCounter_->setProperty("role", QStringLiteral("secondary"));
-    fields->addWidget(subjectCounter_, 0, Qt::AlignRight);
+    column->addWidget(subjectCounter_, 0, Qt::AlignRight);
     connect(&subject_->line(), &QLineEdit::textChanged, this, [this](const QString& text) {
         subjectCounter_->setText(QStringLiteral("%1/%2").arg(text.size()).arg(maxSubjectLength));
     });
@@ -76,31 +65,24 @@ CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& clien
     messageError_->setProperty("role", QStringLiteral("fieldError"));
     messageError_->setWordWrap(true);
     messageError_->hide();
-    fields->addWidget(messageLabel_);
-    fields->addWidget(message_);
-    fields->addWidget(messageError_);
+    column->addWidget(messageLabel_);
+    column->addWidget(message_);
+    column->addWidget(messageError_);
 
     auto* scroll = columnScroll(form, QStringLiteral("createTicketScroll"));
     scroll_ = scroll;
-    content().addWidget(scroll);
+    fields().addWidget(scroll);
 
-    failure_->setObjectName(QStringLiteral("ticketCreateFailure"));
-    auto* failureRow = new QHBoxLayout(failure_);
-    failureRow->setContentsMargins(12, 10, 12, 10);
-    failureText_->setObjectName(QStringLiteral("ticketCreateFailureText"));
-    failureText_->setWordWrap(true);
-    failureRow->addWidget(failureText_, 1);
-    failure_->hide();
-    content().addWidget(failure_);
+    errorBox().setObjectName(QStringLiteral("ticketCreateFailure"));
+    errorBox().layout()->setContentsMargins(12, 10, 12, 10);
+    errorLine().setObjectName(QStringLiteral("ticketCreateFailureText"));
 
-    cancel_->setObjectName(QStringLiteral("ticketCancel"));
-    create_->setObjectName(QStringLiteral("ticketCreate"));
-    create_->setMinimumWidth(140);
-    content().addLayout(dialogButtonRow(cancel_, create_));
-    connect(cancel_, &QPushButton::clicked, this, [this] { done(cancelled); });
-    connect(create_, &QPushButton::clicked, this, [this] { spawn(submit()); });
+    cancelButton().setObjectName(QStringLiteral("ticketCancel"));
+    submitButton().setObjectName(QStringLiteral("ticketCreate"));
+    submitButton().setMinimumWidth(140);
     retranslate();
     paintIcons();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paintIcons(); }});
 }
 
 QCoro::Task<std::optional<bool>> CreateTicketDialog::show(QWidget* context,
@@ -110,7 +92,7 @@ QCoro::Task<std::optional<bool>> CreateTicketDialog::show(QWidget* context,
     const int result = co_await dialog->result();
     if (result == dismissed)
         co_return std::nullopt;
-    co_return result == created;
+    co_return result == sent;
 }
 
 // Checked only when the ticket is sent: each field shows its first broken rule.
@@ -141,47 +123,26 @@ bool CreateTicketDialog::validate() {
     return subjectValid && !messageProblem;
 }
 
-void CreateTicketDialog::setSubmitting(bool submitting) {
-    submitting_ = submitting;
-    cancel_->setEnabled(!submitting);
-    create_->setBusy(submitting);
-}
-
-QCoro::Task<> CreateTicketDialog::submit() {
-    if (submitting_ || !validate())
-        co_return;
-    QPointer<CreateTicketDialog> self(this);
-    setSubmitting(true);
-    failure_->hide();
+QCoro::Task<> CreateTicketDialog::send() {
     BackendApiClient& client = client_;
     const QString category =
         tickets::wireText(static_cast<TicketCategory>(category_->currentData().toInt()));
-    bool sent = true;
-    try {
-        co_await client.createTicket(category, message_->toPlainText().trimmed(),
-                                     QStringLiteral("medium"), subject_->text().trimmed());
-    } catch (...) {
-        qCWarning(logMain).noquote()
-            << "The ticket could not be created:" << errorText(std::current_exception());
-        sent = false;
-    }
-    if (!self)
-        co_return;
-    if (sent) {
-        QWidget* window = parentWidget();
-        const QString notice = AppLocalizations::of(this).ticketCreated();
-        done(created);
-        Notice::show(window, notice, Notice::success, QStringLiteral("check_circle"));
-        co_return;
-    }
-    setSubmitting(false);
-    failureText_->setText(AppLocalizations::of(this).ticketCreateFailed());
-    failure_->show();
+    const QString message = message_->toPlainText().trimmed();
+    const QString subject = subject_->text().trimmed();
+    co_await client.createTicket(category, message, QStringLiteral("medium"), subject);
+}
+
+QString CreateTicketDialog::sentText() const {
+    return AppLocalizations::of(this).ticketCreated();
+}
+
+QString CreateTicketDialog::failedText() const {
+    return AppLocalizations::of(this).ticketCreateFailed();
 }
 
 void CreateTicketDialog::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
-    title_->setText(texts.createSupportTicket());
+    title().setText(texts.createSupportTicket());
     categoryLabel_->setText(texts.category());
     for (int index = 0; index < category_->count(); ++index)
         category_->setItemText(index, texts.translate(tickets::textKey(static_cast<TicketCategory>(
@@ -192,10 +153,10 @@ void CreateTicketDialog::retranslate() {
     messageLabel_->setText(texts.message());
     message_->setAccessibleName(texts.message());
     message_->setPlaceholderText(texts.messageHint());
-    cancel_->setText(texts.cancel());
-    create_->setLabel(texts.createTicket());
-    if (failure_->isVisible())
-        failureText_->setText(texts.ticketCreateFailed());
+    cancelButton().setText(texts.cancel());
+    submitButton().setLabel(texts.createTicket());
+    if (errorBox().isVisible())
+        errorLine().setText(texts.ticketCreateFailed());
 }
 
 void CreateTicketDialog::paintIcons() {
@@ -214,12 +175,4 @@ void CreateTicketDialog::fitForm() {
     form->adjustSize();
     scroll_->setMaximumHeight(std::max(120, height() - 260));
     scroll_->setMinimumHeight(std::min(form->sizeHint().height(), scroll_->maximumHeight()));
-}
-
-void CreateTicketDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paintIcons();
-    OverlayDialog::changeEvent(event);
 }

@@ -1,25 +1,21 @@
 #pragma once
 
 #include "core/support/support_ticket.h"
-#include "ui/kit/overlay_dialog.h"
+#include "ui/kit/form_dialog.h"
 
 #include <optional>
 
 class BackendApiClient;
-class BusyButton;
-class DialogTitle;
 class FormField;
 class QAction;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QScrollArea;
 
 // A new support ticket: its category, subject and first message, sent to the
 // Trovique service.
-class CreateTicketDialog : public OverlayDialog {
+class CreateTicketDialog : public FormDialog {
     Q_OBJECT
 
 public:
@@ -27,7 +23,6 @@ public:
     static constexpr int minSubjectLength = 5;
     static constexpr int minMessageLength = 20;
     static constexpr int maxMessageLength = 5000;
-    enum Result { dismissed = 0, created = 1, cancelled = 2 };
 
     CreateTicketDialog(QWidget* context, BackendApiClient& client);
 
@@ -37,19 +32,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    bool validate();
+    bool validate() override;
+    QCoro::Task<> send() override;
+    QString sentText() const override;
+    QString failedText() const override;
     void fitForm();
-    void setSubmitting(bool submitting);
-    QCoro::Task<> submit();
     void retranslate();
     void paintIcons();
 
     BackendApiClient& client_;
-    bool submitting_ = false;
-    DialogTitle* title_ = nullptr;
     QLabel* categoryLabel_;
     QComboBox* category_;
     FormField* subject_;
@@ -59,8 +52,4 @@ private:
     QPlainTextEdit* message_;
     QScrollArea* scroll_ = nullptr;
     QLabel* messageError_;
-    QFrame* failure_;
-    QLabel* failureText_;
-    QPushButton* cancel_;
-    BusyButton* create_;
 };

@@ -2,9 +2,9 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +58,7 @@ FaqSection::FaqSection(QString iconName, QString titleKey,
     connect(header_, &QPushButton::toggled, this, &FaqSection::paintIcons);
     retranslate();
     paintIcons();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paintIcons(); }});
 }
 
 bool FaqSection::isOpen() const {
@@ -88,12 +89,4 @@ void FaqSection::paintIcons() {
                                                ? QStringLiteral("expand_less")
                                                : QStringLiteral("expand_more"),
                                            ink, 20));
-}
-
-void FaqSection::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paintIcons();
-    QFrame::changeEvent(event);
 }

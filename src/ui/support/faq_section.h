@@ -22,9 +22,6 @@ public:
 
     bool isOpen() const;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     struct Item {
         QString questionKey, answerKey;

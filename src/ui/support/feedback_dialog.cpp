@@ -1,44 +1,34 @@
 #include "feedback_dialog.h"
 
 #include "core/api/backend_api_client.h"
-#include "core/async/spawn.h"
-#include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
-#include "core/logging/log.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/notice.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
 #include "ui/kit/theme_colours.h"
 #include "ui/settings/dialog_rows.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
-    : OverlayDialog(context, true)
+    : FormDialog(context, QStringLiteral("feedback"),
+                 QStringLiteral("The feedback could not be sent:"))
     , client_(client)
     , comment_(new QPlainTextEdit)
-    , counter_(plainLabel())
-    , error_(plainLabel())
-    , cancel_(new QPushButton)
-    , send_(new BusyButton) {
+    , counter_(plainLabel()) {
     setObjectName(QStringLiteral("feedbackDialog"));
     setCardWidth(400);
     const AppLocalizations texts = AppLocalizations::of(this);
-    cancel_->setText(texts.cancel());
-    auto* title = new DialogTitle(QStringLiteral("feedback"));
-    title->setText(texts.translate(QStringLiteral("send_feedback")));
-    content().addWidget(title);
+    title().setText(texts.translate(QStringLiteral("send_feedback")));
 
-    content().addWidget(dialogFieldLabel(texts.translate(QStringLiteral("feedback_rating"))));
+    fields().addWidget(dialogFieldLabel(texts.translate(QStringLiteral("feedback_rating"))));
     auto* stars = new QHBoxLayout;
     stars->addStretch();
     for (int number = 1; number <= 5; ++number) {
@@ -53,10 +43,10 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
         stars_.append(star);
     }
     stars->addStretch();
-    content().addLayout(stars);
+    fields().addLayout(stars);
 
     const QString tellUs = texts.translate(QStringLiteral("feedback_comment"));
-    content().addWidget(dialogFieldLabel(tellUs));
+    fields().addWidget(dialogFieldLabel(tellUs));
     comment_->setObjectName(QStringLiteral("feedbackComment"));
     comment_->setAccessibleName(tellUs);
     comment_->setPlaceholderText(texts.translate(QStringLiteral("feedback_comment_hint")));
@@ -64,36 +54,26 @@ FeedbackDialog::FeedbackDialog(QWidget* context, BackendApiClient& client)
     comment_->setFixedHeight(comment_->fontMetrics().lineSpacing() * 4 + 18);
     limitLength(*comment_, maxCommentLength);
     connect(comment_, &QPlainTextEdit::textChanged, this, &FeedbackDialog::countComment);
-    content().addWidget(comment_);
+    fields().addWidget(comment_);
     counter_->setObjectName(QStringLiteral("feedbackCounter"));
     counter_->setProperty("role", QStringLiteral("secondary"));
-    content().addWidget(counter_, 0, Qt::AlignRight);
+    fields().addWidget(counter_, 0, Qt::AlignRight);
 
-    error_->setObjectName(QStringLiteral("feedbackError"));
-    error_->setWordWrap(true);
-    error_->setStyleSheet(QStringLiteral("color: %1;").arg(errorColour(*this).name()));
-    error_->hide();
-    content().addWidget(error_);
+    errorLine().setObjectName(QStringLiteral("feedbackError"));
+    errorLine().setStyleSheet(QStringLiteral("color: %1;").arg(errorColour(*this).name()));
 
-    cancel_->setObjectName(QStringLiteral("feedbackCancel"));
-    send_->setObjectName(QStringLiteral("feedbackSend"));
-    send_->setLabel(texts.translate(QStringLiteral("send_feedback")));
-    send_->setMinimumWidth(150);
-    content().addLayout(dialogButtonRow(cancel_, send_));
-    connect(cancel_, &QPushButton::clicked, this, [this] { done(0); });
-    connect(send_, &QPushButton::clicked, this, [this] { spawn(submit()); });
+    cancelButton().setObjectName(QStringLiteral("feedbackCancel"));
+    submitButton().setObjectName(QStringLiteral("feedbackSend"));
+    submitButton().setLabel(texts.translate(QStringLiteral("send_feedback")));
+    submitButton().setMinimumWidth(150);
     refresh();
+    followLookChanges(*this, LookChanges{.retranslate = nullptr, .repaint = [this] { refresh(); }});
 }
 
 void FeedbackDialog::setRating(int rating) {
     rating_ = rating;
-    error_->hide();
+    hideError();
     refresh();
-}
-
-void FeedbackDialog::setError(const QString& message) {
-    error_->setText(message);
-    error_->show();
 }
 
 void FeedbackDialog::countComment() {
@@ -109,47 +89,28 @@ void FeedbackDialog::refresh() {
         stars_[i]->setIcon(icons::icon(on ? QStringLiteral("star") : QStringLiteral("star_border"),
                                        on ? filled : outline, 36));
     }
-    cancel_->setEnabled(!sending_);
-    send_->setBusy(sending_);
-    send_->setEnabled(rating_ > 0 && !sending_);
+    submitButton().setEnabled(rating_ > 0 && !isSubmitting());
     countComment();
 }
 
-QCoro::Task<> FeedbackDialog::submit() {
-    if (rating_ == 0) {
-        setError(AppLocalizations::of(this).translate(QStringLiteral("feedback_rating_missing")));
-        co_return;
-    }
-    QPointer<FeedbackDialog> self(this);
-    sending_ = true;
-    error_->hide();
-    refresh();
-    BackendApiClient& client = client_;
-    bool sent = true;
-    try {
-        co_await client.submitFeedback(comment_->toPlainText().trimmed(), rating_);
-    } catch (...) {
-        qCWarning(logMain).noquote()
-            << "The feedback could not be sent:" << errorText(std::current_exception());
-        sent = false;
-    }
-    if (!self)
-        co_return;
-    if (sent) {
-        QWidget* window = parentWidget();
-        const QString thanks =
-            AppLocalizations::of(this).translate(QStringLiteral("feedback_thanks"));
-        done(1);
-        Notice::show(window, thanks, Notice::success, QStringLiteral("check_circle"));
-        co_return;
-    }
-    sending_ = false;
-    setError(AppLocalizations::of(this).translate(QStringLiteral("feedback_failed")));
-    refresh();
+bool FeedbackDialog::validate() {
+    if (rating_ > 0)
+        return true;
+    showError(AppLocalizations::of(this).translate(QStringLiteral("feedback_rating_missing")));
+    return false;
 }
 
-void FeedbackDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
-        refresh();
-    OverlayDialog::changeEvent(event);
+QCoro::Task<> FeedbackDialog::send() {
+    BackendApiClient& client = client_;
+    const QString comment = comment_->toPlainText().trimmed();
+    const int rating = rating_;
+    co_await client.submitFeedback(comment, rating);
+}
+
+QString FeedbackDialog::sentText() const {
+    return AppLocalizations::of(this).translate(QStringLiteral("feedback_thanks"));
+}
+
+QString FeedbackDialog::failedText() const {
+    return AppLocalizations::of(this).translate(QStringLiteral("feedback_failed"));
 }

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "ui/kit/overlay_dialog.h"
+#include "ui/kit/form_dialog.h"
 
-#include <QCoro/QCoroTask>
 #include <QList>
 
 class BackendApiClient;
-class BusyButton;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QToolButton;
 
 // A star rating and an optional comment sent to the Trovique service. Its texts are
 // English in every language.
-class FeedbackDialog : public OverlayDialog {
+class FeedbackDialog : public FormDialog {
     Q_OBJECT
 
 public:
@@ -24,23 +21,18 @@ public:
 
     int rating() const { return rating_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void setRating(int rating);
-    void setError(const QString& message);
     void countComment();
     void refresh();
-    QCoro::Task<> submit();
+    bool validate() override;
+    QCoro::Task<> send() override;
+    QString sentText() const override;
+    QString failedText() const override;
 
     BackendApiClient& client_;
     int rating_ = 0;
-    bool sending_ = false;
     QList<QToolButton*> stars_;
     QPlainTextEdit* comment_;
     QLabel* counter_;
-    QLabel* error_;
-    QPushButton* cancel_;
-    BusyButton* send_;
 };

@@ -4,10 +4,10 @@
 #include "faq_section.h"
 #include "ui/kit/column_scroll.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/page_top_bar.h"
 #include "ui/kit/plain_text.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +77,7 @@ HelpPage::HelpPage(bool isAdmin, Tickets tickets, QWidget* parent)
     page->addWidget(scroll, 1);
     retranslate();
     paintIcons();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paintIcons(); }});
 }
 
 QWidget* HelpPage::buildTopBar() {
@@ -142,12 +143,4 @@ void HelpPage::paintIcons() {
         myTickets_->setIcon(icons::icon(QStringLiteral("list"), primary, 20));
     boxIcon_->setPixmap(icons::pixmap(
         createTicket_ ? QStringLiteral("support_agent") : QStringLiteral("info"), primary, 32));
-}
-
-void HelpPage::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paintIcons();
-    QWidget::changeEvent(event);
 }

@@ -25,9 +25,6 @@ public:
 Q_SIGNALS:
     void backRequested();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QWidget* buildTopBar();
     QWidget* buildMoreHelpBox();

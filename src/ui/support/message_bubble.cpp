@@ -3,9 +3,9 @@
 #include "core/l10n/app_localizations.h"
 #include "ticket_look.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +65,7 @@ MessageBubble::MessageBubble(const TicketMessage& message, const QString& time, 
     }
     retranslate();
     paint();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paint(); }});
 }
 
 void MessageBubble::setMaximumBubbleWidth(int width) {
@@ -88,12 +89,4 @@ void MessageBubble::paint() {
     if (supportBadge_)
         supportBadge_->setStyleSheet(ticket_look::tintedStyle(accent, 4) +
                                      QStringLiteral("font-size: 11px; font-weight: 600;"));
-}
-
-void MessageBubble::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paint();
-    QWidget::changeEvent(event);
 }

@@ -18,9 +18,6 @@ public:
     bool isFromSupport() const { return fromSupport_; }
     void setMaximumBubbleWidth(int width);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void retranslate();
     void paint();

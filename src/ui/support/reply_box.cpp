@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/text_limit.h"
 
 #include <QEvent>
@@ -33,6 +34,7 @@ ReplyBox::ReplyBox(QWidget* parent)
     row->addWidget(send_, 0, Qt::AlignBottom);
     retranslate();
     paint();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paint(); }});
     fitHeight();
 }
 
@@ -91,10 +93,6 @@ void ReplyBox::paint() {
 }
 
 void ReplyBox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paint();
     if (event->type() == QEvent::FontChange)
         fitHeight();
     QWidget::changeEvent(event);

@@ -4,10 +4,10 @@
 #include "core/support/ticket_dates.h"
 #include "ticket_look.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/elided_label.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +82,7 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     column->addLayout(facts);
     retranslate();
     paint();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paint(); }});
 }
 
 void TicketCard::showAgeAt(const QDateTime& now) {
@@ -131,12 +132,4 @@ void TicketCard::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QFrame::keyPressEvent(event);
-}
-
-void TicketCard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paint();
-    QFrame::changeEvent(event);
 }

@@ -13,13 +13,13 @@
 #include "ui/kit/column_scroll.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/loading_stack.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/page_top_bar.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/theme_colours.h"
 
 #include <QEasingCurve>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -56,6 +56,7 @@ TicketDetailPage::TicketDetailPage(BackendApiClient& client, QString ticketId, Q
     page->addWidget(body_, 1);
     retranslate();
     paint();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paint(); }});
     reload();
 }
 
@@ -272,12 +273,4 @@ void TicketDetailPage::paint() {
 void TicketDetailPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitBubbles();
-}
-
-void TicketDetailPage::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    if (event->type() == QEvent::PaletteChange)
-        paint();
-    QWidget::changeEvent(event);
 }

@@ -1,8 +1,7 @@
 #include "ticket_look.h"
 
 #include "core/l10n/app_localizations.h"
-
-#include <QEvent>
+#include "ui/kit/look_changes.h"
 
 namespace ticket_look {
 
@@ -71,6 +70,7 @@ StatusBadge::StatusBadge(TicketStatus status, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     retranslate();
     paint();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, [this] { paint(); }});
 }
 
 void StatusBadge::paint() {
@@ -82,12 +82,4 @@ void StatusBadge::paint() {
 
 void StatusBadge::retranslate() {
     setText(AppLocalizations::of(this).translate(tickets::textKey(status_)));
-}
-
-void StatusBadge::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
-        paint();
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    QLabel::changeEvent(event);
 }

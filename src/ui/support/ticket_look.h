@@ -25,9 +25,6 @@ class StatusBadge : public QLabel {
 public:
     explicit StatusBadge(TicketStatus status, QWidget* parent = nullptr);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void retranslate();
     void paint();

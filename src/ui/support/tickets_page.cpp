@@ -8,13 +8,14 @@
 #include "create_ticket_dialog.h"
 #include "ticket_card.h"
 #include "ui/kit/column_scroll.h"
+#include "ui/kit/empty_state.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/loading_stack.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/page_top_bar.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
-#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPointer>
@@ -66,6 +67,13 @@ TicketsPage::TicketsPage(BackendApiClient& client, QWidget* parent)
     newTicket_->raise();
     retranslate();
     paint();
+    // The floating button's width follows its text.
+    const auto retranslateAndPlace = [this] {
+        retranslate();
+        placeNewTicketButton();
+    };
+    followLookChanges(
+        *this, LookChanges{.retranslate = retranslateAndPlace, .repaint = [this] { paint(); }});
     reload();
 }
 
@@ -105,25 +113,11 @@ QWidget* TicketsPage::buildFilterRow() {
 }
 
 QWidget* TicketsPage::buildEmptyState() {
-    empty_ = new QWidget;
+    empty_ = new EmptyState(QStringLiteral("inbox"));
     empty_->setObjectName(QStringLiteral("ticketsEmpty"));
-    auto* column = new QVBoxLayout(empty_);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(8);
-    emptyIcon_ = plainLabel();
-    emptyTitle_ = plainLabel();
-    emptyTitle_->setObjectName(QStringLiteral("ticketsEmptyTitle"));
-    emptyTitle_->setProperty("role", QStringLiteral("rowTitle"));
-    emptyTitle_->setAlignment(Qt::AlignCenter);
-    emptyText_ = plainLabel();
-    emptyText_->setProperty("role", QStringLiteral("secondary"));
-    emptyText_->setAlignment(Qt::AlignCenter);
-    emptyText_->setWordWrap(true);
-    column->addStretch();
-    column->addWidget(emptyIcon_, 0, Qt::AlignHCenter);
-    column->addWidget(emptyTitle_);
-    column->addWidget(emptyText_);
-    column->addStretch();
+    empty_->setIconSize(56);
+    empty_->title().setObjectName(QStringLiteral("ticketsEmptyTitle"));
+    empty_->text().setProperty("role", QStringLiteral("secondary"));
     return empty_;
 }
 
@@ -196,19 +190,16 @@ void TicketsPage::retranslate() {
         chip.button->setText(texts.translate(QLatin1String(chip.key)));
         chip.button->setChecked(chip.value == filter_);
     }
-    emptyTitle_->setText(filter_ ? texts.noTicketsFilter() : texts.noTicketsYet());
-    emptyText_->setText(texts.noTicketsDesc());
+    empty_->setTitle(filter_ ? texts.noTicketsFilter() : texts.noTicketsYet());
+    empty_->setText(texts.noTicketsDesc());
     newTicket_->setText(texts.newTicket());
     if (body_->isShowingFailure())
         body_->showFailure(texts.failedLoadTickets());
 }
 
 void TicketsPage::paint() {
-    const QPalette& colours = palette();
-    emptyIcon_->setPixmap(
-        icons::pixmap(QStringLiteral("inbox"), colours.color(QPalette::PlaceholderText), 56));
     newTicket_->setIcon(
-        icons::icon(QStringLiteral("add"), colours.color(QPalette::HighlightedText), 20));
+        icons::icon(QStringLiteral("add"), palette().color(QPalette::HighlightedText), 20));
 }
 
 void TicketsPage::resizeEvent(QResizeEvent* event) {
@@ -221,14 +212,4 @@ void TicketsPage::placeNewTicketButton() {
     newTicket_->adjustSize();
     newTicket_->move(width() - newTicket_->width() - 24, height() - newTicket_->height() - 24);
     newTicket_->raise();
-}
-
-void TicketsPage::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
-        retranslate();
-        placeNewTicketButton();
-    }
-    if (event->type() == QEvent::PaletteChange)
-        paint();
-    QWidget::changeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class BackendApiClient;
+class EmptyState;
 class LoadingStack;
 class PageTopBar;
 class QLabel;
@@ -37,7 +38,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Chip {
@@ -64,10 +64,7 @@ private:
     QLabel* filterLabel_ = nullptr;
     QList<Chip> chips_;
     LoadingStack* body_;
-    QWidget* empty_ = nullptr;
-    QLabel* emptyIcon_ = nullptr;
-    QLabel* emptyTitle_ = nullptr;
-    QLabel* emptyText_ = nullptr;
+    EmptyState* empty_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* list_;
     QVBoxLayout* column_;

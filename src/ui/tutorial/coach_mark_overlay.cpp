@@ -1,6 +1,7 @@
 #include "coach_mark_overlay.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/look_changes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,6 +38,12 @@ CoachMarkOverlay::CoachMarkOverlay(QWidget& window, QList<CoachMark> marks)
     connect(skip_, &QPushButton::clicked, this, &CoachMarkOverlay::skip);
     window.installEventFilter(this);
     retranslate();
+    const auto relayout = [this] {
+        retranslate();
+        // Once the panel has its new texts too.
+        QTimer::singleShot(0, this, &CoachMarkOverlay::layoutStep);
+    };
+    followLookChanges(*this, LookChanges{.retranslate = relayout, .repaint = [this] { update(); }});
     hide();
 }
 
@@ -200,23 +207,6 @@ bool CoachMarkOverlay::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void CoachMarkOverlay::changeEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::LocaleChange:
-    case QEvent::LanguageChange:
-        retranslate();
-        // Once the panel has its new texts too.
-        QTimer::singleShot(0, this, &CoachMarkOverlay::layoutStep);
-        break;
-    case QEvent::PaletteChange:
-        update();
-        break;
-    default:
-        break;
-    }
-    QWidget::changeEvent(event);
 }
 
 void CoachMarkOverlay::retranslate() {

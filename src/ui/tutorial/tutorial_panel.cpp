@@ -1,10 +1,10 @@
 #include "tutorial_panel.h"
 
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/theme_colours.h"
 
-#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,6 +99,8 @@ TutorialPanel::TutorialPanel(Kind kind, Text title, Text text, int number, int t
     column->addWidget(textLabel_);
     column->addLayout(actions);
     retranslate();
+    followLookChanges(*this,
+                      LookChanges{.retranslate = [this] { retranslate(); }, .repaint = nullptr});
 }
 
 TutorialPanel::Text TutorialPanel::buttonText() const {
@@ -124,10 +126,4 @@ void TutorialPanel::retranslate() {
     const QString button = (texts.*buttonText())();
     button_->setText(button);
     button_->setAccessibleName(button);
-}
-
-void TutorialPanel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
-        retranslate();
-    QFrame::changeEvent(event);
 }

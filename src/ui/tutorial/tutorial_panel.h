@@ -34,9 +34,6 @@ public:
 Q_SIGNALS:
     void nextRequested();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void retranslate();
     Text buttonText() const;
