@@ -246,6 +246,7 @@ TEST_F(Workspace, WithoutASchemaAnAdministratorMayConfigureTheCrm) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("configureCrmButton")->isVisible(); }));
     EXPECT_EQ(find<QLabel>("noSchemaText")->text(),
               AppLocalizations(QLocale::English).translate("no_crm_admin"));
+    EXPECT_TRUE(ScreenshotFolder().save(window, QStringLiteral("no-crm-fields.png")));
 }
 
 TEST_F(Workspace, SigningOutWarnsAboutWorkThatWouldBeLost) {

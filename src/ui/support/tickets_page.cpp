@@ -172,7 +172,7 @@ void TicketsPage::showTickets() {
             return card;
         },
         [&now](TicketCard& card, const SupportTicket&) { card.showAgeAt(now); });
-    body_->showContent(tickets_.isEmpty() ? empty_ : scroll_);
+    body_->showContent(tickets_.isEmpty() ? static_cast<QWidget*>(empty_) : scroll_);
 }
 
 QCoro::Task<> TicketsPage::createTicket() {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QUrl>
-#include <QWidget>
+#include "ui/kit/empty_state.h"
 
-class QLabel;
-class QPushButton;
+#include <QUrl>
+
 class SessionViewModel;
 class UrlLauncher;
 
 // In the form's place when the company has no CRM fields yet: an administrator may set
 // the CRM up on the web dashboard, anybody else is told to ask.
-class NoSchemaNotice : public QWidget {
+class NoSchemaNotice : public EmptyState {
     Q_OBJECT
 
 public:
@@ -18,10 +17,7 @@ public:
                    QWidget* parent = nullptr);
 
 private:
-    void refresh();
+    void retranslate();
 
     SessionViewModel& session_;
-    QLabel* icon_;
-    QLabel* text_;
-    QPushButton* configure_;
 };
