@@ -441,7 +441,9 @@ TEST_F(ProductFetch, AScreenClosedMidwayIsLeftAlone) {
                                            Json{{"crmType", "odoo"}}, page("walnut-table"));
     screen.alive = false; // the workspace closed while the model thinks
     runTask(std::move(fetch));
-    EXPECT_EQ(screen.events, QStringList{"progress: Extracting product data…"});
+    // Nothing more shows; the progress lies over the window, which outlives the screen,
+    // so it goes.
+    EXPECT_EQ(screen.events, (QStringList{"progress: Extracting product data…", "close progress"}));
     EXPECT_EQ(values()["name"], "Walnut Side Table"); // the product model still exists
 }
 
