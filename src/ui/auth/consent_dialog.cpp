@@ -2,9 +2,9 @@
 
 #include "consent_row.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/dialog_parts.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
-#include "ui/settings/dialog_rows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

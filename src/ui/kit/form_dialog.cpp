@@ -5,9 +5,9 @@
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
+#include "dialog_parts.h"
 #include "notice.h"
 #include "plain_text.h"
-#include "ui/settings/dialog_rows.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

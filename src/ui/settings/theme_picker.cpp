@@ -2,7 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/theme/theme_provider.h"
-#include "dialog_rows.h"
+#include "ui/kit/dialog_parts.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"

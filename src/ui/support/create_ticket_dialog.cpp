@@ -4,12 +4,12 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/column_scroll.h"
+#include "ui/kit/dialog_parts.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
-#include "ui/settings/dialog_rows.h"
 
 #include <QAction>
 #include <QComboBox>

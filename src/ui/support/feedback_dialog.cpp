@@ -3,12 +3,12 @@
 #include "core/api/backend_api_client.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/busy_button.h"
+#include "ui/kit/dialog_parts.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
 #include "ui/kit/theme_colours.h"
-#include "ui/settings/dialog_rows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

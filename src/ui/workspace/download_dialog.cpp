@@ -1,11 +1,11 @@
 #include "download_dialog.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/dialog_parts.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/overlay_dialog.h"
 #include "ui/kit/plain_text.h"
-#include "ui/settings/dialog_rows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
