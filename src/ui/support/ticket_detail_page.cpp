@@ -147,6 +147,8 @@ QCoro::Task<> TicketDetailPage::loadTicket() {
         else
             loaded = SupportTicket::fromJson(*found);
     } catch (const RequestError& error) {
+        qCWarning(logMain).noquote()
+            << "The ticket could not be loaded:" << errorText(std::current_exception());
         problem = error.status() == 404 ? Problem::notFound : Problem::failed;
     } catch (...) {
         qCWarning(logMain).noquote()
