@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "support/fake_clipboard.h"
 #include "support/offline_clipboard.h"
+#include "support/plain_png.h"
 #include "support/qt_printers.h"
 #include "support/rule_extraction.h"
 #include "ui/clipboard/clipboard_image_items.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
@@ -32,13 +32,7 @@
 namespace {
 
 QByteArray png(Qt::GlobalColor colour) {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return plainPng(40, 20, colour);
 }
 
 // The pointer over a widget, as the window system tells it.

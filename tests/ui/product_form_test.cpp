@@ -9,6 +9,7 @@
 #include "support/fake_clipboard.h"
 #include "support/fake_secure_store.h"
 #include "support/offline_clipboard.h"
+#include "support/plain_png.h"
 #include "support/qt_printers.h"
 #include "support/rule_extraction.h"
 #include "ui/kit/form_field.h"
@@ -21,9 +22,7 @@
 #include "ui/workspace/text_field_editor.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,13 +54,7 @@ const Json schema = Json::parse(R"({
     "standard_price": {"type": "float", "string": "Cost Price", "optional": true, "order": 1}})");
 
 QString pngBase64() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
+    return QString::fromLatin1(plainPng(8, 8, Qt::darkCyan).toBase64());
 }
 
 class ProductFormTest : public testing::Test {

@@ -20,6 +20,7 @@
 #include "support/fake_script_page_loader.h"
 #include "support/fake_secure_store.h"
 #include "support/fake_url_launcher.h"
+#include "support/plain_png.h"
 #include "support/qt_printers.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
@@ -46,7 +47,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,13 +210,7 @@ TEST(ProductCardName, BreaksIntoTwoLinesAtMost) {
 // change: another picture, the same one beside another name, one in another field, none.
 TEST(ProductCardPicture, FollowsThePictureFields) {
     const auto png = [](Qt::GlobalColor colour) {
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes.toBase64().toStdString();
+        return plainPng(8, 8, colour).toBase64().toStdString();
     };
     ProductCard card;
     auto* picture = card.findChild<QLabel*>(QStringLiteral("productCardPicture"));
@@ -728,13 +722,7 @@ TEST_F(Workspace, EveryControlIsNamedInTheScreensLanguage) {
     model.addProduct();
     auto& clipboard = locator.get<ClipboardViewModel>();
     clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("https://shop.example/oak")));
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(Qt::darkYellow);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    clipboard.addClipboardItem(ClipboardItem::fromImage(png));
+    clipboard.addClipboardItem(ClipboardItem::fromImage(plainPng(16, 16, Qt::darkYellow)));
     const QLocale german(QLocale::German);
     locator.get<LocaleProvider>().setLocale(german);
     window.setProperty(AppLocalizations::scopeProperty(), german);
@@ -898,13 +886,8 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
           "https://www.nordhus-moebel.de/produkte/esstisch-bergen", "Oak Dining Chair", "189,00 €",
           "Solid oak frame, hand-woven paper cord seat."})
         clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
-    QImage picture(320, 240, QImage::Format_RGB32);
-    picture.fill(QColor(0xC8, 0xA2, 0x76));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    clipboard.addClipboardItem(ClipboardItem::fromImage(png));
+    clipboard.addClipboardItem(
+        ClipboardItem::fromImage(plainPng(320, 240, QColor(0xC8, 0xA2, 0x76))));
     clipboard.setSelectedClipboardItemIndex(1);
 
     auto& themes = locator.get<ThemeProvider>();
