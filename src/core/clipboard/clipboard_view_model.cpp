@@ -6,14 +6,13 @@
 #include "core/ai/ai_analysis_service.h"
 #include "core/errors/failure.h"
 #include "core/extraction/product_extractor_service.h"
+#include "core/lists/list_changes.h"
 #include "core/logging/log.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "extract/page_extraction.h"
 #include "raw_value_text.h"
 
 #include <QPointer>
-
-#include <algorithm>
 
 namespace {
 
@@ -146,18 +145,12 @@ void ClipboardViewModel::announceItems() {
     ids.reserve(items.size());
     for (const ClipboardItem& item : items)
         ids.push_back(item.id);
-    const auto among = [](const std::vector<quint64>& list, quint64 id) {
-        return std::find(list.begin(), list.end(), id) != list.end();
-    };
-    QList<quint64> gone;
-    for (const quint64 id : announcedIds_)
-        if (!among(ids, id))
-            gone.append(id);
-    QList<int> joined;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (!among(announcedIds_, ids[i]))
-            joined.append(int(i));
+    const ListChanges changes = listChanges(announcedIds_, ids);
     announcedIds_ = std::move(ids);
+    const QList<quint64> gone(changes.gone.begin(), changes.gone.end());
+    QList<int> joined;
+    for (const std::size_t place : changes.joined)
+        joined.append(int(place));
     if (!gone.isEmpty())
         emit clipboardItemsRemoved(gone);
     if (!joined.isEmpty())

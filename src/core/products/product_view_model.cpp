@@ -1,6 +1,7 @@
 #include "product_view_model.h"
 
 #include "core/api/backend_api_client.h"
+#include "core/lists/list_changes.h"
 #include "core/storage/secure_storage_service.h"
 #include "product_repository.h"
 
@@ -86,10 +87,6 @@ std::vector<quint64> idsOf(const std::vector<Product>& products) {
     return ids;
 }
 
-bool holds(const std::vector<quint64>& ids, quint64 id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 } // namespace
 
 ProductViewModel::ListBefore ProductViewModel::beginListChange() {
@@ -98,13 +95,11 @@ ProductViewModel::ListBefore ProductViewModel::beginListChange() {
 }
 
 void ProductViewModel::announceList(const ListBefore& before) {
-    const std::vector<quint64> after = idsOf(products_);
-    for (const quint64 id : before.ids)
-        if (!holds(after, id))
-            Q_EMIT productRemoved(id);
-    for (const quint64 id : after)
-        if (!holds(before.ids, id))
-            Q_EMIT productAdded(id);
+    const ListChanges changes = listChanges(before.ids, idsOf(products_));
+    for (const quint64 id : changes.gone)
+        Q_EMIT productRemoved(id);
+    for (const std::size_t place : changes.joined)
+        Q_EMIT productAdded(products_[place].id);
     if (currentProduct().id != before.current)
         Q_EMIT currentChanged(currentProduct().id);
     Q_EMIT listChanged();
