@@ -42,8 +42,7 @@ QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDe
     HttpRequest call{
         .method = "POST", .path = wire.path, .body = wire.body, .headers = wire.headers};
     HttpClient client(network_, QUrl(settings_.baseUrl), timeLimit_);
-    // The client's limit ends a request that stays silent that long; the model answers
-    // all at once, so that is the limit of the whole exchange.
+    // The model's time limit is that of the whole exchange, however slowly it answers.
     const HttpResponse response = co_await client.exchange(std::move(call));
     const qint64 duration = clock.elapsed();
     if (response.status != 200)

@@ -1,5 +1,8 @@
 #include "shopify_direct_service.h"
 
+#include "core/async/delete_later.h"
+#include "core/net/bounded_reply.h"
+#include "core/net/http_client.h"
 #include "extract/json_parsing.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -76,20 +79,25 @@ ShopifyDirectService::restCall(QString method, QString path, Json body,
         QNetworkRequest request(QUrl(baseUrl() + path));
         request.setRawHeader("Content-Type", "application/json");
         request.setRawHeader("X-Shopify-Access-Token", accessToken_->toUtf8());
-        request.setTransferTimeout(int(limit.count()));
         QByteArray payload;
         if (!body.is_null() && (verb == "POST" || verb == "PUT"))
             payload = QByteArray::fromStdString(body.dump());
-        std::unique_ptr<QNetworkReply> reply(network_.sendCustomRequest(request, verb, payload));
-        co_await reply.get();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid() && reply->error() == QNetworkReply::OperationCanceledError)
+        // Deleted later: an abort at the limits resumes this task inside the reply's signal.
+        std::unique_ptr<QNetworkReply, DeleteLater> reply(
+            network_.sendCustomRequest(request, verb, payload));
+        BoundedBody received =
+            co_await readWithin(reply.get(), limit, HttpClient::defaultMaxAnswerBytes);
+        if (received.end == ReplyEnd::TimedOut)
             throw ShopifyApiException(
                 QStringLiteral("The store timed out: no answer within %1 seconds")
                     .arg(double(limit.count()) / 1000));
+        if (received.end == ReplyEnd::TooLarge)
+            throw Failure(QStringLiteral("the answer is larger than %1 MB")
+                              .arg(HttpClient::defaultMaxAnswerBytes / (1024 * 1024)));
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
             throw Failure(reply->errorString());
-        const QByteArray answer = reply->readAll();
+        const QByteArray answer = std::move(received.body);
         const int code = status.toInt();
         if (code == 429) {
             const QByteArray retry = reply->rawHeader("Retry-After");
@@ -108,7 +116,8 @@ ShopifyDirectService::restCall(QString method, QString path, Json body,
         Json json;
         try {
             json = parseJson(answer.toStdString());
-        } catch (const Json::parse_error&) {
+        } catch (const Json::exception&) {
+            // Not JSON, or a number out of range (1e400): not an object either way.
         }
         if (!json.is_object())
             throw Failure(QStringLiteral("the answer is not a JSON object"));

@@ -288,6 +288,62 @@ TEST(HttpClientFailures, KindsOfFailure) {
     }
 }
 
+// A peer that answers a byte now and then, without end or beyond the cap, is given up
+// at the exchange's own limit: its time (a body to send adds some), or the 8 MB that
+// any JSON answer fits in.
+TEST(HttpClientFailures, AnExchangeEndsWithinItsTimeAndSize) {
+    TestHttpServer server;
+    const QByteArray json = "application/json";
+    server.answer("/trickle", {.contentType = json, .body = " ", .endless = true, .pauseMs = 50});
+    server.answer("/endless",
+                  {.contentType = json, .body = QByteArray(64 * 1024, ' '), .endless = true});
+    server.answer("/declared", {.contentType = json,
+                                .body = "{}",
+                                .contentLength = HttpClient::defaultMaxAnswerBytes + 1});
+    server.answer("/within",
+                  {.contentType = json,
+                   .body = '"' + QByteArray(HttpClient::defaultMaxAnswerBytes - 2, 'w') + '"'});
+    QNetworkAccessManager network;
+    HttpClient impatient(network, QUrl(server.url("")), std::chrono::milliseconds(300));
+    HttpClient patient(network, QUrl(server.url("")), std::chrono::seconds(30));
+    const struct {
+        const char* path;
+        HttpClient& client;
+        RequestError::Kind kind;
+        const char* message;
+    } cases[] = {
+        {"/trickle", impatient, RequestError::Kind::ReceiveTimeout,
+         "GET /trickle timed out after 0.3 seconds"},
+        {"/endless", patient, RequestError::Kind::BadResponse,
+         "GET /endless: the answer is larger than 8 MB"},
+        {"/declared", patient, RequestError::Kind::BadResponse,
+         "GET /declared: the answer is larger than 8 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            runTask(c.client.send({.path = QString::fromLatin1(c.path)}));
+            ADD_FAILURE() << "answered";
+        } catch (const RequestError& error) {
+            EXPECT_EQ(error.errorKind(), c.kind);
+            EXPECT_EQ(error.message(), QLatin1String(c.message));
+        }
+    }
+    EXPECT_EQ(runTask(patient.send({.path = QStringLiteral("/within")}))
+                  .body.get_ref<const std::string&>()
+                  .size(),
+              size_t(HttpClient::defaultMaxAnswerBytes - 2));
+    // 256 KiB to send gives a trickling answer a second more.
+    try {
+        runTask(impatient.send({.method = "POST",
+                                .path = QStringLiteral("/trickle"),
+                                .body = Json(std::string(256 * 1024, 'b'))}));
+        ADD_FAILURE() << "answered";
+    } catch (const RequestError& error) {
+        EXPECT_EQ(error.message(), QLatin1String("POST /trickle timed out after 1.3 seconds"));
+    }
+}
+
 TEST(HttpClientFailures, AnswersNestedTooDeeplyFail) {
     const auto nested = [](int levels) {
         return QByteArray(levels, '[') + QByteArray(levels, ']');
