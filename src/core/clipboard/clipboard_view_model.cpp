@@ -47,6 +47,7 @@ ClipboardViewModel::ClipboardViewModel(ClipboardService& monitor, ClipboardManag
     for (const ClipboardItem& item : clipboardItems())
         announcedIds_.push_back(item.id);
     monitor_.startClipboardCheck([this](const std::vector<ClipboardItem>&) { announceItems(); });
+    connect(&monitor_, &ClipboardService::textCut, this, &ClipboardViewModel::copiedTextCut);
 }
 
 ClipboardViewModel::~ClipboardViewModel() {

@@ -96,6 +96,8 @@ Q_SIGNALS:
     // Entries with these ids left the list; told before the `changed` that goes with
     // them, and before the entries that joined in the same step.
     void clipboardItemsRemoved(const QList<quint64>& ids);
+    // A copied text was too long to keep whole: its first megabyte became the entry.
+    void copiedTextCut();
 
 private:
     // Tells which entries left and joined since the last time, then that the list changed.

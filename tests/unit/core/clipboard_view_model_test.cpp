@@ -279,7 +279,7 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
 TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongTo) {
     const QString address = pictureAddress;
     const QString other = QStringLiteral("data:image/png;base64,") +
-                          QString::fromLatin1(QByteArray("other picture bytes").toBase64());
+                          QString::fromLatin1(QByteArray("GIF89a other picture bytes").toBase64());
     QStringList addresses{QStringLiteral("ftp://nowhere.test/a.png"), address, other};
     for (int i = 0; i < 12; ++i)
         addresses << other;
