@@ -81,10 +81,18 @@ std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
     if (contentType.startsWith(QLatin1String("image/")))
         return pictureRecord(page, contentType);
 
-    const auto decoded = decodePage(page.body, contentType);
+    auto decoded = decodePage(page.body, contentType);
     if (!decoded)
         return std::nullopt;
-    const HtmlDocument document(decoded->utf8, deadline);
+    const ParsedPage parsed(std::move(*decoded), deadline);
+    return extractFromParsedPage(page, parsed, sites, deadline);
+}
+
+std::optional<ExtractedProduct> extractFromParsedPage(const PageResponse& page,
+                                                      const ParsedPage& parsed,
+                                                      const SiteSelectorRegistry& sites,
+                                                      const ReadingDeadline& deadline) {
+    const HtmlDocument& document = parsed.document;
     const QUrl address(page.url);
 
     std::optional<ExtractedProduct> result;
@@ -102,7 +110,7 @@ std::optional<ExtractedProduct> extractFromPage(const PageResponse& page,
              guarded([&] { return extractWithSiteSelectors(document, *row); }));
     take(ValueSource::microdata, guarded([&] { return extractMicrodata(document); }));
     take(ValueSource::pageSelectors, guarded([&] { return extractFromCssSelectors(document); }));
-    const std::vector<Json> jsonLd = jsonLdValues(decoded->text);
+    const std::vector<Json> jsonLd = jsonLdValues(parsed.decoded.text);
     take(ValueSource::jsonLd, guarded([&] { return extractJsonLd(jsonLd); }));
     take(ValueSource::openGraph, guarded([&] { return extractOpenGraph(document); }));
     if (!result)

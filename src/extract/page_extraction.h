@@ -1,7 +1,9 @@
 #pragma once
 
 #include "extracted_product.h"
+#include "html/html_document.h"
 #include "reading_deadline.h"
+#include "text/charset_decoder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +20,18 @@ struct PageResponse {
     QByteArray body;
 };
 
+// A downloaded document decoded and parsed once, for every reader of the page: the
+// rules below and the models' reader. Throws ReadingTimedOut when the deadline passes
+// while it is parsed.
+struct ParsedPage {
+    ParsedPage(DecodedPage decodedPage, const ReadingDeadline& deadline)
+        : decoded(std::move(decodedPage))
+        , document(decoded.utf8, deadline) {}
+
+    DecodedPage decoded;
+    HtmlDocument document;
+};
+
 // The product data of a downloaded page: a picture becomes an inline picture; a
 // document is decoded, parsed, and read by the retail site's selectors,
 // microdata, the generic selectors, JSON-LD and Open Graph, earlier methods
@@ -27,6 +41,11 @@ struct PageResponse {
 std::optional<ExtractedProduct>
 extractFromPage(const PageResponse& page, const SiteSelectorRegistry& sites,
                 const ReadingDeadline& deadline = ReadingDeadline::none());
+// The same for a document parsed already.
+std::optional<ExtractedProduct> extractFromParsedPage(const PageResponse& page,
+                                                      const ParsedPage& parsed,
+                                                      const SiteSelectorRegistry& sites,
+                                                      const ReadingDeadline& deadline);
 
 // Whether a text (trimmed) is a single web page address.
 bool isUrl(const QString& text);

@@ -1,9 +1,8 @@
 #include "ai_provider.h"
 
 #include "ai_provider_exception.h"
-#include "core/extraction/page_fetcher.h"
-#include "core/extraction/page_reading.h"
 #include "core/net/http_client.h"
+#include "core/net/web_address.h"
 #include "prompt.h"
 
 #include <QElapsedTimer>
@@ -14,30 +13,19 @@ AIProvider::AIProvider(QNetworkAccessManager& network, Settings settings,
     , settings_(std::move(settings))
     , timeLimit_(timeLimit) {}
 
-QCoro::Task<PageContent> AIProvider::fetchPageContent(QString url) {
-    PageFetcher fetcher(network_, settings_.pageTimeLimit);
-    PageResponse page;
-    try {
-        page = co_await fetcher.fetch(url);
-    } catch (const PageFetcher::StatusError& refused) {
-        throw AIProviderException(QStringLiteral("Failed to fetch URL"),
-                                  QStringLiteral("HTTP %1").arg(refused.status()), true);
-    }
-    // A large page takes longer than a frame to read.
-    auto read = [page = std::move(page), url](const ReadingDeadline& deadline) {
-        return page_readers::readPageContent(page, url, deadline);
-    };
-    co_return co_await readPageWithin(url, pageReadingBudget, std::move(read));
-}
-
-QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDefinition> fields) {
+QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, PageContent content,
+                                                    QList<AIFieldDefinition> fields) {
     QElapsedTimer clock;
     clock.start();
-    const PageContent content = co_await fetchPageContent(url);
     logPage(url, content);
     const QString text = prompt::buildPrompt(url, content, fields, promptTextLimit());
     logPrompt(text);
 
+    // The key goes along: never in plain words across a network.
+    if (!isSecureOrLoopback(QUrl(settings_.baseUrl)))
+        throw AIProviderException(QStringLiteral("The address of %1 does not use https: %2")
+                                      .arg(settings_.name, QUrl(settings_.baseUrl).host()),
+                                  std::nullopt, true);
     const WireRequest wire = request(text);
     HttpRequest call{
         .method = "POST", .path = wire.path, .body = wire.body, .headers = wire.headers};

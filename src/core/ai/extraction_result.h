@@ -20,6 +20,9 @@ struct ExtractionResult {
     std::optional<qint64> durationMs = std::nullopt;
     std::optional<QString> fallbackReason = std::nullopt;
     std::optional<QString> error = std::nullopt;
+    // The rules' reading of the same page, when the models were asked: the values they
+    // offer beside a model's.
+    std::optional<ExtractedProduct> byRules = std::nullopt;
 
     bool hasData() const { return data && !data->empty(); }
 

@@ -5,6 +5,7 @@
 #include "clipboard_service.h"
 #include "core/ai/ai_analysis_service.h"
 #include "core/errors/failure.h"
+#include "core/extraction/page_reading_budget.h"
 #include "core/extraction/product_extractor_service.h"
 #include "core/lists/list_changes.h"
 #include "core/logging/log.h"
@@ -195,12 +196,15 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
         };
         emit changed();
         if (service && service->isAvailable()) {
-            // The rules read the page meanwhile: the fall-back when the models find
-            // nothing, and other values for the form's fields when they do.
-            QCoro::Task<std::optional<ExtractedProduct>> rules =
-                extractor_.extractFromUrl(url, onProgress);
-            product = co_await extractWithAI(*service, url);
-            std::optional<ExtractedProduct> byRules = co_await rules;
+            // The rules read the page the models were shown, read once for both: the
+            // fall-back when the models find nothing, and other values for the form's
+            // fields when they do.
+            std::optional<ExtractedProduct> fromPage;
+            product = co_await extractWithAI(*service, url, fromPage);
+            if (!self)
+                co_return product ? product : fromPage;
+            std::optional<ExtractedProduct> byRules =
+                co_await extractor_.completeWithWebView(url, std::move(fromPage));
             if (!self)
                 co_return product ? product : byRules;
             if (product && byRules) {
@@ -241,10 +245,12 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
 // The models' attempt: a product when they (or their own fall-back) found data;
 // nothing, with the reason noted, otherwise.
 QCoro::Task<std::optional<ExtractedProduct>>
-ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url) {
+ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url,
+                                  std::optional<ExtractedProduct>& byRules) {
     QPointer<ClipboardViewModel> self(this);
     try {
-        const ExtractionResult result = co_await service.analyzeUrl(url, aiFields_);
+        ExtractionResult result = co_await service.analyzeUrl(url, aiFields_);
+        byRules = std::move(result.byRules);
         if (!self)
             co_return std::nullopt;
         qCInfo(logExtraction).noquote()
@@ -262,6 +268,8 @@ ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url) {
         }
         lastFallbackReason_ = result.fallbackReason;
         qCInfo(logExtraction) << "AI returned no data, falling back to rule-based";
+    } catch (const PageReadingTooLong&) {
+        throw; // the rules read the same page
     } catch (...) {
         if (!self)
             co_return std::nullopt;

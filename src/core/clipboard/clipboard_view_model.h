@@ -103,8 +103,10 @@ private:
     // Tells which entries left and joined since the last time, then that the list changed.
     void announceItems();
 
-    QCoro::Task<std::optional<ExtractedProduct>> extractWithAI(AIAnalysisService& service,
-                                                               QString url);
+    // The models' product; `byRules` gets the rules' reading of the same page.
+    QCoro::Task<std::optional<ExtractedProduct>>
+    extractWithAI(AIAnalysisService& service, QString url,
+                  std::optional<ExtractedProduct>& byRules);
     void logAIExtraction(const QString& url, const ExtractionResult& result);
 
     ClipboardService& monitor_;

@@ -21,22 +21,27 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
             onProgress(fraction, message);
     };
     report(0.0, QStringLiteral("Starting extraction..."));
-    const bool needsScripts = sites_.requiresJavaScript(QUrl(url));
     report(0.3, QStringLiteral("Fetching product page..."));
-    std::optional<ExtractedProduct> result = co_await pages_.extractFromUrl(url);
-
-    if (needsScripts && (!result || (!result->name && !result->price))) {
-        const auto scripted = co_await webView_.extractFromUrl(url);
-        if (scripted && scripted->hasData()) {
-            ExtractedProduct shown = *scripted;
-            shown.found = foundValuesOf(shown, ValueSource::webView);
-            result = mergeProducts(shown, result);
-        }
-    }
+    std::optional<ExtractedProduct> fromPage = co_await pages_.extractFromUrl(url);
+    std::optional<ExtractedProduct> result = co_await completeWithWebView(url, std::move(fromPage));
     if (result)
         qCDebug(logExtraction).noquote() << "Extracted" << result->toString();
     report(1.0, QStringLiteral("Done"));
     co_return result;
+}
+
+QCoro::Task<std::optional<ExtractedProduct>>
+ProductExtractorService::completeWithWebView(QString url,
+                                             std::optional<ExtractedProduct> fromPage) {
+    if (!sites_.requiresJavaScript(QUrl(url)) || (fromPage && (fromPage->name || fromPage->price)))
+        co_return fromPage;
+    const auto scripted = co_await webView_.extractFromUrl(url);
+    if (scripted && scripted->hasData()) {
+        ExtractedProduct shown = *scripted;
+        shown.found = foundValuesOf(shown, ValueSource::webView);
+        fromPage = mergeProducts(shown, fromPage);
+    }
+    co_return fromPage;
 }
 
 void ProductExtractorService::dispose() {

@@ -26,6 +26,11 @@ public:
     // the page takes longer to read than its budget.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url,
                                                                 Progress onProgress);
+    // What the page's own text gave (read elsewhere), completed by the hidden web view
+    // for a retail site that builds its pages by script, when the text gave neither
+    // name nor price.
+    QCoro::Task<std::optional<ExtractedProduct>>
+    completeWithWebView(QString url, std::optional<ExtractedProduct> fromPage);
     // Releases the hidden web view.
     void dispose();
 
