@@ -163,9 +163,7 @@ class NothingLost(WorkspaceCase):
                           "['/org/freedesktop/secrets/collection/login']"])
         app.click(app.find("push button", "Clip"))
         # The keyring asks for its password in a window of its own; the user gives up.
-        wait_for("the keyring's question", lambda: "Trovique" not in self.desktop.run(
-            ["xdotool", "getactivewindow", "getwindowname"], check=False), timeout=30)
-        app.key("Escape")
+        self.cancel_keyring_prompt(app)
         app.find("label", re.compile("The system keychain is locked or unavailable"), timeout=60)
         self.desktop.screenshot("locked-keychain")
         app.click(app.find("push button", "OK"))
@@ -173,6 +171,26 @@ class NothingLost(WorkspaceCase):
         self.assertTrue(app.is_gone("push button", "Sign In"))
         self.assertEqual(self.products(app), ["Oak Stool"])
         self.assertEqual(self.received("received/products"), [])
+
+    def cancel_keyring_prompt(self, app):
+        """Waits for the keyring's own window and answers it with Escape. The desktop
+        has no window manager: the window is found by its title, and given the
+        keyboard before each key, which is sent again only while the window stays."""
+
+        def prompts():
+            return self.desktop.run(["xdotool", "search", "--onlyvisible", "--name",
+                                     "^Unlock Login Keyring$"], check=False).split()
+
+        prompt = wait_for("the keyring's question", prompts, timeout=60)[0]
+
+        def answered():
+            if not prompts():
+                return True
+            self.desktop.run(["xdotool", "windowfocus", "--sync", prompt], check=False)
+            app.key("Escape")
+            return False
+
+        wait_for("the keyring's question to close", answered, timeout=30, interval=1)
 
     def test_quitting_while_a_model_is_asked_ends_cleanly(self):
         # The page comes at once; the company's first model answers only after a minute.
