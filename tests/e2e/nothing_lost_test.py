@@ -11,15 +11,10 @@ import unittest
 from app_session import wait_for
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
-REMOVE = re.compile("Remove product ")
 BACK = "Your unsaved products are back from your last visit."
 
 
 class NothingLost(WorkspaceCase):
-    def products(self, app):
-        return sorted(button.name[len("Remove product "):]
-                      for button in app.find_all("push button", REMOVE))
-
     def select(self, app, name):
         """Clicks a product's card: the remove button's parent."""
         app.click(app.find("push button", f"Remove product {name}").parent)
@@ -106,7 +101,6 @@ class NothingLost(WorkspaceCase):
 
         # A user of another company on the same computer finds none of them.
         self.sign_in(app, CORNER_SHOP)
-        app.stay_alive(1)
         self.assertEqual(self.products(app), ["Current product"])
         self.assertFalse(app.find_all("label", BACK))
         self.sign_out(app, CORNER_SHOP[0])
@@ -121,7 +115,6 @@ class NothingLost(WorkspaceCase):
         self.sign_out(app, ADMIN[0])
         wait_for("the drafts removed", lambda: not self.drafts_hold("Oak Stool"))
         self.sign_in(app, ADMIN)
-        app.stay_alive(2)
         self.assertEqual(self.products(app), ["Current product"])
 
     def test_a_save_is_sent_once_and_the_clipboard_keeps_newer_copies(self):
@@ -152,6 +145,40 @@ class NothingLost(WorkspaceCase):
         wait_for("Clip enabled again", lambda: app.is_enabled(clip))
         self.assertEqual(len([record for record in self.received("received/products")
                               if record["body"].get("name") == "Oak Stool"]), 1)
+        app.check_healthy()
+
+    def test_clip_all_saves_each_product_and_clear_all_asks_first(self):
+        app = self.start(ADMIN)
+        self.type_name(app, "Oak Stool")
+        self.new_product(app, "Linen Throw")
+        app.click(app.find("push button", "Clip All"))
+        app.find("label", "All 2 products saved successfully!", timeout=60)
+        app.click(app.find("push button", "OK"))
+        wait_for("the saved products gone", lambda: self.products(app) == ["Current product"])
+        self.assertEqual(sorted(record["body"].get("name")
+                                for record in self.received("received/products")),
+                         ["Linen Throw", "Oak Stool"])
+
+        # Clear All asks first: answered "Cancel", the products stay; confirmed, they go.
+        self.type_name(app, "Walnut Shelf")
+        self.new_product(app, "Pine Crate")
+        question = "Are you sure you want to clear all data?"
+        clear = app.find("push button", "Clear All")
+        app.click(clear)
+        app.find("label", question)
+        app.click(app.find("push button", "Cancel"))
+        wait_for("the question to close", lambda: app.is_gone("label", question))
+        self.assertEqual(self.products(app), ["Pine Crate", "Walnut Shelf"])
+        app.click(clear)
+        app.find("label", question)
+        # The question's own button, beside the action button of the same name.
+        place = clear.queryComponent().getExtents(0)
+        confirm = next(button for button in app.find_all("push button", "Clear All")
+                       if button.queryComponent().getExtents(0).y != place.y)
+        app.click(confirm)
+        wait_for("the list emptied", lambda: self.products(app) == ["Current product"])
+        self.assertEqual(app.text_of(app.find("text", "Product Name")), "")
+        self.assertEqual(len(self.received("received/products")), 2, "Clear All sent nothing")
         app.check_healthy()
 
     def test_a_locked_keychain_keeps_the_session_and_the_products(self):
