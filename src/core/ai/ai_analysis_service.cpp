@@ -77,6 +77,7 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
     std::optional<QString> reason;
     // The page is downloaded and read once, for every model and the rules.
     ReadPage read;
+    std::exception_ptr unreadable;
     try {
         PageFetcher fetcher(network_, pageTimeLimit_);
         PageResponse page = co_await fetcher.fetch(url);
@@ -88,6 +89,10 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
         throw;
     } catch (const PageFetcher::StatusError&) {
         reason = QStringLiteral("Failed to fetch URL");
+        unreadable = std::current_exception();
+    } catch (const PageUnreadable&) {
+        reason = errorText(std::current_exception());
+        unreadable = std::current_exception();
     } catch (...) {
         reason = errorText(std::current_exception());
     }
@@ -117,6 +122,7 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
     }
     ExtractionResult result = ExtractionResult::fromRuleBased(read.byRules);
     result.byRules = std::move(read.byRules);
+    result.unreadable = unreadable;
     result.fallbackReason = reason.value_or(QStringLiteral("All AI providers failed"));
     co_return result;
 }
@@ -124,8 +130,14 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
 QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url, QString reason) {
     PageFetcher fetcher(network_, pageTimeLimit_);
     UrlProductExtractor extractor(fetcher, SiteSelectorRegistry::builtIn());
-    ExtractionResult result =
-        ExtractionResult::fromRuleBased(co_await extractor.extractFromUrl(url));
+    std::optional<ExtractedProduct> product;
+    try {
+        product = co_await extractor.extractFromUrl(url);
+    } catch (const PageUnreadable& page) {
+        // Nothing to read: the reason stays the models' own.
+        qCInfo(logAIService).noquote() << "The rules cannot read the page either:" << page.text();
+    }
+    ExtractionResult result = ExtractionResult::fromRuleBased(std::move(product));
     result.fallbackReason = std::move(reason);
     co_return result;
 }

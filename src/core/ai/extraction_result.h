@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 enum class ExtractionMethod { ai, ruleBased };
@@ -23,6 +24,8 @@ struct ExtractionResult {
     // The rules' reading of the same page, when the models were asked: the values they
     // offer beside a model's.
     std::optional<ExtractedProduct> byRules = std::nullopt;
+    // Why the page could not be downloaded (a PageUnreadable), when it could not.
+    std::exception_ptr unreadable = nullptr;
 
     bool hasData() const { return data && !data->empty(); }
 

@@ -6,6 +6,7 @@
 #include "core/ai/ai_analysis_service.h"
 #include "core/errors/failure.h"
 #include "core/extraction/page_reading_budget.h"
+#include "core/extraction/page_unreadable.h"
 #include "core/extraction/product_extractor_service.h"
 #include "core/lists/list_changes.h"
 #include "core/logging/log.h"
@@ -200,11 +201,19 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
             // fall-back when the models find nothing, and other values for the form's
             // fields when they do.
             std::optional<ExtractedProduct> fromPage;
-            product = co_await extractWithAI(*service, url, fromPage);
+            std::exception_ptr unreadable;
+            product = co_await extractWithAI(*service, url, fromPage, unreadable);
             if (!self)
                 co_return product ? product : fromPage;
-            std::optional<ExtractedProduct> byRules =
-                co_await extractor_.completeWithWebView(url, std::move(fromPage));
+            std::optional<ExtractedProduct> byRules;
+            try {
+                byRules =
+                    co_await extractor_.completeWithWebView(url, std::move(fromPage), unreadable);
+            } catch (const PageUnreadable&) {
+                // The models read the page: the rules' trouble with it is no failure.
+                if (!product || !product->hasData())
+                    throw;
+            }
             if (!self)
                 co_return product ? product : byRules;
             if (product && byRules) {
@@ -246,11 +255,13 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
 // nothing, with the reason noted, otherwise.
 QCoro::Task<std::optional<ExtractedProduct>>
 ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url,
-                                  std::optional<ExtractedProduct>& byRules) {
+                                  std::optional<ExtractedProduct>& byRules,
+                                  std::exception_ptr& unreadable) {
     QPointer<ClipboardViewModel> self(this);
     try {
         ExtractionResult result = co_await service.analyzeUrl(url, aiFields_);
         byRules = std::move(result.byRules);
+        unreadable = result.unreadable;
         if (!self)
             co_return std::nullopt;
         qCInfo(logExtraction).noquote()

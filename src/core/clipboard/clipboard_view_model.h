@@ -103,10 +103,11 @@ private:
     // Tells which entries left and joined since the last time, then that the list changed.
     void announceItems();
 
-    // The models' product; `byRules` gets the rules' reading of the same page.
+    // The models' product; `byRules` gets the rules' reading of the same page, and
+    // `unreadable` the PageUnreadable of a download that failed.
     QCoro::Task<std::optional<ExtractedProduct>>
-    extractWithAI(AIAnalysisService& service, QString url,
-                  std::optional<ExtractedProduct>& byRules);
+    extractWithAI(AIAnalysisService& service, QString url, std::optional<ExtractedProduct>& byRules,
+                  std::exception_ptr& unreadable);
     void logAIExtraction(const QString& url, const ExtractionResult& result);
 
     ClipboardService& monitor_;

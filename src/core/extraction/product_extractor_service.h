@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -22,15 +23,18 @@ public:
     ProductExtractorService(UrlProductExtractor& pages, WebViewProductExtractor& webView,
                             const SiteSelectorRegistry& sites);
 
-    // Nothing when no method found anything; fails only with PageReadingTooLong, when
-    // the page takes longer to read than its budget.
+    // Nothing when no method found anything; fails with PageUnreadable when the page
+    // cannot be downloaded (and the web view, where it runs, found nothing either), and
+    // with PageReadingTooLong when the page takes longer to read than its budget.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url,
                                                                 Progress onProgress);
     // What the page's own text gave (read elsewhere), completed by the hidden web view
     // for a retail site that builds its pages by script, when the text gave neither
-    // name nor price.
+    // name nor price. `unreadable`, the PageUnreadable of a download that failed, is
+    // thrown unless the web view found data.
     QCoro::Task<std::optional<ExtractedProduct>>
-    completeWithWebView(QString url, std::optional<ExtractedProduct> fromPage);
+    completeWithWebView(QString url, std::optional<ExtractedProduct> fromPage,
+                        std::exception_ptr unreadable = nullptr);
     // Releases the hidden web view.
     void dispose();
 
