@@ -297,6 +297,28 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     context.closeProgress();
     EXPECT_FALSE(progress->isVisible());
 
+    // A progress the user may stop waiting for: its button says so once; closing it
+    // from the work's side says nothing.
+    int cancels = 0;
+    for (const bool pressed : {true, false}) {
+        context.showCancellableProgress(QStringLiteral("Extracting"), [&cancels] { ++cancels; });
+        QPointer<OverlayDialog> cancellable;
+        for (auto* dialog : window.findChildren<OverlayDialog*>(QStringLiteral("loadingDialog")))
+            if (dialog->isVisible())
+                cancellable = dialog;
+        ASSERT_TRUE(cancellable);
+        auto* cancel = cancellable->findChild<QPushButton*>(QStringLiteral("loadingCancel"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        if (pressed)
+            cancel->click();
+        else
+            context.closeProgress();
+        EXPECT_FALSE(cancellable->isVisible());
+        context.closeProgress();
+    }
+    EXPECT_EQ(cancels, 1);
+
     context.showNotice(QStringLiteral("Reply sent"), 0xFF059669, ScreenContext::Icon::success);
     EXPECT_NE(window.findChild<Notice*>(), nullptr);
     delete screen;
