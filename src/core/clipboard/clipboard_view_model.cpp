@@ -13,6 +13,7 @@
 #include "core/telemetry/error_reporting_service.h"
 #include "extract/page_extraction.h"
 #include "raw_value_text.h"
+#include "value_lengths.h"
 
 #include <QPointer>
 
@@ -245,6 +246,9 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
         }
         throw;
     }
+    // Within the lengths a form shows, whatever the page or the model stated.
+    if (product)
+        value_lengths::cut(*product);
     lastExtractedProduct_ = product;
     isExtracting_ = false;
     emit changed();

@@ -44,12 +44,15 @@ Json rpcBody(Json params) {
                 {"id", QDateTime::currentMSecsSinceEpoch()}};
 }
 
-// A POST of a JSON-RPC body; any status is an answer.
-QCoro::Task<HttpResponse> post(HttpClient& client, const QString& path, Json body) {
+// A POST of a JSON-RPC body; any status is an answer, without the password the body
+// carries.
+QCoro::Task<HttpResponse> post(HttpClient& client, const QString& path, Json body,
+                               QString password) {
     HttpRequest request{.method = "POST",
                         .path = path,
                         .body = std::move(body),
-                        .headers = {{"content-type", "application/json"}}};
+                        .headers = {{"content-type", "application/json"}},
+                        .secrets = {std::move(password)}};
     co_return co_await client.exchange(std::move(request));
 }
 
@@ -87,7 +90,8 @@ void OdooDirectService::clearCredentials() {
 QCoro::Task<Json> OdooDirectService::jsonRpcCall(Json params, HttpClient& through) {
     try {
         const HttpResponse response =
-            co_await post(through, QStringLiteral("/jsonrpc"), rpcBody(std::move(params)));
+            co_await post(through, QStringLiteral("/jsonrpc"), rpcBody(std::move(params)),
+                          apiKey_.value_or(QString()));
         if (response.status != 200)
             throw Failure(QStringLiteral("HTTP error! Status: %1").arg(response.status));
         if (!response.body.is_object())
@@ -171,7 +175,8 @@ QCoro::Task<CredentialCheck> OdooDirectService::checkCredentials() {
                                 Json::array({"read"}), Json{{"raise_exception", false}});
     HttpResponse response;
     try {
-        response = co_await post(client(), QStringLiteral("/jsonrpc"), rpcBody(std::move(params)));
+        response = co_await post(client(), QStringLiteral("/jsonrpc"), rpcBody(std::move(params)),
+                                 apiKey_.value_or(QString()));
     } catch (...) {
         co_return CredentialCheck::unanswered;
     }
@@ -193,8 +198,8 @@ QCoro::Task<std::pair<QString, QString>> OdooDirectService::createApiKey(QString
                     {"login", login.toStdString()},
                     {"password", password.toStdString()}}},
                   {"id", QDateTime::currentMSecsSinceEpoch()}};
-        const HttpResponse response =
-            co_await post(client(), QStringLiteral("/web/session/authenticate"), std::move(body));
+        const HttpResponse response = co_await post(
+            client(), QStringLiteral("/web/session/authenticate"), std::move(body), password);
         if (response.status != 200)
             throw OdooApiKeyException(
                 QStringLiteral("Connection failed (HTTP %1).\n\nPlease check:\n1. The Odoo URL is "

@@ -1,6 +1,7 @@
 #include "shopify_direct_service.h"
 
 #include "core/async/delete_later.h"
+#include "core/errors/redaction.h"
 #include "core/net/bounded_reply.h"
 #include "core/net/http_client.h"
 #include "extract/json_parsing.h"
@@ -97,7 +98,9 @@ ShopifyDirectService::restCall(QString method, QString path, Json body,
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
             throw Failure(reply->errorString());
-        const QByteArray answer = std::move(received.body);
+        // Never the token back in a message that is shown or logged.
+        const QByteArray answer =
+            redaction::withoutSecrets(QString::fromUtf8(received.body), {*accessToken_}).toUtf8();
         const int code = status.toInt();
         if (code == 429) {
             const QByteArray retry = reply->rawHeader("Retry-After");

@@ -2,6 +2,7 @@
 
 #include "bounded_reply.h"
 #include "core/async/delete_later.h"
+#include "core/errors/redaction.h"
 #include "extract/json_parsing.h"
 #include "request_error.h"
 
@@ -40,6 +41,22 @@ struct UnderWay {
 // with its picture goes out on a slow line too.
 constexpr std::chrono::milliseconds uploadAllowance{1000};
 constexpr qsizetype uploadStep = 256 * 1024;
+
+// The secrets a request sends: its own, and the keys and tokens of its credential
+// headers (an Authorization's credentials after their scheme as well as whole).
+QStringList secretsOf(const HttpRequest& request) {
+    QStringList secrets = request.secrets;
+    for (const auto& [name, value] : request.headers) {
+        const QByteArray header = name.toLower();
+        if (header != "authorization" && header != "x-api-key" && header != "x-goog-api-key" &&
+            header != "x-shopify-access-token")
+            continue;
+        secrets << QString::fromUtf8(value);
+        if (const qsizetype space = value.indexOf(' '); header == "authorization" && space > 0)
+            secrets << QString::fromUtf8(value.mid(space + 1)).trimmed();
+    }
+    return secrets;
+}
 
 RequestError endedWithTheProgram(const HttpRequest& request) {
     return RequestError(RequestError::Kind::Cancelled,
@@ -180,6 +197,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     if (!status.isValid())
         throw RequestError(kindOf(reply->error()), reply->errorString());
     HttpResponse response{status.toInt(), parseBody(received.body, request)};
+    if (const QStringList secrets = secretsOf(request); !secrets.isEmpty())
+        response.body = redaction::withoutSecrets(response.body, secrets);
     if (response.status < 200 || response.status > 299) {
         throw RequestError(RequestError::Kind::BadResponse,
                            QStringLiteral("%1 %2 answered with status %3")

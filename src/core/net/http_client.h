@@ -19,6 +19,9 @@ struct HttpRequest {
     std::optional<Json> body = std::nullopt;
     QList<std::pair<QByteArray, QByteArray>> headers = {};
     QList<std::pair<QString, QString>> query = {};
+    // What the body sends that its answer must not bring back (a password): it is taken
+    // out of the answer, as the keys and tokens of the credential headers are.
+    QStringList secrets = {};
 
     // The value of a header set on the request, if any.
     std::optional<QByteArray> header(const QByteArray& name) const;
@@ -35,7 +38,9 @@ struct HttpResponse {
 // the tasks waiting for them would never be released.
 void endAllRequests();
 
-// JSON over HTTP(S) against one base URL. A status outside 200..299, a failed
+// JSON over HTTP(S) against one base URL. The answer never brings back a secret the
+// request sent (a credential header's key or token, its `secrets`): a peer echoing one
+// in its message would have it shown and logged. A status outside 200..299, a failed
 // exchange, an answer nested too deeply to read or larger than the cap, or an
 // exchange that does not end within the time limit (a body to send adds time to it)
 // throws RequestError; TLS errors are never ignored.

@@ -344,6 +344,36 @@ TEST(HttpClientFailures, AnExchangeEndsWithinItsTimeAndSize) {
     }
 }
 
+// A peer's message may echo what it was sent: the keys and tokens of the credential
+// headers and the secrets a body carries never come back in an answer.
+TEST(HttpClientFailures, AnAnswerNeverBringsBackTheSecretsSent) {
+    TestHttpServer server;
+    server.handle("/echo", [](const TestHttpServer::Request& request) {
+        const QByteArray echoed = request.head.value("authorization") +
+                                  request.head.value("x-api-key") + " " + request.body;
+        return TestHttpServer::Answer{
+            .status = 401,
+            .contentType = "application/json",
+            .body = Json{{"message", "refused: " + echoed.toStdString()}}.dump().c_str()};
+    });
+    QNetworkAccessManager network;
+    HttpClient client(network, QUrl(server.url("")), std::chrono::seconds(30));
+    HttpRequest request{
+        .method = "POST",
+        .path = QStringLiteral("/echo"),
+        .body = Json{{"password", "hunter2-secret"}, {"pin", "42"}},
+        .headers = {{"Authorization", "Bearer sk-live-0123456789"}, {"x-api-key", "key-abcdef"}},
+        .secrets = {QStringLiteral("hunter2-secret"), QStringLiteral("42")}};
+    try {
+        runTask(client.send(std::move(request)));
+        ADD_FAILURE() << "answered";
+    } catch (const RequestError& error) {
+        EXPECT_EQ(error.body()["message"],
+                  R"(refused: [redacted][redacted] {"password":"[redacted]","pin":"42"})")
+            << error.body().dump();
+    }
+}
+
 TEST(HttpClientFailures, AnswersNestedTooDeeplyFail) {
     const auto nested = [](int levels) {
         return QByteArray(levels, '[') + QByteArray(levels, ']');

@@ -107,9 +107,26 @@ TEST(ShopifyStore, AnswersWithoutAProductOrWithoutAnAnswerSaySo) {
                                    .body = R"({"errors": {"title": )" + QByteArray(10'000, '[') +
                                            QByteArray(10'000, ']') + "}}"}),
         QStringLiteral("ShopifyApiException: HTTP 422 (HTTP 422)"));
-    EXPECT_EQ(
-        failureOf("/hang", {.hang = true}),
-        QStringLiteral("ShopifyApiException: The store timed out: no answer within 0.3 seconds"));
+    // A store that answers slowly or without end ends within the call's limits; one that
+    // echoes the token says so without it.
+    for (const char* path : {"/hang", "/trickle"})
+        EXPECT_EQ(failureOf(path, {.contentType = "application/json",
+                                   .body = " ",
+                                   .hang = path == std::string_view("/hang"),
+                                   .endless = true,
+                                   .pauseMs = 50}),
+                  QStringLiteral(
+                      "ShopifyApiException: The store timed out: no answer within 0.3 seconds"))
+            << path;
+    EXPECT_EQ(failureOf("/endless", {.contentType = "application/json",
+                                     .body = QByteArray(64 * 1024, ' '),
+                                     .endless = true}),
+              QStringLiteral("ShopifyApiException: API call failed: Exception: the answer is "
+                             "larger than 8 MB"));
+    EXPECT_EQ(failureOf("/echo", {.status = 401,
+                                  .contentType = "application/json",
+                                  .body = R"({"errors": "Invalid access token shpat_1"})"}),
+              QStringLiteral("ShopifyApiException: Invalid access token [redacted] (HTTP 401)"));
 }
 
 } // namespace
