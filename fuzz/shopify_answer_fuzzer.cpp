@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         network, store, QString::fromLatin1(ShopifyDirectService::apiVersion2024),
         QStringLiteral("shpat_1"));
     fuzzing::allowingFailure(input, [&] {
-        (void)fuzzing::finish(
+        (void)fuzzing::settle(
             shopify->restCall(QStringLiteral("GET"), QStringLiteral("/shop.json")));
     });
-    (void)fuzzing::finish(shopify->checkCredentials());
+    (void)fuzzing::settle(shopify->checkCredentials());
     fuzzing::allowingFailure(input, [&] {
-        (void)fuzzing::finish(shopify->createProduct(Json{{"title", "Walnut table"}}));
+        (void)fuzzing::settle(shopify->createProduct(Json{{"title", "Walnut table"}}));
     });
 
     ShopifyDirectRepository repository(shopify);
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {QStringLiteral("Size"), {QStringLiteral("S"), QStringLiteral("L")}}};
     fuzzing::allowingFailure(input, [&] {
         const Json saved =
-            fuzzing::finish(repository.createProduct(product, attributes, {}, screen));
+            fuzzing::settle(repository.createProduct(product, attributes, {}, screen));
         if (saved.is_string())
             fuzzing::requireNoJsonException(QString::fromStdString(saved.get<std::string>()),
                                             input);
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::ServiceClient service;
     fuzzing::ApprovingBrowser browser;
     ShopifyOAuthService oauth(service.client, browser);
-    const ShopifyOAuthResult result = fuzzing::finish(
+    const ShopifyOAuthResult result = fuzzing::settle(
         oauth.authenticate(std::nullopt, QStringLiteral("trovique-standin"), store));
     if (result.error)
         fuzzing::requireNoJsonException(*result.error, input);

@@ -4,11 +4,22 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // How far the network thread may read ahead of this one: the bytes waiting in Qt's
 // buffers stay about this small, whatever the sender's pace.
 constexpr qint64 readAhead = 1 << 20;
+
+// What the reply holds now, up to one byte past the cap: reading asks for no more than
+// it holds (a read of the cap's size would allocate the whole cap each time).
+void takeAvailable(QNetworkReply& reply, QByteArray& body, qint64 maxBytes) {
+    const qint64 room = maxBytes + 1 - body.size();
+    const qint64 available = std::min(reply.bytesAvailable(), room);
+    if (available > 0)
+        body += reply.read(available);
+}
 
 // Takes the handlers off the reply as the wait ends: the reply lives on until deleted,
 // and nothing of the waiting task may be reached from it then.
@@ -50,7 +61,7 @@ readWithin(QNetworkReply* reply, std::optional<std::chrono::milliseconds> limit,
                          }),
         QObject::connect(reply, &QNetworkReply::readyRead, reply,
                          [&result, reply, stop, maxBytes] {
-                             result.body += reply->read(maxBytes + 1 - result.body.size());
+                             takeAvailable(*reply, result.body, maxBytes);
                              if (result.body.size() > maxBytes)
                                  stop(ReplyEnd::TooLarge);
                          }),
@@ -59,7 +70,7 @@ readWithin(QNetworkReply* reply, std::optional<std::chrono::milliseconds> limit,
         timer->start(*limit);
     co_await reply;
     if (result.end == ReplyEnd::Finished) {
-        result.body += reply->read(maxBytes + 1 - result.body.size());
+        takeAvailable(*reply, result.body, maxBytes);
         if (result.body.size() > maxBytes)
             result.end = ReplyEnd::TooLarge;
     }
