@@ -417,10 +417,10 @@ TEST_F(ShopifyDirect, AStoreRefusingTheAppKeepsTheProduct) {
                            std::make_shared<ShopifyDirectRepository>(this->store(connect())),
                            storage);
     model.updateField(0, QStringLiteral("title"), "Oak stool");
-    server->setFault(graphqlPath(), {.status = 403});
+    server->shopify().refuseApp(true);
     RecordingScreenContext context;
     runTask(model.saveProduct(context));
-    server->setFault(graphqlPath(), {});
+    server->shopify().refuseApp(false);
     EXPECT_TRUE(context.lastMessage.startsWith(
         QLatin1String("The store refused this connection (its app settings or permissions).")))
         << context.lastMessage.toStdString();

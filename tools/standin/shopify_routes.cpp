@@ -62,7 +62,7 @@ void StandinServer::addShopifyRoutes() {
               answer.addQueryItem(QStringLiteral("code"), code);
               answer.addQueryItem(QStringLiteral("state"),
                                   QString::fromLatin1(QUrl::toPercentEncoding(value("state"))));
-              answer.addQueryItem(QStringLiteral("shop"), shop);
+              answer.addQueryItem(QStringLiteral("shop"), shopify_.callbackShop(shop));
               back.setQuery(answer);
               QHttpServerResponse response(Status::Found);
               response.setHeader(QByteArrayLiteral("Location"), back.toEncoded());
@@ -153,6 +153,9 @@ void StandinServer::addShopifyRoutes() {
 
 QHttpServerResponse StandinServer::graphqlAnswer(const QString& shop, const QString& version,
                                                  const QHttpServerRequest& request) {
+    if (shopify_.refusesApp())
+        return shopifyErrors(Status::Forbidden,
+                             "[API] This app may not reach the store from this address");
     if (!shopifyGrants_.admits(shop, QString::fromUtf8(request.value("X-Shopify-Access-Token")),
                                now()))
         return shopifyErrors(Status::Unauthorized, "[API] Invalid API key or access token "

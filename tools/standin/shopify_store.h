@@ -55,6 +55,13 @@ public:
     void setSupportedVersions(QStringList versions) { supported_ = std::move(versions); }
     // Every version a client may name: the supported ones and the retired ones before.
     static const QStringList& knownVersions();
+    // Whether the stores refuse the vendor's app as a store's IP allowlist does: every
+    // call is answered 403 before anything is done.
+    bool refusesApp() const { return refusesApp_; }
+    void refuseApp(bool refused) { refusesApp_ = refused; }
+    // The store an approval's callback names: the approved one, unless a test forges it.
+    QString callbackShop(const QString& approved) const { return forgedShop_.value_or(approved); }
+    void forgeCallbackShop(std::optional<QString> shop) { forgedShop_ = std::move(shop); }
 
 private:
     struct Upload {
@@ -76,5 +83,7 @@ private:
     ShopifyBucket bucket_;
     QHash<QString, Upload> uploads_;
     QStringList supported_;
+    std::optional<QString> forgedShop_;
+    bool refusesApp_ = false;
     qint64 nextUpload_ = 1;
 };

@@ -1,5 +1,6 @@
 // The Shopify stores' test hooks (with --test-hooks): a throttling bucket, tokens
-// that expire now, grants revoked, and the versions the stores serve.
+// that expire now, grants revoked, an app the stores refuse, the versions they serve,
+// and an approval whose callback names another store (as a forged one would).
 
 #include "http_replies.h"
 #include "standin_server.h"
@@ -30,6 +31,18 @@ void StandinServer::addShopifyTestHookRoutes() {
     });
     serve("/test/shopify/grants", Method::Delete, [this](const QHttpServerRequest&) {
         shopifyGrants_.revokeAll();
+        return json(Json{{"success", true}});
+    });
+    // {"shop": "evil-store.myshopify.com"}, or no shop for the approved one again.
+    serve("/test/shopify/callback-shop", Method::Put, [this](const QHttpServerRequest& request) {
+        const QString shop = text(body(request), "shop");
+        shopify_.forgeCallbackShop(shop.isEmpty() ? std::nullopt : std::optional(shop));
+        return json(Json{{"success", true}});
+    });
+    // {"refused": true}: the stores refuse the app, as an IP allowlist does; false lets it in.
+    serve("/test/shopify/app-refused", Method::Put, [this](const QHttpServerRequest& request) {
+        const Json input = body(request);
+        shopify_.refuseApp(input.is_object() && input.value("refused", false) == true);
         return json(Json{{"success", true}});
     });
     // {"supported": ["2027-01", ...]}, oldest first.
