@@ -89,7 +89,9 @@ std::chrono::milliseconds bucketWait(const Json& body) {
     const double rate = numberAt(status, "restoreRate");
     if (!std::isfinite(needed) || !std::isfinite(rate) || rate <= 0)
         return unknown;
-    return std::chrono::milliseconds(qint64(std::ceil(std::max(needed, 1.0) / rate * 1000)));
+    // A little more than the bucket needs: a timer may end up to 5 % early.
+    const double wait = std::max(needed, 1.0) / rate * 1000;
+    return std::chrono::milliseconds(qint64(std::ceil(wait * 1.05)) + 10);
 }
 
 // The wait a throttled answer asks for: the bucket's need, or the 429's Retry-After.

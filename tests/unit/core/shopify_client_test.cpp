@@ -140,10 +140,11 @@ TEST_F(ShopifyClient, ThrottledCallsWaitWhatTheBucketNeedsAndGoAgain) {
     });
     ShopifyDirectService client = store(access());
     EXPECT_EQ(ask(client)["shop"]["name"], "corner");
-    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{120ms, 2500ms}));
+    // 6 points at 50 a second, with a twentieth more and 10 ms for a timer that ends early.
+    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{136ms, 2500ms}));
     EXPECT_EQ(client.traffic().requests, 3);
     EXPECT_EQ(client.traffic().retries, 2);
-    EXPECT_EQ(client.traffic().waited, 2620ms);
+    EXPECT_EQ(client.traffic().waited, 2636ms);
 
     // A store that stays throttled fails after the last try; one that asks for an hour
     // is waited for at most the longest wait.
