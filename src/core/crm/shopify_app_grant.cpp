@@ -43,6 +43,9 @@ QCoro::Task<ShopifyToken> requestAppToken(QNetworkAccessManager& network, QStrin
         QString said = textAt(response.body, "error_description");
         if (said.isEmpty())
             said = textAt(response.body, "error");
+        // The store's words never show the secret back.
+        if (!app.clientSecret.trimmed().isEmpty())
+            said.replace(app.clientSecret.trimmed(), QStringLiteral("…"));
         throw ShopifyApiException(
             Problem::appRefused,
             said.isEmpty() ? QStringLiteral("The client ID and secret were refused") : said,

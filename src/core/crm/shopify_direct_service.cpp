@@ -113,10 +113,13 @@ std::optional<std::chrono::milliseconds> throttledWait(const HttpResponse& respo
     return wait;
 }
 
-// The answer's "data", or the failure it tells.
-Json dataOf(const HttpResponse& response) {
+// The answer's "data", or the failure it tells; the store's words never show the token
+// the call went with.
+Json dataOf(const HttpResponse& response, const QString& token) {
     const int status = response.status;
-    const QString said = messagesOf(errorsOf(response.body));
+    QString said = messagesOf(errorsOf(response.body));
+    if (!token.isEmpty())
+        said.replace(token, QStringLiteral("…"));
     if (status == 401)
         throw ShopifyApiException(Problem::refused,
                                   said.isEmpty() ? QStringLiteral("The token was refused") : said,
@@ -235,7 +238,7 @@ QCoro::Task<Json> ShopifyDirectService::query(QString document, Json variables,
         }
         const auto wait = throttledWait(response);
         if (!wait || retries == mostRetries)
-            co_return dataOf(response);
+            co_return dataOf(response, *token);
         ++retries;
         ++traffic_.retries;
         traffic_.waited += *wait;

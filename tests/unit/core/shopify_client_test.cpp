@@ -90,6 +90,10 @@ TEST_F(ShopifyClient, FailuresAsTheStoreTellsThem) {
          Problem::forbidden, "The store refused this connection (its app settings or permissions)"},
         {"refused request", jsonAnswer(R"({"errors": [{"message": "Field 'sku' doesn't exist"}]})"),
          Problem::failedRequest, "The store could not take the request: Field 'sku' doesn't exist"},
+        {"words that echo the token",
+         jsonAnswer(R"({"errors": [{"message": "Unknown token shpat_1 for this shop"}]})"),
+         Problem::failedRequest,
+         "The store could not take the request: Unknown token … for this shop"},
         {"server error", jsonAnswer(R"({"errors": "Internal error"})", 500), Problem::status,
          "The store answered with an error (HTTP 500): Internal error"},
         {"not JSON",
@@ -112,7 +116,7 @@ TEST_F(ShopifyClient, FailuresAsTheStoreTellsThem) {
         const auto failure = failureOf(client);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->problem(), c.problem) << failure->text().toStdString();
-        EXPECT_TRUE(shopifyFailureText(*failure, english).startsWith(QLatin1String(c.shown)))
+        EXPECT_TRUE(shopifyFailureText(*failure, english).startsWith(QString::fromUtf8(c.shown)))
             << shopifyFailureText(*failure, english).toStdString();
     }
     server.answer(graphqlPath, jsonAnswer(R"({"data": {"shop": {"name": "corner"}}})"));
