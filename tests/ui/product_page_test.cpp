@@ -322,6 +322,80 @@ TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
     server->setFault(QStringLiteral("/api/products"), {});
 }
 
+// Clip All sends every product in the list: the saved ones leave it with the
+// clipboard entries put into products, the one the service refuses stays.
+TEST_F(Workspace, ClipAllSavesEveryProductAndKeepsTheRefusedOne) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("Clip-all sofa")));
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("left unused")));
+    clipboard.markUsed(0);
+    model.updateField(0, QStringLiteral("name"), "Clip-all sofa");
+    model.addProduct();
+    model.updateField(1, QStringLiteral("list_price"), "75"); // no name: refused
+    model.addProduct();
+    model.updateField(2, QStringLiteral("name"), "Clip-all stool");
+    model.setCurrentProductIndex(0);
+    const auto savedNames = [] {
+        QStringList names;
+        for (const Json& record : server->records().list(QStringLiteral("products")))
+            names << QString::fromStdString(record["body"].value("name", std::string()));
+        return names;
+    };
+
+    QTest::mouseClick(find("saveAllButton"), Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }, 10'000));
+    EXPECT_EQ(find<QLabel>("popupTitle")->text(),
+              AppLocalizations(QLocale::English).translate("partial_success"));
+    EXPECT_EQ(savedNames().filter(QStringLiteral("Clip-all")),
+              (QStringList{QStringLiteral("Clip-all sofa"), QStringLiteral("Clip-all stool")}));
+    ASSERT_EQ(model.products().size(), 1U);
+    EXPECT_EQ(model.products()[0].values.value("name", Json()), Json());
+    EXPECT_EQ(model.products()[0].values.value("list_price", Json()), "75");
+    ASSERT_EQ(clipboard.clipboardItems().size(), 1U);
+    EXPECT_EQ(clipboard.clipboardItems()[0].text, QStringLiteral("left unused"));
+    QTest::mouseClick(find("popupOk"), Qt::LeftButton);
+}
+
+// Clear All asks first: cancelled, nothing changes; confirmed, one empty product is
+// left, and the clipboard keeps every entry.
+TEST_F(Workspace, ClearAllEmptiesTheListOnlyOnceConfirmed) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("Oak Chair")));
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("TB-WAL-02")));
+    clipboard.markUsed(0);
+    model.updateField(0, QStringLiteral("name"), "Oak Chair");
+    model.addProduct();
+    model.updateField(1, QStringLiteral("name"), "Walnut Table");
+    const AppLocalizations english(QLocale::English);
+    const auto answer = [&](const char* button) {
+        QTest::mouseClick(find("clearAllButton"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTitle().isEmpty(); }));
+        EXPECT_EQ(dialogTitle(), english.translate("confirm_action"));
+        EXPECT_EQ(find<QLabel>("confirmMessage")->text(), english.translate("confirm_clear_all"));
+        EXPECT_EQ(model.products().size(), 2U); // nothing before the answer
+        QTest::mouseClick(find(button), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !find<QLabel>("confirmTitle"); }));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(answer("confirmCancel"));
+    ASSERT_EQ(model.products().size(), 2U);
+    EXPECT_EQ(model.products()[0].values["name"], "Oak Chair");
+    EXPECT_EQ(model.products()[1].values["name"], "Walnut Table");
+    EXPECT_EQ(model.currentProductIndex(), 1);
+    EXPECT_EQ(clipboard.clipboardItems().size(), 2U);
+
+    ASSERT_NO_FATAL_FAILURE(answer("confirmAccept"));
+    ASSERT_EQ(model.products().size(), 1U);
+    EXPECT_TRUE(model.isBlank(0));
+    EXPECT_EQ(model.currentProductIndex(), 0);
+    EXPECT_EQ(clipboard.clipboardItems().size(), 2U);
+}
+
 // The workspace may close while a save or a fetch waits on its answer (an ended
 // session replaces it): the work ends on its own, and nothing of it shows over the
 // sign-in that took the workspace's place.
