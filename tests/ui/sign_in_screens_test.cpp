@@ -96,9 +96,7 @@ TEST_F(SignInScreens, RememberedEmailIsFilledInAtTheNextStart) {
 }
 
 TEST_F(SignInScreens, TwoFactorCodeScreenRefusesShortCodesAndReturnsToTheFormAsItWas) {
-    QString printed;
-    QObject::connect(server, &StandinServer::twoFactorCodeSent,
-                     [&](const QString&, const QString& code) { printed = code; });
+    const SentCodes codes(*server);
     signIn(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return harness->navigator->currentRoute() == routes::twoFactor; }, 10'000));
@@ -124,7 +122,7 @@ TEST_F(SignInScreens, TwoFactorCodeScreenRefusesShortCodesAndReturnsToTheFormAsI
     harness->click("submitButton");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return harness->navigator->currentRoute() == routes::twoFactor; }, 10'000));
-    QTest::keyClicks(harness->find<QLineEdit>("codeField"), printed);
+    QTest::keyClicks(harness->find<QLineEdit>("codeField"), codes.last());
     harness->click("verifyButton");
     EXPECT_TRUE(waitForWorkspace());
     EXPECT_EQ(harness->navigator->depth(), 1); // no way back to the sign-in screens
