@@ -725,24 +725,12 @@ TEST_F(CrmForms, Screenshots) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     auto& themes = locator.get<ThemeProvider>();
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        QTest::qWait(100);
-        EXPECT_TRUE(pictures.save(
-            window, QStringLiteral("crm-odoo-%1.png").arg(QLatin1String(theme.name))));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(window, QStringLiteral("crm-odoo"), &themes));
     auto* shopify = new CrmLoginForm(Json{{"crmType", "shopify"}, {"shopDomain", "corner-shop"}});
     shopify->setError(QStringLiteral("Authentication cancelled"));
     shopify->resize(640, 700);
     shopify->show();
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        QTest::qWait(100);
-        EXPECT_TRUE(pictures.save(
-            *shopify, QStringLiteral("crm-shopify-%1.png").arg(QLatin1String(theme.name))));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(*shopify, QStringLiteral("crm-shopify"), &themes));
     delete shopify;
 
     // The Odoo form in the workspace's narrowest window in every language: every word
@@ -966,11 +954,6 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
 
     auto& themes = locator.get<ThemeProvider>();
     auto& locales = locator.get<LocaleProvider>();
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    const auto save = [&](const QString& name) {
-        QTest::qWait(100);
-        EXPECT_TRUE(pictures.save(window, name + QStringLiteral(".png")));
-    };
     for (const char* language : {"en", "de"}) {
         locales.setLocale(QLocale(QString::fromLatin1(language)));
         window.setProperty(AppLocalizations::scopeProperty(),
@@ -978,15 +961,12 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
         window.setLocale(QLocale(QString::fromLatin1(language)));
         for (const QSize size : {QSize(1280, 800), QSize(900, 600)}) {
             window.resize(size);
-            for (const ThemeInfo& theme : themeInfos()) {
-                themes.setTheme(theme.type);
-                app_theme::apply(*application, themes.themeData());
-                save(QStringLiteral("workspace-%1-%2x%3-%4")
-                         .arg(QLatin1String(language))
-                         .arg(size.width())
-                         .arg(size.height())
-                         .arg(QLatin1String(theme.name)));
-            }
+            EXPECT_TRUE(pictures.saveInEveryTheme(window,
+                                                  QStringLiteral("workspace-%1-%2x%3")
+                                                      .arg(QLatin1String(language))
+                                                      .arg(size.width())
+                                                      .arg(size.height()),
+                                                  &themes));
         }
     }
     // The feedback dialog over the workspace, with a rating and a comment.
@@ -995,21 +975,13 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     QTest::mouseClick(find("feedbackStar4"), Qt::LeftButton);
     QTest::keyClicks(find<QPlainTextEdit>("feedbackComment"),
                      QStringLiteral("The fetch fills nearly everything."));
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        save(QStringLiteral("feedback-%1").arg(QLatin1String(theme.name)));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(window, QStringLiteral("feedback"), &themes));
     find<FeedbackDialog>("feedbackDialog")->done(0);
 
     // The fetch of both copied pages, at its second page.
     auto fetchAll = std::make_unique<FetchAllDialog>(&window);
     fetchAll->show(2, 2, QStringLiteral("https://www.nordhus-moebel.de/produkte/esstisch-bergen"));
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        save(QStringLiteral("fetch-all-%1").arg(QLatin1String(theme.name)));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(window, QStringLiteral("fetch-all"), &themes));
     fetchAll.reset();
 
     // The help page with a section and a question open.
@@ -1017,11 +989,7 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     auto* section = window.findChildren<FaqSection*>().value(1);
     QTest::mouseClick(section->findChild<QAbstractButton*>("faqSectionHeader"), Qt::LeftButton);
     QTest::mouseClick(section->findChild<QAbstractButton*>("faqQuestion"), Qt::LeftButton);
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        save(QStringLiteral("help-%1").arg(QLatin1String(theme.name)));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(window, QStringLiteral("help"), &themes));
 }
 
 } // namespace
