@@ -3,30 +3,19 @@
 #include "core/crm/odoo_direct_service.h"
 #include "core/crm/shopify_direct_service.h"
 #include "core/l10n/app_localizations.h"
-#include "core/l10n/locale_provider.h"
-#include "core/ports/platform_ports.h"
 #include "core/products/product_view_model.h"
-#include "core/registry/service_locator.h"
-#include "core/registry/setup_service_locator.h"
-#include "core/settings/app_settings.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/theme/app_theme_type.h"
 #include "core/theme/theme_provider.h"
 #include "standin_server.h"
 #include "support/cut_texts.h"
-#include "support/fake_app_info.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_preference_store.h"
-#include "support/fake_script_page_loader.h"
 #include "support/fake_secure_store.h"
-#include "support/fake_url_launcher.h"
 #include "support/plain_png.h"
 #include "support/qt_printers.h"
-#include "support/redirect_browser.h"
 #include "support/run_task.h"
 #include "support/screenshots.h"
 #include "support/settling.h"
-#include "support/standin_suite.h"
+#include "support/workspace_suite.h"
 #include "ui/clipboard/clipboard_section.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
@@ -50,7 +39,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -58,8 +46,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -70,68 +56,15 @@ const Json schema = Json::parse(R"({
     "name": {"string": "Product Name", "type": "char", "required": true, "order": 1},
     "list_price": {"string": "Sales Price", "type": "monetary", "order": 2}})");
 
-// The workspace of a signed-in user of the stand-in, in a window of its own; the
-// sign-in screen it leads to is a bare widget.
-class Workspace : public testing::Test {
+// The workspace of a returning user: the guided tour (tested on its own) stays out of
+// the way.
+class Workspace : public WorkspaceSuite {
 protected:
-    static void SetUpTestSuite() {
-        data = new QTemporaryDir;
-        server = new StandinServer({.dataDir = data->path(),
-                                    .testHooks = true,
-                                    .passwordIterations = testPasswordIterations});
-        port = server->listen(0);
-    }
-    // The stand-in answers the requests of the first frame (user, CRM check, update
-    // check) before the services go, so that no waiting coroutine is left behind.
-    void TearDown() override {
-        if (navigator) {
-            EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>()));
-        }
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete data;
-    }
-
     void open(const char* email, const char* password, std::optional<Json> fieldSchema,
               std::optional<Json> crmConnectionInfo = std::nullopt) {
-        ASSERT_NE(port, 0);
-        // A returning user: the guided tour (tested on its own) stays out of the way.
         preferences->values.insert(QStringLiteral("tutorial_completed"), true);
-        setupServiceLocatorWithBackend(locator,
-                                       {.preferences = preferences,
-                                        .appInfo = std::make_shared<FakeAppInfo>(),
-                                        .secureStore = secure,
-                                        .oauthBrowser = browser,
-                                        .clipboard = std::make_shared<FakeClipboard>(),
-                                        .scriptPages = std::make_shared<FakeScriptPageLoader>(),
-                                        .urlLauncher = launcher},
-                                       standin());
-        AppSettings settings{standin(), standin()};
-        settings.shopifyStorePages = standin().toString() + QStringLiteral("/shopify/{store}");
-        locator.registerInstance(std::make_shared<AppSettings>(settings));
-        auto locales = std::make_shared<LocaleProvider>(*preferences);
-        locales->setLocale(QLocale(QLocale::English));
-        locator.registerInstance(locales);
-        locator.registerInstance(std::make_shared<ThemeProvider>(*preferences));
-        runTask(locator.get<BackendApiClient>().login(QString::fromLatin1(email),
-                                                      QString::fromLatin1(password), false));
-
-        auto* stack = new QStackedWidget;
-        window.setCentralWidget(stack);
-        navigator = new Navigator(*stack, &window);
-        navigator->addRoute(routes::login, [] { return new QWidget; });
-        navigator->addRoute(routes::home, [this, fieldSchema, crmConnectionInfo] {
-            return new ProductPage(workspaceServices(locator), *navigator, fieldSchema,
-                                   crmConnectionInfo);
-        });
-        window.resize(1280, 800);
-        window.show();
-        navigator->push(routes::home);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        WorkspaceSuite::open(email, password, std::move(fieldSchema), std::move(crmConnectionInfo));
     }
-    static QUrl standin() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
-    QWidget* page() const { return navigator->currentScreen(); }
     template <class Widget = QAbstractButton> Widget* find(const char* name) const {
         return window.findChild<Widget*>(QLatin1String(name));
     }
@@ -146,18 +79,6 @@ protected:
             if (action->objectName() == QLatin1String("logoutAction"))
                 action->trigger();
     }
-
-    static inline QTemporaryDir* data = nullptr;
-    static inline StandinServer* server = nullptr;
-    static inline quint16 port = 0;
-    std::shared_ptr<FakePreferenceStore> preferences = std::make_shared<FakePreferenceStore>();
-    std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
-    QNetworkAccessManager network;
-    std::shared_ptr<RedirectBrowser> browser = std::make_shared<RedirectBrowser>(network);
-    std::shared_ptr<FakeUrlLauncher> launcher = std::make_shared<FakeUrlLauncher>();
-    ServiceLocator locator;
-    QMainWindow window;
-    Navigator* navigator = nullptr;
 };
 
 TEST(ProductCardName, TitleThenNameThenCurrentOrUntitled) {
@@ -743,9 +664,7 @@ TEST_F(CrmForms, Screenshots) {
     }
     for (const QString& language : AppLocalizations::supportedLanguages()) {
         const QLocale locale(language);
-        locator.get<LocaleProvider>().setLocale(locale);
-        window.setProperty(AppLocalizations::scopeProperty(), locale);
-        window.setLocale(locale);
+        setLanguage(locale);
         ASSERT_TRUE(waitForStillness(window));
         EXPECT_EQ(cutTexts(window), QStringList()) << language.toStdString();
         EXPECT_EQ(find<QAbstractButton>("crmConnectButton")->text(),
@@ -786,9 +705,7 @@ TEST_F(Workspace, EveryControlIsNamedInTheScreensLanguage) {
     clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("https://shop.example/oak")));
     clipboard.addClipboardItem(ClipboardItem::fromImage(plainPng(16, 16, Qt::darkYellow)));
     const QLocale german(QLocale::German);
-    locator.get<LocaleProvider>().setLocale(german);
-    window.setProperty(AppLocalizations::scopeProperty(), german);
-    window.setLocale(german);
+    setLanguage(german);
     ASSERT_TRUE(waitForStillness(window));
 
     const AppLocalizations english(QLocale::English);
@@ -838,7 +755,6 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
     for (const char* text : {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo",
                              "https://www.nordhus-moebel.de/produkte/esstisch-bergen"})
         clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
-    auto& locales = locator.get<LocaleProvider>();
     auto& themes = locator.get<ThemeProvider>();
     themes.setTheme(AppThemeType::ocean);
     app_theme::apply(*qobject_cast<QApplication*>(QCoreApplication::instance()),
@@ -853,9 +769,7 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
     for (const QString& language : AppLocalizations::supportedLanguages()) {
         SCOPED_TRACE(language.toStdString());
         const QLocale locale(language);
-        locales.setLocale(locale);
-        window.setProperty(AppLocalizations::scopeProperty(), locale);
-        window.setLocale(locale);
+        setLanguage(locale);
         const AppLocalizations texts(locale);
         const auto look = [&](const char* name) {
             ASSERT_TRUE(waitForStillness(window));
@@ -953,12 +867,8 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     clipboard.setSelectedClipboardItemIndex(1);
 
     auto& themes = locator.get<ThemeProvider>();
-    auto& locales = locator.get<LocaleProvider>();
     for (const char* language : {"en", "de"}) {
-        locales.setLocale(QLocale(QString::fromLatin1(language)));
-        window.setProperty(AppLocalizations::scopeProperty(),
-                           QLocale(QString::fromLatin1(language)));
-        window.setLocale(QLocale(QString::fromLatin1(language)));
+        setLanguage(QLocale(QString::fromLatin1(language)));
         for (const QSize size : {QSize(1280, 800), QSize(900, 600)}) {
             window.resize(size);
             EXPECT_TRUE(pictures.saveInEveryTheme(window,
