@@ -68,6 +68,11 @@ protected:
     template <class Widget = QAbstractButton> Widget* find(const char* name) const {
         return window.findChild<Widget*>(QLatin1String(name));
     }
+    // Whether a widget of that name is on show.
+    bool visible(const char* name) const {
+        auto* widget = find<QWidget>(name);
+        return widget && widget->isVisible();
+    }
     // The title of the question on show, or nothing.
     QString dialogTitle() const {
         auto* title = find<QLabel>("confirmTitle");
@@ -318,41 +323,53 @@ TEST_F(Workspace, ClearAllEmptiesTheListOnlyOnceConfirmed) {
 }
 
 // The workspace may close while a save or a fetch waits on its answer (an ended
-// session replaces it): the work ends on its own, and nothing of it shows over the
-// sign-in that took the workspace's place.
+// session replaces it): its progress goes with it at once, the work ends on its own,
+// and nothing of it shows over the sign-in that took the workspace's place.
 TEST_F(Workspace, ClosingTheWorkspaceMidwayLetsTheWorkEndQuietly) {
     const QString page = standin().toString() + QStringLiteral("/shop/oak-chair");
-    const std::pair<const char*, std::function<void()>> runs[] = {
+    // Each run starts its work and tells when that work has ended.
+    struct Run {
+        const char* path;
+        std::function<void()> start;
+        std::function<bool()> ended;
+    };
+    std::optional<QSignalSpy> saved;
+    const Run runs[] = {
         {"/api/products",
          [&] {
-             static_cast<ProductPage*>(this->page())
-                 ->productModel()
-                 .updateField(0, QStringLiteral("name"), "Chair");
+             ProductViewModel& model = static_cast<ProductPage*>(this->page())->productModel();
+             saved.emplace(&model, &ProductViewModel::saveFinished);
+             model.updateField(0, QStringLiteral("name"), "Chair");
              QTest::mouseClick(find("saveButton"), Qt::LeftButton);
-         }},
+         },
+         [&] { return saved->count() == 1; }},
         {"/shop/oak-chair",
-         [&] { Q_EMIT window.findChild<ClipboardSection*>()->fetchRequested(0, page); }},
+         [&] { Q_EMIT window.findChild<ClipboardSection*>()->fetchRequested(0, page); },
+         [&] { return !locator.get<ClipboardViewModel>().isExtracting(); }},
     };
     open("admin@demo.test", "demo-admin-1", schema);
-    for (const auto& [path, start] : runs) {
+    for (const Run& run : runs) {
+        const QLatin1String path(run.path);
         if (navigator->currentRoute() != routes::home)
             navigator->replaceAll(routes::home);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find("saveButton"); })) << path;
-        ASSERT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>())) << path;
-        const int before = server->requestsReceived(QLatin1String(path));
-        server->setFault(QLatin1String(path), {.delayMs = 400});
-        start();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return server->requestsReceived(QLatin1String(path)) > before;
-        })) << path;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find("saveButton"); })) << run.path;
+        ASSERT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>())) << run.path;
+        const int before = server->requestsReceived(path);
+        // Held until long after the screen went, however slow the machine.
+        server->setFault(path, {.delayMs = 2'000});
+        run.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->requestsReceived(path) > before; }))
+            << run.path;
+        ASSERT_TRUE(find<QWidget>("loadingDialog")) << run.path;
         navigator->replaceAll(routes::login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>())) << path;
-        QTest::qWait(50); // what the answer resumed runs its course
-        server->setFault(QLatin1String(path), {});
-        EXPECT_FALSE(find<QWidget>("loadingDialog")) << path;
-        EXPECT_FALSE(find<QWidget>("popupOk")) << path;
-        EXPECT_EQ(navigator->currentRoute(), routes::login) << path;
+        EXPECT_FALSE(visible("loadingDialog")) << run.path << ": the progress outlived its screen";
+        EXPECT_TRUE(QTest::qWaitFor(run.ended, 20'000)) << run.path;
+        EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>())) << run.path;
+        server->setFault(path, {});
+        EXPECT_FALSE(visible("loadingDialog")) << run.path;
+        EXPECT_FALSE(visible("popupOk")) << run.path;
+        EXPECT_EQ(navigator->currentRoute(), routes::login) << run.path;
     }
 }
 
