@@ -105,6 +105,9 @@ void progress(QWidget* parent, const QString& text) {
     auto* early = new QProgressDialog(parent); // refused
     early->setLabelText(text);
     early->setLabel(plainLabel());
+    auto* framed = new QProgressDialog(parent, Qt::Dialog);
+    framed->setLabel(plainLabel());
+    framed->setLabelText(text);
     auto* given = new QProgressDialog(text, text, 0, 0, parent); // refused
     given->setLabel(plainLabel());
     QProgressDialog bare; // refused
