@@ -27,6 +27,35 @@ QString endedRequest(QCoro::Task<HttpResponse>& task) {
     return {};
 }
 
+// When the replies of a network were deleted. One deleted while the program ends
+// them went inside its own signal, and Qt goes on using it after its signal returns
+// (a crash of the optimised program; the sanitizers do not see into Qt).
+struct Deletions {
+    bool ending = false;
+    int whileEnding = 0;
+    int all = 0;
+};
+
+class WatchedNetwork : public QNetworkAccessManager {
+public:
+    explicit WatchedNetwork(Deletions& deletions)
+        : deletions_(deletions) {}
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* data) override {
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(operation, request, data);
+        connect(reply, &QObject::destroyed, [&deletions = deletions_] {
+            ++deletions.all;
+            deletions.whileEnding += deletions.ending ? 1 : 0;
+        });
+        return reply;
+    }
+
+private:
+    Deletions& deletions_;
+};
+
 // What the program does as it ends, with requests and downloads under way: the one
 // whose failure sends another, two waiting side by side, a download. Each task must
 // end with its failure, at once, and no reply may be touched after it went. The
@@ -34,8 +63,9 @@ QString endedRequest(QCoro::Task<HttpResponse>& task) {
 int endWhileRequestsWait() {
     TestHttpServer server;
     server.answer("/hang", {.hang = true});
-    QNetworkAccessManager network;
-    HttpClient client(network, QUrl(server.url("")));
+    Deletions deletions;
+    WatchedNetwork network(deletions);
+    HttpClient client(network, QUrl(server.url("")), std::chrono::minutes(1));
     QString followUp;
     // (Requests are named before they are awaited: g++ 12 destroys a braced temporary
     // in a co_await expression twice.)
@@ -55,7 +85,8 @@ int endWhileRequestsWait() {
         co_return HttpResponse{};
     };
     QCoro::Task<HttpResponse> first = asksAgain();
-    QCoro::Task<HttpResponse> second = client.send({.path = QStringLiteral("/hang")});
+    QCoro::Task<HttpResponse> second =
+        client.send({.method = "POST", .path = QStringLiteral("/hang"), .body = Json{{"a", 1}}});
     QCoro::Task<HttpResponse> third = client.send({.path = QStringLiteral("/hang")});
     QNetworkRequest page(QUrl(server.url("/hang")));
     QCoro::Task<LimitedReply> download = getWithin(network, page, std::chrono::minutes(1), 1024);
@@ -64,8 +95,15 @@ int endWhileRequestsWait() {
         return 1;
     }
 
+    deletions.ending = true;
     endAllRequests();
     endAllDownloads();
+    deletions.ending = false;
+    if (deletions.whileEnding > 0) {
+        std::fprintf(stderr, "%d replies were deleted inside their own signals\n",
+                     deletions.whileEnding);
+        return 1;
+    }
     // The replies go in the next turn, outside the signals that ended their tasks.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!first.isReady() || !second.isReady() || !third.isReady() || !download.isReady()) {
@@ -73,23 +111,27 @@ int endWhileRequestsWait() {
         return 1;
     }
     runTask(std::move(first));
-    const QString ended = QStringLiteral("GET /hang ended with the program");
     if (followUp != QStringLiteral("GET /again ended with the program") ||
-        endedRequest(second) != ended || endedRequest(third) != ended) {
+        endedRequest(second) != QStringLiteral("POST /hang ended with the program") ||
+        endedRequest(third) != QStringLiteral("GET /hang ended with the program")) {
         std::fprintf(stderr, "a request did not end as the program ends\n");
         return 1;
     }
-    const LimitedReply downloaded = runTask(std::move(download));
-    if (downloaded.end != LimitedReply::End::TimedOut || server.requests().size() != 4) {
+    if (runTask(std::move(download)).end != LimitedReply::End::TimedOut ||
+        server.requests().size() != 4) {
         std::fprintf(stderr, "the download did not end, or something was sent after the end\n");
+        return 1;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (deletions.all != 4) {
+        std::fprintf(stderr, "%d of 4 replies were deleted\n", deletions.all);
         return 1;
     }
     return 0;
 }
 
 // The end is for good in a process (later requests are refused at once), so it runs
-// in a child of its own; a use of a reply after it went ends the child through the
-// sanitizers.
+// in a child of its own, whose exit status tells how it went.
 TEST(EndingRequests, EveryTaskUnderWayEndsAtOnceAndNothingIsTouchedAfterIt) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(endWhileRequestsWait()), ::testing::ExitedWithCode(0), "");
