@@ -194,7 +194,14 @@ TEST_F(ClientAgainstStandin, StartUpGivesUpOnSilentAnswers) {
     EXPECT_EQ((*loaded.connectionInfo)["crmType"], "odoo");
     EXPECT_TRUE(loaded.fieldSchema.contains("list_price"));
     // The abandoned requests end with their late answers while their clients live.
-    QTest::qWait(3'500);
+    for (const auto& locator : {userLocator, fieldLocator, connectionLocator}) {
+        const QNetworkAccessManager& network = locator->get<QNetworkAccessManager>();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const auto replies = network.findChildren<QNetworkReply*>();
+            return std::all_of(replies.begin(), replies.end(),
+                               [](const QNetworkReply* reply) { return reply->isFinished(); });
+        }));
+    }
 }
 
 } // namespace
