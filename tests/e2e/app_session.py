@@ -515,7 +515,13 @@ class App:
                     raise TreeUnreadable("the program's windows cannot be read")
                 continue  # a program that ended while it was read (trovique-web after its job)
             for index in range(count):
-                window = application.getChildAtIndex(index)
+                try:
+                    window = application.getChildAtIndex(index)
+                except Exception as error:
+                    # A program it started that ended between the count and the read.
+                    if number > 0 and _vanished(error):
+                        break
+                    raise
                 if window is not None:  # a window that closed meanwhile
                     windows.append(window)
         return windows

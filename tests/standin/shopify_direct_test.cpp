@@ -232,6 +232,9 @@ TEST_F(ShopifyDirect, ProductsWithOptionsVariantsSkusAndAPastedPicture) {
         EXPECT_EQ(runTask(repository.createProduct(c.values, c.attributes, {}, context)),
                   c.shown.toStdString());
         EXPECT_EQ(server->requestsReceived(graphqlPath()) > before, c.sent);
+        // Nor is a product the store would not take looked for.
+        runTask(repository.findExistingProduct(c.values, c.attributes, {}, context));
+        EXPECT_EQ(server->requestsReceived(graphqlPath()) > before, c.sent || c.attributes.empty());
     }
 
     // The store's own refusal of a variant without its option values comes back as

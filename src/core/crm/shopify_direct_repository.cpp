@@ -171,6 +171,9 @@ QCoro::Task<std::optional<ExistingProduct>>
 ShopifyDirectRepository::findExistingProduct(Json productData, Attributes attributes,
                                              std::vector<ProductVariant> variants,
                                              ScreenContext& context) {
+    // A product the store would not take is not looked for: its save says why, unsent.
+    if (shopify_product::limitProblem(attributes))
+        co_return std::nullopt;
     const QStringList skus = shopify_product::skusOf(productData, attributes, variants);
     const QString title = shopify_product::titleOf(productData);
     if (skus.isEmpty() && title.trimmed().isEmpty())
