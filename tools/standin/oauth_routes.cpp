@@ -115,7 +115,8 @@ void StandinServer::addOAuthRoutes() {
                   return refuse(Status::BadRequest, "The request has no state");
               // A public client proves with its code that it asked for it (PKCE, S256).
               const QString challenge = query(request, "code_challenge");
-              if (challenge.isEmpty() || query(request, "code_challenge_method") != pkce::method)
+              if (challenge.isEmpty() ||
+                  query(request, "code_challenge_method") != QLatin1String(pkce::method))
                   return refuse(Status::BadRequest, "The request has no S256 code challenge");
               return QHttpServerResponse(
                   QByteArrayLiteral("text/html; charset=utf-8"),

@@ -120,7 +120,7 @@ QCoro::Task<AuthResult> OAuthService::completeOAuth(const QString& provider,
     const QUrl start(client_.baseUrl().toString() + QStringLiteral("/api/auth/oauth/") + provider +
                      QStringLiteral("/authorize?state=") + state +
                      QStringLiteral("&code_challenge=") + pkce::challengeOf(verifier) +
-                     QStringLiteral("&code_challenge_method=") + pkce::method);
+                     QStringLiteral("&code_challenge_method=") + QLatin1String(pkce::method));
     const QUrl callback = co_await browser_.authenticate(start, callbackScheme);
     const QUrlQuery answered(callback);
     const QString code = queryValue(answered, QStringLiteral("code"));

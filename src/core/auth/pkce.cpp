@@ -7,14 +7,16 @@
 namespace pkce {
 
 QString makeVerifier() {
-    // The same making as a state's: 256 random bits in the unreserved characters.
+    // The same 32 random bytes in Base64url as a state: 43 characters of the
+    // verifier's alphabet.
     return generateOAuthState();
 }
 
 QString challengeOf(const QString& verifier) {
+    const QByteArray digest =
+        QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256);
     return QString::fromLatin1(
-        QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
-            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+        digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 } // namespace pkce

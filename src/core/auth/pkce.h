@@ -2,18 +2,17 @@
 
 #include <QString>
 
-// Proof Key for Code Exchange (RFC 7636, method S256): the program that starts a
-// sign-in keeps a fresh verifier and sends only its challenge with the authorize
-// address; the code exchange carries the verifier, so a code read on its way back
-// (another user of the computer sees every command line) is worth nothing alone.
+// Proof Key for Code Exchange (RFC 7636, S256): the program keeps a fresh verifier,
+// the authorize address carries its challenge, and the code exchange sends the
+// verifier, so that a code read on its way back is no use to anyone else.
 namespace pkce {
 
-// 32 bytes from the system's secure random source, Base64url without padding: 43
-// characters of the verifier's alphabet.
+// 32 bytes from the system's secure random source, Base64url without padding
+// (43 characters).
 QString makeVerifier();
-// Base64url (no padding) of the SHA-256 of the verifier's ASCII text.
+// Base64url without padding of the verifier's SHA-256.
 QString challengeOf(const QString& verifier);
-
-inline const QString method = QStringLiteral("S256");
+// The challenge method of `challengeOf`.
+inline constexpr const char* method = "S256";
 
 } // namespace pkce

@@ -10,7 +10,7 @@
 // than `shortestSecret` are left alone: they would hide ordinary words.
 namespace redaction {
 
-inline const QString mark = QStringLiteral("[redacted]");
+inline const QString mark = QStringLiteral("…");
 inline constexpr qsizetype shortestSecret = 6;
 
 QString withoutSecrets(QString text, const QStringList& secrets);

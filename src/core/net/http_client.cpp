@@ -69,14 +69,14 @@ Json parseBody(const QByteArray& bytes, const HttpRequest& request) {
         return nullptr;
     try {
         return parseJson(bytes.toStdString());
-    } catch (const Json::exception&) {
-        // Not JSON, or JSON the library cannot hold (a number such as 1e400): a text.
-        return Json(bytes.toStdString());
     } catch (const JsonTooDeep& refused) {
         throw RequestError(RequestError::Kind::BadResponse,
                            QStringLiteral("%1 %2: %3")
                                .arg(QString::fromLatin1(request.method), request.path,
                                     QString::fromUtf8(refused.what())));
+    } catch (const Json::exception&) {
+        // Not JSON, or a number past what a double holds ("1e400").
+        return Json(bytes.toStdString());
     }
 }
 
@@ -104,6 +104,14 @@ RequestError::Kind kindOf(QNetworkReply::NetworkError error) {
 } // namespace
 
 std::optional<QByteArray> HttpRequest::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> HttpResponse::header(const QByteArray& name) const {
     for (const auto& [key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
@@ -139,6 +147,19 @@ HttpClient::HttpClient(QNetworkAccessManager& network, QUrl baseUrl,
     , maxAnswerBytes_(maxAnswerBytes) {}
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    const QString what =
+        QStringLiteral("%1 %2").arg(QString::fromLatin1(request.method), request.path);
+    HttpResponse response = co_await exchange(std::move(request));
+    if (response.status < 200 || response.status > 299) {
+        throw RequestError(
+            RequestError::Kind::BadResponse,
+            QStringLiteral("%1 answered with status %2").arg(what).arg(response.status),
+            response.status, std::move(response.body));
+    }
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest request) {
     QUrl url = baseUrl_;
     url.setPath(baseUrl_.path() + request.path);
     if (!request.query.isEmpty()) {
@@ -156,6 +177,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
                                  QByteArrayLiteral("application/json"));
         payload = QByteArray::fromStdString(request.body->dump());
+    } else if (request.rawBody) {
+        payload = *request.rawBody;
     }
     // The whole exchange, not only each silence, is limited.
     std::optional<std::chrono::milliseconds> deadline = timeout_;
@@ -199,24 +222,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     HttpResponse response{status.toInt(), parseBody(received.body, request)};
     if (const QStringList secrets = secretsOf(request); !secrets.isEmpty())
         response.body = redaction::withoutSecrets(response.body, secrets);
-    if (response.status < 200 || response.status > 299) {
-        throw RequestError(RequestError::Kind::BadResponse,
-                           QStringLiteral("%1 %2 answered with status %3")
-                               .arg(QString::fromLatin1(request.method), request.path)
-                               .arg(response.status),
-                           response.status, std::move(response.body));
-    }
-    co_return response;
-}
-
-QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest request) {
-    HttpResponse response;
-    try {
-        response = co_await send(std::move(request));
-    } catch (const RequestError& error) {
-        if (!error.status())
-            throw;
-        response = HttpResponse{*error.status(), error.body()};
-    }
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        response.headers.append({name, value});
     co_return response;
 }

@@ -368,8 +368,7 @@ TEST(HttpClientFailures, AnAnswerNeverBringsBackTheSecretsSent) {
         runTask(client.send(std::move(request)));
         ADD_FAILURE() << "answered";
     } catch (const RequestError& error) {
-        EXPECT_EQ(error.body()["message"],
-                  R"(refused: [redacted][redacted] {"password":"[redacted]","pin":"42"})")
+        EXPECT_EQ(error.body()["message"], R"(refused: …… {"password":"…","pin":"42"})")
             << error.body().dump();
     }
 }
