@@ -47,7 +47,12 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Rounds of the password hashes it makes (default %1; tests take fewer).")
             .arg(passwords::defaultIterations),
         QStringLiteral("count"), QString::number(passwords::defaultIterations));
-    parser.addOptions({port, data, accessTtl, testHooks, fault, passwordCost});
+    const QCommandLineOption odooVersion(
+        QStringLiteral("odoo-version"),
+        QStringLiteral("The version the demo company's Odoo plays: 19.0 and later speak JSON-2, "
+                       "earlier ones JSON-RPC only (default 19.0)."),
+        QStringLiteral("version"), QStringLiteral("19.0"));
+    parser.addOptions({port, data, accessTtl, testHooks, fault, passwordCost, odooVersion});
     parser.process(application);
 
     QHash<QString, Fault> faults;
@@ -77,7 +82,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir scratch;
     const QString dataDir = parser.isSet(data) ? parser.value(data) : scratch.path();
     try {
-        StandinServer server({dataDir, ttl, parser.isSet(testHooks), faults, iterations});
+        StandinServer server(
+            {dataDir, ttl, parser.isSet(testHooks), faults, iterations, parser.value(odooVersion)});
         QObject::connect(&server, &StandinServer::twoFactorCodeSent,
                          [](const QString& email, const QString& code) {
                              std::printf("two-factor code for %s: %s\n", qPrintable(email),
@@ -95,6 +101,11 @@ int main(int argc, char* argv[]) {
         if (!accounts.isEmpty())
             std::printf("Demo accounts (email / password):\n  %s\n",
                         qPrintable(accounts.join(QStringLiteral("\n  "))));
+        const QStringList keys = server.odoo().demoKeyLines(server.now());
+        if (!keys.isEmpty())
+            std::printf("Odoo %s at %s/odoo, database demo (login / API key):\n  %s\n",
+                        qPrintable(parser.value(odooVersion)), qPrintable(server.address()),
+                        qPrintable(keys.join(QStringLiteral("\n  "))));
         std::fflush(stdout);
         quitOnSignals(application);
         return application.exec();

@@ -29,6 +29,9 @@ public:
         QHash<QString, Fault> faults = {};
         // The cost of the password hashes it makes.
         int passwordIterations = passwords::defaultIterations;
+        // The version the demo company's Odoo server plays: JSON-2 from 19 on, JSON-RPC
+        // only before.
+        QString odooVersion = QStringLiteral("19.0");
     };
 
     explicit StandinServer(Options options, QObject* parent = nullptr);
@@ -46,6 +49,8 @@ public:
     AccountStore& accounts() { return accounts_; }
     RecordStore& records() { return records_; }
     OdooStore& odoo() { return odoo_; }
+    // The Odoo version it plays from now on ("17.0", "saas~18.1", "19.0").
+    void setOdooVersion(const QString& version) { odooVersion_ = version; }
 
     // The clock, in seconds since the epoch; tests move it to expire tokens.
     std::function<qint64()> now;
@@ -63,6 +68,8 @@ private:
     using UserHandler = std::function<QHttpServerResponse(const User&, const QHttpServerRequest&)>;
     using UserItemHandler =
         std::function<QHttpServerResponse(const User&, const QString&, const QHttpServerRequest&)>;
+    using PairHandler = std::function<QHttpServerResponse(const QString&, const QString&,
+                                                          const QHttpServerRequest&)>;
 
     // An answer that may come late (a slow model).
     struct Answer {
@@ -74,6 +81,7 @@ private:
 
     void serve(const char* path, Method method, Handler handler);
     void serve(const char* path, Method method, ItemHandler handler);
+    void serve(const char* path, Method method, PairHandler handler);
     // Routes that answer 401 without a valid access token.
     void serveSignedIn(const char* path, Method method, UserHandler handler);
     void serveSignedIn(const char* path, Method method, UserItemHandler handler);
@@ -91,8 +99,14 @@ private:
     void addModelRoutes();
     void addRetailRoutes();
     void addOdooRoutes();
+    void addOdooJson2Routes();
+    // The Odoo user a JSON-RPC call signs as: the key's owner, or the password's user
+    // when that user has no two-factor.
+    std::optional<qint64> odooRpcUser(const QString& database, qint64 uid, const QString& secret);
+    int odooMajor() const;
+    // As /web/webclient/version_info answers it.
+    Json odooVersionInfo() const;
     void addShopifyRoutes();
-    bool odooPasswordMatches(const QString& database, qint64 uid, const QString& password);
     void addTestHookRoutes();
     std::optional<User> signedIn(const QHttpServerRequest& request) const;
     QHttpServerResponse sessionAnswer(const User& user);
@@ -105,6 +119,7 @@ private:
     RecordStore records_;
     OdooStore odoo_;
     QSet<QString> odooSessions_; // digests of checked database, uid and password
+    QString odooVersion_;
     QHash<QString, Fault> faults_;
     QHash<QString, int> received_; // requests per path
     quint16 port_ = 0;

@@ -67,6 +67,10 @@ Outcome thrownOutcome(const ScreenContext& context) {
         outcome.shown = getUserFriendlyErrorMessage(std::current_exception(), context.texts());
     } catch (const DestinationCredentialsExpired&) {
         outcome.crmCredentialsExpired = true;
+    } catch (const Failure& failure) {
+        // A failure of a reason and its parameters reads in the screen's language.
+        if (const auto described = failure.describedIn(context.texts()))
+            outcome.shown = *described;
     } catch (...) {
     }
     return outcome;
