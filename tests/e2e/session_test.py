@@ -15,11 +15,7 @@ class Session(WorkspaceCase):
     def test_the_next_user_finds_nothing_of_the_previous_one(self):
         # Ada works with her company's Odoo database and its models, and copies a text.
         app = self.start(ADMIN, remember=True)
-        app.fill(app.find("text", "Username"), ADMIN[0])
-        app.fill(app.find("password text", "Password"), ADMIN[1])
-        app.click(app.find("push button", "Connect to CRM"))
-        wait_for("the product form", lambda: app.is_gone("push button", "Connect to CRM"),
-                 timeout=60)
+        self.connect_odoo(app)
         self.desktop.set_clipboard(COPIED)
         app.find(None, COPIED)
         self.sign_out(app, ADMIN[0])

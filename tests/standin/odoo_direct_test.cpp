@@ -179,7 +179,9 @@ TEST_P(OdooDirect, AProductWithTwoAttributesAndFourVariantReferences) {
     runTask(repository.createProduct(values, attributes, {}, context));
     EXPECT_EQ(records("product.attribute").size(), attributesBefore);
     EXPECT_EQ(records("product.attribute.value").size(), valuesBefore);
-    EXPECT_EQ(calls().size(), 2 * 2 + 1);
+    // Found by name, the attributes and values; the template; the product's own reference
+    // on its first variant, which the page gave none this time.
+    EXPECT_EQ(calls().size(), 2 * 2 + 1 + 3);
 }
 
 // A product found again before a save: by the references Odoo holds (on the variants,
@@ -207,6 +209,15 @@ TEST_P(OdooDirect, TheDuplicateCheckFindsProductsWithVariants) {
     const Json single{{"name", ("Single lamp " + suffix).toStdString()},
                       {"default_code", ("LAMP-" + suffix).toStdString()}};
     runTask(repository.createProduct(single, {}, {}, context));
+    // A reference of the product's own, with two variants and none stated for them:
+    // Odoo keeps it on neither the template nor a variant; the first variant takes it.
+    const Json rug{{"name", ("Jute rug " + suffix).toStdString()},
+                   {"default_code", ("RUG-" + suffix).toStdString()}};
+    const Json rugId = runTask(repository.createProduct(rug, sizes, {}, context));
+    const Json rugVariants = ofTemplate("product.product", rugId);
+    ASSERT_EQ(rugVariants.size(), 2u);
+    EXPECT_EQ(rugVariants[0]["default_code"], rug["default_code"]);
+    EXPECT_EQ(rugVariants[1]["default_code"], false);
 
     const QString shirtName = textOf(shirt["name"]);
     const QString lampName = textOf(single["name"]);
@@ -242,12 +253,18 @@ TEST_P(OdooDirect, TheDuplicateCheckFindsProductsWithVariants) {
          {},
          {},
          {}},
-        {"a product reference Odoo would not keep beside two variants: the name",
-         Json{{"name", shirt["name"]}, {"default_code", "NEW-2"}},
+        {"the product's reference, on its first variant",
+         Json{{"name", "x"}, {"default_code", rug["default_code"]}},
          sizes,
          {},
+         textOf(rug["name"]),
+         QStringLiteral("RUG-") + suffix},
+        {"the product's reference beside variants that all have their own: theirs decide",
+         Json{{"name", shirt["name"]}, {"default_code", "NEW-2"}},
+         sizes,
+         {small, medium},
          shirtName,
-         {}},
+         *small.sku},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,22 +76,28 @@ std::optional<QString> filledText(const Json& value) {
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
-// The references Odoo will hold after the save: the variants' own, and the product's
-// where the template has a single variant (Odoo keeps a template's reference only
-// then).
-QStringList storedReferences(const Json& values, const Attributes& attributes,
-                             const std::vector<ProductVariant>& variants) {
+// How many variants Odoo makes of the attributes.
+qint64 combinationsOf(const Attributes& attributes) {
     qint64 combinations = 1;
     for (const auto& [name, choices] : attributes) {
-        if (!choices.isEmpty())
+        if (!name.trimmed().isEmpty() && !choices.isEmpty())
             combinations *= choices.size();
     }
+    return combinations;
+}
+
+// The references Odoo will hold after the save: the variants' own, and the product's,
+// which a template keeps itself with one variant and otherwise goes to the first
+// variant left without a reference (none when every variant has its own).
+QStringList storedReferences(const Json& values, const Attributes& attributes,
+                             const std::vector<ProductVariant>& variants) {
     QStringList references;
     for (const ProductVariant& variant : variants) {
         if (variant.sku && !variant.sku->trimmed().isEmpty())
             references << variant.sku->trimmed();
     }
-    if (const auto own = filledText(values.value("default_code", Json())); own && combinations <= 1)
+    const auto own = filledText(values.value("default_code", Json()));
+    if (own && references.size() < combinationsOf(attributes))
         references << *own;
     references.removeDuplicates();
     return references;
@@ -134,6 +140,10 @@ QCoro::Task<OdooProductTypes> OdooDirectRepository::productTypes() {
 QCoro::Task<Json> OdooDirectRepository::createTemplate(Json productData, Attributes attributes,
                                                        std::vector<ProductVariant> variants) {
     Json values = withOdooPicture(filterProductForCreate(productData));
+    // A template of one variant keeps its own reference; several do not.
+    const std::optional<QString> ownReference =
+        combinationsOf(attributes) > 1 ? filledText(productData.value("default_code", Json()))
+                                       : std::nullopt;
     const OdooProductTypes types = co_await productTypes();
     values = adaptProductType(std::move(values), types);
     const std::vector<OdooAttribute> found =
@@ -146,7 +156,8 @@ QCoro::Task<Json> OdooDirectRepository::createTemplate(Json productData, Attribu
     const qint64 templateId = ids.front();
     std::exception_ptr referencesFailed;
     try {
-        co_await setOdooVariantReferences(*service_, templateId, std::move(variants), found);
+        co_await setOdooVariantReferences(*service_, templateId, std::move(variants), found,
+                                          ownReference);
     } catch (...) {
         referencesFailed = std::current_exception();
     }

@@ -43,11 +43,12 @@ QSet<qint64> statedValues(const ProductVariant& variant,
 
 QCoro::Task<> setOdooVariantReferences(OdooService& service, qint64 templateId,
                                        std::vector<ProductVariant> variants,
-                                       std::vector<OdooAttribute> attributes) {
+                                       std::vector<OdooAttribute> attributes,
+                                       std::optional<QString> productReference) {
     const bool anySku = std::any_of(variants.begin(), variants.end(), [](const auto& variant) {
         return variant.sku && !variant.sku->trimmed().isEmpty();
     });
-    if (!anySku || attributes.empty())
+    if ((!anySku && !productReference) || attributes.empty())
         co_return;
     const Json ofTemplate = Json::array({Json::array({"product_tmpl_id", "=", templateId})});
     QStringList valueFields(QStringLiteral("product_attribute_value_id"));
@@ -62,6 +63,7 @@ QCoro::Task<> setOdooVariantReferences(OdooService& service, qint64 templateId,
     QStringList productFields(QStringLiteral("product_template_attribute_value_ids"));
     const Json products = co_await service.searchRead(QStringLiteral("product.product"), ofTemplate,
                                                       std::move(productFields), maxRecords);
+    qint64 unreferenced = 0; // the first variant the page gave no reference
     for (const Json& product : products) {
         const qint64 productId = idOf(product);
         if (productId == 0)
@@ -73,11 +75,20 @@ QCoro::Task<> setOdooVariantReferences(OdooService& service, qint64 templateId,
         const auto stated = std::find_if(variants.begin(), variants.end(), [&](const auto& one) {
             return !values.isEmpty() && statedValues(one, attributes).contains(values);
         });
-        if (stated == variants.end() || !stated->sku || stated->sku->trimmed().isEmpty())
+        if (stated == variants.end() || !stated->sku || stated->sku->trimmed().isEmpty()) {
+            if (unreferenced == 0)
+                unreferenced = productId;
             continue;
+        }
         std::vector<qint64> ids(1, productId);
         Json reference{{"default_code", stated->sku->trimmed().toStdString()}};
         co_await service.write(QStringLiteral("product.product"), std::move(ids),
                                std::move(reference));
     }
+    if (!productReference || unreferenced == 0)
+        co_return;
+    std::vector<qint64> first(1, unreferenced);
+    Json reference{{"default_code", productReference->toStdString()}};
+    co_await service.write(QStringLiteral("product.product"), std::move(first),
+                           std::move(reference));
 }
