@@ -51,7 +51,8 @@ OdooFailure unknownDatabase(const QString& database) {
 std::optional<OdooFailure> byName(const QString& name, const QString& message,
                                   const QString& database) {
     if (name == QLatin1String("odoo.exceptions.AccessDenied") ||
-        name == QLatin1String("werkzeug.exceptions.Unauthorized"))
+        name == QLatin1String("werkzeug.exceptions.Unauthorized") ||
+        name == QLatin1String("odoo.http.SessionExpiredException"))
         return OdooFailure(Reason::keyRefused);
     if (name == QLatin1String("odoo.exceptions.AccessError"))
         return withMessage(Reason::accessDenied, message);
