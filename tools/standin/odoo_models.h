@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class OdooStore;
+struct OdooField;
 
 // One call of a model's method as the stand-in's Odoo runs it, whatever the protocol
 // it came by: its arguments named (JSON-RPC's positional ones already given their
@@ -49,6 +51,13 @@ public:
     static Json namedArguments(const QString& method, const Json& args, Json kwargs, Json* ids);
 
 private:
+    OdooAnswer describe(const std::vector<OdooField>& fields, const Json& arguments) const;
+    OdooAnswer search(const OdooRequest& request, const std::vector<OdooField>& fields) const;
+    OdooAnswer write(const OdooRequest& request, const std::vector<qint64>& ids,
+                     const std::vector<OdooField>& fields) const;
+    // Every record checked before any is made: a refused call leaves nothing.
+    OdooAnswer create(const OdooRequest& request, const std::vector<OdooField>& fields) const;
+
     OdooStore& store_;
     int major_;
 };

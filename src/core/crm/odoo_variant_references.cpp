@@ -31,8 +31,9 @@ QSet<qint64> statedValues(const ProductVariant& variant,
                           const std::vector<OdooAttribute>& attributes) {
     QSet<qint64> ids;
     for (const auto& [name, value] : variant.optionValues) {
-        const auto attribute = std::find_if(attributes.begin(), attributes.end(),
-                                            [&name](const auto& one) { return one.name == name; });
+        const auto attribute =
+            std::find_if(attributes.begin(), attributes.end(),
+                         [&option = name](const auto& one) { return one.name == option; });
         if (attribute != attributes.end() && attribute->valueId(value) != 0)
             ids.insert(attribute->valueId(value));
     }

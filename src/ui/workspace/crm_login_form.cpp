@@ -79,9 +79,9 @@ CrmLoginForm::CrmLoginForm(const Json& connectionInfo, QWidget* parent)
             return AppLocalizations::of(this).translate(QStringLiteral("username_required"));
         });
         key_->setRule([this](const QString& value) -> std::optional<QString> {
-            if (!value.trimmed().isEmpty())
-                return std::nullopt;
             const bool password = odooVersion_ && !odooVersion_->hasApiKeys();
+            if (!(password ? value : value.trimmed()).isEmpty())
+                return std::nullopt;
             return AppLocalizations::of(this).translate(password
                                                             ? QStringLiteral("password_required")
                                                             : QStringLiteral("api_key_required"));
@@ -245,9 +245,11 @@ void CrmLoginForm::submit() {
     const bool asksLogin = !username_->isHidden();
     const bool loginOk = !asksLogin || username_->validate();
     const bool keyOk = key_->validate();
+    // A key has no blanks around it; a password (Odoo 13 and older) goes as typed.
+    const bool password = odooVersion_ && !odooVersion_->hasApiKeys();
     if (loginOk && keyOk && !addressError_)
         Q_EMIT odooSignInRequested(asksLogin ? username_->text() : QString(),
-                                   key_->text().trimmed());
+                                   password ? key_->text() : key_->text().trimmed());
 }
 
 void CrmLoginForm::retranslate() {
