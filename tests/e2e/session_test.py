@@ -24,7 +24,6 @@ class Session(WorkspaceCase):
         # company's models.
         self.hook("faults", {"path": "/api/config/ai", "status": 500})
         self.sign_in(app, CORNER_SHOP)
-        app.stay_alive(2)  # a clipboard check or two
         self.assertTrue(app.is_gone(None, COPIED), "Ada's clipboard entry is shown to Cora")
 
         # A page she fetches is read by the rules, never by Ada's company's models.

@@ -6,7 +6,7 @@ import os
 import re
 import unittest
 
-from app_session import wait_for
+from app_session import wait_for, wait_for_value
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
 
@@ -50,13 +50,18 @@ class Workspace(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         shirt = self.arrived("the shirt in Odoo", "odoo/product.template",
                              lambda record: record.get("name") == "Linen Shirt")
-        lines = wait_for("its two attribute lines", lambda: [
-            line for line in self.received("odoo/product.template.attribute.line")
-            if line.get("product_tmpl_id") == shirt["id"]] or None)
-        self.assertEqual([len(line["value_ids"]) for line in lines], [2, 2])
-        references = sorted(variant["default_code"] for variant in self.received("odoo/product.product")
-                            if variant.get("product_tmpl_id") == shirt["id"] and variant["default_code"])
-        self.assertEqual(references, ["LS-M-BLU", "LS-M-WHT", "LS-S-WHT"])
+
+        def written():
+            """The shirt's attribute lines by their number of values, and the
+            references its variants took: the program writes them one by one."""
+            lines = [line for line in self.received("odoo/product.template.attribute.line")
+                     if line.get("product_tmpl_id") == shirt["id"]]
+            references = [variant["default_code"] for variant in self.received("odoo/product.product")
+                          if variant.get("product_tmpl_id") == shirt["id"] and variant["default_code"]]
+            return [len(line["value_ids"]) for line in lines], sorted(references)
+
+        wait_for_value("the shirt's lines and its variants' references", written,
+                       ([2, 2], ["LS-M-BLU", "LS-M-WHT", "LS-S-WHT"]))
         app.stay_alive(3)
 
     def test_a_product_the_odoo_database_has_already_is_asked_about(self):
@@ -143,7 +148,7 @@ class Workspace(WorkspaceCase):
         app = self.start(CORNER_SHOP, remember=True)
         app.click(app.find("push button", "Connect with Shopify"))
         app.find("text", "Title", timeout=60)
-        self.assertIn("handler ended with 0", self.desktop.browser_log())
+        self.desktop.check_hand_overs(1)
         self.save_a_cushion(app)
 
     def save_a_cushion(self, app):

@@ -22,6 +22,8 @@ UrlProductExtractor::extractFromUrl(const QString& url) {
         co_return co_await readPageWithin(url, readingBudget_, std::move(read));
     } catch (const PageReadingTooLong&) {
         throw;
+    } catch (const PageUnreadable&) {
+        throw;
     } catch (...) {
         qCDebug(logExtraction).noquote()
             << "Page extraction failed:" << errorText(std::current_exception());
