@@ -16,6 +16,8 @@
 #include "core/settings/app_settings.h"
 #include "core/storage/secure_storage_service.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The run's network, with Odoo, the store and the code exchange answering as they should.
@@ -99,5 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QStringLiteral("ann@demo.test")));
     fuzzing::allowingFailure(input, [&] { connectOdoo(info, storage); });
     fuzzing::allowingFailure(input, [&] { connectShopify(info, client); });
+    // The replies the clients let go wait for the event loop, which no run reaches.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "core/crm/odoo_service.h"
 #include "core/crm/odoo_variant_references.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void callEverything(OdooService& odoo, const QByteArray& input) {
@@ -56,5 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           {major, QString::number(major)});
         callEverything(*odoo, input);
     }
+    // The replies the clients let go wait for the event loop, which no run reaches.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
