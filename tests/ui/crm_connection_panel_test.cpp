@@ -35,6 +35,7 @@ struct PlayedOdoo {
             co_return;
         };
         played.odoo.forgetOldPassword = []() -> QCoro::Task<bool> { co_return false; };
+        played.odoo.hasStoredKey = []() -> QCoro::Task<bool> { co_return false; };
         played.odoo.forgetKey = []() -> QCoro::Task<> { co_return; };
         played.odoo.isPlainHttpAllowed = [this](Json) -> QCoro::Task<bool> { co_return allowed; };
         played.odoo.allowPlainHttp = [this](Json) -> QCoro::Task<> {

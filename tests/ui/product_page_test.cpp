@@ -610,6 +610,21 @@ TEST_F(CrmForms, AnOdooPasswordOfAnEarlierVersionIsReplacedByAKey) {
     EXPECT_FALSE(secure->values.contains(QStringLiteral("crm_api_key")));
 }
 
+// A stored key that Odoo no longer takes, found when the workspace opens: forgotten,
+// and the form says why a new one is asked for.
+TEST_F(CrmForms, AStoredKeyOdooRefusesIsAskedForAgain) {
+    runTask(SecureStorageService(*secure).saveCrmCredentials(
+        QStringLiteral("expired"), QStringLiteral("demo"), QStringLiteral("1"),
+        standin().toString() + QStringLiteral("/odoo"), QStringLiteral("u-admin"),
+        QStringLiteral("19.0")));
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    EXPECT_TRUE(error().startsWith(QLatin1String("Odoo refused the API key: it may have expired")))
+        << error().toStdString();
+    EXPECT_FALSE(secure->values.contains(QStringLiteral("crm_api_key")));
+}
+
 // The workspace closes while the CRM checks the typed key: the sign-in ends without
 // the form it came from.
 TEST_F(CrmForms, ClosingTheWorkspaceDuringTheSignInLetsItEndQuietly) {

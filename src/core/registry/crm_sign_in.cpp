@@ -194,6 +194,12 @@ QCoro::Task<bool> forgetOldOdooPassword(ServiceLocator& locator) {
     co_return true;
 }
 
+QCoro::Task<bool> hasStoredOdooKey(ServiceLocator& locator) {
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
+    const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials(user);
+    co_return stored && stored->contains(QStringLiteral("serverVersion"));
+}
+
 QCoro::Task<> forgetOdooKey(ServiceLocator& locator) {
     if (locator.isRegistered<OdooService>())
         locator.get<OdooService>().clearCredentials();

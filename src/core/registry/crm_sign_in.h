@@ -51,6 +51,9 @@ QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString
 // there were such.
 QCoro::Task<bool> forgetOldOdooPassword(ServiceLocator& locator);
 
+// Whether an API key for Odoo is stored for the signed-in user.
+QCoro::Task<bool> hasStoredOdooKey(ServiceLocator& locator);
+
 // Odoo refused the key (expired or deleted): it is forgotten, stored and registered alike.
 QCoro::Task<> forgetOdooKey(ServiceLocator& locator);
 

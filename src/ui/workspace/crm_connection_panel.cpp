@@ -77,12 +77,26 @@ QCoro::Task<> CrmConnectionPanel::checkStoredCredentials() {
     if (form_)
         form_->setBusy(true);
     bool valid = false;
-    bool passwordForgotten = false;
+    std::optional<QString> notice;
     try {
         // The Odoo password an earlier version kept is replaced by an API key.
-        if (isOdoo())
+        bool passwordForgotten = false;
+        bool hadKey = false;
+        if (isOdoo()) {
             passwordForgotten = co_await services_.odoo.forgetOldPassword();
+            hadKey = co_await services_.odoo.hasStoredKey();
+        }
         valid = co_await services_.checkStoredCredentials(connectionInfo_);
+        // A key the check forgot is one Odoo refused: it may have expired.
+        bool keyRefused = false;
+        if (!valid && hadKey) {
+            const bool stillStored = co_await services_.odoo.hasStoredKey();
+            keyRefused = !stillStored;
+        }
+        if (passwordForgotten || keyRefused)
+            notice = AppLocalizations::of(this).translate(
+                keyRefused ? QStringLiteral("odoo_key_refused")
+                           : QStringLiteral("odoo_password_replaced"));
     } catch (...) {
         qCWarning(logMain).noquote() << "The check of the stored CRM credentials failed:"
                                      << errorText(std::current_exception());
@@ -96,9 +110,8 @@ QCoro::Task<> CrmConnectionPanel::checkStoredCredentials() {
     if (!form_)
         co_return;
     form_->setBusy(false);
-    if (passwordForgotten)
-        form_->setError(
-            AppLocalizations::of(this).translate(QStringLiteral("odoo_password_replaced")));
+    if (notice)
+        form_->setError(notice);
     // An address refused outright says so under itself; nothing goes there.
     if (isOdoo() && !form_->hasAddressProblem())
         co_await detectOdooServer();

@@ -36,6 +36,7 @@ OdooConnectionServices odooConnection(ServiceLocator& locator) {
                                              std::move(key), std::move(version));
         },
         [&locator] { return crm_sign_in::forgetOldOdooPassword(locator); },
+        [&locator] { return crm_sign_in::hasStoredOdooKey(locator); },
         [&locator] { return crm_sign_in::forgetOdooKey(locator); },
         [&locator](Json info) { return crm_sign_in::isPlainHttpAllowed(locator, std::move(info)); },
         [&locator](Json info) { return crm_sign_in::allowPlainHttp(locator, std::move(info)); },

@@ -31,6 +31,8 @@ struct OdooConnectionServices {
     std::function<QCoro::Task<>(Json, QString, QString, OdooServerVersion)> signIn;
     // Credentials of an earlier version (the Odoo password) go; true when there were.
     std::function<QCoro::Task<bool>()> forgetOldPassword;
+    // Whether a key is stored (the check forgets one that Odoo refuses).
+    std::function<QCoro::Task<bool>()> hasStoredKey;
     // Odoo refused the key: it is forgotten.
     std::function<QCoro::Task<>()> forgetKey;
     // The user's leave to reach the local-network address over plain http.
