@@ -7,7 +7,7 @@ that is not Odoo says so."""
 import re
 import unittest
 
-from app_session import wait_for
+from app_session import wait_for, wait_for_value
 from workspace_case import ADMIN, WorkspaceCase
 
 SHOE_REFERENCES = ["TS-42-GRY", "TS-42-NVY", "TS-43-GRY", "TS-43-NVY"]
@@ -26,12 +26,18 @@ class Odoo(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         shoe = self.arrived("the shoe in Odoo", "odoo/product.template",
                             lambda record: record.get("name") == "Trail Shoe")
-        lines = [line for line in self.received("odoo/product.template.attribute.line")
-                 if line.get("product_tmpl_id") == shoe["id"]]
-        self.assertEqual([len(line["value_ids"]) for line in lines], [2, 2])
-        references = sorted(variant["default_code"] for variant in self.received("odoo/product.product")
-                            if variant.get("product_tmpl_id") == shoe["id"])
-        self.assertEqual(references, SHOE_REFERENCES)
+
+        def written():
+            """The template's lines by their number of values, and its variants'
+            references: the template comes with its lines, the references after it."""
+            lines = [line for line in self.received("odoo/product.template.attribute.line")
+                     if line.get("product_tmpl_id") == shoe["id"]]
+            references = [variant["default_code"] for variant in self.received("odoo/product.product")
+                          if variant.get("product_tmpl_id") == shoe["id"]]
+            return [len(line["value_ids"]) for line in lines], sorted(map(str, references))
+
+        wait_for_value("the shoe's lines and its variants' references", written,
+                       ([2, 2], SHOE_REFERENCES))
         app.find("label", "Product saved successfully", timeout=60)
         app.click(app.find("push button", "OK"))
 
