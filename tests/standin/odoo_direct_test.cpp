@@ -427,7 +427,7 @@ TEST_F(StandinTest, StartUpConnectsToOdooWithStoredCredentials) {
               QStringLiteral("JSON-RPC"));
     // A store connected besides: saves go to Shopify.
     registerShopifyDirectService(*matching, QStringLiteral("demo-store.myshopify.com"),
-                                 QStringLiteral("shpat_1"));
+                                 ShopifyToken{QStringLiteral("shpat_1")});
     EXPECT_EQ(getActiveRepository(*matching)->className(),
               QStringLiteral("ShopifyDirectRepository"));
 

@@ -60,6 +60,8 @@ StandinServer::StandinServer(Options options, QObject* parent)
     , tickets_(db_)
     , records_(db_, QStringLiteral(TROVIQUE_VERSION))
     , odoo_(db_)
+    , shopifyGrants_(db_, options_.shopifyTokenSeconds)
+    , shopify_(records_)
     , odooVersion_(options_.odooVersion)
     , faults_(options_.faults) {
     addAuthRoutes();
@@ -72,8 +74,10 @@ StandinServer::StandinServer(Options options, QObject* parent)
     addOdooRoutes();
     addOdooJson2Routes();
     addShopifyRoutes();
-    if (options_.testHooks)
+    if (options_.testHooks) {
         addTestHookRoutes();
+        addShopifyTestHookRoutes();
+    }
 }
 
 StandinServer::~StandinServer() = default;

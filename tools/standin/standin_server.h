@@ -5,6 +5,8 @@
 #include "odoo_store.h"
 #include "password_hash.h"
 #include "record_store.h"
+#include "shopify_grants.h"
+#include "shopify_store.h"
 #include "sqlite_database.h"
 #include "ticket_store.h"
 
@@ -29,6 +31,8 @@ public:
         QHash<QString, Fault> faults = {};
         // The cost of the password hashes it makes.
         int passwordIterations = passwords::defaultIterations;
+        // How long the Shopify stores' expiring tokens live.
+        int shopifyTokenSeconds = 3600;
         // The version the demo company's Odoo server plays: JSON-2 from 19 on, JSON-RPC
         // only before.
         QString odooVersion = QStringLiteral("19.0");
@@ -49,6 +53,8 @@ public:
     AccountStore& accounts() { return accounts_; }
     RecordStore& records() { return records_; }
     OdooStore& odoo() { return odoo_; }
+    ShopifyGrants& shopifyGrants() { return shopifyGrants_; }
+    ShopifyStore& shopify() { return shopify_; }
     // The Odoo version it plays from now on ("17.0", "saas~18.1", "19.0").
     void setOdooVersion(const QString& version) { odooVersion_ = version; }
 
@@ -107,6 +113,9 @@ private:
     // As /web/webclient/version_info answers it.
     Json odooVersionInfo() const;
     void addShopifyRoutes();
+    void addShopifyTestHookRoutes();
+    QHttpServerResponse graphqlAnswer(const QString& shop, const QString& version,
+                                      const QHttpServerRequest& request);
     void addTestHookRoutes();
     std::optional<User> signedIn(const QHttpServerRequest& request) const;
     QHttpServerResponse sessionAnswer(const User& user);
@@ -118,6 +127,8 @@ private:
     TicketStore tickets_;
     RecordStore records_;
     OdooStore odoo_;
+    ShopifyGrants shopifyGrants_;
+    ShopifyStore shopify_;
     QSet<QString> odooSessions_; // digests of checked database, uid and password
     QString odooVersion_;
     QHash<QString, Fault> faults_;

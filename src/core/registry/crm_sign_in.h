@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/crm/odoo_version.h"
+#include "core/errors/failure.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
@@ -62,16 +63,44 @@ QCoro::Task<> forgetOdooKey(ServiceLocator& locator);
 QCoro::Task<bool> isPlainHttpAllowed(ServiceLocator& locator, Json connectionInfo);
 QCoro::Task<> allowPlainHttp(ServiceLocator& locator, Json connectionInfo);
 
-// Connects the company's Shopify store through the provider window; the token is
-// stored for 30 days and the connection registered. Throws Failure.
+// Connects the company's Shopify store through the provider window: the staff member
+// approves the vendor's app, the service exchanges the code. The token (with what
+// renews it) is stored for 30 days and the connection registered. Throws Failure.
 QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo);
+
+// Connects the company's store through its own app (made in the Dev Dashboard for this
+// store): a token by the client-credentials grant from the client ID and secret, or a
+// legacy Admin API token ("shpat_…") given in the secret's place. The store must be the
+// company's. Stored and registered as above; throws Failure.
+QCoro::Task<> connectShopifyOwnApp(ServiceLocator& locator, Json connectionInfo, QString store,
+                                   QString clientId, QString secret);
 
 // The store refused its token: it is forgotten, stored and registered alike.
 QCoro::Task<> forgetShopifyToken(ServiceLocator& locator);
 
-// A failure as the CRM forms show it: in the screen's language where the failure
-// names its reason, else its message without any failure's kind.
+// A failure as the CRM forms show it, in the language of `texts`: the store's failures
+// and those that name their reason (Odoo's) as sentences of the language, any other by
+// its message without any failure's kind.
 QString failureMessage(std::exception_ptr error);
 QString failureMessage(std::exception_ptr error, const AppLocalizations& texts);
+
+// A store connection refused before anything was stored: the approval, its callback or
+// the form named another store than the company's, or the service named a redirect
+// page that is not secure.
+class ShopifyConnectionRefused : public Failure {
+public:
+    enum class Reason { otherStore, redirectNotSecure };
+    ShopifyConnectionRefused(Reason reason, const QString& message, QString named = {},
+                             QString expected = {});
+    QString kind() const override { return QStringLiteral("ShopifyConnectionRefused"); }
+    Reason reason() const { return reason_; }
+    const QString& named() const { return named_; }
+    const QString& expected() const { return expected_; }
+
+private:
+    Reason reason_;
+    QString named_;
+    QString expected_;
+};
 
 } // namespace crm_sign_in

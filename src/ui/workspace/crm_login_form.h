@@ -11,12 +11,14 @@ class BusyButton;
 class QAction;
 class FormField;
 class QLabel;
+class QVBoxLayout;
+class ShopifyOwnAppForm;
 
 // The sign-in to the company's own CRM that takes the product form's place until a
 // connection is valid: the Odoo form (an API key, and the login on servers before 19;
 // the password only on Odoo 13 and older, which have no keys) or the Shopify form
-// (the store's approval in the provider window). It reports what the user asked
-// for; the workspace runs it and sets the outcome.
+// (the store's approval in the provider window, or the store's own app). It reports
+// what the user asked for; the workspace runs it and sets the outcome.
 class CrmLoginForm : public QScrollArea {
     Q_OBJECT
 
@@ -39,6 +41,8 @@ Q_SIGNALS:
     // The login is empty where the form does not ask for it.
     void odooSignInRequested(const QString& login, const QString& key);
     void shopifyConnectRequested();
+    void shopifyOwnAppRequested(const QString& store, const QString& clientId,
+                                const QString& secret);
     // The CRM's own address in the header line was clicked.
     void addressOpenRequested(const QString& address);
 
@@ -71,4 +75,8 @@ private:
     QLabel* keyHelp_ = nullptr;
     std::optional<OdooServerVersion> odooVersion_;
     BusyButton* connect_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    // The store's own app; its failures show under it.
+    ShopifyOwnAppForm* ownApp_ = nullptr;
+    bool ownAppAsked_ = false;
 };
