@@ -59,27 +59,31 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
     const Json& schema = products.fieldSchema();
     std::map<QString, std::vector<FoundValue>> found = foundByField(product, schema, crmType);
     const bool fromRawData = !product.rawData.empty();
-    for (const auto& [key, value] : product.rawData.items()) {
-        const QString field = QString::fromStdString(key);
-        if (key == "imageUrls" || value.is_null() || !fillable(schema, field))
-            continue;
-        const QString text = rawValueText(value);
-        if (!text.isEmpty())
-            products.updateField(current, field, text.toStdString());
-    }
     const std::pair<const char*, std::optional<QString>> common[] = {
         {"name", product.name},   {"description", product.description},
         {"sku", product.sku},     {"price", product.cleanPrice()},
         {"brand", product.brand}, {"category", product.category},
+        {"gtin", product.gtin},   {"weight", product.weight},
     };
     for (const auto& [name, value] : common) {
         const auto field = fieldFor(schema, crmType, QString::fromLatin1(name));
         if (!value || value->isEmpty() || !field)
             continue;
-        // What the raw data or the user put in the field stays.
+        // What the user put in the field stays.
         if (fromRawData && !products.isFieldUnfilled(current, *field))
             continue;
         products.updateField(current, *field, value->toStdString());
+    }
+    // The record's values first, so that the form shows what the record merged; the
+    // raw data's other keys then fill the fields named like them.
+    for (const auto& [key, value] : product.rawData.items()) {
+        const QString field = QString::fromStdString(key);
+        if (key == "imageUrls" || value.is_null() || !fillable(schema, field) ||
+            !products.isFieldUnfilled(current, field))
+            continue;
+        const QString text = rawValueText(value);
+        if (!text.isEmpty())
+            products.updateField(current, field, text.toStdString());
     }
     // A model may leave out what the rules read beside it: the first finder's value.
     for (const auto& [field, values] : found)

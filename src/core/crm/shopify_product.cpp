@@ -1,7 +1,7 @@
 #include "shopify_product.h"
 
+#include "extract/prices/currency_amount.h"
 #include "extract/structured/json_text.h"
-#include "extract/text/text_rules.h"
 
 namespace shopify_product {
 
@@ -59,36 +59,10 @@ QString normalizeShopDomain(const QString& shopDomain) {
 }
 
 QString formatPrice(const Json& value) {
-    if (value.is_null())
-        return QStringLiteral("0.00");
     if (value.is_number())
         return twoDecimals(value.get<double>());
-    QString text = textOrJson(value).trimmed();
-    for (const QChar sign : {QChar(u'$'), QChar(u'€'), QChar(u'£'), QChar(u'¥'), QChar(u'₹')})
-        text.remove(sign);
-    text.removeIf(isRuleSpace);
-    if (text.isEmpty())
-        return QStringLiteral("0.00");
-    const qsizetype commas = text.count(QLatin1Char(','));
-    if (commas > 0 && text.contains(QLatin1Char('.'))) {
-        if (text.lastIndexOf(QLatin1Char(',')) > text.lastIndexOf(QLatin1Char('.'))) {
-            text.remove(QLatin1Char('.'));
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        } else {
-            text.remove(QLatin1Char(','));
-        }
-    } else if (commas == 1) {
-        const qsizetype comma = text.indexOf(QLatin1Char(','));
-        if (text.size() - comma - 1 <= 2)
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        else
-            text.remove(QLatin1Char(','));
-    } else if (commas >= 2) {
-        text.remove(QLatin1Char(','));
-    }
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    return ok ? twoDecimals(number) : QStringLiteral("0.00");
+    const auto amount = value.is_null() ? std::nullopt : readAmount(textOrJson(value));
+    return twoDecimals(amount ? amount->value : 0.0);
 }
 
 Json normalizeVariantFields(const Json& values) {
@@ -171,13 +145,22 @@ Json buildProduct(const Json& productData, const Attributes& attributes,
     if (attributes.empty()) {
         const auto sku = firstFilled(values, {"default_code", "sku"});
         const auto barcode = firstFilled(values, {"barcode"});
-        product["variants"] = Json::array(
-            {{{"price", formatPrice(present(values, "price") ? values["price"]
-                                                             : values.value("list_price", Json()))
-                            .toStdString()},
-              {"sku", sku ? textOrJson(*sku).toStdString() : std::string()},
-              {"barcode", barcode ? textOrJson(*barcode).toStdString() : std::string()},
-              {"inventory_management", "shopify"}}});
+        Json variant = {
+            {"price", formatPrice(present(values, "price") ? values["price"]
+                                                           : values.value("list_price", Json()))
+                          .toStdString()},
+            {"sku", sku ? textOrJson(*sku).toStdString() : std::string()},
+            {"barcode", barcode ? textOrJson(*barcode).toStdString() : std::string()},
+            {"inventory_management", "shopify"}};
+        // A weight the page stated, in kilograms unless the form names its unit.
+        if (const auto weight = firstFilled(values, {"weight"})) {
+            if (const auto amount = readAmount(textOrJson(*weight))) {
+                variant["weight"] = amount->value;
+                const auto unit = firstFilled(values, {"weight_unit"});
+                variant["weight_unit"] = unit ? textOrJson(*unit).toStdString() : "kg";
+            }
+        }
+        product["variants"] = Json::array({std::move(variant)});
     } else {
         Json options = Json::array();
         for (const auto& [name, optionValues] : attributes) {

@@ -683,7 +683,7 @@ template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
             if (const char* data = myhtml_node_text(node, &length))
                 text.append(data, length);
         }
-        myhtml_tree_node_t* child = skip(tag) ? nullptr : myhtml_node_child(node);
+        myhtml_tree_node_t* child = skip(node) ? nullptr : myhtml_node_child(node);
         if (child) {
             node = child;
             continue;
@@ -699,15 +699,100 @@ template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
 
 QString HtmlElement::textContent() const {
     return collectText(document_->index_->elements[static_cast<size_t>(index_)].node,
-                       [](myhtml_tag_id_t) { return false; });
+                       [](myhtml_tree_node_t*) { return false; });
 }
 
 QString HtmlElement::visibleText() const {
     return collectText(document_->index_->elements[static_cast<size_t>(index_)].node,
-                       [](myhtml_tag_id_t tag) {
+                       [](myhtml_tree_node_t* node) {
+                           const myhtml_tag_id_t tag = myhtml_node_tag_id(node);
                            return tag == MyHTML_TAG_SCRIPT || tag == MyHTML_TAG_STYLE ||
                                   tag == MyHTML_TAG_NOSCRIPT;
                        });
+}
+
+QString HtmlElement::textWithout(const CssSelector& left) const {
+    const auto& elements = document_->index_->elements;
+    std::vector<myhtml_tree_node_t*> skipped;
+    for (int element : document_->all(left, index_ + 1, elements[size_t(index_)].end))
+        skipped.push_back(elements[size_t(element)].node);
+    std::sort(skipped.begin(), skipped.end());
+    return collectText(elements[size_t(index_)].node, [&](myhtml_tree_node_t* node) {
+        return std::binary_search(skipped.begin(), skipped.end(), node);
+    });
+}
+
+QString HtmlElement::followingText() const {
+    std::string text;
+    for (myhtml_tree_node_t* node =
+             myhtml_node_next(document_->index_->elements[size_t(index_)].node);
+         node && !isElement(node); node = myhtml_node_next(node)) {
+        size_t length = 0;
+        if (myhtml_node_tag_id(node) == MyHTML_TAG__TEXT) {
+            if (const char* data = myhtml_node_text(node, &length))
+                text.append(data, length);
+        }
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool HtmlElement::matches(const CssSelector& selector) const {
+    const HtmlDocument::Index& index = *document_->index_;
+    for (const auto& complex : selector.group()) {
+        HtmlDocument::Index::Memo memo(complex.compounds.size() - 1);
+        if (index.matchesComplex(complex, complex.compounds.size() - 1, index_, memo))
+            return true;
+    }
+    return false;
+}
+
+std::optional<HtmlElement> HtmlElement::closest(const CssSelector& selector) const {
+    for (std::optional<HtmlElement> element = *this; element; element = element->parent()) {
+        if (element->matches(selector))
+            return element;
+    }
+    return std::nullopt;
+}
+
+std::optional<HtmlElement> HtmlElement::parent() const {
+    const int parent = document_->index_->elements[size_t(index_)].parent;
+    return parent >= 0 ? std::optional(HtmlElement(document_, parent)) : std::nullopt;
+}
+
+std::optional<HtmlElement> HtmlElement::nextSibling() const {
+    const auto& elements = document_->index_->elements;
+    const HtmlDocument::Index::Element& self = elements[size_t(index_)];
+    const int next = self.end;
+    if (next >= int(elements.size()) || elements[size_t(next)].parent != self.parent)
+        return std::nullopt;
+    return HtmlElement(document_, next);
+}
+
+int HtmlElement::descendantCount() const {
+    return document_->index_->elements[size_t(index_)].end - index_ - 1;
+}
+
+std::optional<std::string_view> HtmlDocument::leadingText(int element) const {
+    const Index::Element& e = index_->elements[size_t(element)];
+    switch (e.tag) {
+    case MyHTML_TAG_SCRIPT:
+    case MyHTML_TAG_STYLE:
+    case MyHTML_TAG_NOSCRIPT:
+    case MyHTML_TAG_TEMPLATE:
+    case MyHTML_TAG_TEXTAREA:
+    case MyHTML_TAG_TITLE:
+        return std::nullopt;
+    default:
+        break;
+    }
+    myhtml_tree_node_t* child = myhtml_node_child(e.node);
+    if (!child || myhtml_node_tag_id(child) != MyHTML_TAG__TEXT)
+        return std::nullopt;
+    size_t length = 0;
+    const char* data = myhtml_node_text(child, &length);
+    if (!data || std::all_of(data, data + length, isAsciiSpace))
+        return std::nullopt;
+    return std::string_view(data, length);
 }
 
 std::optional<HtmlElement> HtmlElement::querySelector(const CssSelector& selector) const {

@@ -1,5 +1,8 @@
 #include "price_rules.h"
 
+#include "extract/html/css_selector.h"
+#include "extract/html/html_document.h"
+#include "extract/prices/currencies.h"
 #include "extract/text/text_rules.h"
 
 const QRegularExpression& pricePattern() {
@@ -17,17 +20,34 @@ bool looksLikePrice(const QString& text) {
 
 QString cleanPrice(const QString& text) {
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression signs(QStringLiteral("[€$£¥₹]"));
-    static const QRegularExpression codes =
-        ruleRegex(QStringLiteral("\\s*(EUR|USD|GBP|CHF|JPY)\\s*"), true);
     static const QRegularExpression labels =
         ruleRegex(QStringLiteral("(Prix|Price|From|À partir de|Ab|Desde|Preis):?\\s*"), true);
     static const QRegularExpression taxNotes = ruleRegex(
         QStringLiteral("\\s*(TTC|HT|incl\\.?\\s*TVA|excl\\.?\\s*TVA|inkl\\.?\\s*MwSt)"), true);
 
     QString result = text;
-    result.remove(tags).remove(signs).remove(codes);
-    result = trimmed(collapseWhitespace(result));
+    result.remove(tags);
+    result = trimmed(collapseWhitespace(withoutCurrencies(result)));
     result.remove(labels).remove(taxNotes);
     return trimmed(result);
+}
+
+const CssSelector& struckOutPrice() {
+    static const CssSelector selector(QStringLiteral(
+        "del, s, strike, .old-price, .was-price, .price-old, .price-was, "
+        "[data-price-type=\"oldPrice\"], [style*=\"line-through\"]"));
+    return selector;
+}
+
+std::optional<QString> currentPriceText(const HtmlElement& element) {
+    if (element.closest(struckOutPrice()))
+        return std::nullopt;
+    return element.textWithout(struckOutPrice());
+}
+
+std::optional<ShownPrice> firstShownPrice(const QString& text) {
+    const auto match = pricePattern().match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return ShownPrice{cleanPrice(match.captured(0)), currencyWrittenIn(match.captured(0))};
 }

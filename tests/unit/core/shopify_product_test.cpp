@@ -26,6 +26,7 @@ TEST(ShopifyProduct, PricesAsShopifyTakesThem) {
         {"about ten", "0.00"},
         {"1,234,567", "1234567.00"},
         {"£ 7", "7.00"},
+        {"73,460 €", "73460.00"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(formatPrice(value), QString::fromLatin1(text)) << value.dump();
@@ -65,6 +66,11 @@ TEST(ShopifyProduct, OptionsAndVariantsFromAttributes) {
     EXPECT_EQ(plain["variants"], Json::parse(R"([{"price": "9.99", "sku": "", "barcode": "",
                                                    "inventory_management": "shopify"}])"));
     EXPECT_EQ(plain["status"], "draft");
+    // A weight the page stated goes with the variant, in kilograms.
+    const Json weighed =
+        buildProduct(Json::parse(R"({"title": "Mug", "price": "9.99", "weight": "0.4"})"), {});
+    EXPECT_EQ(weighed["variants"][0]["weight"], 0.4);
+    EXPECT_EQ(weighed["variants"][0]["weight_unit"], "kg");
     EXPECT_EQ(plain["images"], Json::parse(R"([{"attachment": "iVBORw0K"}])"));
     EXPECT_EQ(ShopifyApiException(QStringLiteral("title: [can't be blank]"), 422).text(),
               QStringLiteral("ShopifyApiException: title: [can't be blank] (HTTP 422)"));
