@@ -81,7 +81,8 @@ std::optional<QString> countryOf(const HtmlDocument& document, const QUrl& addre
     static const CssSelector language(QStringLiteral("html[lang]"));
     const auto ogLocale = document.querySelector(locale);
     const auto html = document.querySelector(language);
-    return pageCountry(address.host(), ogLocale ? elementAttribute(*ogLocale, "content") : std::nullopt,
+    return pageCountry(address.host(),
+                       ogLocale ? elementAttribute(*ogLocale, "content") : std::nullopt,
                        html ? elementAttribute(*html, "lang") : std::nullopt);
 }
 
@@ -91,43 +92,50 @@ std::optional<QString> isoCurrency(const std::optional<QString>& currency,
     return currency ? currencyCode(*currency, country) : std::nullopt;
 }
 
-// Whether a method's price is one: an amount in the method's currency.
-bool readsAsAmount(const ExtractedProduct& method) {
-    return method.price && method.numericPrice();
+// What one method stated of the values that the structured data outranks.
+struct StatedValues {
+    ValueSource source;
+    std::optional<QString> price, currency, sku, brand;
+    bool priceIsAmount = false; // the price reads as an amount in the method's currency
+};
+
+StatedValues statedValuesOf(ValueSource source, const ExtractedProduct& method) {
+    return {source,     method.price, method.currency,
+            method.sku, method.brand, method.price && method.numericPrice()};
 }
 
 // For the price, currency, SKU and brand, what the page states for machines (in the
 // methods' order: microdata, JSON-LD, Open Graph) outranks the generic selectors; the
 // retail site's row comes first, the page's text last. A price that reads as an amount
 // wins over one that does not, and brings its own currency.
-void takeStatedValues(ExtractedProduct& result,
-                      const std::vector<std::pair<ValueSource, ExtractedProduct>>& methods) {
-    static const ValueSource precedence[] = {ValueSource::retailSite, ValueSource::microdata,
-                                             ValueSource::jsonLd,     ValueSource::openGraph,
+void takeStatedValues(ExtractedProduct& result, const std::vector<StatedValues>& methods) {
+    static const ValueSource precedence[] = {ValueSource::retailSite,    ValueSource::microdata,
+                                             ValueSource::jsonLd,        ValueSource::openGraph,
                                              ValueSource::pageSelectors, ValueSource::pageText};
-    std::vector<const ExtractedProduct*> ranked;
+    std::vector<const StatedValues*> ranked;
     for (const ValueSource source : precedence) {
-        for (const auto& [method, product] : methods) {
-            if (method == source)
-                ranked.push_back(&product);
+        for (const StatedValues& method : methods) {
+            if (method.source == source)
+                ranked.push_back(&method);
         }
     }
-    const auto first = [&](auto member, auto accept) -> const ExtractedProduct* {
-        for (const ExtractedProduct* product : ranked) {
-            const std::optional<QString>& value = product->*member;
-            if (value && !trimmed(*value).isEmpty() && accept(*product))
-                return product;
+    const auto first = [&](auto member, auto accept) -> const StatedValues* {
+        for (const StatedValues* method : ranked) {
+            const std::optional<QString>& value = method->*member;
+            if (value && !trimmed(*value).isEmpty() && accept(*method))
+                return method;
         }
         return nullptr;
     };
-    const auto any = [](const ExtractedProduct&) { return true; };
-    const ExtractedProduct* price = first(&ExtractedProduct::price, readsAsAmount);
+    const auto any = [](const StatedValues&) { return true; };
+    const auto amount = [](const StatedValues& method) { return method.priceIsAmount; };
+    const StatedValues* price = first(&StatedValues::price, amount);
     if (!price)
-        price = first(&ExtractedProduct::price, any);
-    const ExtractedProduct* currency =
-        price && price->currency ? price : first(&ExtractedProduct::currency, any);
-    const ExtractedProduct* sku = first(&ExtractedProduct::sku, any);
-    const ExtractedProduct* brand = first(&ExtractedProduct::brand, any);
+        price = first(&StatedValues::price, any);
+    const StatedValues* currency =
+        price && price->currency ? price : first(&StatedValues::currency, any);
+    const StatedValues* sku = first(&StatedValues::sku, any);
+    const StatedValues* brand = first(&StatedValues::brand, any);
     if (price)
         result.price = price->price;
     result.currency = currency ? currency->currency : std::nullopt;
@@ -182,14 +190,14 @@ PageReading readPage(const PageResponse& page, const SiteSelectorRegistry& sites
 
     std::optional<ExtractedProduct> result;
     std::vector<FoundValue> found;
-    std::vector<std::pair<ValueSource, ExtractedProduct>> methods;
+    std::vector<StatedValues> methods;
     const auto take = [&](ValueSource source, std::optional<ExtractedProduct> method) {
         deadline.check();
         if (method) {
             method->currency = isoCurrency(method->currency, country);
             const auto values = foundValuesOf(*method, source);
             found.insert(found.end(), values.begin(), values.end());
-            methods.emplace_back(source, *method);
+            methods.push_back(statedValuesOf(source, *method));
         }
         result = mergeMethodResults(result, method);
     };
@@ -202,11 +210,13 @@ PageReading readPage(const PageResponse& page, const SiteSelectorRegistry& sites
     take(ValueSource::jsonLd, guarded([&] { return extractJsonLd(jsonLd); }));
     take(ValueSource::openGraph, guarded([&] { return extractOpenGraph(document); }));
     const std::optional<QString> name = result ? result->name : std::nullopt;
+    const bool needsState = !result || !result->sku || !result->brand;
+    const std::string_view utf8(decoded->utf8.data(), size_t(decoded->utf8.size()));
     if (auto stated = guarded(
-            [&] { return extractStatedIdentifiers(document, jsonLd, decoded->text, name); })) {
+            [&] { return extractStatedIdentifiers(document, jsonLd, utf8, name, needsState); })) {
         found.insert(found.end(), stated->found.begin(), stated->found.end());
         stated->found.clear();
-        methods.emplace_back(ValueSource::pageText, *stated);
+        methods.push_back(statedValuesOf(ValueSource::pageText, *stated));
         result = mergeMethodResults(result, stated);
     }
     if (!result)

@@ -673,7 +673,7 @@ namespace {
 
 // The text nodes below `root`, in document order, leaving out the subtrees of
 // elements that `skip` names.
-template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
+template <class Skip> std::string collectUtf8(myhtml_tree_node_t* root, Skip skip) {
     std::string text;
     myhtml_tree_node_t* node = myhtml_node_child(root);
     while (node) {
@@ -692,6 +692,11 @@ template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
             node = myhtml_node_parent(node);
         node = node == root ? nullptr : myhtml_node_next(node);
     }
+    return text;
+}
+
+template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
+    const std::string text = collectUtf8(root, skip);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -699,6 +704,11 @@ template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
 
 QString HtmlElement::textContent() const {
     return collectText(document_->index_->elements[static_cast<size_t>(index_)].node,
+                       [](myhtml_tree_node_t*) { return false; });
+}
+
+std::string HtmlElement::textContentUtf8() const {
+    return collectUtf8(document_->index_->elements[static_cast<size_t>(index_)].node,
                        [](myhtml_tree_node_t*) { return false; });
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     std::optional<QString> attribute(std::string_view name) const;
     // All text inside the element, as it stands in the document.
     QString textContent() const;
+    // The same as UTF-8, for texts read as data (a script's JSON).
+    std::string textContentUtf8() const;
     // The text a reader sees: textContent() without script, style and noscript elements.
     QString visibleText() const;
     // textContent() without the subtrees of the descendants that match the selector.

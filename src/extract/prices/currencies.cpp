@@ -44,19 +44,23 @@ struct KnownFormat {
 
 // Currencies written the same way wherever they are used.
 const KnownFormat knownFormats[] = {
-    {"USD", {u'.', 2}}, {"GBP", {u'.', 2}}, {"CHF", {u'.', 2}}, {"CAD", {u'.', 2}},
-    {"AUD", {u'.', 2}}, {"NZD", {u'.', 2}}, {"SGD", {u'.', 2}}, {"HKD", {u'.', 2}},
-    {"INR", {u'.', 2}}, {"MXN", {u'.', 2}}, {"CNY", {u'.', 2}}, {"ILS", {u'.', 2}},
-    {"PHP", {u'.', 2}}, {"MYR", {u'.', 2}}, {"THB", {u'.', 2}}, {"AED", {u'.', 2}},
-    {"SAR", {u'.', 2}}, {"TWD", {u'.', 0}}, {"JPY", {u'.', 0}}, {"KRW", {u'.', 0}},
-    {"ARS", {u',', 2}}, {"BRL", {u',', 2}}, {"TRY", {u',', 2}}, {"DKK", {u',', 2}},
-    {"NOK", {u',', 2}}, {"SEK", {u',', 2}}, {"PLN", {u',', 2}}, {"CZK", {u',', 2}},
-    {"HRK", {u',', 2}}, {"RUB", {u',', 2}}, {"UAH", {u',', 2}}, {"BYN", {u',', 2}},
-    {"UYU", {u',', 2}}, {"RON", {u',', 2}}, {"HUF", {u',', 0}}, {"CLP", {u',', 0}},
-    {"COP", {u',', 0}}, {"IDR", {u',', 0}}, {"ISK", {u',', 0}}, {"PYG", {u',', 0}},
-    {"VND", {u',', 0}}, {"KZT", {u',', 0}}, {"BHD", {std::nullopt, 3}},
-    {"IQD", {std::nullopt, 3}}, {"JOD", {std::nullopt, 3}}, {"KWD", {std::nullopt, 3}},
-    {"LYD", {std::nullopt, 3}}, {"OMR", {std::nullopt, 3}}, {"TND", {std::nullopt, 3}},
+    {"USD", {u'.', 2}},         {"GBP", {u'.', 2}},         {"CHF", {u'.', 2}},
+    {"CAD", {u'.', 2}},         {"AUD", {u'.', 2}},         {"NZD", {u'.', 2}},
+    {"SGD", {u'.', 2}},         {"HKD", {u'.', 2}},         {"INR", {u'.', 2}},
+    {"MXN", {u'.', 2}},         {"CNY", {u'.', 2}},         {"ILS", {u'.', 2}},
+    {"PHP", {u'.', 2}},         {"MYR", {u'.', 2}},         {"THB", {u'.', 2}},
+    {"AED", {u'.', 2}},         {"SAR", {u'.', 2}},         {"TWD", {u'.', 0}},
+    {"JPY", {u'.', 0}},         {"KRW", {u'.', 0}},         {"ARS", {u',', 2}},
+    {"BRL", {u',', 2}},         {"TRY", {u',', 2}},         {"DKK", {u',', 2}},
+    {"NOK", {u',', 2}},         {"SEK", {u',', 2}},         {"PLN", {u',', 2}},
+    {"CZK", {u',', 2}},         {"HRK", {u',', 2}},         {"RUB", {u',', 2}},
+    {"UAH", {u',', 2}},         {"BYN", {u',', 2}},         {"UYU", {u',', 2}},
+    {"RON", {u',', 2}},         {"HUF", {u',', 0}},         {"CLP", {u',', 0}},
+    {"COP", {u',', 0}},         {"IDR", {u',', 0}},         {"ISK", {u',', 0}},
+    {"PYG", {u',', 0}},         {"VND", {u',', 0}},         {"KZT", {u',', 0}},
+    {"BHD", {std::nullopt, 3}}, {"IQD", {std::nullopt, 3}}, {"JOD", {std::nullopt, 3}},
+    {"KWD", {std::nullopt, 3}}, {"LYD", {std::nullopt, 3}}, {"OMR", {std::nullopt, 3}},
+    {"TND", {std::nullopt, 3}},
 };
 
 // A sign and the currency it names; a currency of "$", "kr", "¥" or "Rs" depends
@@ -70,7 +74,7 @@ const Sign signs[] = {
     {u"NT$", "TWD"}, {u"MX$", "MXN"}, {u"R$", "BRL"},  {u"C$", "CAD"},  {u"A$", "AUD"},
     {u"S$", "SGD"},  {u"$", "$"},     {u"€", "EUR"},   {u"£", "GBP"},   {u"¥", "¥"},
     {u"￥", "¥"},    {u"円", "JPY"},  {u"元", "CNY"},  {u"₹", "INR"},   {u"Rs.", "Rs"},
-    {u"Rs", "Rs"},   {u"₩", "KRW"},   {u"원", "KRW"},  {u"₽", "RUB"},   {u"руб", "RUB"},
+    {u"Rs", "Rs"},   {u"₩", "KRW"},   {u"원", "KRW"},  {u"₽", "RUB"}, {u"руб", "RUB"},
     {u"₴", "UAH"},   {u"грн", "UAH"}, {u"₸", "KZT"},   {u"тг", "KZT"},  {u"zł", "PLN"},
     {u"Kč", "CZK"},  {u"Ft", "HUF"},  {u"lei", "RON"}, {u"лв", "BGN"},  {u"kn", "HRK"},
     {u"kr", "kr"},   {u"₺", "TRY"},   {u"TL", "TRY"},  {u"₪", "ILS"},   {u"฿", "THB"},
@@ -249,18 +253,16 @@ QString withoutCurrencies(QStringView text) {
 std::optional<QString> pageCountry(const QString& host, const std::optional<QString>& ogLocale,
                                    const std::optional<QString>& language) {
     // Country domains that many sites use for other reasons.
-    static const QStringList generic = {QStringLiteral("co"), QStringLiteral("io"),
-                                        QStringLiteral("ai"), QStringLiteral("tv"),
-                                        QStringLiteral("me"), QStringLiteral("fm"),
-                                        QStringLiteral("ly"), QStringLiteral("to"),
-                                        QStringLiteral("cc"), QStringLiteral("ws"),
-                                        QStringLiteral("gg"), QStringLiteral("eu")};
+    static const QStringList generic = {
+        QStringLiteral("co"), QStringLiteral("io"), QStringLiteral("ai"), QStringLiteral("tv"),
+        QStringLiteral("me"), QStringLiteral("fm"), QStringLiteral("ly"), QStringLiteral("to"),
+        QStringLiteral("cc"), QStringLiteral("ws"), QStringLiteral("gg"), QStringLiteral("eu")};
     const QStringList labels = host.toLower().split(QLatin1Char('.'), Qt::SkipEmptyParts);
     if (labels.size() >= 2) {
         const QString& last = labels.back();
         const QString& second = labels[labels.size() - 2];
-        const bool secondLevel = labels.size() >= 3 && (second == QLatin1String("com") ||
-                                                        second == QLatin1String("co"));
+        const bool secondLevel =
+            labels.size() >= 3 && (second == QLatin1String("com") || second == QLatin1String("co"));
         if (last.size() == 2 && last.front().isLetter() && (!generic.contains(last) || secondLevel))
             return last == QLatin1String("uk") ? QStringLiteral("GB") : last.toUpper();
     }

@@ -17,7 +17,8 @@ struct CurrencyFormat {
 // code, or a sign ("R$", "zł", "€"). Signs that several currencies share ("$", "kr",
 // "¥") are read with the page's country (an ISO 3166 code such as "CA"); without one,
 // "$" and "¥" are the US dollar and the yen and "kr" names none.
-std::optional<QString> currencyCode(QStringView currency, const std::optional<QString>& country = {});
+std::optional<QString> currencyCode(QStringView currency,
+                                    const std::optional<QString>& country = {});
 
 // The currency that a price text names ("71,91 €", "CHF 1'299.50", "$3.499"): its
 // first code or sign, read as currencyCode reads it.

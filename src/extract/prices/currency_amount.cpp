@@ -157,8 +157,9 @@ std::optional<Amount> readAmount(QStringView text, const std::optional<QString>&
         const double value = number.toDouble(&ok);
         if (!ok || !std::isfinite(value))
             return std::nullopt;
-        return Amount{value, QString::number(value, 'f', 6).remove(QRegularExpression(
-                                                                 QStringLiteral("\\.?0+$")))};
+        return Amount{
+            value,
+            QString::number(value, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$")))};
     }
     if (!whole.match(number).hasMatch())
         return std::nullopt;

@@ -7,9 +7,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
-#include <bitset>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -113,8 +115,9 @@ const QRegularExpression& labelPattern() {
         for (const QString& text : texts) {
             // A label that ends in a letter ends there: "Brands" is none.
             alternatives.append(QRegularExpression::escape(text) +
-                                (text.back().isLetterOrNumber() ? QStringLiteral("(?![\\p{L}\\p{N}])")
-                                                                : QString()));
+                                (text.back().isLetterOrNumber()
+                                     ? QStringLiteral("(?![\\p{L}\\p{N}])")
+                                     : QString()));
         }
         QRegularExpression regex =
             ruleRegex(QStringLiteral("^(%1)(\\s*[%2]*\\s*)(.*)$")
@@ -130,39 +133,52 @@ const QRegularExpression& labelPattern() {
 }
 
 std::optional<Field> fieldOf(const QString& written) {
-    for (const Label& label : labels) {
-        if (written.compare(QString::fromUtf8(label.text), Qt::CaseInsensitive) == 0)
-            return label.field;
+    static const std::vector<std::pair<QString, Field>> texts = [] {
+        std::vector<std::pair<QString, Field>> all;
+        for (const Label& label : labels)
+            all.emplace_back(QString::fromUtf8(label.text), label.field);
+        return all;
+    }();
+    for (const auto& [text, field] : texts) {
+        if (written.compare(text, Qt::CaseInsensitive) == 0)
+            return field;
     }
     return std::nullopt;
 }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+unsigned char folded(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
 
-unsigned prefixKey(std::string_view text) {
-    return unsigned(static_cast<unsigned char>(lowerAscii(text[0]))) << 8 |
-           static_cast<unsigned char>(lowerAscii(text[1]));
+// The first three bytes of a text in small letters: an accented capital of Latin-1
+// (its second byte after 0xC3 from 0x80 to 0x9E) becomes its small letter too.
+std::uint32_t prefixKey(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = folded(byte(0));
+    const unsigned char second = folded(byte(1));
+    unsigned char third = folded(byte(2));
+    if (second == 0xC3 && third >= 0x80 && third <= 0x9E)
+        third = static_cast<unsigned char>(third + 0x20);
+    return std::uint32_t(first) << 16 | std::uint32_t(second) << 8 | third;
 }
 
-// The first two bytes of every label, any case: a cheap test before the pattern.
+// Whether the text may begin with a label: a cheap test of its first three bytes
+// before the pattern.
 bool mayStartLabel(std::string_view text) {
-    static const std::bitset<65536> prefixes = [] {
-        std::bitset<65536> known;
-        for (const Label& label : labels) {
-            const std::string_view written(label.text);
-            // An accented capital shares its first byte with the small letter.
-            known.set(prefixKey(written));
-        }
-        return known;
+    static const std::vector<std::uint32_t> prefixes = [] {
+        std::vector<std::uint32_t> keys;
+        for (const Label& label : labels)
+            keys.push_back(prefixKey(label.text));
+        std::sort(keys.begin(), keys.end());
+        return keys;
     }();
     size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\n' ||
                                    text[start] == '\t' || text[start] == '\r'))
         ++start;
-    return text.size() - start >= 2 && text.size() - start <= size_t(maxLabelledText) * 2 &&
-           prefixes.test(prefixKey(text.substr(start)));
+    const size_t length = text.size() - start;
+    return length >= 3 && length <= size_t(maxLabelledText) * 2 &&
+           std::binary_search(prefixes.begin(), prefixes.end(), prefixKey(text.substr(start)));
 }
 
 // The value as the page writes it: separators before it and after it left out.
@@ -251,8 +267,8 @@ bool insideChoice(const HtmlElement& element) {
 // "by Bosch" right under the product's title.
 std::optional<QString> bylineBrand(const HtmlDocument& document) {
     static const CssSelector title(QStringLiteral("h1"));
-    static const QRegularExpression byline = ruleRegex(
-        QStringLiteral("^(?:by|von|par|di)\\s+(.+)$"), true);
+    static const QRegularExpression byline =
+        ruleRegex(QStringLiteral("^(?:by|von|par|di)\\s+(.+)$"), true);
     const auto heading = document.querySelector(title);
     if (!heading)
         return std::nullopt;
@@ -297,7 +313,8 @@ LabelledValues findLabelledValues(const HtmlDocument& document) {
     LabelledValues values;
     values.sku = found[size_t(Field::sku)];
     values.model = found[size_t(Field::model)];
-    values.brand = found[size_t(Field::brand)] ? found[size_t(Field::brand)] : bylineBrand(document);
+    values.brand =
+        found[size_t(Field::brand)] ? found[size_t(Field::brand)] : bylineBrand(document);
     values.gtin = found[size_t(Field::gtin)];
     values.weight = found[size_t(Field::weight)];
     return values;
@@ -314,11 +331,11 @@ QString brandFromText(const QString& text) {
             QStringLiteral("(?:^|\\s)(?:%1)\\s*:\\s*(.+)$").arg(names.join(QLatin1Char('|'))),
             true);
     }();
-    static const QRegularExpression store = ruleRegex(
-        QStringLiteral("^(?:Visit the (.+?)(?:\\s|-)Store|Visiter la boutique (.+)|"
-                       "Besuchen Sie den (.+?)-Store|Visita la tienda de (.+)|"
-                       "Visita lo Store di (.+)|by (.+))$"),
-        true);
+    static const QRegularExpression store =
+        ruleRegex(QStringLiteral("^(?:Visit the (.+?)(?:\\s|-)Store|Visiter la boutique (.+)|"
+                                 "Besuchen Sie den (.+?)-Store|Visita la tienda de (.+)|"
+                                 "Visita lo Store di (.+)|by (.+))$"),
+                  true);
     const QString written = collapseWhitespace(text);
     if (const auto match = labelled.match(written); match.hasMatch())
         return trimmed(match.captured(1));
@@ -344,8 +361,8 @@ std::optional<QString> kilograms(const QString& text) {
     const auto match = weight.match(trimmed(text));
     if (!match.hasMatch())
         return std::nullopt;
-    const double number = QString(match.captured(1)).replace(QLatin1Char(','), QLatin1Char('.'))
-                              .toDouble();
+    const double number =
+        QString(match.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     const QString unit = match.captured(2).toLower();
     double factor = 1;
     if (unit.startsWith(QLatin1Char('g')))

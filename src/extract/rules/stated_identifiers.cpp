@@ -120,11 +120,14 @@ std::optional<QString> firstOf(const char* field, const std::vector<Candidate>& 
 
 std::optional<ExtractedProduct> extractStatedIdentifiers(const HtmlDocument& document,
                                                          const std::vector<Json>& jsonLdBlocks,
-                                                         const QString& pageText,
-                                                         const std::optional<QString>& name) {
+                                                         std::string_view page,
+                                                         const std::optional<QString>& name,
+                                                         bool needsState) {
     const Json* product = jsonLdProductObject(jsonLdBlocks);
     const Json* offer = product ? firstOffer(*product) : nullptr;
-    const auto embedded = embeddedProduct(document, pageText, name);
+    // The shop state is the dearest to read: only for what the other methods left out.
+    const auto embedded =
+        needsState ? embeddedProduct(document, page, name) : std::optional<EmbeddedProduct>();
     const LabelledValues labelled = findLabelledValues(document);
     const auto json = [](const Json* object, const char* key) {
         return object ? jsonMemberText(*object, key) : std::nullopt;
@@ -140,11 +143,12 @@ std::optional<ExtractedProduct> extractStatedIdentifiers(const HtmlDocument& doc
                           {json(product, "mpn"), ValueSource::jsonLd},
                           {labelled.model, ValueSource::pageText}},
                          found);
-    result.brand = firstOf("brand",
-                           {{product ? jsonManufacturer(*product) : std::nullopt, ValueSource::jsonLd},
-                            {embedded ? embedded->brand : std::nullopt, ValueSource::pageText},
-                            {labelled.brand, ValueSource::pageText}},
-                           found);
+    result.brand =
+        firstOf("brand",
+                {{product ? jsonManufacturer(*product) : std::nullopt, ValueSource::jsonLd},
+                 {embedded ? embedded->brand : std::nullopt, ValueSource::pageText},
+                 {labelled.brand, ValueSource::pageText}},
+                found);
     result.gtin = firstOf("gtin",
                           {{product ? jsonGtin(*product) : std::nullopt, ValueSource::jsonLd},
                            {labelled.gtin, ValueSource::pageText}},

@@ -6,7 +6,10 @@
 #include "extract/text/text_rules.h"
 #include "json_text.h"
 
-#include <QStringView>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -86,60 +89,142 @@ private:
     int visited_ = 0;
 };
 
+// ASCII letters in small letters; other bytes (those of UTF-8 sequences too) as they are.
+char smallLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Where `part` next stands in the text from `from` (glibc's memmem), or npos; in any
+// case of its ASCII letters when `ignoreCase`.
+size_t find(std::string_view text, std::string_view part, size_t from = 0,
+            bool ignoreCase = false) {
+    if (from >= text.size() || part.empty())
+        return std::string_view::npos;
+    if (!ignoreCase) {
+        const std::string_view rest = text.substr(from);
+        const void* found = memmem(rest.data(), rest.size(), part.data(), part.size());
+        return found ? from + size_t(static_cast<const char*>(found) - rest.data())
+                     : std::string_view::npos;
+    }
+    const char first = smallLetter(part.front());
+    for (size_t at = from; at + part.size() <= text.size(); ++at) {
+        if (smallLetter(text[at]) != first)
+            continue;
+        size_t i = 1;
+        while (i < part.size() && smallLetter(text[at + i]) == smallLetter(part[i]))
+            ++i;
+        if (i == part.size())
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 // The JSON object that starts at `from`, up to its matching brace (strings skipped).
-QStringView objectAt(const QString& text, qsizetype from) {
+std::string_view objectAt(std::string_view text, size_t from) {
     int depth = 0;
     bool inString = false;
-    const qsizetype end = std::min(text.size(), from + maxBlockLength);
-    for (qsizetype at = from; at < end; ++at) {
-        const QChar c = text[at];
+    const size_t end = std::min(text.size(), from + size_t(maxBlockLength));
+    for (size_t at = from; at < end; ++at) {
+        const char c = text[at];
         if (inString) {
-            if (c == QLatin1Char('\\'))
+            if (c == '\\')
                 ++at;
-            else if (c == QLatin1Char('"'))
+            else if (c == '"')
                 inString = false;
-        } else if (c == QLatin1Char('"')) {
+        } else if (c == '"') {
             inString = true;
-        } else if (c == QLatin1Char('{')) {
+        } else if (c == '{') {
             ++depth;
-        } else if (c == QLatin1Char('}') && --depth == 0) {
-            return QStringView(text).mid(from, at - from + 1);
+        } else if (c == '}' && --depth == 0) {
+            return text.substr(from, at - from + 1);
         }
     }
     return {};
 }
 
-void visitText(QStringView text, Search& search) {
+// The starts of the objects open at each of the ascending positions, innermost
+// (strings skipped): one pass over the block, so that only the objects around a
+// product's name are parsed, never the whole state.
+std::vector<size_t> enclosingObjects(std::string_view text, const std::vector<size_t>& positions) {
+    std::vector<size_t> open;
+    std::vector<size_t> starts;
+    bool inString = false;
+    size_t next = 0;
+    for (size_t at = 0; at < text.size() && next < positions.size(); ++at) {
+        while (next < positions.size() && positions[next] == at) {
+            if (!open.empty() && (starts.empty() || starts.back() != open.back()))
+                starts.push_back(open.back());
+            ++next;
+        }
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{') {
+            open.push_back(at);
+        } else if (c == '}' && !open.empty()) {
+            open.pop_back();
+        }
+    }
+    return starts;
+}
+
+// The product's name, and a Shopify product's vendor, where the block holds them.
+std::vector<size_t> anchors(std::string_view text, const std::string& name) {
+    constexpr int maxAnchors = 20;
+    std::vector<size_t> found;
+    for (const auto& [part, ignoreCase] : {std::pair(std::string_view("\"vendor\""), false),
+                                           std::pair(std::string_view(name), true)}) {
+        if (part.empty())
+            continue;
+        for (size_t at = find(text, part, 0, ignoreCase);
+             at != std::string_view::npos && found.size() < maxAnchors;
+             at = find(text, part, at + part.size(), ignoreCase))
+            found.push_back(at);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void visit(std::string_view text, const std::string& name, Search& search) {
     // Most blocks hold settings, texts or tracking, and no product.
-    if (!text.contains(QLatin1String("\"sku\"")) && !text.contains(QLatin1String("\"vendor\"")))
+    const bool mayHoldAProduct = find(text, "\"sku\"") != std::string_view::npos ||
+                                 find(text, "\"vendor\"") != std::string_view::npos;
+    if (text.size() > size_t(maxBlockLength) || !mayHoldAProduct)
         return;
-    const Json value = parseJsonOrDiscarded(text.toString().toStdString());
-    if (!value.is_discarded())
-        search.visit(value);
+    for (const size_t start : enclosingObjects(text, anchors(text, name))) {
+        if (search.done())
+            return;
+        const Json value = parseJsonOrDiscarded(objectAt(text, start));
+        if (!value.is_discarded())
+            search.visit(value);
+    }
 }
 
 } // namespace
 
-std::optional<EmbeddedProduct> embeddedProduct(const HtmlDocument& document,
-                                               const QString& pageText,
+std::optional<EmbeddedProduct> embeddedProduct(const HtmlDocument& document, std::string_view page,
                                                const std::optional<QString>& name) {
     static const CssSelector scripts(QStringLiteral("script[type=\"application/json\"]"));
     Search search(name);
+    const std::string written = name ? collapseWhitespace(*name).toStdString() : std::string();
     std::size_t looked = 0;
     for (const HtmlElement& script : document.querySelectorAll(scripts)) {
         if (++looked > maxBlocks || search.done())
             break;
-        const QString text = script.textContent();
-        if (text.size() <= maxBlockLength)
-            visitText(text, search);
+        visit(script.textContentUtf8(), written, search);
     }
     for (const char* assignment : assignments) {
         if (search.done())
             break;
-        const qsizetype at = pageText.indexOf(QLatin1String(assignment));
-        const qsizetype brace = at < 0 ? -1 : pageText.indexOf(QLatin1Char('{'), at);
-        if (brace >= 0 && brace - at < 64)
-            visitText(objectAt(pageText, brace), search);
+        const size_t at = find(page, assignment);
+        const size_t brace = at == std::string_view::npos ? at : page.find('{', at);
+        if (brace != std::string_view::npos && brace - at < 64)
+            visit(objectAt(page, brace), written, search);
     }
     return search.result();
 }

@@ -171,9 +171,12 @@ std::optional<ExtractedProduct> firstWithData(const Json& list) {
 // The next "<tag..." at or after `from`, the letters in any case: a fast search for
 // '<', then a look at what follows.
 qsizetype indexOfMarkup(QStringView text, QLatin1String markup, qsizetype from) {
+    // The letter after '<' (any case) rules out most tags before the whole comparison.
+    const char16_t second = char16_t(markup[1].unicode() | 0x20);
     for (qsizetype at = text.indexOf(QLatin1Char('<'), from); at >= 0;
          at = text.indexOf(QLatin1Char('<'), at + 1)) {
-        if (text.mid(at, markup.size()).compare(markup, Qt::CaseInsensitive) == 0)
+        if (at + 1 < text.size() && (text[at + 1].unicode() | 0x20) == second &&
+            text.mid(at, markup.size()).compare(markup, Qt::CaseInsensitive) == 0)
             return at;
     }
     return -1;

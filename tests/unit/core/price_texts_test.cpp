@@ -12,10 +12,11 @@ namespace {
 // sent to a CRM is the same amount everywhere.
 TEST(PriceTexts, OneReadingWhereverTheProgramReadsAPrice) {
     const std::pair<const char*, double> cases[] = {
-        {"$1,299", 1299},         {"1.299 €", 1299},         {"73,460 €", 73460},
-        {"€ 1.299,00", 1299},     {"1 299,00 zł", 1299},     {"1,299.50", 1299.5},
-        {"CHF 1'299.50", 1299.5}, {"12,5", 12.5},            {"19.99", 19.99},
-        {"1.234.567,89", 1234567.89},
+        {"$1,299", 1299},         {"1.299 €", 1299},
+        {"73,460 €", 73460},      {"€ 1.299,00", 1299},
+        {"1 299,00 zł", 1299},    {"1,299.50", 1299.5},
+        {"CHF 1'299.50", 1299.5}, {"12,5", 12.5},
+        {"19.99", 19.99},         {"1.234.567,89", 1234567.89},
     };
     for (const auto& [text, value] : cases) {
         const QString written = QString::fromUtf8(text);

@@ -218,8 +218,8 @@ TEST(PageExtraction, CurrencyIsAnIsoCodeReadWithThePagesCountry) {
             <span class="price">$3.499</span>)",
          "ARS", "3499"},
         {"https://shop.com/p",
-         R"(<html lang="en-us"><h1>Lamp shade</h1><span class="price">$3.499</span></html>)",
-         "USD", "3499"},
+         R"(<html lang="en-us"><h1>Lamp shade</h1><span class="price">$3.499</span></html>)", "USD",
+         "3499"},
         {"https://shop.test/p", R"(<h1>Lamp shade</h1><span class="price">1 299,00 €</span>)",
          "EUR", "1299"},
         // A price text where the currency should be names the currency or nothing.
@@ -252,8 +252,7 @@ TEST(PageExtraction, ThePriceABuyerPaysNowNotTheStruckOutOne) {
         {R"(<p class="price"><span style="text-decoration: line-through">£50</span> £40</p>)",
          "40"},
         // A struck-out price element is passed over for the next one.
-        {R"(<del><span class="price">£50.00</span></del><span class="price">£40.00</span>)",
-         "40"},
+        {R"(<del><span class="price">£50.00</span></del><span class="price">£40.00</span>)", "40"},
         {R"(<main><p class="was-price">Was £50</p><p>Now £40</p></main>)", "40"},
         {R"(<div itemscope itemtype="https://schema.org/Product"><span itemprop="name">Lamp</span>
             <span itemprop="price" content="&#10; 71,91 € &#10; 79,90 €">
@@ -280,8 +279,9 @@ TEST(PageExtraction, PagesBuiltByTheirScriptsAreTold) {
     EXPECT_TRUE(builtByScript(R"(<div id="root"></div><script src="/app.js"></script>)"));
     const QByteArray someText = "<p>" + QByteArray("Opening hours and delivery. ").repeated(12) +
                                 "</p><script src=/shop.js></script>";
-    EXPECT_TRUE(builtByScript(
-        (someText + "<noscript>Please enable JavaScript to use this shop.</noscript>").constData()));
+    EXPECT_TRUE(
+        builtByScript((someText + "<noscript>Please enable JavaScript to use this shop.</noscript>")
+                          .constData()));
     EXPECT_FALSE(builtByScript(someText.constData()));
     // A page that gave a name or a price, or has no script, is read as it is.
     EXPECT_FALSE(builtByScript(R"(<div id="root"><h1>Reading lamp</h1></div><script></script>)"));

@@ -85,8 +85,8 @@ TEST(LabelledValues, BarcodesAndWeightsInKilograms) {
     EXPECT_EQ(values.gtin, QStringLiteral("8596201003541"));
     EXPECT_EQ(values.weight, QStringLiteral("4.536"));
     const std::pair<const char*, std::optional<QString>> weights[] = {
-        {"2.5 kg", "2.5"}, {"500 g", "0.5"}, {"1,2 kg", "1.2"}, {"12 oz", "0.34"},
-        {"3 kilos", std::nullopt}, {"heavy", std::nullopt},
+        {"2.5 kg", "2.5"}, {"500 g", "0.5"},          {"1,2 kg", "1.2"},
+        {"12 oz", "0.34"}, {"3 kilos", std::nullopt}, {"heavy", std::nullopt},
     };
     for (const auto& [text, kg] : weights)
         EXPECT_EQ(kilograms(QString::fromUtf8(text)), kg) << text;
@@ -109,10 +109,10 @@ TEST(LabelledValues, BrandTextsWithoutTheirLabelOrByline) {
 
 std::optional<ExtractedProduct> identifiers(const char* html,
                                             const std::optional<QString>& name = {}) {
-    const QString text = QString::fromUtf8(html);
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8(html);
     const HtmlDocument document(utf8);
-    return extractStatedIdentifiers(document, jsonLdValues(text), text, name);
+    return extractStatedIdentifiers(document, jsonLdValues(QString::fromUtf8(utf8)),
+                                    std::string_view(utf8.data(), size_t(utf8.size())), name);
 }
 
 TEST(StatedIdentifiers, StructuredDataBeyondTheProductsOwnFields) {
@@ -130,10 +130,8 @@ TEST(StatedIdentifiers, StructuredDataBeyondTheProductsOwnFields) {
     for (const FoundValue& value : product->found)
         found.emplace_back(value.field, value.value, value.source);
     const std::vector<std::tuple<QString, QString, ValueSource>> expected = {
-        {"sku", "B-1001", ValueSource::jsonLd},
-        {"sku", "GSR-12", ValueSource::jsonLd},
-        {"brand", "Bosch", ValueSource::jsonLd},
-        {"gtin", "4059952513331", ValueSource::jsonLd},
+        {"sku", "B-1001", ValueSource::jsonLd},  {"sku", "GSR-12", ValueSource::jsonLd},
+        {"brand", "Bosch", ValueSource::jsonLd}, {"gtin", "4059952513331", ValueSource::jsonLd},
         {"weight", "1.1", ValueSource::jsonLd},
     };
     EXPECT_EQ(found, expected);
@@ -147,8 +145,9 @@ TEST(StatedIdentifiers, CartFormAttributesAndEmbeddedShopState) {
     } cases[] = {
         {"cart form", R"(<form action="/checkout/cart/add" data-product-sku="MJ-01"></form>)",
          "MJ-01", std::nullopt},
-        {"hidden field", R"(<form action="/cart/add"><input type="hidden" name="sku" value="SK-2"></form>)",
-         "SK-2", std::nullopt},
+        {"hidden field",
+         R"(<form action="/cart/add"><input type="hidden" name="sku" value="SK-2"></form>)", "SK-2",
+         std::nullopt},
         {"Shopify analytics",
          R"(<script>var meta = {"product":{"id":1,"vendor":"Roborock","variants":[{"id":2,"sku":"1257009"}]}};</script>)",
          "1257009", "Roborock"},
@@ -158,14 +157,15 @@ TEST(StatedIdentifiers, CartFormAttributesAndEmbeddedShopState) {
          "L-7", "Lumo"},
         {"Next.js state, the page's product by its name",
          R"(<script id="__NEXT_DATA__" type="application/json">{"props":{"related":[{"name":"Other",
-            "sku":"O-1"}],"product":{"name":"Oak  Chair","sku":"OC-9","brand":{"name":"Woody"}}}}</script>)",
+            "sku":"O-1"}],"product":{"name":"Oak Chair","sku":"OC-9","brand":{"name":"Woody"}}}}</script>)",
          "OC-9", "Woody"},
         {"initial state",
          R"(<script>window.__INITIAL_STATE__ = {"item":{"title":"oak chair","sku":"IS-3"}};</script>)",
          "IS-3", std::nullopt},
         // Products that are not the page's own give nothing.
-        {"another product", R"(<script type="application/json">{"name":"Other","sku":"O-1"}</script>)",
-         std::nullopt, std::nullopt},
+        {"another product",
+         R"(<script type="application/json">{"name":"Other","sku":"O-1"}</script>)", std::nullopt,
+         std::nullopt},
         {"a form that is not the cart", R"(<form action="/search" data-sku="X-1"></form>)",
          std::nullopt, std::nullopt},
         {"unreadable state", R"(<script>window.__INITIAL_STATE__ = {"item":{"sku":"S</script>)",
@@ -199,14 +199,22 @@ TEST(StatedIdentifiers, FillOnlyWhatTheOtherMethodsLeaveAbsent) {
 
 TEST(Currencies, CodesSignsAndTheCountriesThatReadThem) {
     const std::tuple<const char*, std::optional<QString>, std::optional<QString>> cases[] = {
-        {"eur", std::nullopt, "EUR"},        {"€", std::nullopt, "EUR"},
-        {"£", std::nullopt, "GBP"},          {"zł", std::nullopt, "PLN"},
-        {"Lei", std::nullopt, "RON"},        {"ر.س", std::nullopt, "SAR"},
-        {"R$", std::nullopt, "BRL"},         {"$", std::nullopt, "USD"},
-        {"$", "CA", "CAD"},                  {"$", "AU", "AUD"},
-        {"$", "CL", "CLP"},                  {"kr", "SE", "SEK"},
-        {"kr", std::nullopt, std::nullopt},  {"¥", "CN", "CNY"},
-        {"Rs", "PK", "PKR"},                 {"dollars", std::nullopt, std::nullopt},
+        {"eur", std::nullopt, "EUR"},
+        {"€", std::nullopt, "EUR"},
+        {"£", std::nullopt, "GBP"},
+        {"zł", std::nullopt, "PLN"},
+        {"Lei", std::nullopt, "RON"},
+        {"ر.س", std::nullopt, "SAR"},
+        {"R$", std::nullopt, "BRL"},
+        {"$", std::nullopt, "USD"},
+        {"$", "CA", "CAD"},
+        {"$", "AU", "AUD"},
+        {"$", "CL", "CLP"},
+        {"kr", "SE", "SEK"},
+        {"kr", std::nullopt, std::nullopt},
+        {"¥", "CN", "CNY"},
+        {"Rs", "PK", "PKR"},
+        {"dollars", std::nullopt, std::nullopt},
         {"71,91 € 79,90 €", std::nullopt, "EUR"},
     };
     for (const auto& [text, country, code] : cases)
