@@ -859,6 +859,26 @@
         <source>No product data found at this URL</source>
         <translation>Unter dieser URL wurden keine Produktdaten gefunden</translation>
     </message>
+    <message id="page_timed_out">
+        <source>The page did not answer in time: it timed out after {seconds} seconds</source>
+        <translation>Die Seite hat nicht rechtzeitig geantwortet: Zeitüberschreitung nach {seconds} Sekunden</translation>
+    </message>
+    <message id="page_too_large">
+        <source>The page is too large to read: more than {megabytes} MB</source>
+        <translation>Die Seite ist zu groß zum Lesen: mehr als {megabytes} MB</translation>
+    </message>
+    <message id="page_too_long_to_read">
+        <source>The page took too long to read</source>
+        <translation>Das Lesen der Seite hat zu lange gedauert</translation>
+    </message>
+    <message id="page_answered_status">
+        <source>The page could not be fetched: it answered with status {status}</source>
+        <translation>Die Seite konnte nicht abgerufen werden: Sie antwortete mit dem Status {status}</translation>
+    </message>
+    <message id="page_unreachable">
+        <source>The page could not be reached</source>
+        <translation>Die Seite ist nicht erreichbar</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>

@@ -859,6 +859,26 @@
         <source>No product data found at this URL</source>
         <translation>No product data found at this URL</translation>
     </message>
+    <message id="page_timed_out">
+        <source>The page did not answer in time: it timed out after {seconds} seconds</source>
+        <translation>The page did not answer in time: it timed out after {seconds} seconds</translation>
+    </message>
+    <message id="page_too_large">
+        <source>The page is too large to read: more than {megabytes} MB</source>
+        <translation>The page is too large to read: more than {megabytes} MB</translation>
+    </message>
+    <message id="page_too_long_to_read">
+        <source>The page took too long to read</source>
+        <translation>The page took too long to read</translation>
+    </message>
+    <message id="page_answered_status">
+        <source>The page could not be fetched: it answered with status {status}</source>
+        <translation>The page could not be fetched: it answered with status {status}</translation>
+    </message>
+    <message id="page_unreachable">
+        <source>The page could not be reached</source>
+        <translation>The page could not be reached</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>

@@ -859,6 +859,26 @@
         <source>No product data found at this URL</source>
         <translation>No se han encontrado datos de producto en esta URL</translation>
     </message>
+    <message id="page_timed_out">
+        <source>The page did not answer in time: it timed out after {seconds} seconds</source>
+        <translation>La página no respondió a tiempo: se agotó el tiempo de espera tras {seconds} segundos</translation>
+    </message>
+    <message id="page_too_large">
+        <source>The page is too large to read: more than {megabytes} MB</source>
+        <translation>La página es demasiado grande para leerla: más de {megabytes} MB</translation>
+    </message>
+    <message id="page_too_long_to_read">
+        <source>The page took too long to read</source>
+        <translation>La lectura de la página tardó demasiado</translation>
+    </message>
+    <message id="page_answered_status">
+        <source>The page could not be fetched: it answered with status {status}</source>
+        <translation>No se pudo obtener la página: respondió con el estado {status}</translation>
+    </message>
+    <message id="page_unreachable">
+        <source>The page could not be reached</source>
+        <translation>No se pudo acceder a la página</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>

@@ -859,6 +859,26 @@
         <source>No product data found at this URL</source>
         <translation>Aucune donnée produit trouvée à cette URL</translation>
     </message>
+    <message id="page_timed_out">
+        <source>The page did not answer in time: it timed out after {seconds} seconds</source>
+        <translation>La page n’a pas répondu à temps : délai dépassé après {seconds} secondes</translation>
+    </message>
+    <message id="page_too_large">
+        <source>The page is too large to read: more than {megabytes} MB</source>
+        <translation>La page est trop volumineuse pour être lue : plus de {megabytes} Mo</translation>
+    </message>
+    <message id="page_too_long_to_read">
+        <source>The page took too long to read</source>
+        <translation>La lecture de la page a pris trop de temps</translation>
+    </message>
+    <message id="page_answered_status">
+        <source>The page could not be fetched: it answered with status {status}</source>
+        <translation>Impossible de récupérer la page : elle a répondu avec le statut {status}</translation>
+    </message>
+    <message id="page_unreachable">
+        <source>The page could not be reached</source>
+        <translation>La page est inaccessible</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>

@@ -867,6 +867,26 @@
         <source>No product data found at this URL</source>
         <translation>Nie znaleziono danych produktu pod tym adresem URL</translation>
     </message>
+    <message id="page_timed_out">
+        <source>The page did not answer in time: it timed out after {seconds} seconds</source>
+        <translation>Strona nie odpowiedziała na czas: przekroczono limit {seconds} s</translation>
+    </message>
+    <message id="page_too_large">
+        <source>The page is too large to read: more than {megabytes} MB</source>
+        <translation>Strona jest za duża, by ją odczytać: ponad {megabytes} MB</translation>
+    </message>
+    <message id="page_too_long_to_read">
+        <source>The page took too long to read</source>
+        <translation>Odczytanie strony trwało zbyt długo</translation>
+    </message>
+    <message id="page_answered_status">
+        <source>The page could not be fetched: it answered with status {status}</source>
+        <translation>Nie udało się pobrać strony: odpowiedziała kodem stanu {status}</translation>
+    </message>
+    <message id="page_unreachable">
+        <source>The page could not be reached</source>
+        <translation>Nie można połączyć się ze stroną</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>

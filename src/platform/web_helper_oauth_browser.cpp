@@ -37,8 +37,9 @@ QCoro::Task<QUrl> WebHelperOAuthBrowser::authenticate(QUrl start, QString callba
                   << QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y());
     }
     arguments << start.toString(QUrl::FullyEncoded);
+    const QByteArray noInput;
     const std::optional<QJsonObject> answer =
-        co_await helper_.run(arguments, {}, limit_ + std::chrono::seconds(10));
+        co_await helper_.run(arguments, noInput, limit_ + std::chrono::seconds(10));
     if (!answer)
         throw Failure(QStringLiteral("The sign-in window could not be opened"));
     if (answer->contains(webhelper::callback))

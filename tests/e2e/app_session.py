@@ -30,6 +30,10 @@ class Failure(AssertionError):
     pass
 
 
+class TreeUnreadable(Failure):
+    """The accessibility tree could not be read: nothing is proved either way."""
+
+
 def wait_for(what, probe, timeout=30.0, interval=0.1):
     """Polls `probe` until it gives a true value, which it returns."""
     deadline = time.monotonic() + timeout
@@ -40,6 +44,20 @@ def wait_for(what, probe, timeout=30.0, interval=0.1):
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
+
+
+def wait_for_value(what, probe, expected, timeout=30.0, interval=0.1):
+    """Polls `probe` until it gives `expected`; a time-out names what it gave last."""
+    seen = []
+
+    def probe_equal():
+        seen[:] = [probe()]
+        return seen[0] == expected
+
+    try:
+        wait_for(what, probe_equal, timeout, interval)
+    except Failure as failure:
+        raise Failure(f"{failure}: expected {expected!r}, last {seen[0]!r}") from None
 
 
 class Desktop:
@@ -143,6 +161,26 @@ class Desktop:
             return ""
         with open(path) as log:
             return log.read()
+
+    def check_hand_overs(self, count):
+        """Fails unless the browser handed `count` addresses over and each handler (a
+        second start of the program, through xdg-open) ended with 0 and wrote no fault."""
+        log = self.browser_log()
+        endings = re.findall(r"^handler ended with (-?\d+)", log, re.M)
+        faults = [line for line in log.splitlines()
+                  if line.startswith("handler: ") and FAULT_LINE.search(line)]
+        if endings != ["0"] * count or faults:
+            raise Failure(f"expected {count} clean hand-overs; the browser's log:\n{log}")
+
+    def start_again(self, program, *arguments):
+        """Starts the program a second time on this desktop, as the desktop does with an
+        address of its own: it must end at once with 0, writing no fault."""
+        answer = subprocess.run([program, *arguments], env=self.env, capture_output=True,
+                                text=True, timeout=60)
+        output = answer.stdout + answer.stderr
+        if answer.returncode != 0 or FAULT_LINE.search(output):
+            raise Failure(f"a second start ended with {answer.returncode}:\n{output[-4000:]}")
+        return output
 
     def hold_browser(self, held):
         """A held browser waits, as a user still on the page, before it hands over."""
@@ -362,6 +400,21 @@ class App:
         with open(self.log_path, errors="replace") as log:
             return log.read()
 
+    def log_mark(self):
+        """A mark in the program's log: what it logs next lies after it."""
+        return len(self.log())
+
+    def wait_for_log(self, text, after=0, timeout=60):
+        """Waits, watching the program's health, until it logs `text` after the mark
+        `after`; gives the mark after that line."""
+
+        def logged():
+            self.check_healthy()
+            found = self.log().find(text, after)
+            return found + len(text) if found >= 0 else None
+
+        return wait_for(f"the program to log {text!r}", logged, timeout)
+
     def check_healthy(self):
         """Fails when the program died or logged a fault."""
         self._check_log()
@@ -415,7 +468,7 @@ class App:
         desktop = _atspi().Registry.getDesktop(0)
         count = desktop.childCount
         if count < 0:
-            raise Failure("the accessibility tree cannot be read: the desktop is defunct")
+            raise TreeUnreadable("the accessibility tree cannot be read: the desktop is defunct")
         found = []
         for index in range(count):
             application = desktop.getChildAtIndex(index)
@@ -426,12 +479,12 @@ class App:
             except Exception as error:
                 if _vanished(error):
                     continue  # a program that ended while it was read
-                raise
+                raise TreeUnreadable(f"the accessibility tree cannot be read: {error}") from error
             if self._is_ours(pid):
                 found.append((pid != self.process.pid, application))
         found.sort(key=lambda pair: pair[0])
         if self.frame is not None and (not found or found[0][0]):
-            raise Failure("the program's application is missing from the accessibility tree")
+            raise TreeUnreadable("the program's application is missing from the accessibility tree")
         return [application for _, application in found]
 
     def _check_running(self):
@@ -451,7 +504,7 @@ class App:
             if count < 0:
                 if number == 0 and self.frame is not None:
                     self._check_running()
-                    raise Failure("the program's windows cannot be read")
+                    raise TreeUnreadable("the program's windows cannot be read")
                 continue  # a program that ended while it was read (trovique-web after its job)
             for index in range(count):
                 window = application.getChildAtIndex(index)
@@ -460,7 +513,11 @@ class App:
         return windows
 
     def _frame(self):
-        frames = [window for window in self.windows() if window.getRoleName() == "frame"]
+        try:
+            windows = self.windows()
+        except TreeUnreadable:
+            return None  # the program is still joining the bus
+        frames = [window for window in windows if window.getRoleName() == "frame"]
         return frames[0] if frames else None
 
     def _is_ours(self, pid):
@@ -495,7 +552,7 @@ class App:
             except Exception as error:
                 if _vanished(error):
                     return
-                raise
+                raise TreeUnreadable(f"the accessibility tree cannot be read: {error}") from error
             for child in children:
                 if child is not None:
                     visit(child)
@@ -508,15 +565,27 @@ class App:
         return found
 
     def find(self, role=None, name=None, timeout=30):
-        """Waits for one showing control with that role and name."""
+        """Waits for one showing control with that role and name. A tree that cannot
+        be read just now (a busy program, a bus that answers late) is "not yet": the
+        wait goes on, and its failure names the last trouble."""
         described = f"{role or 'a control'} named {name!r}"
+        trouble = []
 
         def probe():
             self.check_healthy()
-            found = self.find_all(role, name)
+            try:
+                found = self.find_all(role, name)
+            except TreeUnreadable as unreadable:
+                trouble[:] = [unreadable]
+                return None
             return found[0] if found else None
 
-        return wait_for(described, probe, timeout, interval=0.2)
+        try:
+            return wait_for(described, probe, timeout, interval=0.2)
+        except Failure as failure:
+            if trouble:
+                raise Failure(f"{failure}; the tree could not be read: {trouble[0]}") from None
+            raise
 
     @staticmethod
     def is_enabled(control):

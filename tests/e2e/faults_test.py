@@ -221,9 +221,12 @@ class Faults(WorkspaceCase):
 
     def test_a_shop_page(self):
         # Neither the models nor the rules read the page (the two models, the models'
-        # fall-back and the rules each try it): the form keeps its text.
-        self.fetch_through(self.start(ADMIN),
-                           cases("page", PAGE, PAGE_LIMIT, NOT_FOUND, tries=4))
+        # fall-back and the rules each try it): the form keeps its text, and the user
+        # reads what became of the page.
+        self.fetch_through(self.start(ADMIN), cases("page", PAGE, PAGE_LIMIT, [
+            "The page could not be fetched: it answered with status 500", NOT_FOUND,
+            "The page could not be reached",
+            re.compile(r"The page did not answer in time: it timed out after ")], tries=4))
 
     def test_the_pages_pictures(self):
         # Without its pictures the product still fills.

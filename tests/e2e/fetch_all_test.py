@@ -8,8 +8,6 @@ import unittest
 from app_session import wait_for
 from workspace_case import ADMIN, WorkspaceCase
 
-REMOVE = re.compile("Remove product ")
-
 
 class FetchAll(WorkspaceCase):
     def copy(self, app, page):
@@ -17,10 +15,6 @@ class FetchAll(WorkspaceCase):
         address = f"{self.standin.url}/shop/{page}"
         self.desktop.set_clipboard(address)
         app.find("push button", re.compile("Fetch product data from " + re.escape(address)))
-
-    def products(self, app):
-        return sorted(button.name[len("Remove product "):]
-                      for button in app.find_all("push button", REMOVE))
 
     def test_copied_pages_become_products(self):
         app = self.start(ADMIN)

@@ -15,9 +15,6 @@ FETCH_SECONDS = 90
 # once took the program to 2 GB, a name with a picture of /dev/zero to 2.1 GB.
 PEAK_MIB = 1536
 
-NOT_FOUND = "No product data found at this URL"
-
-
 def peak_mib(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
@@ -47,8 +44,8 @@ class HostilePagesInTheWorkspace(WorkspaceCase):
                 self.desktop.set_clipboard(address)
                 app.click(app.find("push button", fetch_button))
                 if case.failure:
-                    app.find("label", re.compile(f"{NOT_FOUND}|.*{case.failure}", re.I),
-                             timeout=FETCH_SECONDS)
+                    # The page's own trouble, not a generic "no product data".
+                    app.find("label", re.compile(f".*{case.failure}"), timeout=FETCH_SECONDS)
                 else:
                     wait_for(f"{case.name!r} in the form", lambda: case.name in name(),
                              timeout=FETCH_SECONDS)

@@ -11,15 +11,10 @@ import unittest
 from app_session import wait_for
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
-REMOVE = re.compile("Remove product ")
 BACK = "Your unsaved products are back from your last visit."
 
 
 class NothingLost(WorkspaceCase):
-    def products(self, app):
-        return sorted(button.name[len("Remove product "):]
-                      for button in app.find_all("push button", REMOVE))
-
     def select(self, app, name):
         """Clicks a product's card: the remove button's parent."""
         app.click(app.find("push button", f"Remove product {name}").parent)
@@ -106,7 +101,6 @@ class NothingLost(WorkspaceCase):
 
         # A user of another company on the same computer finds none of them.
         self.sign_in(app, CORNER_SHOP)
-        app.stay_alive(1)
         self.assertEqual(self.products(app), ["Current product"])
         self.assertFalse(app.find_all("label", BACK))
         self.sign_out(app, CORNER_SHOP[0])
@@ -121,7 +115,6 @@ class NothingLost(WorkspaceCase):
         self.sign_out(app, ADMIN[0])
         wait_for("the drafts removed", lambda: not self.drafts_hold("Oak Stool"))
         self.sign_in(app, ADMIN)
-        app.stay_alive(2)
         self.assertEqual(self.products(app), ["Current product"])
 
     def test_a_save_is_sent_once_and_the_clipboard_keeps_newer_copies(self):
@@ -154,6 +147,40 @@ class NothingLost(WorkspaceCase):
                               if record["body"].get("name") == "Oak Stool"]), 1)
         app.check_healthy()
 
+    def test_clip_all_saves_each_product_and_clear_all_asks_first(self):
+        app = self.start(ADMIN)
+        self.type_name(app, "Oak Stool")
+        self.new_product(app, "Linen Throw")
+        app.click(app.find("push button", "Clip All"))
+        app.find("label", "All 2 products saved successfully!", timeout=60)
+        app.click(app.find("push button", "OK"))
+        wait_for("the saved products gone", lambda: self.products(app) == ["Current product"])
+        self.assertEqual(sorted(record["body"].get("name")
+                                for record in self.received("received/products")),
+                         ["Linen Throw", "Oak Stool"])
+
+        # Clear All asks first: answered "Cancel", the products stay; confirmed, they go.
+        self.type_name(app, "Walnut Shelf")
+        self.new_product(app, "Pine Crate")
+        question = "Are you sure you want to clear all data?"
+        clear = app.find("push button", "Clear All")
+        app.click(clear)
+        app.find("label", question)
+        app.click(app.find("push button", "Cancel"))
+        wait_for("the question to close", lambda: app.is_gone("label", question))
+        self.assertEqual(self.products(app), ["Pine Crate", "Walnut Shelf"])
+        app.click(clear)
+        app.find("label", question)
+        # The question's own button, beside the action button of the same name.
+        place = clear.queryComponent().getExtents(0)
+        confirm = next(button for button in app.find_all("push button", "Clear All")
+                       if button.queryComponent().getExtents(0).y != place.y)
+        app.click(confirm)
+        wait_for("the list emptied", lambda: self.products(app) == ["Current product"])
+        self.assertEqual(app.text_of(app.find("text", "Product Name")), "")
+        self.assertEqual(len(self.received("received/products")), 2, "Clear All sent nothing")
+        app.check_healthy()
+
     def test_a_locked_keychain_keeps_the_session_and_the_products(self):
         app = self.start(ADMIN)
         self.type_name(app, "Oak Stool")
@@ -163,9 +190,7 @@ class NothingLost(WorkspaceCase):
                           "['/org/freedesktop/secrets/collection/login']"])
         app.click(app.find("push button", "Clip"))
         # The keyring asks for its password in a window of its own; the user gives up.
-        wait_for("the keyring's question", lambda: "Trovique" not in self.desktop.run(
-            ["xdotool", "getactivewindow", "getwindowname"], check=False), timeout=30)
-        app.key("Escape")
+        self.cancel_keyring_prompt(app)
         app.find("label", re.compile("The system keychain is locked or unavailable"), timeout=60)
         self.desktop.screenshot("locked-keychain")
         app.click(app.find("push button", "OK"))
@@ -173,6 +198,26 @@ class NothingLost(WorkspaceCase):
         self.assertTrue(app.is_gone("push button", "Sign In"))
         self.assertEqual(self.products(app), ["Oak Stool"])
         self.assertEqual(self.received("received/products"), [])
+
+    def cancel_keyring_prompt(self, app):
+        """Waits for the keyring's own window and answers it with Escape. The desktop
+        has no window manager: the window is found by its title, and given the
+        keyboard before each key, which is sent again only while the window stays."""
+
+        def prompts():
+            return self.desktop.run(["xdotool", "search", "--onlyvisible", "--name",
+                                     "^Unlock Login Keyring$"], check=False).split()
+
+        prompt = wait_for("the keyring's question", prompts, timeout=60)[0]
+
+        def answered():
+            if not prompts():
+                return True
+            self.desktop.run(["xdotool", "windowfocus", "--sync", prompt], check=False)
+            app.key("Escape")
+            return False
+
+        wait_for("the keyring's question to close", answered, timeout=30, interval=1)
 
     def test_quitting_while_a_model_is_asked_ends_cleanly(self):
         # The page comes at once; the company's first model answers only after a minute.

@@ -15,11 +15,7 @@ class Session(WorkspaceCase):
     def test_the_next_user_finds_nothing_of_the_previous_one(self):
         # Ada works with her company's Odoo database and its models, and copies a text.
         app = self.start(ADMIN, remember=True)
-        app.fill(app.find("text", "Username"), ADMIN[0])
-        app.fill(app.find("password text", "Password"), ADMIN[1])
-        app.click(app.find("push button", "Connect to CRM"))
-        wait_for("the product form", lambda: app.is_gone("push button", "Connect to CRM"),
-                 timeout=60)
+        self.connect_odoo(app)
         self.desktop.set_clipboard(COPIED)
         app.find(None, COPIED)
         self.sign_out(app, ADMIN[0])
@@ -28,7 +24,6 @@ class Session(WorkspaceCase):
         # company's models.
         self.hook("faults", {"path": "/api/config/ai", "status": 500})
         self.sign_in(app, CORNER_SHOP)
-        app.stay_alive(2)  # a clipboard check or two
         self.assertTrue(app.is_gone(None, COPIED), "Ada's clipboard entry is shown to Cora")
 
         # A page she fetches is read by the rules, never by Ada's company's models.

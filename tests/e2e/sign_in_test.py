@@ -78,22 +78,20 @@ class SignIn(unittest.TestCase):
         app.click(app.find("push button", "Cancel"))
         app.find("label", "Authentication cancelled")
         self.desktop.hold_browser(False)
-        wait_for("the late callback", lambda: "handler ended with 0" in self.desktop.browser_log())
+        wait_for("the late callback", lambda: "handler ended" in self.desktop.browser_log())
+        self.desktop.check_hand_overs(1)
         wait_for("the late callback ignored", lambda: IGNORED in app.log())
         self.assertTrue(app.is_gone("push button", "Clear copy board"))
 
         # Signed in through the browser: the second start hands the address over and ends.
         app.click(app.find("push button", "Sign in with Google"))
         self.assert_in_workspace(app)
-        log = self.desktop.browser_log()
-        self.assertEqual(log.count("handler ended with 0"), 2, log)
-        self.assertNotIn("Sanitizer", log)
+        self.desktop.check_hand_overs(2)
         # The same address again, or one with another state, changes nothing.
-        used = re.findall(r"hand over (\S+)", log)[-1]
+        used = re.findall(r"hand over (\S+)", self.desktop.browser_log())[-1]
         forged = re.sub(r"state=[^&]+", "state=forged", used)
         for address in (used, forged):
-            ended = self.desktop.run([os.environ["TROVIQUE_APP"], address], check=False)
-            self.assertNotIn("Sanitizer", ended)
+            self.desktop.start_again(os.environ["TROVIQUE_APP"], address)
         wait_for("both ignored", lambda: app.log().count(IGNORED) == 3)
         app.stay_alive(1)
         self.assert_in_workspace(app)

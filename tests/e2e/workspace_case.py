@@ -10,6 +10,8 @@ from app_session import App, Desktop, StandIn, wait_for
 
 ADMIN = ("admin@demo.test", "demo-admin-1")
 CORNER_SHOP = ("shop@corner.test", "corner-shop-1")
+# The accessible name of a product card's remove button, before the product's name.
+REMOVE_PRODUCT = "Remove product "
 
 
 class WorkspaceCase(unittest.TestCase):
@@ -30,14 +32,20 @@ class WorkspaceCase(unittest.TestCase):
             self.addCleanup(self.desktop.screenshot, self.id().rpartition(".")[2])
         return app
 
-    @staticmethod
-    def sign_in(app, account, remember=False):
+    # What the program logs once a workspace has brought back the user's products,
+    # loaded the user and checked the CRM connection: what it shows then, it shows.
+    READY = "Workspace ready"
+
+    @classmethod
+    def sign_in(cls, app, account, remember=False):
         app.fill(app.find("text", "Email"), account[0])
         app.fill(app.find("password text", "Password"), account[1])
         if remember:
             app.click(app.find("check box", "Remember me for 30 days"))
+        mark = app.log_mark()
         app.click(app.find("push button", "Sign In"))
         app.find("push button", "Clear copy board", timeout=60)
+        app.wait_for_log(cls.READY, after=mark)
 
     def start(self, account, remember=False):
         """Signs in; remembered, the program starts again so that it opens the
@@ -50,6 +58,12 @@ class WorkspaceCase(unittest.TestCase):
         app = self.open_app()
         app.find("push button", "Clear copy board", timeout=60)
         return app
+
+    @staticmethod
+    def products(app):
+        """The names of the products in the list, in order of name."""
+        return sorted(button.name[len(REMOVE_PRODUCT):]
+                      for button in app.find_all("push button", re.compile(REMOVE_PRODUCT)))
 
     def fetch(self, app, page, field, expected):
         """Copies a shop page's address in 'another program' and fetches it."""

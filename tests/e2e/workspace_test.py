@@ -8,7 +8,7 @@ import re
 import unittest
 import urllib.request
 
-from app_session import wait_for
+from app_session import wait_for, wait_for_value
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
 
@@ -20,10 +20,7 @@ class Workspace(WorkspaceCase):
 
     def test_a_product_goes_to_the_companys_odoo_database(self):
         app = self.start(ADMIN, remember=True)
-        # The stored session knows the company's Odoo database: its sign-in comes first.
-        app.fill(app.find("text", "Username"), ADMIN[0])
-        app.fill(app.find("password text", "Password"), ADMIN[1])
-        app.click(app.find("push button", "Connect to CRM"))
+        self.connect_odoo(app)
         address = self.fetch(app, "walnut-table", "Product Name", "Walnut Side Table")
         # A text copied in another program goes into a field: picked, then clicked into.
         self.desktop.set_clipboard("TB-WAL-02-OILED")
@@ -52,13 +49,18 @@ class Workspace(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         shirt = self.arrived("the shirt in Odoo", "odoo/product.template",
                              lambda record: record.get("name") == "Linen Shirt")
-        lines = wait_for("its two attribute lines", lambda: [
-            line for line in self.received("odoo/product.template.attribute.line")
-            if line.get("product_tmpl_id") == shirt["id"]] or None)
-        self.assertEqual([len(line["value_ids"][0][2]) for line in lines], [2, 2])
-        references = sorted(variant["default_code"] for variant in self.received("odoo/product.product")
-                            if variant.get("product_tmpl_id") == shirt["id"] and variant["default_code"])
-        self.assertEqual(references, ["LS-M-BLU", "LS-M-WHT", "LS-S-WHT"])
+
+        def written():
+            """The shirt's attribute lines by their number of values, and the
+            references its variants took: the program writes them one by one."""
+            lines = [line for line in self.received("odoo/product.template.attribute.line")
+                     if line.get("product_tmpl_id") == shirt["id"]]
+            references = [variant["default_code"] for variant in self.received("odoo/product.product")
+                          if variant.get("product_tmpl_id") == shirt["id"] and variant["default_code"]]
+            return [len(line["value_ids"][0][2]) for line in lines], sorted(references)
+
+        wait_for_value("the shirt's lines and its variants' references", written,
+                       ([2, 2], ["LS-M-BLU", "LS-M-WHT", "LS-S-WHT"]))
         app.stay_alive(3)
 
     def odoo_call(self, path, params):
@@ -84,9 +86,7 @@ class Workspace(WorkspaceCase):
                     if record.get("default_code") == "TB-WAL-02"]
 
         app = self.start(ADMIN, remember=True)
-        app.fill(app.find("text", "Username"), ADMIN[0])
-        app.fill(app.find("password text", "Password"), ADMIN[1])
-        app.click(app.find("push button", "Connect to CRM"))
+        self.connect_odoo(app)
         self.fetch(app, "walnut-table", "Product Name", "Walnut Side Table")
         reference = app.find("text", "Internal Reference")
         app.fill(reference, "TB-WAL-02")
@@ -121,9 +121,7 @@ class Workspace(WorkspaceCase):
         for picture in pictures:
             self.hook("faults", {"path": picture, "delayMs": 15000})
         app = self.start(ADMIN, remember=True)
-        app.fill(app.find("text", "Username"), ADMIN[0])
-        app.fill(app.find("password text", "Password"), ADMIN[1])
-        app.click(app.find("push button", "Connect to CRM"))
+        self.connect_odoo(app)
         self.fetch(app, "pine-shelf", "Product Name", "Kalle Shelf Unit")
         # The common values reach Odoo's fields: the price the page states for
         # machines, with the page's first shown price offered beside it.
@@ -176,7 +174,7 @@ class Workspace(WorkspaceCase):
         app = self.start(CORNER_SHOP, remember=True)
         app.click(app.find("push button", "Connect with Shopify"))
         app.find("text", "Title", timeout=60)
-        self.assertIn("handler ended with 0", self.desktop.browser_log())
+        self.desktop.check_hand_overs(1)
         self.save_a_cushion(app)
 
     def save_a_cushion(self, app):

@@ -308,24 +308,48 @@ TEST_F(ProductFetch, NothingFoundAndFailures) {
     EXPECT_FALSE(clipboard.isExtracting());
 }
 
-TEST_F(ProductFetch, APageThatTakesTooLongToReadEndsTheFetchWithANotice) {
+// A page that cannot be read ends the fetch with what became of it, whichever way
+// (the rules alone, or the models first) it was read.
+TEST_F(ProductFetch, APageThatCannotBeReadSaysWhatBecameOfIt) {
     using namespace std::chrono_literals;
-    FakeClipboard hurriedSystem;
-    ClipboardManager hurriedSelection;
-    ClipboardService hurriedMonitor{hurriedSystem, hurriedSelection};
-    RuleExtraction hurried{network, 0ms};
-    ClipboardViewModel hurriedClipboard{hurriedMonitor, hurriedSelection, hurried.extractor,
-                                        AIServiceAccess{reload, [] { return nullptr; }}, nullptr};
-    EnglishScreen screen;
-    runTask(handleFetchProductFromUrl(screen, hurriedClipboard, products, pictures, std::nullopt,
-                                      page("walnut-table")));
-    EXPECT_EQ(screen.events, (QStringList{"progress: Extracting product data…", "close progress",
-                                          "notice: Extraction failed: " + page("walnut-table") +
-                                              " took too long to read"}));
-    EXPECT_EQ(screen.lastColour, red);
-    EXPECT_FALSE(hurriedClipboard.isExtracting());
-    QThreadPool::globalInstance()->waitForDone(); // the abandoned read ends by itself
-    QCoreApplication::processEvents();
+    models = std::make_shared<AIAnalysisService>(
+        standinModels(url(QString()), {{"claude", "standin-normal"}}, false), network);
+    const struct {
+        const char* what;
+        QString address;
+        std::chrono::milliseconds readingBudget;
+        bool byModels;
+        QString notice;
+    } cases[] = {
+        {"read too long", page("walnut-table"), 0ms, false,
+         QStringLiteral("The page took too long to read")},
+        {"missing", page("no-such-page"), pageReadingBudget, false,
+         QStringLiteral("The page could not be fetched: it answered with status 404")},
+        {"missing, by the models", page("no-such-page"), pageReadingBudget, true,
+         QStringLiteral("The page could not be fetched: it answered with status 404")},
+        {"unreachable", QStringLiteral("http://127.0.0.1:1/shop/oak-chair"), pageReadingBudget,
+         false, QStringLiteral("The page could not be reached")},
+    };
+    for (const auto& c : cases) {
+        FakeClipboard system;
+        ClipboardManager selection;
+        ClipboardService monitor{system, selection};
+        RuleExtraction rules{network, c.readingBudget};
+        const auto withModels = c.byModels ? models : nullptr;
+        ClipboardViewModel fetching{monitor, selection, rules.extractor,
+                                    AIServiceAccess{reload, [withModels] { return withModels; }},
+                                    nullptr};
+        EnglishScreen screen;
+        runTask(handleFetchProductFromUrl(screen, fetching, products, pictures, std::nullopt,
+                                          c.address));
+        EXPECT_EQ(screen.events, (QStringList{"progress: Extracting product data…",
+                                              "close progress", "notice: " + c.notice}))
+            << c.what;
+        EXPECT_EQ(screen.lastColour, red) << c.what;
+        EXPECT_FALSE(fetching.isExtracting()) << c.what;
+        QThreadPool::globalInstance()->waitForDone(); // an abandoned read ends by itself
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {

@@ -105,8 +105,14 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
 QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url, QString reason) {
     PageFetcher fetcher(network_, pageTimeLimit_);
     UrlProductExtractor extractor(fetcher, SiteSelectorRegistry::builtIn());
-    ExtractionResult result =
-        ExtractionResult::fromRuleBased(co_await extractor.extractFromUrl(url));
+    std::optional<ExtractedProduct> product;
+    try {
+        product = co_await extractor.extractFromUrl(url);
+    } catch (const PageUnreadable& page) {
+        // Nothing to read: the reason stays the models' own.
+        qCInfo(logAIService).noquote() << "The rules cannot read the page either:" << page.text();
+    }
+    ExtractionResult result = ExtractionResult::fromRuleBased(std::move(product));
     result.fallbackReason = std::move(reason);
     co_return result;
 }

@@ -5,6 +5,7 @@
 #include "clipboard_service.h"
 #include "core/ai/ai_analysis_service.h"
 #include "core/errors/failure.h"
+#include "core/extraction/page_unreadable.h"
 #include "core/extraction/product_extractor_service.h"
 #include "core/lists/list_changes.h"
 #include "core/logging/log.h"
@@ -199,7 +200,14 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
             QCoro::Task<std::optional<ExtractedProduct>> rules =
                 extractor_.extractFromUrl(url, onProgress);
             product = co_await extractWithAI(*service, url);
-            std::optional<ExtractedProduct> byRules = co_await rules;
+            std::optional<ExtractedProduct> byRules;
+            try {
+                byRules = co_await rules;
+            } catch (const PageUnreadable&) {
+                // The models read the page: the rules' trouble with it is no failure.
+                if (!product || !product->hasData())
+                    throw;
+            }
             if (!self)
                 co_return product ? product : byRules;
             if (product && byRules) {

@@ -2,6 +2,8 @@
 
 #include "clipboard_view_model.h"
 #include "core/errors/failure.h"
+#include "core/extraction/page_reading_budget.h"
+#include "core/extraction/page_unreadable.h"
 #include "core/net/picture_download.h"
 #include "core/ports/screen_context.h"
 #include "core/products/product_view_model.h"
@@ -95,6 +97,36 @@ std::optional<QByteArray> decoded(const QString& base64) {
     return *bytes;
 }
 
+// What the user reads of a failed fetch: what became of the page when it could not be
+// read, else the failure's own text.
+QString fetchFailureText(const ScreenContext& context, std::exception_ptr error) {
+    using Reason = PageUnreadable::Reason;
+    try {
+        std::rethrow_exception(error);
+    } catch (const PageReadingTooLong&) {
+        return context.translate(QStringLiteral("page_too_long_to_read"));
+    } catch (const PageUnreadable& page) {
+        const QString figure = context.language().toString(page.figure());
+        switch (page.reason()) {
+        case Reason::timedOut:
+            return context.translate(QStringLiteral("page_timed_out"),
+                                     {{QStringLiteral("seconds"), figure}});
+        case Reason::tooLarge:
+            return context.translate(QStringLiteral("page_too_large"),
+                                     {{QStringLiteral("megabytes"), figure}});
+        case Reason::status:
+            return context.translate(QStringLiteral("page_answered_status"),
+                                     {{QStringLiteral("status"), QString::number(page.figure())}});
+        case Reason::notAnAddress:
+        case Reason::unreachable:
+            return context.translate(QStringLiteral("page_unreachable"));
+        }
+    } catch (...) {
+    }
+    return context.translate(QStringLiteral("extraction_failed"))
+        .replace(QLatin1String("{error}"), displayText(error));
+}
+
 } // namespace
 
 QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewModel& clipboard,
@@ -140,10 +172,8 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     } catch (...) {
         closeProgress();
         if (context.isAlive())
-            context.showNotice(
-                context.translate(QStringLiteral("extraction_failed"))
-                    .replace(QLatin1String("{error}"), displayText(std::current_exception())),
-                red, ScreenContext::Icon::error);
+            context.showNotice(fetchFailureText(context, std::current_exception()), red,
+                               ScreenContext::Icon::error);
         co_return;
     }
     const std::optional<QString> pictureField =

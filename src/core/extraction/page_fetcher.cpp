@@ -20,7 +20,8 @@ QCoro::Task<PageResponse> PageFetcher::fetch(const QString& url) {
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        throw Failure(QStringLiteral("%1 is not a web address").arg(url));
+        throw PageUnreadable(PageUnreadable::Reason::notAnAddress,
+                             QStringLiteral("%1 is not a web address").arg(url));
 
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
@@ -33,18 +34,23 @@ QCoro::Task<PageResponse> PageFetcher::fetch(const QString& url) {
     LimitedReply answer = co_await getWithin(network_, request, limit_, maxBytes_);
     if (answer.end == LimitedReply::End::TimedOut)
         // Worded so that the models' fall-back sees a passing trouble and tries the next.
-        throw Failure(QStringLiteral("%1 timed out: no answer within %2 seconds")
-                          .arg(url)
-                          .arg(limit_.count() / 1000.0));
+        throw PageUnreadable(PageUnreadable::Reason::timedOut,
+                             QStringLiteral("%1 timed out: no answer within %2 seconds")
+                                 .arg(url)
+                                 .arg(double(limit_.count()) / 1000),
+                             double(limit_.count()) / 1000);
     if (answer.end == LimitedReply::End::TooLarge)
-        throw Failure(QStringLiteral("%1 is too large: more than %2 MB")
-                          .arg(url)
-                          .arg(double(maxBytes_) / megabyte));
+        throw PageUnreadable(PageUnreadable::Reason::tooLarge,
+                             QStringLiteral("%1 is too large: more than %2 MB")
+                                 .arg(url)
+                                 .arg(double(maxBytes_) / megabyte),
+                             double(maxBytes_) / megabyte);
     // An HTTP answer is judged by its status; without one the request itself failed.
     const QNetworkReply& reply = *answer.reply;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        throw Failure(QStringLiteral("%1: %2").arg(url, reply.errorString()));
+        throw PageUnreadable(PageUnreadable::Reason::unreachable,
+                             QStringLiteral("%1: %2").arg(url, reply.errorString()));
     if (status.toInt() != 200)
         throw StatusError(QStringLiteral("%1 answered with status %2").arg(url).arg(status.toInt()),
                           status.toInt());

@@ -3,6 +3,7 @@
 #include "core/errors/failure.h"
 #include "core/settings/time_limits.h"
 #include "extract/page_extraction.h"
+#include "page_unreadable.h"
 
 #include <QCoro/QCoroTask>
 #include <QUrl>
@@ -20,15 +21,11 @@ public:
     static constexpr qint64 defaultMaxBytes = 20 * megabyte;
 
     // The page answered with another status than 200.
-    class StatusError : public Failure {
+    class StatusError : public PageUnreadable {
     public:
         StatusError(const QString& message, int status)
-            : Failure(message)
-            , status_(status) {}
-        int status() const { return status_; }
-
-    private:
-        int status_;
+            : PageUnreadable(Reason::status, message, status) {}
+        int status() const { return int(figure()); }
     };
     static const QString userAgent;
 
@@ -36,9 +33,9 @@ public:
                          std::chrono::milliseconds limit = defaultLimit,
                          qint64 maxBytes = defaultMaxBytes);
 
-    // The page answered with status 200. Throws Failure for an address that is not
-    // http(s), a failed or timed-out request or a page larger than the size limit,
-    // StatusError for another status.
+    // The page answered with status 200. Throws PageUnreadable for an address that is
+    // not http(s), a failed or timed-out request or a page larger than the size limit,
+    // StatusError (one of them) for another status.
     QCoro::Task<PageResponse> fetch(const QString& url);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/logging/log.h"
 #include "extract/sites/site_selectors.h"
+#include "page_unreadable.h"
 #include "url_product_extractor.h"
 #include "web_view_product_extractor.h"
 
@@ -23,7 +24,14 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
     report(0.0, QStringLiteral("Starting extraction..."));
     const bool needsScripts = sites_.requiresJavaScript(QUrl(url));
     report(0.3, QStringLiteral("Fetching product page..."));
-    PageReading reading = co_await pages_.readUrl(url);
+    PageReading reading;
+    // A page that refuses a plain download may still show in the web view.
+    std::exception_ptr unreadable;
+    try {
+        reading = co_await pages_.readUrl(url);
+    } catch (const PageUnreadable&) {
+        unreadable = std::current_exception();
+    }
     std::optional<ExtractedProduct> result = std::move(reading.product);
 
     // A retail site marked as building its pages by script, or a page that shows it is
@@ -35,8 +43,11 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
             ExtractedProduct shown = *scripted;
             shown.found = foundValuesOf(shown, ValueSource::webView);
             result = mergeProducts(shown, result);
+            unreadable = nullptr;
         }
     }
+    if (unreadable)
+        std::rethrow_exception(unreadable);
     if (result)
         qCDebug(logExtraction).noquote() << "Extracted" << result->toString();
     report(1.0, QStringLiteral("Done"));

@@ -22,8 +22,9 @@ public:
     ProductExtractorService(UrlProductExtractor& pages, WebViewProductExtractor& webView,
                             const SiteSelectorRegistry& sites);
 
-    // Nothing when no method found anything; fails only with PageReadingTooLong, when
-    // the page takes longer to read than its budget.
+    // Nothing when no method found anything; fails with PageUnreadable when the page
+    // cannot be downloaded (and the web view, where it runs, found nothing either), and
+    // with PageReadingTooLong when the page takes longer to read than its budget.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url,
                                                                 Progress onProgress);
     // Releases the hidden web view.

@@ -27,6 +27,8 @@ QCoro::Task<PageReading> UrlProductExtractor::readUrl(const QString& url) {
         co_return co_await readPageWithin(url, readingBudget_, std::move(read));
     } catch (const PageReadingTooLong&) {
         throw;
+    } catch (const PageUnreadable&) {
+        throw;
     } catch (...) {
         qCDebug(logExtraction).noquote()
             << "Page extraction failed:" << errorText(std::current_exception());

@@ -20,8 +20,9 @@ public:
     UrlProductExtractor(PageFetcher& fetcher, const SiteSelectorRegistry& sites,
                         std::chrono::milliseconds readingBudget = pageReadingBudget);
 
-    // Fails only with PageReadingTooLong, when reading the page takes longer than
-    // the budget; every other error gives nothing.
+    // Fails with PageUnreadable when the page cannot be downloaded, and with
+    // PageReadingTooLong when reading it takes longer than the budget; every other
+    // error gives nothing.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url);
     // The same, and whether the page is one its scripts build (readPage).
     QCoro::Task<PageReading> readUrl(const QString& url);

@@ -37,7 +37,9 @@ SignInFlow::SignInFlow(SignInServices services, Navigator& navigator, WorkspaceF
 QCoro::Task<> SignInFlow::signIn(QString email, QString password, bool rememberMe) {
     if (!start())
         co_return;
-    co_await proceed(services_.auth.signInWithEmailPassword(email, password, rememberMe), {});
+    const AnalyticsStart analytics;
+    co_await proceed(services_.auth.signInWithEmailPassword(email, password, rememberMe),
+                     analytics);
 }
 
 QCoro::Task<> SignInFlow::registerAccount(Json consent, QString email, QString name,

@@ -161,6 +161,7 @@ void TwoFactorPage::showError(const QString& message) {
 }
 
 QCoro::Task<> TwoFactorPage::loadFieldsAndNavigate(AuthResult result) {
-    co_await followUpToWorkspace(services_, navigator_, workspace_, std::move(result),
-                                 AnalyticsStart{.errorReportsFollowStoredChoice = false}, this);
+    const AnalyticsStart analytics{.errorReportsFollowStoredChoice = false};
+    co_await followUpToWorkspace(services_, navigator_, workspace_, std::move(result), analytics,
+                                 this);
 }

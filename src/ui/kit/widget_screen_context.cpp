@@ -35,8 +35,14 @@ bool WidgetScreenContext::isAlive() const {
 }
 
 void WidgetScreenContext::showProgress(const QString& message) {
-    if (screen_ && !progress_)
-        progress_ = showLoadingDialog(screen_, message);
+    if (!screen_ || progress_)
+        return;
+    progress_ = showLoadingDialog(screen_, message);
+    // The progress lies over the window: it goes with the screen it stands for,
+    // whatever the work behind it is still waiting for.
+    if (progress_)
+        QObject::connect(screen_, &QObject::destroyed, progress_,
+                         [dialog = progress_.data()] { dialog->done(0); });
 }
 
 void WidgetScreenContext::closeProgress() {

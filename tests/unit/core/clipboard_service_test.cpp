@@ -3,6 +3,7 @@
 #include "support/fake_clipboard.h"
 #include "support/qt_printers.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -155,7 +156,8 @@ TEST_F(Clipboard, PausedTicksReadNothingAndAResumeSeesTheLastCopy) {
     system.copy(QStringLiteral("two"));
     system.copy(QStringLiteral("three"));
     const int before = system.reads;
-    QTest::qWait(int(ClipboardService::pollInterval.count()) + 300);
+    QSignalSpy ticks(&service, &ClipboardService::polled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 10'000));
     EXPECT_EQ(system.reads, before);
     EXPECT_TRUE(service.clipboardItems().empty());
 

@@ -57,24 +57,25 @@ TEST_F(PageFetch, PicturesBecomeInlinePictures) {
     EXPECT_TRUE(product->imageUrls.value(0).startsWith(QStringLiteral("data:image/png;base64,")));
 }
 
-TEST_F(PageFetch, FailuresGiveNothingAndNameTheCause) {
+// A page that cannot be downloaded tells why: the screen says what became of it.
+TEST_F(PageFetch, FailuresNameTheirCause) {
+    using Reason = PageUnreadable::Reason;
     server.answer("/hang", {.hang = true});
     server.answer("/gone", {.status = 404, .body = "<h1>Not here anymore</h1>"});
-    const std::pair<QString, QString> cases[] = {
-        {server.url("/gone"), QStringLiteral("answered with status 404")},
-        {server.url("/hang"), QStringLiteral("timed out")},
-        {QStringLiteral("file:///etc/passwd"), QStringLiteral("is not a web address")},
-        {QStringLiteral("http://127.0.0.1:1/"), QStringLiteral("refused")},
+    const std::tuple<QString, Reason, QString> cases[] = {
+        {server.url("/gone"), Reason::status, QStringLiteral("answered with status 404")},
+        {server.url("/hang"), Reason::timedOut, QStringLiteral("timed out")},
+        {QStringLiteral("file:///etc/passwd"), Reason::notAnAddress,
+         QStringLiteral("is not a web address")},
+        {QStringLiteral("http://127.0.0.1:1/"), Reason::unreachable, QStringLiteral("refused")},
     };
-    for (const auto& [url, cause] : cases) {
+    for (const auto& [url, reason, cause] : cases) {
         const bool hangs = url.endsWith(QLatin1String("/hang"));
-        EXPECT_FALSE(runTask((hangs ? impatientPages : pages).extractFromUrl(url)))
-            << url.toStdString();
-        PageFetcher& used = hangs ? impatient : fetcher;
         try {
-            runTask(used.fetch(url));
+            runTask((hangs ? impatientPages : pages).extractFromUrl(url));
             ADD_FAILURE() << url.toStdString();
-        } catch (const Failure& failure) {
+        } catch (const PageUnreadable& failure) {
+            EXPECT_EQ(failure.reason(), reason) << url.toStdString();
             EXPECT_TRUE(failure.message().contains(cause)) << failure.message().toStdString();
         }
     }
