@@ -211,9 +211,8 @@ PageReading readPage(const PageResponse& page, const SiteSelectorRegistry& sites
     take(ValueSource::openGraph, guarded([&] { return extractOpenGraph(document); }));
     const std::optional<QString> name = result ? result->name : std::nullopt;
     const bool needsState = !result || !result->sku || !result->brand;
-    const std::string_view utf8(decoded->utf8.data(), size_t(decoded->utf8.size()));
-    if (auto stated = guarded(
-            [&] { return extractStatedIdentifiers(document, jsonLd, utf8, name, needsState); })) {
+    if (auto stated =
+            guarded([&] { return extractStatedIdentifiers(document, jsonLd, name, needsState); })) {
         found.insert(found.end(), stated->found.begin(), stated->found.end());
         stated->found.clear();
         methods.push_back(statedValuesOf(ValueSource::pageText, *stated));

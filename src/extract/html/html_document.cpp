@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -253,6 +254,34 @@ bool atPosition(const CssSelector::PositionTest& test, int position) {
     return offset % test.a == 0 && offset / test.a >= 0;
 }
 
+// Recently met names and their postings, a slot per name's length and ends; the
+// lists stay where the map put them.
+class PostingsCache {
+public:
+    using Postings = std::unordered_map<std::string_view, std::vector<int>>;
+
+    std::vector<int>& of(Postings& postings, std::string_view name) {
+        auto& [known, list] = slots_[slot(name)];
+        if (!list || known != name) {
+            known = name;
+            list = &postings[name];
+        }
+        return *list;
+    }
+
+private:
+    static size_t slot(std::string_view name) {
+        if (name.empty())
+            return 0;
+        return (name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                static_cast<unsigned char>(name.back())) %
+               slotCount;
+    }
+
+    static constexpr size_t slotCount = 251;
+    std::array<std::pair<std::string_view, std::vector<int>*>, slotCount> slots_{};
+};
+
 } // namespace
 
 struct HtmlDocument::Index {
@@ -338,6 +367,9 @@ void HtmlDocument::Index::parse(QByteArrayView utf8, const ReadingDeadline& dead
 void HtmlDocument::Index::build() {
     myhtml_tree_node_t* document = myhtml_tree_get_document(tree);
     myhtml_tree_node_t* bodyNode = myhtml_tree_get_node_body(tree);
+    // A page names few tags, attributes and classes many times over: the postings of
+    // the last ones met are found again without hashing their names.
+    PostingsCache tags, attributes, classes;
     std::vector<int> open; // the elements whose descendants are being visited
     myhtml_tree_node_t* node = document ? myhtml_node_child(document) : nullptr;
     while (node) {
@@ -363,13 +395,13 @@ void HtmlDocument::Index::build() {
                     element.id = value;
                 else if (keyView == "class" && !element.classes.data())
                     element.classes = value;
-                byAttribute[keyView].push_back(index);
+                attributes.of(byAttribute, keyView).push_back(index);
             }
-            byTag[element.tagName].push_back(index);
+            tags.of(byTag, element.tagName).push_back(index);
             if (element.id.data() && !element.id.empty())
                 byId[element.id].push_back(index);
             anyToken(element.classes, [&](std::string_view token) {
-                auto& list = byClass[token];
+                auto& list = classes.of(byClass, token);
                 if (list.empty() || list.back() != index)
                     list.push_back(index);
                 return false;
@@ -710,6 +742,16 @@ QString HtmlElement::textContent() const {
 std::string HtmlElement::textContentUtf8() const {
     return collectUtf8(document_->index_->elements[static_cast<size_t>(index_)].node,
                        [](myhtml_tree_node_t*) { return false; });
+}
+
+std::optional<std::string_view> HtmlElement::onlyTextUtf8() const {
+    myhtml_tree_node_t* child =
+        myhtml_node_child(document_->index_->elements[static_cast<size_t>(index_)].node);
+    if (!child || myhtml_node_tag_id(child) != MyHTML_TAG__TEXT || myhtml_node_next(child))
+        return std::nullopt;
+    size_t length = 0;
+    const char* data = myhtml_node_text(child, &length);
+    return data ? std::string_view(data, length) : std::string_view();
 }
 
 QString HtmlElement::visibleText() const {

@@ -69,6 +69,9 @@ public:
     QString textContent() const;
     // The same as UTF-8, for texts read as data (a script's JSON).
     std::string textContentUtf8() const;
+    // The text of an element that holds nothing but one text (a script's source), as
+    // the document holds it (UTF-8), without a copy; nothing for any other element.
+    std::optional<std::string_view> onlyTextUtf8() const;
     // The text a reader sees: textContent() without script, style and noscript elements.
     QString visibleText() const;
     // textContent() without the subtrees of the descendants that match the selector.

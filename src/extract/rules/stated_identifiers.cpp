@@ -120,14 +120,13 @@ std::optional<QString> firstOf(const char* field, const std::vector<Candidate>& 
 
 std::optional<ExtractedProduct> extractStatedIdentifiers(const HtmlDocument& document,
                                                          const std::vector<Json>& jsonLdBlocks,
-                                                         std::string_view page,
                                                          const std::optional<QString>& name,
                                                          bool needsState) {
     const Json* product = jsonLdProductObject(jsonLdBlocks);
     const Json* offer = product ? firstOffer(*product) : nullptr;
     // The shop state is the dearest to read: only for what the other methods left out.
     const auto embedded =
-        needsState ? embeddedProduct(document, page, name) : std::optional<EmbeddedProduct>();
+        needsState ? embeddedProduct(document, name) : std::optional<EmbeddedProduct>();
     const LabelledValues labelled = findLabelledValues(document);
     const auto json = [](const Json* object, const char* key) {
         return object ? jsonMemberText(*object, key) : std::nullopt;

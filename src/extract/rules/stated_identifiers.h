@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 class HtmlDocument;
@@ -17,12 +16,10 @@ class HtmlDocument;
 // attributes of the product's cart form ("data-sku"); the labels beside the values
 // in the page's text ("SKU: 12-345", "Brand | Bosch"). The shop's own SKU comes
 // before the maker's model or part number. Each value found is kept with where it
-// was found, in `found`; nothing when the page states none. `page` is the page's
-// UTF-8 text, `name` the product's name as the other methods found it; the shop
-// state is read only when `needsState` (the other methods left the SKU or the brand
-// out).
+// was found, in `found`; nothing when the page states none. `name` is the product's
+// name as the other methods found it; the shop state is read only when `needsState`
+// (the other methods left the SKU or the brand out).
 std::optional<ExtractedProduct> extractStatedIdentifiers(const HtmlDocument& document,
                                                          const std::vector<Json>& jsonLdBlocks,
-                                                         std::string_view page,
                                                          const std::optional<QString>& name,
                                                          bool needsState = true);

@@ -7,19 +7,24 @@
 #include "json_text.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::size_t maxBlocks = 50;
+// Inline scripts looked at for the state they assign, at most.
+constexpr std::size_t maxScripts = 400;
 constexpr qsizetype maxBlockLength = 2 * 1024 * 1024;
 constexpr int maxVisitedValues = 20'000;
 
 // Scripts that assign the state their page starts from.
 const char* const assignments[] = {"window.__INITIAL_STATE__", "window.__PRELOADED_STATE__",
                                    "var meta = {\"product\""};
+// What the first two share, looked for once in the page; `assignments` then tells.
+constexpr std::string_view stateSuffix = "_STATE__";
+constexpr int maxAssignmentsLooked = 8;
 
 QString normalName(const QString& text) {
     return collapseWhitespace(text).toCaseFolded();
@@ -89,31 +94,30 @@ private:
     int visited_ = 0;
 };
 
-// ASCII letters in small letters; other bytes (those of UTF-8 sequences too) as they are.
 char smallLetter(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-// Where `part` next stands in the text from `from` (glibc's memmem), or npos; in any
-// case of its ASCII letters when `ignoreCase`.
+// Where `part` next stands in the text from `from`, its ASCII letters in any case when
+// `ignoreCase`, or npos: Boyer-Moore-Horspool, which passes over a long text about a
+// needle's length at a time.
 size_t find(std::string_view text, std::string_view part, size_t from = 0,
             bool ignoreCase = false) {
-    if (from >= text.size() || part.empty())
+    const size_t length = part.size();
+    if (length == 0 || from >= text.size() || text.size() - from < length)
         return std::string_view::npos;
-    if (!ignoreCase) {
-        const std::string_view rest = text.substr(from);
-        const void* found = memmem(rest.data(), rest.size(), part.data(), part.size());
-        return found ? from + size_t(static_cast<const char*>(found) - rest.data())
-                     : std::string_view::npos;
-    }
-    const char first = smallLetter(part.front());
-    for (size_t at = from; at + part.size() <= text.size(); ++at) {
-        if (smallLetter(text[at]) != first)
-            continue;
-        size_t i = 1;
-        while (i < part.size() && smallLetter(text[at + i]) == smallLetter(part[i]))
-            ++i;
-        if (i == part.size())
+    const auto fold = [ignoreCase](char c) {
+        return static_cast<unsigned char>(ignoreCase ? smallLetter(c) : c);
+    };
+    std::array<size_t, 256> skip;
+    skip.fill(length);
+    for (size_t i = 0; i + 1 < length; ++i)
+        skip[fold(part[i])] = length - 1 - i;
+    for (size_t at = from; at + length <= text.size(); at += skip[fold(text[at + length - 1])]) {
+        size_t i = length;
+        while (i > 0 && fold(text[at + i - 1]) == fold(part[i - 1]))
+            --i;
+        if (i == 0)
             return at;
     }
     return std::string_view::npos;
@@ -173,7 +177,8 @@ std::vector<size_t> enclosingObjects(std::string_view text, const std::vector<si
     return starts;
 }
 
-// The product's name, and a Shopify product's vendor, where the block holds them.
+// The product's name (in any case), and a Shopify product's vendor, where the block
+// holds them.
 std::vector<size_t> anchors(std::string_view text, const std::string& name) {
     constexpr int maxAnchors = 20;
     std::vector<size_t> found;
@@ -182,7 +187,7 @@ std::vector<size_t> anchors(std::string_view text, const std::string& name) {
         if (part.empty())
             continue;
         for (size_t at = find(text, part, 0, ignoreCase);
-             at != std::string_view::npos && found.size() < maxAnchors;
+             at != std::string_view::npos && found.size() < size_t(maxAnchors);
              at = find(text, part, at + part.size(), ignoreCase))
             found.push_back(at);
     }
@@ -190,13 +195,15 @@ std::vector<size_t> anchors(std::string_view text, const std::string& name) {
     return found;
 }
 
+// Most blocks hold settings, texts or tracking: only those naming the product or a
+// vendor are walked, and only the objects around those names are parsed.
 void visit(std::string_view text, const std::string& name, Search& search) {
-    // Most blocks hold settings, texts or tracking, and no product.
-    const bool mayHoldAProduct = find(text, "\"sku\"") != std::string_view::npos ||
-                                 find(text, "\"vendor\"") != std::string_view::npos;
-    if (text.size() > size_t(maxBlockLength) || !mayHoldAProduct)
+    if (text.size() > size_t(maxBlockLength))
         return;
-    for (const size_t start : enclosingObjects(text, anchors(text, name))) {
+    const std::vector<size_t> named = anchors(text, name);
+    if (named.empty())
+        return;
+    for (const size_t start : enclosingObjects(text, named)) {
         if (search.done())
             return;
         const Json value = parseJsonOrDiscarded(objectAt(text, start));
@@ -207,7 +214,7 @@ void visit(std::string_view text, const std::string& name, Search& search) {
 
 } // namespace
 
-std::optional<EmbeddedProduct> embeddedProduct(const HtmlDocument& document, std::string_view page,
+std::optional<EmbeddedProduct> embeddedProduct(const HtmlDocument& document,
                                                const std::optional<QString>& name) {
     static const CssSelector scripts(QStringLiteral("script[type=\"application/json\"]"));
     Search search(name);
@@ -216,15 +223,39 @@ std::optional<EmbeddedProduct> embeddedProduct(const HtmlDocument& document, std
     for (const HtmlElement& script : document.querySelectorAll(scripts)) {
         if (++looked > maxBlocks || search.done())
             break;
-        visit(script.textContentUtf8(), written, search);
+        if (const auto text = script.onlyTextUtf8())
+            visit(*text, written, search);
+        else
+            visit(script.textContentUtf8(), written, search);
     }
-    for (const char* assignment : assignments) {
-        if (search.done())
+    // The state that inline scripts assign, the ones of the first two found by what
+    // they share.
+    static const CssSelector inlineScripts(QStringLiteral("script"));
+    looked = 0;
+    for (const HtmlElement& script : document.querySelectorAll(inlineScripts)) {
+        if (search.done() || ++looked > maxScripts)
             break;
-        const size_t at = find(page, assignment);
-        const size_t brace = at == std::string_view::npos ? at : page.find('{', at);
-        if (brace != std::string_view::npos && brace - at < 64)
-            visit(objectAt(page, brace), written, search);
+        const auto text = script.attribute("src") ? std::nullopt : script.onlyTextUtf8();
+        if (!text)
+            continue;
+        std::vector<size_t> starts;
+        for (size_t at = find(*text, stateSuffix);
+             at != std::string_view::npos && starts.size() < size_t(maxAssignmentsLooked);
+             at = find(*text, stateSuffix, at + stateSuffix.size())) {
+            for (const std::string_view assignment : {assignments[0], assignments[1]}) {
+                const size_t end = at + stateSuffix.size();
+                if (end >= assignment.size() &&
+                    text->substr(end - assignment.size(), assignment.size()) == assignment)
+                    starts.push_back(end - assignment.size());
+            }
+        }
+        if (const size_t at = find(*text, assignments[2]); at != std::string_view::npos)
+            starts.push_back(at);
+        for (const size_t at : starts) {
+            const size_t brace = text->find('{', at);
+            if (!search.done() && brace != std::string_view::npos && brace - at < 64)
+                visit(objectAt(*text, brace), written, search);
+        }
     }
     return search.result();
 }

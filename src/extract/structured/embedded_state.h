@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <optional>
-#include <string_view>
 
 class HtmlDocument;
 
@@ -13,11 +12,12 @@ struct EmbeddedProduct {
     std::optional<QString> brand;
 };
 
-// The product of the shop state a page (its UTF-8 text) embeds: <script type="application/json">
+// The product of the shop state a page embeds: <script type="application/json">
 // blocks (Next.js' __NEXT_DATA__, a Shopify store's product JSON) and the state a
 // script assigns (window.__INITIAL_STATE__, Shopify's analytics "var meta"). A
 // Shopify product gives its first variant's SKU and its vendor; another product
 // object counts only when its name is the page's product name. Every block is
-// bounded: at most 50 of them, 2 MB each, walked to at most 20,000 values.
-std::optional<EmbeddedProduct> embeddedProduct(const HtmlDocument& document, std::string_view page,
+// bounded: at most 50 JSON blocks and 400 scripts, 2 MB each, walked to at most
+// 20,000 values; only the objects around the product's name are parsed.
+std::optional<EmbeddedProduct> embeddedProduct(const HtmlDocument& document,
                                                const std::optional<QString>& name);

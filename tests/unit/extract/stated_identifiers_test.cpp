@@ -111,8 +111,7 @@ std::optional<ExtractedProduct> identifiers(const char* html,
                                             const std::optional<QString>& name = {}) {
     const QByteArray utf8(html);
     const HtmlDocument document(utf8);
-    return extractStatedIdentifiers(document, jsonLdValues(QString::fromUtf8(utf8)),
-                                    std::string_view(utf8.data(), size_t(utf8.size())), name);
+    return extractStatedIdentifiers(document, jsonLdValues(QString::fromUtf8(utf8)), name);
 }
 
 TEST(StatedIdentifiers, StructuredDataBeyondTheProductsOwnFields) {
