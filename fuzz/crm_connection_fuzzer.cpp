@@ -9,6 +9,7 @@
 #include "core/api/backend_api_client.h"
 #include "core/api/json_members.h"
 #include "core/crm/odoo_direct_service.h"
+#include "core/crm/shopify_access.h"
 #include "core/crm/shopify_direct_service.h"
 #include "core/crm/shopify_oauth_service.h"
 #include "core/crm/shopify_product.h"
@@ -25,10 +26,13 @@ fuzzing::AnsweringNetwork& network() {
         const QByteArray signedIn = R"({"jsonrpc": "2.0", "id": 1, "result": {"uid": 2}})";
         network.fix(QStringLiteral("/web/session/authenticate"), signedIn);
         network.fix(QStringLiteral("/jsonrpc"), signedIn);
-        network.fix(QStringLiteral("/shop.json"), R"({"shop": {"name": "corner-shop"}})");
+        network.fix(QStringLiteral("/graphql.json"),
+                    R"({"data": {"shop": {"name": "corner-shop",
+                        "myshopifyDomain": "corner-shop.myshopify.com"}}})");
         network.fix(QStringLiteral("/api/auth/shopify/direct-exchange"),
                     R"({"accessToken": "shpat_1", "shopDomain": "corner-shop.myshopify.com",
-                        "scope": "write_products,read_locations"})");
+                        "scope": "write_products,read_locations", "refreshToken": "shprt_1",
+                        "expiresIn": 3600})");
         return true;
     }();
     (void)fixed;
@@ -67,9 +71,11 @@ void connectShopify(const Json& info, BackendApiClient& client) {
         return;
     QString pages = AppSettings::shopifyItself;
     pages.replace(QLatin1String("{store}"), *result.shopDomain);
-    const QString version = QString::fromLatin1(ShopifyDirectService::apiVersion2024);
-    ShopifyDirectService store(network(), *result.shopDomain, version, result.accessToken,
-                               pages + QStringLiteral("/admin/api/") + version);
+    auto access = std::make_shared<ShopifyAccess>(
+        ShopifyToken{result.accessToken.value_or(QString()), result.refreshToken},
+        ShopifyAccess::Renewal(), ShopifyAccess::Keeping(), [] { return qint64(0); });
+    ShopifyDirectService store(network(), *result.shopDomain, pages, std::move(access),
+                               ShopifyDirectService::Options{});
     (void)fuzzing::finish(store.checkCredentials());
 }
 

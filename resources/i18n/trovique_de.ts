@@ -1004,6 +1004,82 @@
         <source>Connecting…</source>
         <translation>Verbindung wird hergestellt…</translation>
     </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>Oder mit der eigenen App des Shops</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>Wenn die App-Einstellungen des Shops die App von Trovique nicht zulassen, erstellen Sie im Dev Dashboard von Shopify eine App für diesen Shop, installieren Sie sie im Shop und geben Sie hier ihre Client-ID und ihr Client-Secret ein. Ein im Shop-Admin erstelltes Admin-API-Zugriffstoken (shpat_…) kann anstelle des Secrets verwendet werden.</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Shop-Adresse</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>Client-ID</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Client-Secret oder Zugriffstoken</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Mit der App des Shops verbinden</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>Der Shop hat diese Verbindung abgelehnt (App-Einstellungen oder Berechtigungen). Wenn seine App-Einstellungen die App von Trovique nicht zulassen, verbinden Sie sich stattdessen mit der eigenen App des Shops.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>Der Shop erhält zu viele Anfragen. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>Der Shop hat das Produkt nicht angenommen: {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>Der Shop konnte die Anfrage nicht verarbeiten: {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>Der Shop hat mit einem Fehler geantwortet (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>Der Shop hat mit einem Fehler geantwortet (HTTP {status}): {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>Der Shop hat nicht geantwortet: {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>Ein Shopify-Produkt nimmt höchstens 3 Attribute (seine Optionen) an: Entfernen Sie die übrigen vor dem Speichern.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>Diese Attribute ergeben mehr Kombinationen, als ein Shopify-Produkt annimmt (höchstens 2.048 Varianten): Entfernen Sie vor dem Speichern einige Werte.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>Der Shop hat das Bild nicht angenommen: {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>Der Shop hat diese App-Zugangsdaten nicht akzeptiert: {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} ist nicht der Shop Ihres Unternehmens ({expected}): Es wurde nichts verbunden.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Die Shopify-Einstellungen Ihres Unternehmens nennen eine Weiterleitungsadresse, die nicht sicher ist (https). Bitten Sie Ihren Administrator, sie zu korrigieren.</translation>
+    </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
         <translation>Eine neue Version ({version}) ist verfügbar. Bitte laden Sie die neueste Version von der Website herunter.</translation>

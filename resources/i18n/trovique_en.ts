@@ -1004,6 +1004,82 @@
         <source>Connecting…</source>
         <translation>Connecting…</translation>
     </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>Or with the store's own app</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Store address</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Client secret or access token</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Connect with the store's app</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>The store is busy with too many requests. Please try again in a moment.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>The store did not take the product: {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>The store could not take the request: {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>The store answered with an error (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>The store answered with an error (HTTP {status}): {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>The store did not answer: {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>The store did not take the picture: {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>The store did not accept these app credentials: {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} is not your company's store ({expected}): nothing was connected.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</translation>
+    </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
         <translation>A new version ({version}) is available. Please download the latest version from the website.</translation>

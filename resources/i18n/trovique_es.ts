@@ -1004,6 +1004,82 @@
         <source>Connecting…</source>
         <translation>Conectando…</translation>
     </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>O con la aplicación propia de la tienda</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>Si los ajustes de aplicaciones de la tienda no admiten la aplicación de Trovique, cree una aplicación para esta tienda en el Dev Dashboard de Shopify, instálela en la tienda e introduzca aquí su ID de cliente y su secreto de cliente. Un token de acceso de la Admin API creado en la administración de la tienda (shpat_…) sirve en lugar del secreto.</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Dirección de la tienda</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>ID de cliente</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Secreto de cliente o token de acceso</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Conectar con la aplicación de la tienda</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>La tienda ha rechazado esta conexión (ajustes de sus aplicaciones o permisos). Si sus ajustes no admiten la aplicación de Trovique, conéctese con la aplicación propia de la tienda.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>La tienda está recibiendo demasiadas solicitudes. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>La tienda no ha aceptado el producto: {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>La tienda no ha podido procesar la solicitud: {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>La tienda ha respondido con un error (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>La tienda ha respondido con un error (HTTP {status}): {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>La tienda no ha respondido: {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>Un producto de Shopify admite como máximo 3 atributos (sus opciones): elimine los demás antes de guardar.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>Estos atributos forman más combinaciones de las que admite un producto de Shopify (como máximo 2048 variantes): elimine algunos valores antes de guardar.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>La tienda no ha aceptado la imagen: {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>La tienda no ha aceptado estas credenciales de la aplicación: {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} no es la tienda de su empresa ({expected}): no se ha conectado nada.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Los ajustes de Shopify de su empresa indican una dirección de redirección que no es segura (https). Pida a su administrador que la corrija.</translation>
+    </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
         <translation>Hay una nueva versión ({version}) disponible. Descargue la última versión desde el sitio web.</translation>

@@ -1004,6 +1004,82 @@
         <source>Connecting…</source>
         <translation>Connexion en cours…</translation>
     </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>Ou avec l'application propre à la boutique</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>Si les réglages d'applications de la boutique refusent l'application de Trovique, créez une application pour cette boutique dans le Dev Dashboard de Shopify, installez-la sur la boutique et saisissez ici son ID client et son secret client. Un jeton d'accès Admin API créé dans l'administration de la boutique (shpat_…) peut remplacer le secret.</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Adresse de la boutique</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>ID client</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Secret client ou jeton d'accès</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Se connecter avec l'application de la boutique</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>La boutique a refusé cette connexion (réglages de ses applications ou autorisations). Si ses réglages refusent l'application de Trovique, connectez-vous plutôt avec l'application propre à la boutique.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>La boutique reçoit trop de requêtes. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>La boutique n'a pas accepté le produit : {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>La boutique n'a pas pu traiter la requête : {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>La boutique a répondu par une erreur (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>La boutique a répondu par une erreur (HTTP {status}) : {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>La boutique n'a pas répondu : {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>Un produit Shopify accepte au plus 3 attributs (ses options) : supprimez les autres avant d'enregistrer.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>Ces attributs forment plus de combinaisons qu'un produit Shopify n'en accepte (2 048 variantes au plus) : supprimez des valeurs avant d'enregistrer.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>La boutique n'a pas accepté l'image : {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>La boutique n'a pas accepté ces identifiants d'application : {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} n'est pas la boutique de votre entreprise ({expected}) : rien n'a été connecté.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Les réglages Shopify de votre entreprise indiquent une adresse de redirection non sécurisée (https). Demandez à votre administrateur de la corriger.</translation>
+    </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
         <translation>Une nouvelle version ({version}) est disponible. Veuillez télécharger la dernière version depuis le site web.</translation>

@@ -1015,6 +1015,82 @@
         <source>Connecting…</source>
         <translation>Łączenie…</translation>
     </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>Lub za pomocą własnej aplikacji sklepu</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>Jeśli ustawienia aplikacji sklepu nie dopuszczają aplikacji Trovique, utwórz aplikację dla tego sklepu w Dev Dashboard Shopify, zainstaluj ją w sklepie i wpisz tutaj jej identyfikator klienta (Client ID) i klucz tajny klienta (Client secret). Zamiast klucza tajnego możesz podać token dostępu Admin API utworzony w panelu administracyjnym sklepu (shpat_…).</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Adres sklepu</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>Identyfikator klienta (Client ID)</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Klucz tajny klienta lub token dostępu</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Połącz za pomocą aplikacji sklepu</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>Sklep odrzucił to połączenie (ustawienia aplikacji lub uprawnienia). Jeśli jego ustawienia nie dopuszczają aplikacji Trovique, połącz się za pomocą własnej aplikacji sklepu.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>Sklep otrzymuje zbyt wiele żądań. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>Sklep nie przyjął produktu: {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>Sklep nie mógł obsłużyć żądania: {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>Sklep odpowiedział błędem (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>Sklep odpowiedział błędem (HTTP {status}): {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>Sklep nie odpowiedział: {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>Produkt w Shopify może mieć najwyżej 3 atrybuty (opcje): usuń pozostałe przed zapisaniem.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>Te atrybuty dają więcej kombinacji, niż może mieć produkt w Shopify (najwyżej 2048 wariantów): usuń część wartości przed zapisaniem.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>Sklep nie przyjął obrazu: {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>Sklep nie zaakceptował tych danych aplikacji: {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} nie jest sklepem Twojej firmy ({expected}): nic nie zostało połączone.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Ustawienia Shopify Twojej firmy podają adres przekierowania, który nie jest bezpieczny (https). Poproś administratora o jego poprawienie.</translation>
+    </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>
         <translation>Dostępna jest nowa wersja ({version}). Pobierz najnowszą wersję ze strony internetowej.</translation>

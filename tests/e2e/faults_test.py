@@ -42,7 +42,7 @@ CRM_ROUTES = ["/api/config/crm/connection-info", "/api/config/fields"]
 PAGE = "/shop/walnut-table"
 PICTURES = ["/images/walnut-table.png", "/images/guarded/walnut-table.png"]
 MODELS = ["/v1/messages", "/v1/chat/completions"]
-STORE_PRODUCTS = "/shopify/corner-shop.myshopify.com/admin/api/2024-01/products.json"
+STORE_API = "/shopify/corner-shop.myshopify.com/admin/api/2026-10/graphql.json"
 
 FOUND = re.compile(r"Product data extracted")
 NOT_FOUND = "No product data found at this URL"
@@ -357,8 +357,9 @@ class Faults(WorkspaceCase):
                          lambda record: record["body"].get("title") == product
                          and reference in json.dumps(record["body"]))
 
-        refused = re.compile(r"HTTP 500|API call failed: \w|The store timed out")
-        self.save_through(app, cases("product", STORE_PRODUCTS, STORE_LIMIT, refused),
+        refused = re.compile(r"The store answered with an error \(HTTP 500\)|"
+                             r"The store could not take the request: \w|The store did not answer: \w")
+        self.save_through(app, cases("product", STORE_API, STORE_LIMIT, refused),
                           ("Title", "Price", "SKU"), arrived, looks_up=True)
 
     # Support tickets

@@ -79,13 +79,20 @@ class WorkspaceCase(unittest.TestCase):
     def fetch_button(address):
         return re.compile("Fetch product data from " + re.escape(address))
 
+    def show_in_form(self, app, control):
+        """Scrolls the form until the control lies in its view, below the columns' top
+        (the clipboard's first button) and above the form's buttons: the wheel turns in
+        the form's margin, left of the fields."""
+        search = app.find(None, "Search fields…").queryComponent().getExtents(0)
+        top = app.find("push button", "Clear copy board").queryComponent().getExtents(0)
+        clip = app.find("push button", "Clip").queryComponent().getExtents(0)
+        app.scroll_into_view(control, at=(search.x - 6, clip.y - 150), lowest=clip.y - 8,
+                             highest=top.y + top.height)
+        return control
+
     def add_attribute(self, app, name, values):
         """The attributes editor lies below the fields: the form scrolls to it."""
-        add = app.find("push button", "Add Attribute")
-        # The wheel turns in the form's margin, left of the fields, above the buttons.
-        search = app.find(None, "Search fields…").queryComponent().getExtents(0)
-        clip = app.find("push button", "Clip").queryComponent().getExtents(0)
-        app.scroll_into_view(add, at=(search.x - 6, search.y + 200), lowest=clip.y - 8)
+        add = self.show_in_form(app, app.find("push button", "Add Attribute"))
         app.fill(app.find("text", "Attribute Name"), name)
         app.fill(app.find("text", "Attribute Values (comma separated)"), values)
         app.click(add)

@@ -191,7 +191,8 @@ class Workspace(WorkspaceCase):
         scarf = self.arrived("the scarf in the store", "received/shopify-products",
                              lambda record: record["body"].get("title") == "Wool Scarf")["body"]
         self.assertEqual([option["name"] for option in scarf["options"]], ["Length", "Colour"])
-        self.assertEqual([(variant["option1"], variant["option2"], variant["sku"], variant["price"])
+        self.assertEqual([(*(chosen["value"] for chosen in variant["selectedOptions"]),
+                           variant["inventoryItem"].get("sku"), variant["price"])
                           for variant in scarf["variants"]],
                          [("Short", "Grey", "WS-SHORT-GRY", "29.00"),
                           ("Long", "Grey", "WS-LONG-GRY", "34.50")])

@@ -15,11 +15,14 @@
 #include "support/recording_screen_context.h"
 #include "support/redirect_browser.h"
 
+#include <QUrlQuery>
+
 namespace {
 
-const QString shop = QStringLiteral("demo-store.myshopify.com");
+const QString shop = QStringLiteral("corner-shop.myshopify.com");
 const QString admin = QStringLiteral("u-admin");    // the signed-in user
 const QString colleague = QStringLiteral("u-user"); // of the same company
+const QString corner = QStringLiteral("u-corner");  // of the company with the store
 
 // A workspace's services against the stand-in: its Odoo database "demo" and its stores.
 class CrmSignIn : public StandinTest {
@@ -58,11 +61,16 @@ protected:
         }
         return {};
     }
+    // The store's tests sign in as the company whose store it is.
+    void signInToTheCornerShop() {
+        runTask(locator.get<BackendApiClient>().login(QStringLiteral("shop@corner.test"),
+                                                      QStringLiteral("corner-shop-1"), false));
+    }
     QString connectStore() {
-        browser->account = std::pair(QStringLiteral("admin@demo.test"), QStringLiteral("Ada"));
         runTask(crm_sign_in::connectShopify(locator, shopifyInfo()));
         return locator.get<ShopifyDirectService>().accessToken().value_or(QString());
     }
+    static Json titleSchema() { return Json{{"title", {{"type", "char"}, {"string", "Title"}}}}; }
 
     std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
     std::shared_ptr<RedirectBrowser> browser = std::make_shared<RedirectBrowser>(network);
@@ -178,6 +186,7 @@ TEST_F(CrmSignIn, OdooSignIn) {
 }
 
 TEST_F(CrmSignIn, ShopifyConnection) {
+    signInToTheCornerShop();
     EXPECT_EQ(failure(crm_sign_in::connectShopify(locator, Json{{"crmType", "shopify"}})),
               QStringLiteral("Shopify store domain not configured"));
     EXPECT_EQ(failure(crm_sign_in::connectShopify(
@@ -187,31 +196,104 @@ TEST_F(CrmSignIn, ShopifyConnection) {
     EXPECT_EQ(failure(crm_sign_in::connectShopify(locator, shopifyInfo())),
               QStringLiteral("Authentication cancelled"));
     browser->cancel = false;
+    // A callback naming another store connects nothing, and says which it named.
+    browser->tamper = [](QUrl callback) {
+        QUrlQuery query(callback);
+        query.removeQueryItem(QStringLiteral("shop"));
+        query.addQueryItem(QStringLiteral("shop"), QStringLiteral("evil-store"));
+        callback.setQuery(query);
+        return callback;
+    };
+    EXPECT_EQ(failure(crm_sign_in::connectShopify(locator, shopifyInfo())),
+              QStringLiteral("evil-store is not your company's store (corner-shop.myshopify.com): "
+                             "nothing was connected."));
+    EXPECT_FALSE(locator.isRegistered<ShopifyDirectService>());
+    EXPECT_FALSE(runTask(storage().getShopifyCredentials(corner)));
+    browser->tamper = {};
 
     const QString token = connectStore();
     EXPECT_FALSE(token.isEmpty());
     EXPECT_FALSE(getActiveRepository(locator)->isTroviqueService());
-    const auto stored = runTask(storage().getShopifyCredentials(admin));
+    // The offline token, with what renews it and when it expires.
+    const auto stored = runTask(storage().getShopifyCredentials(corner));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->value(QStringLiteral("shopDomain")), shop);
+    EXPECT_TRUE(stored->value(QStringLiteral("refreshToken")).startsWith(QLatin1String("shprt_")));
+    const qint64 expiry = stored->value(QStringLiteral("tokenExpiry")).toLongLong();
+    EXPECT_NEAR(double(expiry - SecureStorageService::systemClock()), 3600e3, 120e3);
+    EXPECT_FALSE(stored->contains(QStringLiteral("clientSecret")));
+}
+
+// The store's own app, for a store whose settings refuse the vendor's app: its token
+// by the client-credentials grant, or a legacy admin-made token; only for the company's
+// store, and stored once the store took it.
+TEST_F(CrmSignIn, TheStoresOwnApp) {
+    signInToTheCornerShop();
+    const struct {
+        const char* name;
+        QString store, clientId, secret;
+        QString failure; // none: connected
+    } cases[] = {
+        {"another store", QStringLiteral("other-store"), QStringLiteral("corner-shop-app"),
+         QStringLiteral("shpss_corner-shop-secret"),
+         QStringLiteral("other-store is not your company's store (corner-shop.myshopify.com): "
+                        "nothing was connected.")},
+        {"a wrong secret", QStringLiteral("corner-shop"), QStringLiteral("corner-shop-app"),
+         QStringLiteral("shpss_guessed"),
+         QStringLiteral("The store did not accept these app credentials: Client authentication "
+                        "failed")},
+        {"a forged token", QStringLiteral("corner-shop"), QString(), QStringLiteral("shpat_forged"),
+         QStringLiteral("The store did not accept these app credentials: The access token was "
+                        "refused")},
+        {"a legacy token", QStringLiteral("https://corner-shop.myshopify.com/"), QString(),
+         QStringLiteral("shpat_corner-shop-legacy"), QString()},
+        {"client ID and secret", QStringLiteral("Corner-Shop"), QStringLiteral("corner-shop-app"),
+         QStringLiteral("shpss_corner-shop-secret"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unregisterDirectConnections(locator);
+        runTask(storage().clearShopifyCredentials());
+        EXPECT_EQ(failure(crm_sign_in::connectShopifyOwnApp(locator, shopifyInfo(), c.store,
+                                                            c.clientId, c.secret)),
+                  c.failure);
+        const auto stored = runTask(storage().getShopifyCredentials(corner));
+        EXPECT_EQ(stored.has_value(), c.failure.isEmpty());
+        EXPECT_EQ(locator.isRegistered<ShopifyDirectService>(), c.failure.isEmpty());
+        if (stored) {
+            EXPECT_EQ(stored->value(QStringLiteral("clientSecret")),
+                      c.clientId.isEmpty() ? QString() : c.secret);
+        }
+    }
+    // The next start finds the app's connection, and a new token when this one expires.
+    unregisterDirectConnections(locator);
+    EXPECT_TRUE(check(shopifyInfo()));
+    server->shopifyGrants().expireTokens(server->now());
+    const QString before = *locator.get<ShopifyDirectService>().accessToken();
+    EXPECT_TRUE(runTask(locator.get<ShopifyDirectService>().validateCredentials()));
+    EXPECT_NE(*locator.get<ShopifyDirectService>().accessToken(), before);
+    EXPECT_EQ(
+        runTask(storage().getShopifyCredentials(corner))->value(QStringLiteral("accessToken")),
+        *locator.get<ShopifyDirectService>().accessToken());
 }
 
 TEST_F(CrmSignIn, AStoredStoreTokenServesOnlyTheCompanysStore) {
+    signInToTheCornerShop();
     const QString token = connectStore();
     const struct {
         const char* name;
         Json info;
         QString storedToken;
         bool valid, stillStored;
-        QString storedFor = admin;
+        QString storedFor = corner;
     } cases[] = {
-        {"the company's store", shopifyInfo(QStringLiteral("https://Demo-Store/")), token, true,
+        {"the company's store", shopifyInfo(QStringLiteral("https://Corner-Shop/")), token, true,
          true},
         {"another store", shopifyInfo(QStringLiteral("other-store.myshopify.com")), token, false,
          true},
         {"an Odoo company", odooInfo(odooUrl(), QStringLiteral("demo")), token, false, true},
         {"a refused token", shopifyInfo(), QStringLiteral("shpat_forged"), false, false},
-        {"a colleague's token", shopifyInfo(), token, false, true, colleague},
+        {"another user's token", shopifyInfo(), token, false, true, admin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,11 +304,36 @@ TEST_F(CrmSignIn, AStoredStoreTokenServesOnlyTheCompanysStore) {
     }
 }
 
-TEST_F(CrmSignIn, AStoreRefusingItsTokenOnSaveKeepsTheSessionAndTheProducts) {
+// The vendor app's token expires within the session: it is renewed through the
+// service, the save goes through, nothing is asked, and the new pair is stored.
+TEST_F(CrmSignIn, AnExpiredTokenIsRenewedThroughTheServiceAndKept) {
+    signInToTheCornerShop();
     connectStore();
-    locator.get<ShopifyDirectService>().setAccessToken(QStringLiteral("shpat_expired"));
-    const Json schema{{"title", {{"type", "char"}, {"string", "Title"}}}};
-    const auto products = createProductViewModel(locator, schema);
+    const auto before = runTask(storage().getShopifyCredentials(corner));
+    server->shopifyGrants().expireTokens(server->now());
+    const auto products = createProductViewModel(locator, titleSchema());
+    products->updateField(0, QStringLiteral("title"), "Walnut Side Table");
+    RecordingScreenContext context;
+    runTask(products->saveProduct(context));
+    EXPECT_EQ(context.events.last(), QStringLiteral("popup: Success"));
+    EXPECT_FALSE(products->hasExpiredCrmCredentials());
+    const auto after = runTask(storage().getShopifyCredentials(corner));
+    ASSERT_TRUE(before && after);
+    EXPECT_NE(after->value(QStringLiteral("accessToken")),
+              before->value(QStringLiteral("accessToken")));
+    EXPECT_NE(after->value(QStringLiteral("refreshToken")),
+              before->value(QStringLiteral("refreshToken")));
+    EXPECT_EQ(after->value(QStringLiteral("accessToken")),
+              *locator.get<ShopifyDirectService>().accessToken());
+}
+
+// A store that no longer takes the token nor its renewal (the app was uninstalled): the
+// store is to be connected again; the session and the products stay.
+TEST_F(CrmSignIn, AStoreRefusingItsTokenOnSaveKeepsTheSessionAndTheProducts) {
+    signInToTheCornerShop();
+    connectStore();
+    server->shopifyGrants().revokeAll();
+    const auto products = createProductViewModel(locator, titleSchema());
     products->updateField(0, QStringLiteral("title"), "Walnut Side Table");
     RecordingScreenContext context;
     runTask(products->saveProduct(context));
@@ -239,7 +346,7 @@ TEST_F(CrmSignIn, AStoreRefusingItsTokenOnSaveKeepsTheSessionAndTheProducts) {
 
     runTask(crm_sign_in::forgetShopifyToken(locator));
     EXPECT_FALSE(locator.get<ShopifyDirectService>().accessToken());
-    EXPECT_FALSE(runTask(storage().getShopifyCredentials(admin)));
+    EXPECT_FALSE(runTask(storage().getShopifyCredentials(corner)));
     EXPECT_TRUE(locator.get<BackendApiClient>().accessToken());
 }
 

@@ -281,7 +281,7 @@ TEST_F(OdooDirect, StartUpConnectsWithStoredCredentials) {
     EXPECT_TRUE(matching->get<OdooDirectService>().isSignedIn());
     // A store connected besides: saves go to Shopify.
     registerShopifyDirectService(*matching, QStringLiteral("demo-store.myshopify.com"),
-                                 QStringLiteral("shpat_1"));
+                                 ShopifyToken{QStringLiteral("shpat_1")});
     EXPECT_EQ(getActiveRepository(*matching)->className(),
               QStringLiteral("ShopifyDirectRepository"));
 

@@ -639,9 +639,9 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
     QTest::mouseClick(find("popupOk"), Qt::LeftButton); // the saved product has left the list
 
-    // A day later the store no longer takes the token: the products stay, the store
-    // is asked again, and the Trovique session goes on.
-    locator.get<ShopifyDirectService>().setAccessToken(QStringLiteral("shpat_expired"));
+    // The store no longer takes the token nor its renewal (the app was uninstalled):
+    // the products stay, the store is asked again, and the Trovique session goes on.
+    server->shopifyGrants().revokeAll();
     model().updateField(0, QStringLiteral("title"), "Oak Stool");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return formShown(); }, 10'000));
@@ -650,6 +650,40 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     EXPECT_EQ(navigator->currentRoute(), routes::home);
     EXPECT_FALSE(
         runTask(SecureStorageService(*secure).getShopifyCredentials(QStringLiteral("u-corner"))));
+}
+
+// The store's own app: its failure shows under it, and its Client ID and secret bring
+// the product form.
+TEST_F(CrmForms, ShopifyStoresOwnAppConnectsByClientIdAndSecret) {
+    open("shop@corner.test", "corner-shop-1", Json::parse(R"({"title": {"string": "Title",
+         "type": "char", "required": true, "order": 1}})"),
+         Json{{"crmType", "shopify"},
+              {"shopDomain", "corner-shop.myshopify.com"},
+              {"clientId", "c-1"}});
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    EXPECT_EQ(find<FormField>("shopifyStoreField")->text(),
+              QStringLiteral("corner-shop.myshopify.com"));
+    QTest::mouseClick(find("shopifyOwnAppButton"), Qt::LeftButton); // empty: nothing sent
+    EXPECT_FALSE(find<FormField>("shopifySecretField")->error().isEmpty());
+
+    type("shopifyClientIdField", QStringLiteral("corner-shop-app"));
+    type("shopifySecretField", QStringLiteral("shpss_wrong"));
+    QTest::mouseClick(find("shopifyOwnAppButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
+    EXPECT_TRUE(error().startsWith(QLatin1String("The store did not accept these app credentials")))
+        << error().toStdString();
+    // Under the way that failed.
+    auto* column = find<QWidget>("crmLoginColumn");
+    EXPECT_GT(find<QWidget>("crmErrorBox")->mapTo(column, QPoint()).y(),
+              find<QWidget>("shopifyOwnApp")->mapTo(column, QPoint()).y());
+
+    type("shopifySecretField", QStringLiteral("shpss_corner-shop-secret"));
+    QTest::mouseClick(find("shopifyOwnAppButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
+    model().updateField(0, QStringLiteral("title"), "Birch Tray");
+    QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+    EXPECT_TRUE(inShopify("Birch Tray"));
 }
 
 // Both sign-in forms, with a message, in every theme: for looking at.

@@ -60,6 +60,8 @@ StandinServer::StandinServer(Options options, QObject* parent)
     , tickets_(db_)
     , records_(db_, QStringLiteral(TROVIQUE_VERSION))
     , odoo_(db_)
+    , shopifyGrants_(db_, options_.shopifyTokenSeconds)
+    , shopify_(records_)
     , faults_(options_.faults) {
     addAuthRoutes();
     addOAuthRoutes();
@@ -70,8 +72,10 @@ StandinServer::StandinServer(Options options, QObject* parent)
     addRetailRoutes();
     addOdooRoutes();
     addShopifyRoutes();
-    if (options_.testHooks)
+    if (options_.testHooks) {
         addTestHookRoutes();
+        addShopifyTestHookRoutes();
+    }
 }
 
 StandinServer::~StandinServer() = default;

@@ -5,6 +5,8 @@
 #include "odoo_store.h"
 #include "password_hash.h"
 #include "record_store.h"
+#include "shopify_grants.h"
+#include "shopify_store.h"
 #include "sqlite_database.h"
 #include "ticket_store.h"
 
@@ -29,6 +31,8 @@ public:
         QHash<QString, Fault> faults = {};
         // The cost of the password hashes it makes.
         int passwordIterations = passwords::defaultIterations;
+        // How long the Shopify stores' expiring tokens live.
+        int shopifyTokenSeconds = 3600;
     };
 
     explicit StandinServer(Options options, QObject* parent = nullptr);
@@ -46,6 +50,8 @@ public:
     AccountStore& accounts() { return accounts_; }
     RecordStore& records() { return records_; }
     OdooStore& odoo() { return odoo_; }
+    ShopifyGrants& shopifyGrants() { return shopifyGrants_; }
+    ShopifyStore& shopify() { return shopify_; }
 
     // The clock, in seconds since the epoch; tests move it to expire tokens.
     std::function<qint64()> now;
@@ -92,6 +98,9 @@ private:
     void addRetailRoutes();
     void addOdooRoutes();
     void addShopifyRoutes();
+    void addShopifyTestHookRoutes();
+    QHttpServerResponse graphqlAnswer(const QString& shop, const QString& version,
+                                      const QHttpServerRequest& request);
     bool odooPasswordMatches(const QString& database, qint64 uid, const QString& password);
     void addTestHookRoutes();
     std::optional<User> signedIn(const QHttpServerRequest& request) const;
@@ -104,6 +113,8 @@ private:
     TicketStore tickets_;
     RecordStore records_;
     OdooStore odoo_;
+    ShopifyGrants shopifyGrants_;
+    ShopifyStore shopify_;
     QSet<QString> odooSessions_; // digests of checked database, uid and password
     QHash<QString, Fault> faults_;
     QHash<QString, int> received_; // requests per path

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/failure.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
@@ -8,6 +9,7 @@
 #include <exception>
 #include <optional>
 
+class AppLocalizations;
 class ServiceLocator;
 
 // Signing in to the company's own CRM from the workspace: the check of stored
@@ -37,14 +39,43 @@ QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
 QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString username,
                            QString password);
 
-// Connects the company's Shopify store through the provider window; the token is
-// stored for 30 days and the connection registered. Throws Failure.
+// Connects the company's Shopify store through the provider window: the staff member
+// approves the vendor's app, the service exchanges the code. The token (with what
+// renews it) is stored for 30 days and the connection registered. Throws Failure.
 QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo);
+
+// Connects the company's store through its own app (made in the Dev Dashboard for this
+// store): a token by the client-credentials grant from the client ID and secret, or a
+// legacy Admin API token ("shpat_…") given in the secret's place. The store must be the
+// company's. Stored and registered as above; throws Failure.
+QCoro::Task<> connectShopifyOwnApp(ServiceLocator& locator, Json connectionInfo, QString store,
+                                   QString clientId, QString secret);
 
 // The store refused its token: it is forgotten, stored and registered alike.
 QCoro::Task<> forgetShopifyToken(ServiceLocator& locator);
 
-// A failure as the CRM forms show it: its message, without any failure's kind.
+// A failure as the CRM forms show it, in the language of `texts`: the store's failures
+// as sentences of the language, any other by its message without any failure's kind.
 QString failureMessage(std::exception_ptr error);
+QString failureMessage(std::exception_ptr error, const AppLocalizations& texts);
+
+// A store connection refused before anything was stored: the approval, its callback or
+// the form named another store than the company's, or the service named a redirect
+// page that is not secure.
+class ShopifyConnectionRefused : public Failure {
+public:
+    enum class Reason { otherStore, redirectNotSecure };
+    ShopifyConnectionRefused(Reason reason, const QString& message, QString named = {},
+                             QString expected = {});
+    QString kind() const override { return QStringLiteral("ShopifyConnectionRefused"); }
+    Reason reason() const { return reason_; }
+    const QString& named() const { return named_; }
+    const QString& expected() const { return expected_; }
+
+private:
+    Reason reason_;
+    QString named_;
+    QString expected_;
+};
 
 } // namespace crm_sign_in

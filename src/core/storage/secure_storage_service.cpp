@@ -17,6 +17,10 @@ const QString shopifyDomain = QStringLiteral("shopify_shop_domain");
 const QString shopifyScope = QStringLiteral("shopify_scope");
 const QString shopifyTtl = QStringLiteral("shopify_ttl");
 const QString shopifyUserId = QStringLiteral("shopify_user_id");
+const QString shopifyRefreshToken = QStringLiteral("shopify_refresh_token");
+const QString shopifyTokenExpiry = QStringLiteral("shopify_token_expiry");
+const QString shopifyClientId = QStringLiteral("shopify_client_id");
+const QString shopifyClientSecret = QStringLiteral("shopify_client_secret");
 
 // Credentials stored without a user (by an earlier version) belong to no one.
 bool ownedBy(const std::optional<QString>& owner, const QString& userId) {
@@ -92,12 +96,23 @@ QCoro::Task<> SecureStorageService::clearCrmCredentials() {
 QCoro::Task<> SecureStorageService::saveShopifyCredentials(const QString& accessToken,
                                                            const std::optional<QString>& scope,
                                                            const QString& shopDomain,
-                                                           const QString& userId) {
+                                                           const QString& userId,
+                                                           const ShopifyRenewal& renewal) {
     co_await store_.remove(shopifyUserId); // as for the CRM's credentials
     co_await store_.write(shopifyToken, accessToken);
     co_await store_.write(shopifyDomain, shopDomain);
-    if (scope)
-        co_await store_.write(shopifyScope, *scope);
+    // What an earlier connection kept and this one has not goes.
+    const std::optional<QString> expiryText =
+        renewal.tokenExpiry ? std::optional(QString::number(*renewal.tokenExpiry)) : std::nullopt;
+    for (const auto& [key, value] :
+         {std::pair(shopifyScope, scope), std::pair(shopifyRefreshToken, renewal.refreshToken),
+          std::pair(shopifyTokenExpiry, expiryText), std::pair(shopifyClientId, renewal.clientId),
+          std::pair(shopifyClientSecret, renewal.clientSecret)}) {
+        if (value)
+            co_await store_.write(key, *value);
+        else
+            co_await store_.remove(key);
+    }
     co_await store_.write(shopifyTtl, expiry());
     co_await store_.write(shopifyUserId, userId);
 }
@@ -107,7 +122,6 @@ SecureStorageService::getShopifyCredentials(const QString& userId) {
     try {
         const auto token = co_await store_.read(shopifyToken);
         const auto domain = co_await store_.read(shopifyDomain);
-        const auto scope = co_await store_.read(shopifyScope);
         const auto ttl = co_await store_.read(shopifyTtl);
         const auto owner = co_await store_.read(shopifyUserId);
         if (!token || !domain || !ownedBy(owner, userId))
@@ -118,17 +132,36 @@ SecureStorageService::getShopifyCredentials(const QString& userId) {
         }
         Credentials credentials{{QStringLiteral("accessToken"), *token},
                                 {QStringLiteral("shopDomain"), *domain}};
-        if (scope)
-            credentials.insert(QStringLiteral("scope"), *scope);
+        for (const auto& [key, name] :
+             {std::pair(shopifyScope, "scope"), std::pair(shopifyRefreshToken, "refreshToken"),
+              std::pair(shopifyTokenExpiry, "tokenExpiry"), std::pair(shopifyClientId, "clientId"),
+              std::pair(shopifyClientSecret, "clientSecret")}) {
+            const auto value = co_await store_.read(key);
+            if (value)
+                credentials.insert(QLatin1String(name), *value);
+        }
         co_return credentials;
     } catch (...) {
         co_return std::nullopt;
     }
 }
 
+QCoro::Task<> SecureStorageService::updateShopifyToken(const QString& accessToken,
+                                                       const std::optional<QString>& refreshToken,
+                                                       const std::optional<qint64>& tokenExpiry) {
+    co_await store_.write(shopifyToken, accessToken);
+    if (refreshToken)
+        co_await store_.write(shopifyRefreshToken, *refreshToken);
+    if (tokenExpiry)
+        co_await store_.write(shopifyTokenExpiry, QString::number(*tokenExpiry));
+    else
+        co_await store_.remove(shopifyTokenExpiry);
+}
+
 QCoro::Task<> SecureStorageService::clearShopifyCredentials() {
     for (const QString& key :
-         {shopifyToken, shopifyDomain, shopifyScope, shopifyTtl, shopifyUserId})
+         {shopifyToken, shopifyDomain, shopifyScope, shopifyTtl, shopifyUserId, shopifyRefreshToken,
+          shopifyTokenExpiry, shopifyClientId, shopifyClientSecret})
         co_await store_.remove(key);
 }
 

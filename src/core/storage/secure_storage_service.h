@@ -11,6 +11,16 @@
 
 class SecureStore;
 
+// What renews a store's token: the refresh token of the vendor's app, or the store's
+// own app (client ID and secret); and when the token expires (milliseconds since the
+// epoch).
+struct ShopifyRenewal {
+    std::optional<QString> refreshToken = std::nullopt;
+    std::optional<qint64> tokenExpiry = std::nullopt;
+    std::optional<QString> clientId = std::nullopt;
+    std::optional<QString> clientSecret = std::nullopt;
+};
+
 // The typed credential store: CRM (Odoo) and Shopify credentials, kept for 30
 // days, and the key pair used to sign product saves. CRM and Shopify credentials
 // belong to the Trovique user who saved them (their id is stored beside them): for
@@ -33,10 +43,16 @@ public:
 
     QCoro::Task<> saveShopifyCredentials(const QString& accessToken,
                                          const std::optional<QString>& scope,
-                                         const QString& shopDomain, const QString& userId);
-    // {"accessToken", "shopDomain"[, "scope"]}, or nothing when missing, another
+                                         const QString& shopDomain, const QString& userId,
+                                         const ShopifyRenewal& renewal = {});
+    // {"accessToken", "shopDomain"} and each of "scope", "refreshToken", "tokenExpiry",
+    // "clientId" and "clientSecret" that is stored; nothing when missing, another
     // user's, expired or unreadable.
     QCoro::Task<std::optional<Credentials>> getShopifyCredentials(const QString& userId);
+    // A renewed token in place of the stored one, for the same store and user.
+    QCoro::Task<> updateShopifyToken(const QString& accessToken,
+                                     const std::optional<QString>& refreshToken,
+                                     const std::optional<qint64>& tokenExpiry);
     QCoro::Task<> clearShopifyCredentials();
 
     // The session token with "jwt_user", else a still valid legacy key with its user id.

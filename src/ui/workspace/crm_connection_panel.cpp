@@ -46,6 +46,14 @@ void CrmConnectionPanel::showSignIn(const std::optional<QString>& error) {
             const auto shopify = services_.connectShopify;
             spawn(signIn([shopify, info] { return shopify(info); }));
         });
+        connect(form_, &CrmLoginForm::shopifyOwnAppRequested, this,
+                [this](const QString& store, const QString& clientId, const QString& secret) {
+                    const Json info = *connectionInfo_;
+                    const auto ownApp = services_.connectShopifyOwnApp;
+                    spawn(signIn([ownApp, info, store, clientId, secret] {
+                        return ownApp(info, store, clientId, secret);
+                    }));
+                });
         connect(form_, &CrmLoginForm::addressOpenRequested, this, [this](const QString& address) {
             if (launcher_)
                 openWebAddress(*launcher_, address);
@@ -94,7 +102,8 @@ QCoro::Task<> CrmConnectionPanel::signIn(std::function<QCoro::Task<>()> attempt)
     try {
         co_await attempt();
     } catch (...) {
-        failure = crm_sign_in::failureMessage(std::current_exception());
+        failure = crm_sign_in::failureMessage(std::current_exception(),
+                                              AppLocalizations::of(self.data()));
     }
     if (!self || !form_)
         co_return;

@@ -5,6 +5,7 @@
 #include "core/net/web_address.h"
 #include "core/products/field_conversion.h"
 #include "core/registry/crm_sign_in.h"
+#include "shopify_own_app_form.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
@@ -52,6 +53,7 @@ CrmLoginForm::CrmLoginForm(const Json& connectionInfo, QWidget* parent)
     column->setObjectName(QStringLiteral("crmLoginColumn"));
     column->setMaximumWidth(400);
     auto* layout = new QVBoxLayout(column);
+    column_ = layout;
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(16);
     layout->addWidget(buildHeader());
@@ -89,8 +91,15 @@ CrmLoginForm::CrmLoginForm(const Json& connectionInfo, QWidget* parent)
     if (shopify_) {
         connect_->setProperty("shopify", true);
         connect_->setSpinnerColor(Qt::white);
-        // The error box comes under the button in this form.
+        // The error box comes under the button in this form, the store's own app after.
         layout->insertWidget(layout->indexOf(errorBox_), connect_);
+        ownApp_ = new ShopifyOwnAppForm(textOf(connectionInfo_, "shopDomain"));
+        layout->addWidget(ownApp_);
+        connect(ownApp_, &ShopifyOwnAppForm::connectRequested, this,
+                [this](const QString& store, const QString& clientId, const QString& secret) {
+                    ownAppAsked_ = true;
+                    Q_EMIT shopifyOwnAppRequested(store, clientId, secret);
+                });
     } else {
         connect_->setProperty("filled", true);
         layout->addWidget(connect_);
@@ -195,11 +204,20 @@ void CrmLoginForm::setBusy(bool busy) {
         username_->setEnabled(!busy);
         password_->setEnabled(!busy);
     }
+    if (ownApp_)
+        ownApp_->setBusy(busy);
 }
 
 void CrmLoginForm::setError(const std::optional<QString>& message) {
     errorText_->setText(message.value_or(QString()));
     errorBox_->setVisible(message.has_value());
+    // Beside the way that failed: under the approval button, or under the own app.
+    if (ownApp_) {
+        column_->removeWidget(errorBox_);
+        column_->insertWidget(
+            column_->indexOf(ownAppAsked_ ? static_cast<QWidget*>(ownApp_) : connect_) + 1,
+            errorBox_);
+    }
 }
 
 QString CrmLoginForm::username() const {
@@ -210,6 +228,7 @@ void CrmLoginForm::submit() {
     if (busy_)
         return;
     if (shopify_) {
+        ownAppAsked_ = false;
         Q_EMIT shopifyConnectRequested();
         return;
     }

@@ -10,11 +10,13 @@ class BusyButton;
 class QAction;
 class FormField;
 class QLabel;
+class QVBoxLayout;
+class ShopifyOwnAppForm;
 
 // The sign-in to the company's own CRM that takes the product form's place until a
 // connection is valid: the Odoo form (user name and password) or the Shopify form
-// (the store's approval in the provider window). It reports what the user asked
-// for; the workspace runs it and sets the outcome.
+// (the store's approval in the provider window, or the store's own app). It reports
+// what the user asked for; the workspace runs it and sets the outcome.
 class CrmLoginForm : public QScrollArea {
     Q_OBJECT
 
@@ -29,6 +31,8 @@ public:
 Q_SIGNALS:
     void odooSignInRequested(const QString& username, const QString& password);
     void shopifyConnectRequested();
+    void shopifyOwnAppRequested(const QString& store, const QString& clientId,
+                                const QString& secret);
     // The CRM's own address in the header line was clicked.
     void addressOpenRequested(const QString& address);
 
@@ -59,4 +63,8 @@ private:
     FormField* username_ = nullptr;
     FormField* password_ = nullptr;
     BusyButton* connect_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    // The store's own app; its failures show under it.
+    ShopifyOwnAppForm* ownApp_ = nullptr;
+    bool ownAppAsked_ = false;
 };

@@ -38,6 +38,10 @@ CrmConnectionServices crmConnection(ServiceLocator& locator) {
                                              std::move(password));
         },
         [&locator](Json info) { return crm_sign_in::connectShopify(locator, std::move(info)); },
+        [&locator](Json info, QString store, QString clientId, QString secret) {
+            return crm_sign_in::connectShopifyOwnApp(locator, std::move(info), std::move(store),
+                                                     std::move(clientId), std::move(secret));
+        },
         [&locator] { return crm_sign_in::forgetShopifyToken(locator); },
         [&locator] { return getActiveRepository(locator); },
     };

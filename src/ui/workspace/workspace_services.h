@@ -29,6 +29,8 @@ struct CrmConnectionServices {
     std::function<QCoro::Task<bool>(std::optional<Json>)> checkStoredCredentials;
     std::function<QCoro::Task<>(Json, QString, QString)> signInToOdoo;
     std::function<QCoro::Task<>(Json)> connectShopify;
+    // The store's own app: the store, its client ID and its secret (or a legacy token).
+    std::function<QCoro::Task<>(Json, QString, QString, QString)> connectShopifyOwnApp;
     // The store refused its token: it is forgotten.
     std::function<QCoro::Task<>()> forgetShopifyToken;
     // Where saves go now.
