@@ -16,10 +16,11 @@ namespace form_filling {
 // in kilograms) through the CRM's field name, so that the form shows the record's
 // merged values; then the fields named like the raw data's other keys (a model
 // answers in the schema's own keys), then a field still unfilled with the first value
-// a method found for it (the rules' price beside a model's answer without one). What
-// the user typed stays, link fields are never filled, and every value found is kept
-// beside the field it would fill. A product without attributes takes the page's
-// options and variants.
+// a method found for it (the rules' price beside a model's answer without one). A
+// field the user filled keeps its text unless the raw data has a value for it (a
+// fetch replaces what it reads again), link fields are never filled, and every value
+// found is kept beside the field it would fill. A product without attributes takes
+// the page's options and variants.
 void fillFields(ProductViewModel& products, const ExtractedProduct& product,
                 const QString& crmType);
 
