@@ -988,6 +988,106 @@
         <source>The Odoo address must start with https://</source>
         <translation>La dirección de Odoo debe empezar por https://</translation>
     </message>
+    <message id="api_key">
+        <source>API Key</source>
+        <translation>Clave API</translation>
+    </message>
+    <message id="api_key_required">
+        <source>Please enter your API key</source>
+        <translation>Introduzca su clave API</translation>
+    </message>
+    <message id="odoo_api_key_help">
+        <source>Make a key in Odoo under Preferences → Account Security → New API Key (it lasts at most three months). Your Odoo password is never asked for.</source>
+        <translation>Cree una clave en Odoo en Preferencias → Seguridad de la cuenta → Nueva clave API (válida tres meses como máximo). Nunca se le pide su contraseña de Odoo.</translation>
+    </message>
+    <message id="odoo_password_help">
+        <source>Odoo 13 and older have no API keys: this field takes your Odoo password.</source>
+        <translation>Odoo 13 y las versiones anteriores no tienen claves API: este campo recibe su contraseña de Odoo.</translation>
+    </message>
+    <message id="odoo_plain_http_title">
+        <source>Unencrypted connection</source>
+        <translation>Conexión sin cifrar</translation>
+    </message>
+    <message id="odoo_plain_http_question">
+        <source>This Odoo address is not encrypted: your API key crosses your network in the clear. Connect anyway?</source>
+        <translation>Esta dirección de Odoo no está cifrada: su clave API atraviesa su red sin protección. ¿Conectar de todos modos?</translation>
+    </message>
+    <message id="connect_anyway">
+        <source>Connect anyway</source>
+        <translation>Conectar de todos modos</translation>
+    </message>
+    <message id="odoo_plain_http_declined">
+        <source>Nothing was sent: the connection to this Odoo address is not encrypted.</source>
+        <translation>No se ha enviado nada: la conexión con esta dirección de Odoo no está cifrada.</translation>
+    </message>
+    <message id="odoo_password_replaced">
+        <source>Trovique now signs in to Odoo with an API key instead of your password. Make a key in Odoo and sign in again; your products stay here.</source>
+        <translation>Trovique ahora inicia sesión en Odoo con una clave API en lugar de su contraseña. Cree una clave en Odoo e inicie sesión de nuevo; sus productos se quedan aquí.</translation>
+    </message>
+    <message id="odoo_not_odoo">
+        <source>{address} does not answer as an Odoo server. Check the Odoo address in your company's CRM settings.</source>
+        <translation>{address} no responde como un servidor Odoo. Compruebe la dirección de Odoo en la configuración del CRM de su empresa.</translation>
+    </message>
+    <message id="odoo_unreachable">
+        <source>Odoo at {address} could not be reached: {cause}</source>
+        <translation>No se ha podido contactar con Odoo en {address}: {cause}</translation>
+    </message>
+    <message id="odoo_server_error">
+        <source>The Odoo server answered with an error (HTTP {status}). Please try again later.</source>
+        <translation>El servidor Odoo ha respondido con un error (HTTP {status}). Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="odoo_key_refused">
+        <source>Odoo refused the API key: it may have expired or been deleted. Make a new key in Odoo (Preferences → Account Security → New API Key) and sign in again.</source>
+        <translation>Odoo ha rechazado la clave API: puede que haya caducado o se haya eliminado. Cree una clave nueva en Odoo (Preferencias → Seguridad de la cuenta → Nueva clave API) e inicie sesión de nuevo.</translation>
+    </message>
+    <message id="odoo_login_refused">
+        <source>Odoo refused this username and API key. Check both; the key may have expired.</source>
+        <translation>Odoo ha rechazado este nombre de usuario y esta clave API. Compruebe ambos; puede que la clave haya caducado.</translation>
+    </message>
+    <message id="odoo_password_refused">
+        <source>Odoo refused this username and password.</source>
+        <translation>Odoo ha rechazado este nombre de usuario y esta contraseña.</translation>
+    </message>
+    <message id="odoo_database_unknown">
+        <source>The Odoo server has no database “{database}”. Check the database name in your company's CRM settings.</source>
+        <translation>El servidor Odoo no tiene ninguna base de datos «{database}». Compruebe el nombre de la base de datos en la configuración del CRM de su empresa.</translation>
+    </message>
+    <message id="odoo_access_denied">
+        <source>Your Odoo user may not do this. Odoo says: {message}</source>
+        <translation>Su usuario de Odoo no tiene permiso para hacer esto. Odoo responde: {message}</translation>
+    </message>
+    <message id="odoo_refused">
+        <source>Odoo refused the request: {message}</source>
+        <translation>Odoo ha rechazado la solicitud: {message}</translation>
+    </message>
+    <message id="odoo_bad_answer">
+        <source>Odoo gave an answer that Trovique cannot read ({detail}).</source>
+        <translation>Odoo ha dado una respuesta que Trovique no puede leer ({detail}).</translation>
+    </message>
+    <message id="odoo_address_refused">
+        <source>The Odoo address {address} is not encrypted: it must start with https://. Nothing was sent.</source>
+        <translation>La dirección de Odoo {address} no está cifrada: debe empezar por https://. No se ha enviado nada.</translation>
+    </message>
+    <message id="odoo_plain_http_refused">
+        <source>The Odoo address {address} is not encrypted, and connecting to it unencrypted was not allowed. Nothing was sent.</source>
+        <translation>La dirección de Odoo {address} no está cifrada y no se ha permitido conectarse sin cifrar. No se ha enviado nada.</translation>
+    </message>
+    <message id="odoo_picture_too_large">
+        <source>The picture has {megapixels} megapixels; Odoo takes at most 50. Please use a smaller picture.</source>
+        <translation>La imagen tiene {megapixels} megapíxeles; Odoo admite 50 como máximo. Use una imagen más pequeña.</translation>
+    </message>
+    <message id="odoo_not_signed_in">
+        <source>Not signed in to Odoo. Sign in again to save.</source>
+        <translation>No ha iniciado sesión en Odoo. Inicie sesión de nuevo para guardar.</translation>
+    </message>
+    <message id="odoo_references_removed">
+        <source>Odoo did not take the variants' references, so the product was removed from Odoo again: {cause}</source>
+        <translation>Odoo no ha aceptado las referencias de las variantes, así que el producto se ha vuelto a retirar de Odoo: {cause}</translation>
+    </message>
+    <message id="odoo_references_kept">
+        <source>Odoo did not take the variants' references, and the product stays in Odoo without them: {cause}</source>
+        <translation>Odoo no ha aceptado las referencias de las variantes y el producto queda en Odoo sin ellas: {cause}</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Conectar con el CRM</translation>

@@ -988,6 +988,106 @@
         <source>The Odoo address must start with https://</source>
         <translation>L'adresse d'Odoo doit commencer par https://</translation>
     </message>
+    <message id="api_key">
+        <source>API Key</source>
+        <translation>Clé API</translation>
+    </message>
+    <message id="api_key_required">
+        <source>Please enter your API key</source>
+        <translation>Veuillez saisir votre clé API</translation>
+    </message>
+    <message id="odoo_api_key_help">
+        <source>Make a key in Odoo under Preferences → Account Security → New API Key (it lasts at most three months). Your Odoo password is never asked for.</source>
+        <translation>Créez une clé dans Odoo sous Préférences → Sécurité du compte → Nouvelle clé API (valable trois mois au plus). Votre mot de passe Odoo ne vous est jamais demandé.</translation>
+    </message>
+    <message id="odoo_password_help">
+        <source>Odoo 13 and older have no API keys: this field takes your Odoo password.</source>
+        <translation>Odoo 13 et les versions antérieures n'ont pas de clés API : ce champ reçoit votre mot de passe Odoo.</translation>
+    </message>
+    <message id="odoo_plain_http_title">
+        <source>Unencrypted connection</source>
+        <translation>Connexion non chiffrée</translation>
+    </message>
+    <message id="odoo_plain_http_question">
+        <source>This Odoo address is not encrypted: your API key crosses your network in the clear. Connect anyway?</source>
+        <translation>Cette adresse Odoo n'est pas chiffrée : votre clé API traverse votre réseau en clair. Se connecter quand même ?</translation>
+    </message>
+    <message id="connect_anyway">
+        <source>Connect anyway</source>
+        <translation>Se connecter quand même</translation>
+    </message>
+    <message id="odoo_plain_http_declined">
+        <source>Nothing was sent: the connection to this Odoo address is not encrypted.</source>
+        <translation>Rien n'a été envoyé : la connexion à cette adresse Odoo n'est pas chiffrée.</translation>
+    </message>
+    <message id="odoo_password_replaced">
+        <source>Trovique now signs in to Odoo with an API key instead of your password. Make a key in Odoo and sign in again; your products stay here.</source>
+        <translation>Trovique se connecte désormais à Odoo avec une clé API au lieu de votre mot de passe. Créez une clé dans Odoo et reconnectez-vous ; vos produits restent ici.</translation>
+    </message>
+    <message id="odoo_not_odoo">
+        <source>{address} does not answer as an Odoo server. Check the Odoo address in your company's CRM settings.</source>
+        <translation>{address} ne répond pas comme un serveur Odoo. Vérifiez l'adresse d'Odoo dans les paramètres CRM de votre entreprise.</translation>
+    </message>
+    <message id="odoo_unreachable">
+        <source>Odoo at {address} could not be reached: {cause}</source>
+        <translation>Impossible de joindre Odoo à l'adresse {address} : {cause}</translation>
+    </message>
+    <message id="odoo_server_error">
+        <source>The Odoo server answered with an error (HTTP {status}). Please try again later.</source>
+        <translation>Le serveur Odoo a répondu par une erreur (HTTP {status}). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="odoo_key_refused">
+        <source>Odoo refused the API key: it may have expired or been deleted. Make a new key in Odoo (Preferences → Account Security → New API Key) and sign in again.</source>
+        <translation>Odoo a refusé la clé API : elle a peut-être expiré ou été supprimée. Créez une nouvelle clé dans Odoo (Préférences → Sécurité du compte → Nouvelle clé API) et reconnectez-vous.</translation>
+    </message>
+    <message id="odoo_login_refused">
+        <source>Odoo refused this username and API key. Check both; the key may have expired.</source>
+        <translation>Odoo a refusé ce nom d'utilisateur et cette clé API. Vérifiez les deux ; la clé a peut-être expiré.</translation>
+    </message>
+    <message id="odoo_password_refused">
+        <source>Odoo refused this username and password.</source>
+        <translation>Odoo a refusé ce nom d'utilisateur et ce mot de passe.</translation>
+    </message>
+    <message id="odoo_database_unknown">
+        <source>The Odoo server has no database “{database}”. Check the database name in your company's CRM settings.</source>
+        <translation>Le serveur Odoo n'a pas de base de données « {database} ». Vérifiez le nom de la base de données dans les paramètres CRM de votre entreprise.</translation>
+    </message>
+    <message id="odoo_access_denied">
+        <source>Your Odoo user may not do this. Odoo says: {message}</source>
+        <translation>Votre utilisateur Odoo n'a pas le droit de faire cela. Réponse d'Odoo : {message}</translation>
+    </message>
+    <message id="odoo_refused">
+        <source>Odoo refused the request: {message}</source>
+        <translation>Odoo a refusé la demande : {message}</translation>
+    </message>
+    <message id="odoo_bad_answer">
+        <source>Odoo gave an answer that Trovique cannot read ({detail}).</source>
+        <translation>Odoo a donné une réponse que Trovique ne sait pas lire ({detail}).</translation>
+    </message>
+    <message id="odoo_address_refused">
+        <source>The Odoo address {address} is not encrypted: it must start with https://. Nothing was sent.</source>
+        <translation>L'adresse d'Odoo {address} n'est pas chiffrée : elle doit commencer par https://. Rien n'a été envoyé.</translation>
+    </message>
+    <message id="odoo_plain_http_refused">
+        <source>The Odoo address {address} is not encrypted, and connecting to it unencrypted was not allowed. Nothing was sent.</source>
+        <translation>L'adresse d'Odoo {address} n'est pas chiffrée, et la connexion non chiffrée n'a pas été autorisée. Rien n'a été envoyé.</translation>
+    </message>
+    <message id="odoo_picture_too_large">
+        <source>The picture has {megapixels} megapixels; Odoo takes at most 50. Please use a smaller picture.</source>
+        <translation>L'image compte {megapixels} mégapixels ; Odoo en accepte 50 au plus. Veuillez utiliser une image plus petite.</translation>
+    </message>
+    <message id="odoo_not_signed_in">
+        <source>Not signed in to Odoo. Sign in again to save.</source>
+        <translation>Non connecté à Odoo. Reconnectez-vous pour enregistrer.</translation>
+    </message>
+    <message id="odoo_references_removed">
+        <source>Odoo did not take the variants' references, so the product was removed from Odoo again: {cause}</source>
+        <translation>Odoo n'a pas accepté les références des variantes, le produit a donc été retiré d'Odoo : {cause}</translation>
+    </message>
+    <message id="odoo_references_kept">
+        <source>Odoo did not take the variants' references, and the product stays in Odoo without them: {cause}</source>
+        <translation>Odoo n'a pas accepté les références des variantes, et le produit reste dans Odoo sans elles : {cause}</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Se connecter au CRM</translation>

@@ -999,6 +999,106 @@
         <source>The Odoo address must start with https://</source>
         <translation>Adres Odoo musi zaczynać się od https://</translation>
     </message>
+    <message id="api_key">
+        <source>API Key</source>
+        <translation>Klucz API</translation>
+    </message>
+    <message id="api_key_required">
+        <source>Please enter your API key</source>
+        <translation>Wpisz swój klucz API</translation>
+    </message>
+    <message id="odoo_api_key_help">
+        <source>Make a key in Odoo under Preferences → Account Security → New API Key (it lasts at most three months). Your Odoo password is never asked for.</source>
+        <translation>Utwórz klucz w Odoo: Preferencje → Bezpieczeństwo konta → Nowy klucz API (ważny najwyżej trzy miesiące). Hasło do Odoo nie jest nigdy potrzebne.</translation>
+    </message>
+    <message id="odoo_password_help">
+        <source>Odoo 13 and older have no API keys: this field takes your Odoo password.</source>
+        <translation>Odoo 13 i starsze wersje nie mają kluczy API: w tym polu wpisz swoje hasło do Odoo.</translation>
+    </message>
+    <message id="odoo_plain_http_title">
+        <source>Unencrypted connection</source>
+        <translation>Połączenie nieszyfrowane</translation>
+    </message>
+    <message id="odoo_plain_http_question">
+        <source>This Odoo address is not encrypted: your API key crosses your network in the clear. Connect anyway?</source>
+        <translation>Ten adres Odoo nie jest szyfrowany: Twój klucz API przejdzie przez sieć jawnym tekstem. Połączyć mimo to?</translation>
+    </message>
+    <message id="connect_anyway">
+        <source>Connect anyway</source>
+        <translation>Połącz mimo to</translation>
+    </message>
+    <message id="odoo_plain_http_declined">
+        <source>Nothing was sent: the connection to this Odoo address is not encrypted.</source>
+        <translation>Nic nie wysłano: połączenie z tym adresem Odoo nie jest szyfrowane.</translation>
+    </message>
+    <message id="odoo_password_replaced">
+        <source>Trovique now signs in to Odoo with an API key instead of your password. Make a key in Odoo and sign in again; your products stay here.</source>
+        <translation>Trovique loguje się teraz do Odoo kluczem API zamiast Twoim hasłem. Utwórz klucz w Odoo i zaloguj się ponownie; Twoje produkty zostają tutaj.</translation>
+    </message>
+    <message id="odoo_not_odoo">
+        <source>{address} does not answer as an Odoo server. Check the Odoo address in your company's CRM settings.</source>
+        <translation>{address} nie odpowiada jak serwer Odoo. Sprawdź adres Odoo w ustawieniach CRM swojej firmy.</translation>
+    </message>
+    <message id="odoo_unreachable">
+        <source>Odoo at {address} could not be reached: {cause}</source>
+        <translation>Nie udało się połączyć z Odoo pod adresem {address}: {cause}</translation>
+    </message>
+    <message id="odoo_server_error">
+        <source>The Odoo server answered with an error (HTTP {status}). Please try again later.</source>
+        <translation>Serwer Odoo odpowiedział błędem (HTTP {status}). Spróbuj ponownie później.</translation>
+    </message>
+    <message id="odoo_key_refused">
+        <source>Odoo refused the API key: it may have expired or been deleted. Make a new key in Odoo (Preferences → Account Security → New API Key) and sign in again.</source>
+        <translation>Odoo odrzuciło klucz API: mógł wygasnąć lub zostać usunięty. Utwórz nowy klucz w Odoo (Preferencje → Bezpieczeństwo konta → Nowy klucz API) i zaloguj się ponownie.</translation>
+    </message>
+    <message id="odoo_login_refused">
+        <source>Odoo refused this username and API key. Check both; the key may have expired.</source>
+        <translation>Odoo odrzuciło tę nazwę użytkownika i klucz API. Sprawdź oba; klucz mógł wygasnąć.</translation>
+    </message>
+    <message id="odoo_password_refused">
+        <source>Odoo refused this username and password.</source>
+        <translation>Odoo odrzuciło tę nazwę użytkownika i hasło.</translation>
+    </message>
+    <message id="odoo_database_unknown">
+        <source>The Odoo server has no database “{database}”. Check the database name in your company's CRM settings.</source>
+        <translation>Serwer Odoo nie ma bazy danych „{database}”. Sprawdź nazwę bazy danych w ustawieniach CRM swojej firmy.</translation>
+    </message>
+    <message id="odoo_access_denied">
+        <source>Your Odoo user may not do this. Odoo says: {message}</source>
+        <translation>Twój użytkownik Odoo nie ma do tego uprawnień. Odpowiedź Odoo: {message}</translation>
+    </message>
+    <message id="odoo_refused">
+        <source>Odoo refused the request: {message}</source>
+        <translation>Odoo odrzuciło żądanie: {message}</translation>
+    </message>
+    <message id="odoo_bad_answer">
+        <source>Odoo gave an answer that Trovique cannot read ({detail}).</source>
+        <translation>Odoo udzieliło odpowiedzi, której Trovique nie potrafi odczytać ({detail}).</translation>
+    </message>
+    <message id="odoo_address_refused">
+        <source>The Odoo address {address} is not encrypted: it must start with https://. Nothing was sent.</source>
+        <translation>Adres Odoo {address} nie jest szyfrowany: musi zaczynać się od https://. Nic nie wysłano.</translation>
+    </message>
+    <message id="odoo_plain_http_refused">
+        <source>The Odoo address {address} is not encrypted, and connecting to it unencrypted was not allowed. Nothing was sent.</source>
+        <translation>Adres Odoo {address} nie jest szyfrowany, a połączenie bez szyfrowania nie zostało dozwolone. Nic nie wysłano.</translation>
+    </message>
+    <message id="odoo_picture_too_large">
+        <source>The picture has {megapixels} megapixels; Odoo takes at most 50. Please use a smaller picture.</source>
+        <translation>Zdjęcie ma {megapixels} megapikseli; Odoo przyjmuje najwyżej 50. Użyj mniejszego zdjęcia.</translation>
+    </message>
+    <message id="odoo_not_signed_in">
+        <source>Not signed in to Odoo. Sign in again to save.</source>
+        <translation>Nie jesteś zalogowany do Odoo. Zaloguj się ponownie, aby zapisać.</translation>
+    </message>
+    <message id="odoo_references_removed">
+        <source>Odoo did not take the variants' references, so the product was removed from Odoo again: {cause}</source>
+        <translation>Odoo nie przyjęło kodów wariantów, więc produkt został z powrotem usunięty z Odoo: {cause}</translation>
+    </message>
+    <message id="odoo_references_kept">
+        <source>Odoo did not take the variants' references, and the product stays in Odoo without them: {cause}</source>
+        <translation>Odoo nie przyjęło kodów wariantów, a produkt pozostaje w Odoo bez nich: {cause}</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Połącz z CRM</translation>

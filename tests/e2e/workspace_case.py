@@ -9,6 +9,8 @@ import urllib.request
 from app_session import App, Desktop, StandIn, wait_for
 
 ADMIN = ("admin@demo.test", "demo-admin-1")
+# The API key of Ada's user of the company's Odoo database, a two-factor user there.
+ADMIN_ODOO_KEY = "demo-admin-odoo-key"
 CORNER_SHOP = ("shop@corner.test", "corner-shop-1")
 # The accessible name of a product card's remove button, before the product's name.
 REMOVE_PRODUCT = "Remove product "
@@ -98,10 +100,10 @@ class WorkspaceCase(unittest.TestCase):
         app.click(add)
         app.find(None, name)
 
-    def connect_odoo(self, app):
-        """The stored session knows the company's Odoo database: its sign-in comes first."""
-        app.fill(app.find("text", "Username"), ADMIN[0])
-        app.fill(app.find("password text", "Password"), ADMIN[1])
+    def connect_odoo(self, app, key=ADMIN_ODOO_KEY):
+        """The stored session knows the company's Odoo database: its sign-in comes
+        first, with an API key (Odoo 19 knows the user by it)."""
+        app.fill(app.find("password text", "API Key", timeout=60), key)
         app.click(app.find("push button", "Connect to CRM"))
         wait_for("the product form", lambda: app.is_gone("push button", "Connect to CRM"),
                  timeout=60)
@@ -123,6 +125,16 @@ class WorkspaceCase(unittest.TestCase):
             f"{self.standin.url}/test/{path}", method=method,
             data=None if body is None else json.dumps(body).encode(),
             headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request) as answer:
+            return json.load(answer)
+
+    def odoo_call(self, model_method, arguments, key=ADMIN_ODOO_KEY):
+        """One JSON-2 call to the stand-in's Odoo, as another Odoo client makes it."""
+        request = urllib.request.Request(
+            f"{self.standin.url}/odoo/json/2/{model_method}", method="POST",
+            data=json.dumps(arguments).encode(),
+            headers={"Content-Type": "application/json", "Authorization": f"bearer {key}",
+                     "X-Odoo-Database": "demo"})
         with urllib.request.urlopen(request) as answer:
             return json.load(answer)
 

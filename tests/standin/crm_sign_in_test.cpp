@@ -1,4 +1,5 @@
-#include "core/crm/odoo_direct_service.h"
+#include "core/crm/odoo_failure.h"
+#include "core/crm/odoo_service.h"
 #include "core/crm/shopify_direct_service.h"
 #include "core/ports/platform_ports.h"
 #include "core/products/product_repository.h"
@@ -22,7 +23,8 @@ namespace {
 const QString shop = QStringLiteral("corner-shop.myshopify.com");
 const QString admin = QStringLiteral("u-admin");    // the signed-in user
 const QString colleague = QStringLiteral("u-user"); // of the same company
-const QString corner = QStringLiteral("u-corner");  // of the company with the store
+const QString adminKey = QStringLiteral("demo-admin-odoo-key");
+const QString corner = QStringLiteral("u-corner"); // of the company with the store
 
 // A workspace's services against the stand-in: its Odoo database "demo" and its stores.
 class CrmSignIn : public StandinTest {
@@ -40,6 +42,11 @@ protected:
     }
 
     SecureStorageService& storage() { return locator.get<SecureStorageService>(); }
+    // The demo database's administrator, a two-factor user, as Odoo knows them.
+    static QString adminUid() {
+        return QString::number(
+            *server->odoo().userOf(QStringLiteral("demo"), QStringLiteral("admin@demo.test")));
+    }
     QString odooUrl() const { return url(QStringLiteral("/odoo")).toString(); }
     Json odooInfo(const QString& address, const QString& database) const {
         return Json{{"crmType", "odoo"},
@@ -57,7 +64,8 @@ protected:
         try {
             runTask(std::move(task));
         } catch (...) {
-            return crm_sign_in::failureMessage(std::current_exception());
+            return crm_sign_in::failureMessage(std::current_exception(),
+                                               AppLocalizations(QLocale::English));
         }
         return {};
     }
@@ -78,6 +86,8 @@ protected:
 };
 
 TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheUserAndTheCompanysDatabase) {
+    const QString uid = adminUid();
+    const QString contextGet = QStringLiteral("/odoo/json/2/res.users/context_get");
     const struct {
         const char* name;
         QString storedUrl, storedDatabase, storedKey;
@@ -85,27 +95,15 @@ TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheUserAndTheCompanysDataba
         bool valid, stillStored;
         QString storedFor = admin;
     } cases[] = {
-        {"same address and database",
-         odooUrl(),
-         QStringLiteral("demo"),
-         QStringLiteral("demo-admin-1"),
-         {},
-         true,
-         true},
+        {"same address and database", odooUrl(), QStringLiteral("demo"), adminKey, {}, true, true},
         {"case, trailing slash and blanks differ",
          odooUrl().toUpper() + QLatin1Char('/'),
          QStringLiteral(" DEMO "),
-         QStringLiteral("demo-admin-1"),
+         adminKey,
          {},
          true,
          true},
-        {"another database",
-         odooUrl(),
-         QStringLiteral("another"),
-         QStringLiteral("demo-admin-1"),
-         {},
-         false,
-         true},
+        {"another database", odooUrl(), QStringLiteral("another"), adminKey, {}, false, true},
         {"a refused key",
          odooUrl(),
          QStringLiteral("demo"),
@@ -113,13 +111,13 @@ TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheUserAndTheCompanysDataba
          {},
          false,
          false},
-        {"Odoo does not answer", odooUrl(), QStringLiteral("demo"), QStringLiteral("demo-admin-1"),
-         Fault{.status = 503}, false, true},
+        {"Odoo does not answer", odooUrl(), QStringLiteral("demo"), adminKey, Fault{.status = 503},
+         false, true},
         // Valid for Odoo, but a colleague's: kept for them, never used for another.
         {"a colleague's credentials",
          odooUrl(),
          QStringLiteral("demo"),
-         QStringLiteral("demo-user-1"),
+         adminKey,
          {},
          false,
          true,
@@ -128,15 +126,15 @@ TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheUserAndTheCompanysDataba
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         unregisterDirectConnections(locator);
-        server->setFault(QStringLiteral("/odoo/jsonrpc"), c.odooFault);
-        runTask(storage().saveCrmCredentials(c.storedKey, c.storedDatabase, QStringLiteral("1"),
-                                             c.storedUrl, c.storedFor));
+        server->setFault(contextGet, c.odooFault);
+        runTask(storage().saveCrmCredentials(c.storedKey, c.storedDatabase, uid, c.storedUrl,
+                                             c.storedFor, QStringLiteral("19.0")));
         EXPECT_EQ(check(odooInfo(odooUrl(), QStringLiteral("demo"))), c.valid);
         EXPECT_EQ(runTask(storage().getCrmCredentials(c.storedFor)).has_value(), c.stillStored);
         if (c.valid) {
             EXPECT_FALSE(getActiveRepository(locator)->isTroviqueService());
         }
-        server->setFault(QStringLiteral("/odoo/jsonrpc"), Fault{});
+        server->setFault(contextGet, Fault{});
     }
     // Without connection details only a registered connection counts.
     unregisterDirectConnections(locator);
@@ -145,44 +143,93 @@ TEST_F(CrmSignIn, StoredOdooCredentialsAreUsedOnlyForTheUserAndTheCompanysDataba
 
 TEST_F(CrmSignIn, ARegisteredConnectionThatGoneStaleIsForgotten) {
     runTask(storage().saveCrmCredentials(QStringLiteral("stale"), QStringLiteral("demo"),
-                                         QStringLiteral("1"), odooUrl(), admin));
-    registerOdooDirectService(locator, odooUrl(), QStringLiteral("demo"), QStringLiteral("stale"),
-                              QStringLiteral("1"));
+                                         adminUid(), odooUrl(), admin, QStringLiteral("19.0")));
+    registerOdooDirectService(locator, odooUrl(), QStringLiteral("demo"),
+                              {19, QStringLiteral("19.0")},
+                              OdooCredentials{QStringLiteral("stale"), adminUid()});
     EXPECT_FALSE(check(odooInfo(odooUrl(), QStringLiteral("demo"))));
-    EXPECT_FALSE(locator.get<OdooDirectService>().isSignedIn());
+    EXPECT_FALSE(locator.get<OdooService>().isSignedIn());
     EXPECT_FALSE(runTask(storage().getCrmCredentials(admin)));
 }
 
-TEST_F(CrmSignIn, OdooSignIn) {
+// The version first (once per sign-in), then the key, and on servers before 19 the
+// login; what is stored is the key, never a password, with the version and the login.
+TEST_F(CrmSignIn, OdooSignInWithAnApiKeyOnEitherProtocol) {
     const Json info = odooInfo(odooUrl(), QStringLiteral("demo"));
-    // Today's Odoo refuses a wrong password; older ones answer with no user id. Either
-    // way the form shows the message without the failure's kind in front.
-    const QString wrong = failure(crm_sign_in::signInToOdoo(
-        locator, info, QStringLiteral("admin@demo.test"), QStringLiteral("wrong")));
-    EXPECT_TRUE(wrong.startsWith(QLatin1String("Authentication failed: Access Denied")))
-        << wrong.toStdString();
-    const auto noUserId = std::make_exception_ptr(OdooApiKeyException(
-        QStringLiteral("Invalid username or password.\n\nPlease verify your credentials.")));
-    EXPECT_TRUE(crm_sign_in::failureMessage(noUserId).startsWith(
-        QLatin1String("Invalid username or password.")));
+    EXPECT_EQ(
+        failure(crm_sign_in::detectOdooServer(locator, Json{{"crmType", "odoo"}})),
+        QStringLiteral("CRM connection not configured. Please configure CRM in the Admin Portal."));
+    for (const char* version : {"19.0", "17.0"}) {
+        SCOPED_TRACE(version);
+        server->setOdooVersion(QLatin1String(version));
+        unregisterDirectConnections(locator);
+        const OdooServerVersion detected = runTask(crm_sign_in::detectOdooServer(locator, info));
+        EXPECT_EQ(detected.text, QLatin1String(version));
+        const QString refused = failure(crm_sign_in::signInToOdoo(
+            locator, info, QStringLiteral("admin@demo.test"), QStringLiteral("wrong"), detected));
+        EXPECT_TRUE(refused.startsWith(
+            detected.speaksJson2() ? QLatin1String("Odoo refused the API key")
+                                   : QLatin1String("Odoo refused this username and API key")))
+            << refused.toStdString();
+        EXPECT_FALSE(locator.isRegistered<OdooService>());
+
+        runTask(crm_sign_in::signInToOdoo(locator, info, QStringLiteral("  admin@demo.test "),
+                                          adminKey, detected));
+        EXPECT_TRUE(locator.get<OdooService>().isSignedIn());
+        EXPECT_EQ(locator.get<OdooService>().protocol(),
+                  detected.speaksJson2() ? QStringLiteral("JSON-2") : QStringLiteral("JSON-RPC"));
+        const auto stored = runTask(storage().getCrmCredentials(admin));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->value(QStringLiteral("apiKey")), adminKey);
+        EXPECT_EQ(stored->value(QStringLiteral("uid")), adminUid());
+        EXPECT_EQ(stored->value(QStringLiteral("serverVersion")), QLatin1String(version));
+        EXPECT_EQ(stored->value(QStringLiteral("login")),
+                  detected.speaksJson2() ? QString() : QStringLiteral("admin@demo.test"));
+        EXPECT_EQ(stored->value(QStringLiteral("url")), odooUrl());
+        // The next workspace finds the connection valid.
+        unregisterDirectConnections(locator);
+        EXPECT_TRUE(check(info));
+    }
+    server->setOdooVersion(QStringLiteral("19.0"));
+    // The screen's language, Odoo's own words inside.
+    const auto refusedKey =
+        std::make_exception_ptr(OdooApiKeyException(OdooFailure::Reason::keyRefused));
+    EXPECT_TRUE(crm_sign_in::failureMessage(refusedKey, AppLocalizations(QLocale::Spanish))
+                    .startsWith(QStringLiteral("Odoo ha rechazado la clave API")));
     EXPECT_EQ(crm_sign_in::failureMessage(
                   std::make_exception_ptr(Failure(QStringLiteral("Odoo said: Exception: no")))),
               QStringLiteral("Odoo said: no"));
-    EXPECT_FALSE(locator.isRegistered<OdooDirectService>());
-    EXPECT_EQ(
-        failure(crm_sign_in::signInToOdoo(locator, Json{{"crmType", "odoo"}}, QStringLiteral("a"),
-                                          QStringLiteral("b"))),
-        QStringLiteral("CRM connection not configured. Please configure CRM in the Admin Portal."));
+}
 
-    runTask(crm_sign_in::signInToOdoo(locator, info, QStringLiteral("  admin@demo.test "),
-                                      QStringLiteral("demo-admin-1")));
-    EXPECT_TRUE(locator.get<OdooDirectService>().isSignedIn());
-    const auto stored = runTask(storage().getCrmCredentials(admin));
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->value(QStringLiteral("url")), odooUrl());
-    EXPECT_EQ(stored->value(QStringLiteral("dbName")), QStringLiteral("demo"));
-    // The next workspace finds the connection valid.
-    EXPECT_TRUE(check(info));
+// What an earlier version stored, the Odoo password as the key, is forgotten and never
+// used: the user signs in again with a key.
+TEST_F(CrmSignIn, AnOdooPasswordStoredByAnEarlierVersionIsReplaced) {
+    secure->values = {{QStringLiteral("crm_api_key"), QStringLiteral("demo-admin-1")},
+                      {QStringLiteral("crm_uid"), adminUid()},
+                      {QStringLiteral("crm_url"), odooUrl()},
+                      {QStringLiteral("crm_db_name"), QStringLiteral("demo")},
+                      {QStringLiteral("crm_ttl"), QStringLiteral("99999999999999")},
+                      {QStringLiteral("crm_user_id"), admin}};
+    const Json info = odooInfo(odooUrl(), QStringLiteral("demo"));
+    EXPECT_FALSE(runTask(crm_sign_in::registerStoredConnection(locator, info)));
+    EXPECT_TRUE(runTask(crm_sign_in::forgetOldOdooPassword(locator)));
+    EXPECT_FALSE(secure->values.contains(QStringLiteral("crm_api_key")));
+    EXPECT_FALSE(runTask(crm_sign_in::forgetOldOdooPassword(locator)));
+    EXPECT_FALSE(check(info));
+}
+
+TEST_F(CrmSignIn, PlainHttpToTheLocalNetworkOnceTheUserAgreed) {
+    const Json lan = odooInfo(QStringLiteral("http://192.168.1.5:8069/"), QStringLiteral("demo"));
+    EXPECT_FALSE(runTask(crm_sign_in::isPlainHttpAllowed(locator, lan)));
+    runTask(crm_sign_in::allowPlainHttp(locator, lan));
+    EXPECT_TRUE(runTask(crm_sign_in::isPlainHttpAllowed(
+        locator, odooInfo(QStringLiteral("HTTP://192.168.1.5:8069"), QStringLiteral("demo")))));
+    // Kept with stored credentials of that address: the connection may carry the key.
+    runTask(storage().saveCrmCredentials(adminKey, QStringLiteral("demo"), adminUid(),
+                                         QStringLiteral("http://192.168.1.5:8069"), admin,
+                                         QStringLiteral("19.0")));
+    EXPECT_TRUE(runTask(crm_sign_in::registerStoredConnection(locator, lan)));
+    EXPECT_TRUE(locator.get<OdooService>().mayCarryKey());
 }
 
 TEST_F(CrmSignIn, ShopifyConnection) {
@@ -302,6 +349,27 @@ TEST_F(CrmSignIn, AStoredStoreTokenServesOnlyTheCompanysStore) {
         EXPECT_EQ(check(c.info), c.valid);
         EXPECT_EQ(runTask(storage().getShopifyCredentials(c.storedFor)).has_value(), c.stillStored);
     }
+}
+
+TEST_F(CrmSignIn, AnOdooKeyRefusedOnSaveKeepsTheSessionAndTheProducts) {
+    const Json info = odooInfo(odooUrl(), QStringLiteral("demo"));
+    const OdooServerVersion version = runTask(crm_sign_in::detectOdooServer(locator, info));
+    runTask(crm_sign_in::signInToOdoo(locator, info, QString(), adminKey, version));
+    // The key expired since.
+    locator.get<OdooService>().setCredentials({QStringLiteral("expired"), adminUid()});
+    const Json schema{{"name", {{"type", "char"}, {"string", "Product Name"}}}};
+    const auto products = createProductViewModel(locator, schema);
+    products->updateField(0, QStringLiteral("name"), "Walnut Side Table");
+    RecordingScreenContext context;
+    runTask(products->saveProduct(context));
+    EXPECT_TRUE(products->hasExpiredCrmCredentials());
+    EXPECT_FALSE(products->hasAuthError());
+    EXPECT_EQ(products->currentProduct().values.value("name", Json()), "Walnut Side Table");
+
+    runTask(crm_sign_in::forgetOdooKey(locator));
+    EXPECT_FALSE(locator.get<OdooService>().isSignedIn());
+    EXPECT_FALSE(runTask(storage().getCrmCredentials(admin)));
+    EXPECT_TRUE(locator.get<BackendApiClient>().accessToken());
 }
 
 // The vendor app's token expires within the session: it is renewed through the

@@ -249,6 +249,12 @@ bool AccountStore::hasOdooDatabase(const QString& database) const {
         .next();
 }
 
+void AccountStore::setOdooConnection(const QString& companyId, const QString& url,
+                                     const QString& database) {
+    db_.run(QStringLiteral("UPDATE companies SET crm_url = ?, crm_db = ? WHERE id = ?"),
+            {url, database, companyId});
+}
+
 Json AccountStore::aiConfigOf(const QString& companyId) const {
     QSqlQuery query =
         db_.run(QStringLiteral("SELECT ai_config FROM companies WHERE id = ?"), {companyId});

@@ -57,6 +57,8 @@ public:
     Json crmConnectionOf(const QString& companyId) const;
     Json aiConfigOf(const QString& companyId) const;
     bool hasOdooDatabase(const QString& database) const;
+    // Points the company's Odoo connection at another address and database.
+    void setOdooConnection(const QString& companyId, const QString& url, const QString& database);
     void setAiConfig(const QString& companyId, const Json& config);
 
     Json consentOf(const QString& userId) const;

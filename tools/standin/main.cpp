@@ -52,7 +52,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Lifetime of the Shopify stores' expiring tokens in seconds (default "
                        "3600)."),
         QStringLiteral("seconds"), QStringLiteral("3600"));
-    parser.addOptions({port, data, accessTtl, testHooks, fault, passwordCost, storeTokenTtl});
+    const QCommandLineOption odooVersion(
+        QStringLiteral("odoo-version"),
+        QStringLiteral("The version the demo company's Odoo plays: 19.0 and later speak JSON-2, "
+                       "earlier ones JSON-RPC only (default 19.0)."),
+        QStringLiteral("version"), QStringLiteral("19.0"));
+    parser.addOptions(
+        {port, data, accessTtl, testHooks, fault, passwordCost, storeTokenTtl, odooVersion});
     parser.process(application);
 
     QHash<QString, Fault> faults;
@@ -85,7 +91,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir scratch;
     const QString dataDir = parser.isSet(data) ? parser.value(data) : scratch.path();
     try {
-        StandinServer server({dataDir, ttl, parser.isSet(testHooks), faults, iterations, storeTtl});
+        StandinServer server({dataDir, ttl, parser.isSet(testHooks), faults, iterations, storeTtl,
+                              parser.value(odooVersion)});
         QObject::connect(&server, &StandinServer::twoFactorCodeSent,
                          [](const QString& email, const QString& code) {
                              std::printf("two-factor code for %s: %s\n", qPrintable(email),
@@ -105,6 +112,11 @@ int main(int argc, char* argv[]) {
                         qPrintable(accounts.join(QStringLiteral("\n  "))));
         std::printf("  %s\n",
                     qPrintable(server.shopifyGrants().demoLines().join(QStringLiteral("\n  "))));
+        const QStringList keys = server.odoo().demoKeyLines(server.now());
+        if (!keys.isEmpty())
+            std::printf("Odoo %s at %s/odoo, database demo (login / API key):\n  %s\n",
+                        qPrintable(parser.value(odooVersion)), qPrintable(server.address()),
+                        qPrintable(keys.join(QStringLiteral("\n  "))));
         std::fflush(stdout);
         quitOnSignals(application);
         return application.exec();

@@ -4,7 +4,6 @@
 #include "core/api/backend_api_client.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/crm/odoo_direct_repository.h"
-#include "core/crm/odoo_direct_service.h"
 #include "core/crm/shopify_access.h"
 #include "core/crm/shopify_app_grant.h"
 #include "core/crm/shopify_direct_repository.h"
@@ -22,14 +21,16 @@
 #include <QNetworkAccessManager>
 
 void registerOdooDirectService(ServiceLocator& locator, const QString& url, const QString& dbName,
-                               const std::optional<QString>& apiKey,
-                               const std::optional<QString>& uid) {
-    locator.unregister<OdooDirectService>();
+                               const OdooServerVersion& version,
+                               const std::optional<OdooCredentials>& credentials,
+                               bool plainHttpAllowed) {
+    locator.unregister<OdooService>();
     locator.unregister<OdooDirectRepository>();
-    auto service = std::make_shared<OdooDirectService>(locator.get<QNetworkAccessManager>(), url,
-                                                       dbName, timeLimitsOf(locator).service);
-    if (apiKey && uid)
-        service->setCredentials(*apiKey, *uid);
+    std::shared_ptr<OdooService> service = makeOdooService(
+        locator.get<QNetworkAccessManager>(), url, dbName, version, timeLimitsOf(locator).service);
+    service->allowPlainHttp(plainHttpAllowed);
+    if (credentials)
+        service->setCredentials(*credentials);
     locator.registerInstance(service);
     locator.registerInstance(std::make_shared<OdooDirectRepository>(service));
 }
@@ -125,7 +126,7 @@ void unregisterDirectConnections(ServiceLocator& locator) {
     locator.unregister<ShopifyDirectRepository>();
     locator.unregister<ShopifyDirectService>();
     locator.unregister<OdooDirectRepository>();
-    locator.unregister<OdooDirectService>();
+    locator.unregister<OdooService>();
 }
 
 std::shared_ptr<ProductRepository> getActiveRepository(ServiceLocator& locator) {

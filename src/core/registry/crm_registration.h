@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/crm/odoo_service.h"
 #include "core/crm/shopify_token.h"
 #include "extract/json.h"
 
@@ -14,11 +15,13 @@ class ServiceLocator;
 
 // Direct connections to the company's CRM, and the destination of saves.
 
-// Replaces the registered Odoo service and repository; signed in when both the
-// key and the user id are given.
+// Replaces the registered Odoo service (JSON-2 from version 19 on, else JSON-RPC) and
+// its repository; signed in when credentials are given. Plain http to the local network
+// carries them only when the user allowed it for the address.
 void registerOdooDirectService(ServiceLocator& locator, const QString& url, const QString& dbName,
-                               const std::optional<QString>& apiKey,
-                               const std::optional<QString>& uid);
+                               const OdooServerVersion& version,
+                               const std::optional<OdooCredentials>& credentials,
+                               bool plainHttpAllowed = false);
 // Replaces the registered Shopify service and repository (the pinned GraphQL Admin
 // API version) with the store's token. A token of the vendor's app with a refresh
 // token is renewed through the service, one of the store's own app by its grant

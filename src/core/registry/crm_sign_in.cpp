@@ -3,7 +3,8 @@
 #include "core/api/backend_api_client.h"
 #include "core/api/json_members.h"
 #include "core/auth/oauth_service.h"
-#include "core/crm/odoo_direct_service.h"
+#include "core/crm/odoo_failure.h"
+#include "core/crm/odoo_service.h"
 #include "core/crm/shopify_access.h"
 #include "core/crm/shopify_app_grant.h"
 #include "core/crm/shopify_direct_service.h"
@@ -12,6 +13,8 @@
 #include "core/crm/shopify_product.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
+#include "core/net/private_network.h"
+#include "core/net/web_address.h"
 #include "core/ports/oauth_browser.h"
 #include "core/products/field_conversion.h"
 #include "core/storage/secure_storage_service.h"
@@ -20,6 +23,7 @@
 #include "setup_service_locator.h"
 
 #include <QNetworkAccessManager>
+#include <QUrl>
 
 namespace crm_sign_in {
 
@@ -34,7 +38,7 @@ QString nonEmptyText(const Json& info, const char* key, const QString& missing) 
 
 // Refused credentials are forgotten; true only for valid ones.
 QCoro::Task<CredentialCheck> checkOdoo(ServiceLocator& locator) {
-    const std::shared_ptr<OdooDirectService> odoo = locator.share<OdooDirectService>();
+    const std::shared_ptr<OdooService> odoo = locator.share<OdooService>();
     const CredentialCheck check = co_await odoo->checkCredentials();
     if (check == CredentialCheck::refused) {
         co_await locator.get<SecureStorageService>().clearCrmCredentials();
@@ -53,20 +57,37 @@ QCoro::Task<CredentialCheck> checkShopify(ServiceLocator& locator) {
     co_return check;
 }
 
+// The company's Odoo address as the client calls it.
+QString odooAddressOf(const Json& info) {
+    const auto url = textMember(info, "url");
+    if (!url || !textMember(info, "dbName"))
+        throw Failure(QStringLiteral(
+            "CRM connection not configured. Please configure CRM in the Admin Portal."));
+    return crm_address::prepareUrlForApi(*url);
+}
+
 // Registers the stored Odoo credentials when they are the signed-in user's, for
-// the company's database.
+// the company's database, and hold an API key (credentials of an earlier version
+// hold the Odoo password, which is not used any more).
 QCoro::Task<bool> registerStoredOdoo(ServiceLocator& locator, const Json& info) {
     const QString user = co_await locator.get<BackendApiClient>().currentUserId();
-    const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials(user);
+    auto& storage = locator.get<SecureStorageService>();
+    const auto stored = co_await storage.getCrmCredentials(user);
     const auto url = textMember(info, "url");
     const auto database = textMember(info, "dbName");
-    if (!stored || !url || !database ||
+    const auto version =
+        stored ? odooVersionOfText(stored->value(QStringLiteral("serverVersion"))) : std::nullopt;
+    if (!stored || !version || !url || !database ||
         !crm_address::areCrmConfigsEqual(stored->value(QStringLiteral("url")),
                                          stored->value(QStringLiteral("dbName")), url, database))
         co_return false;
-    registerOdooDirectService(locator, crm_address::prepareUrlForApi(*url), *database,
-                              stored->value(QStringLiteral("apiKey")),
-                              stored->value(QStringLiteral("uid")));
+    const QString address = crm_address::prepareUrlForApi(*url);
+    const bool plainHttp = co_await storage.isPlainHttpAllowed(crm_address::normalizeUrl(address));
+    OdooCredentials credentials{stored->value(QStringLiteral("apiKey")),
+                                stored->value(QStringLiteral("uid")), std::nullopt};
+    if (stored->contains(QStringLiteral("login")))
+        credentials.login = stored->value(QStringLiteral("login"));
+    registerOdooDirectService(locator, address, *database, *version, credentials, plainHttp);
     co_return true;
 }
 
@@ -163,8 +184,7 @@ QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
                                          std::optional<Json> connectionInfo) {
     // A connection made at start-up comes first; a CRM that does not answer ends
     // the check, keeping what is stored for the next try.
-    if (locator.isRegistered<OdooDirectService>() &&
-        locator.get<OdooDirectService>().isSignedIn()) {
+    if (locator.isRegistered<OdooService>() && locator.get<OdooService>().isSignedIn()) {
         const CredentialCheck check = co_await checkOdoo(locator);
         if (check != CredentialCheck::refused)
             co_return check == CredentialCheck::valid;
@@ -189,21 +209,66 @@ QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
     co_return false;
 }
 
-QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString username,
-                           QString password) {
-    const auto url = textMember(connectionInfo, "url");
-    const auto database = textMember(connectionInfo, "dbName");
-    if (!url || !database)
-        throw Failure(QStringLiteral(
-            "CRM connection not configured. Please configure CRM in the Admin Portal."));
-    const QString address = crm_address::prepareUrlForApi(*url);
+QCoro::Task<OdooServerVersion> detectOdooServer(ServiceLocator& locator, Json connectionInfo) {
+    const QString address = odooAddressOf(connectionInfo);
+    // Plain http to another network is refused before anything goes there.
+    if (!isSecureOrLoopback(QUrl(address)) && !isPlainHttpToLocalNetwork(QUrl(address)))
+        throw OdooFailure(OdooFailure::Reason::insecureAddress,
+                          {{QStringLiteral("address"), address}});
+    co_return co_await detectOdooVersion(locator.get<QNetworkAccessManager>(), address,
+                                         timeLimitsOf(locator).service);
+}
+
+QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString login, QString key,
+                           OdooServerVersion version) {
+    const QString address = odooAddressOf(connectionInfo);
+    const QString database = *textMember(connectionInfo, "dbName");
+    auto& storage = locator.get<SecureStorageService>();
     const QString user = co_await locator.get<BackendApiClient>().currentUserId();
-    OdooDirectService odoo(locator.get<QNetworkAccessManager>(), address, *database,
-                           timeLimitsOf(locator).service);
-    const auto [apiKey, uid] = co_await odoo.createApiKey(username.trimmed(), password);
-    co_await locator.get<SecureStorageService>().saveCrmCredentials(apiKey, *database, uid, address,
-                                                                    user);
-    registerOdooDirectService(locator, address, *database, apiKey, uid);
+    const bool plainHttp = co_await storage.isPlainHttpAllowed(crm_address::normalizeUrl(address));
+    const std::shared_ptr<OdooService> odoo =
+        makeOdooService(locator.get<QNetworkAccessManager>(), address, database, version,
+                        timeLimitsOf(locator).service);
+    odoo->allowPlainHttp(plainHttp);
+    // JSON-2 takes the key alone; a login typed anyway is not kept.
+    const std::optional<QString> typedLogin =
+        version.speaksJson2() ? std::nullopt : std::optional(login.trimmed());
+    const OdooCredentials credentials = co_await odoo->signIn(typedLogin, key);
+    co_await storage.saveCrmCredentials(credentials.key, database, credentials.uid, address, user,
+                                        version.text, credentials.login);
+    registerOdooDirectService(locator, address, database, version, credentials, plainHttp);
+}
+
+QCoro::Task<bool> forgetOldOdooPassword(ServiceLocator& locator) {
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
+    auto& storage = locator.get<SecureStorageService>();
+    const auto stored = co_await storage.getCrmCredentials(user);
+    if (!stored || stored->contains(QStringLiteral("serverVersion")))
+        co_return false;
+    co_await storage.clearCrmCredentials();
+    co_return true;
+}
+
+QCoro::Task<bool> hasStoredOdooKey(ServiceLocator& locator) {
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
+    const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials(user);
+    co_return stored && stored->contains(QStringLiteral("serverVersion"));
+}
+
+QCoro::Task<> forgetOdooKey(ServiceLocator& locator) {
+    if (locator.isRegistered<OdooService>())
+        locator.get<OdooService>().clearCredentials();
+    co_await locator.get<SecureStorageService>().clearCrmCredentials();
+}
+
+QCoro::Task<bool> isPlainHttpAllowed(ServiceLocator& locator, Json connectionInfo) {
+    const QString address = crm_address::normalizeUrl(odooAddressOf(connectionInfo));
+    co_return co_await locator.get<SecureStorageService>().isPlainHttpAllowed(address);
+}
+
+QCoro::Task<> allowPlainHttp(ServiceLocator& locator, Json connectionInfo) {
+    const QString address = crm_address::normalizeUrl(odooAddressOf(connectionInfo));
+    co_await locator.get<SecureStorageService>().allowPlainHttp(address);
 }
 
 QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo) {
@@ -294,6 +359,10 @@ QString failureMessage(std::exception_ptr error, const AppLocalizations& texts) 
         return texts.translate(QStringLiteral("shopify_other_store"),
                                {{QStringLiteral("store"), refused.named()},
                                 {QStringLiteral("expected"), refused.expected()}});
+    } catch (const Failure& failure) {
+        // A failure of a reason and its parameters (Odoo's) reads in the language.
+        if (const auto described = failure.describedIn(texts))
+            return *described;
     } catch (...) {
     }
     return withoutKinds(errorText(error));

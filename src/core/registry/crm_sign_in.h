@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/crm/odoo_version.h"
 #include "core/errors/failure.h"
 #include "extract/json.h"
 
@@ -34,10 +35,33 @@ QCoro::Task<bool> registerStoredConnection(ServiceLocator& locator, Json connect
 QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
                                          std::optional<Json> connectionInfo);
 
-// Sign in to the company's Odoo database; the credentials are stored and the
-// connection registered. Throws Failure.
-QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString username,
-                           QString password);
+// The version of the company's Odoo server, asked once per sign-in and kept with the
+// credentials: it decides the protocol and whether a login is asked for (servers
+// before 19). Throws OdooFailure (an address that is not Odoo says so).
+QCoro::Task<OdooServerVersion> detectOdooServer(ServiceLocator& locator, Json connectionInfo);
+
+// Sign in to the company's Odoo database with an API key (the password on Odoo 13
+// and older), and the login on servers before 19; the key, its owner, the login and
+// the server's version are stored and the connection registered. The user's Odoo
+// password is never asked for on servers with API keys. Throws Failure.
+QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString login, QString key,
+                           OdooServerVersion version);
+
+// Odoo credentials that an earlier version stored for the signed-in user (the Odoo
+// password, kept as its key) are forgotten, to be replaced by an API key; true when
+// there were such.
+QCoro::Task<bool> forgetOldOdooPassword(ServiceLocator& locator);
+
+// Whether an API key for Odoo is stored for the signed-in user.
+QCoro::Task<bool> hasStoredOdooKey(ServiceLocator& locator);
+
+// Odoo refused the key (expired or deleted): it is forgotten, stored and registered alike.
+QCoro::Task<> forgetOdooKey(ServiceLocator& locator);
+
+// Whether the user allowed the company's Odoo, on the local network over plain http,
+// to be reached so; and the user's leave, remembered for the address.
+QCoro::Task<bool> isPlainHttpAllowed(ServiceLocator& locator, Json connectionInfo);
+QCoro::Task<> allowPlainHttp(ServiceLocator& locator, Json connectionInfo);
 
 // Connects the company's Shopify store through the provider window: the staff member
 // approves the vendor's app, the service exchanges the code. The token (with what
@@ -55,7 +79,8 @@ QCoro::Task<> connectShopifyOwnApp(ServiceLocator& locator, Json connectionInfo,
 QCoro::Task<> forgetShopifyToken(ServiceLocator& locator);
 
 // A failure as the CRM forms show it, in the language of `texts`: the store's failures
-// as sentences of the language, any other by its message without any failure's kind.
+// and those that name their reason (Odoo's) as sentences of the language, any other by
+// its message without any failure's kind.
 QString failureMessage(std::exception_ptr error);
 QString failureMessage(std::exception_ptr error, const AppLocalizations& texts);
 

@@ -12,6 +12,9 @@ const QString crmUrl = QStringLiteral("crm_url");
 const QString crmDbName = QStringLiteral("crm_db_name");
 const QString crmTtl = QStringLiteral("crm_ttl");
 const QString crmUserId = QStringLiteral("crm_user_id");
+const QString crmLogin = QStringLiteral("crm_login");
+const QString crmServerVersion = QStringLiteral("crm_server_version");
+const QString plainHttpAllowed = QStringLiteral("odoo_plain_http_allowed");
 const QString shopifyToken = QStringLiteral("shopify_access_token");
 const QString shopifyDomain = QStringLiteral("shopify_shop_domain");
 const QString shopifyScope = QStringLiteral("shopify_scope");
@@ -52,7 +55,9 @@ bool SecureStorageService::expired(const std::optional<QString>& ttl, qint64 now
 
 QCoro::Task<> SecureStorageService::saveCrmCredentials(const QString& apiKey, const QString& dbName,
                                                        const QString& uid, const QString& url,
-                                                       const QString& userId) {
+                                                       const QString& userId,
+                                                       const QString& serverVersion,
+                                                       const std::optional<QString>& login) {
     // The owner goes first and comes back last: a save that breaks off leaves
     // credentials of no one, never one user's values under another's id.
     co_await store_.remove(crmUserId);
@@ -60,6 +65,11 @@ QCoro::Task<> SecureStorageService::saveCrmCredentials(const QString& apiKey, co
     co_await store_.write(crmUid, uid);
     co_await store_.write(crmUrl, url);
     co_await store_.write(crmDbName, dbName);
+    co_await store_.write(crmServerVersion, serverVersion);
+    if (login)
+        co_await store_.write(crmLogin, *login);
+    else
+        co_await store_.remove(crmLogin);
     co_await store_.write(crmTtl, expiry());
     co_await store_.write(crmUserId, userId);
 }
@@ -73,24 +83,47 @@ SecureStorageService::getCrmCredentials(const QString& userId) {
         const auto dbName = co_await store_.read(crmDbName);
         const auto ttl = co_await store_.read(crmTtl);
         const auto owner = co_await store_.read(crmUserId);
+        const auto serverVersion = co_await store_.read(crmServerVersion);
+        const auto login = co_await store_.read(crmLogin);
         if (!apiKey || !uid || !ownedBy(owner, userId))
             co_return std::nullopt;
         if (expired(ttl, now_())) {
             co_await clearCrmCredentials();
             co_return std::nullopt;
         }
-        co_return Credentials{{QStringLiteral("apiKey"), *apiKey},
-                              {QStringLiteral("uid"), *uid},
-                              {QStringLiteral("url"), url.value_or(QString())},
-                              {QStringLiteral("dbName"), dbName.value_or(QString())}};
+        Credentials credentials{{QStringLiteral("apiKey"), *apiKey},
+                                {QStringLiteral("uid"), *uid},
+                                {QStringLiteral("url"), url.value_or(QString())},
+                                {QStringLiteral("dbName"), dbName.value_or(QString())}};
+        if (serverVersion)
+            credentials.insert(QStringLiteral("serverVersion"), *serverVersion);
+        if (login)
+            credentials.insert(QStringLiteral("login"), *login);
+        co_return credentials;
     } catch (...) {
         co_return std::nullopt;
     }
 }
 
 QCoro::Task<> SecureStorageService::clearCrmCredentials() {
-    for (const QString& key : {crmApiKey, crmUid, crmUrl, crmDbName, crmTtl, crmUserId})
+    for (const QString& key :
+         {crmApiKey, crmUid, crmUrl, crmDbName, crmTtl, crmServerVersion, crmLogin, crmUserId})
         co_await store_.remove(key);
+}
+
+QCoro::Task<bool> SecureStorageService::isPlainHttpAllowed(const QString& address) {
+    const auto allowed = co_await store_.read(plainHttpAllowed);
+    co_return allowed && allowed->split(QLatin1Char('\n')).contains(address);
+}
+
+QCoro::Task<> SecureStorageService::allowPlainHttp(const QString& address) {
+    const auto allowed = co_await store_.read(plainHttpAllowed);
+    QStringList addresses =
+        allowed ? allowed->split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+    if (addresses.contains(address))
+        co_return;
+    addresses << address;
+    co_await store_.write(plainHttpAllowed, addresses.join(QLatin1Char('\n')));
 }
 
 QCoro::Task<> SecureStorageService::saveShopifyCredentials(const QString& accessToken,

@@ -34,12 +34,22 @@ public:
 
     explicit SecureStorageService(SecureStore& store, Clock now = systemClock);
 
+    // An Odoo connection: the API key (the password on Odoo 13 and older), its owner's
+    // uid, the server's version as it reported it, and the login on servers before 19.
     QCoro::Task<> saveCrmCredentials(const QString& apiKey, const QString& dbName,
-                                     const QString& uid, const QString& url, const QString& userId);
-    // {"apiKey", "uid", "url", "dbName"}, or nothing when missing, another user's,
-    // expired or unreadable.
+                                     const QString& uid, const QString& url, const QString& userId,
+                                     const QString& serverVersion,
+                                     const std::optional<QString>& login = std::nullopt);
+    // {"apiKey", "uid", "url", "dbName"[, "serverVersion"][, "login"]}, or nothing when
+    // missing, another user's, expired or unreadable. Credentials an earlier version
+    // stored (a password, without a server version) come without "serverVersion".
     QCoro::Task<std::optional<Credentials>> getCrmCredentials(const QString& userId);
     QCoro::Task<> clearCrmCredentials();
+
+    // Addresses (as crm_address::normalizeUrl writes them) of Odoo servers on the local
+    // network that the user allowed to reach over plain http.
+    QCoro::Task<bool> isPlainHttpAllowed(const QString& address);
+    QCoro::Task<> allowPlainHttp(const QString& address);
 
     QCoro::Task<> saveShopifyCredentials(const QString& accessToken,
                                          const std::optional<QString>& scope,
