@@ -641,7 +641,9 @@ TEST_F(CrmForms, ClosingTheWorkspaceDuringTheSignInLetsItEndQuietly) {
     navigator->replaceAll(routes::login);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>()));
-    QTest::qWait(50);
+    // The sign-in went through to its end, the key kept, with no form to come back to.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return secure->values.contains(QStringLiteral("crm_api_key")); }, 10'000));
     server->setFault(path, {});
     EXPECT_FALSE(crmForm());
     EXPECT_EQ(navigator->currentRoute(), routes::login);

@@ -120,7 +120,7 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
         if (!tryNext)
             break;
     }
-    ExtractionResult result = ExtractionResult::fromRuleBased(read.byRules);
+    ExtractionResult result = ExtractionResult::fromRuleBased(read.byRules.product);
     result.byRules = std::move(read.byRules);
     result.unreadable = unreadable;
     result.fallbackReason = reason.value_or(QStringLiteral("All AI providers failed"));

@@ -3,6 +3,7 @@
 #include "ai_config.h"
 #include "extract/extracted_product.h"
 #include "extract/json.h"
+#include "extract/page_extraction.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ struct ExtractionResult {
     std::optional<QString> error = std::nullopt;
     // The rules' reading of the same page, when the models were asked: the values they
     // offer beside a model's.
-    std::optional<ExtractedProduct> byRules = std::nullopt;
+    PageReading byRules = {};
     // Why the page could not be downloaded (a PageUnreadable), when it could not.
     std::exception_ptr unreadable = nullptr;
 

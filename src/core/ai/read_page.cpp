@@ -4,12 +4,12 @@
 #include "core/extraction/page_reading.h"
 #include "core/logging/log.h"
 
-ReadPage readPage(const PageResponse& page, const SiteSelectorRegistry& sites,
-                  const ReadingDeadline& deadline) {
+ReadPage readPageOnce(const PageResponse& page, const SiteSelectorRegistry& sites,
+                      const ReadingDeadline& deadline) {
     ReadPage read;
     const QString contentType = page.contentType.toLower();
     if (contentType.startsWith(QLatin1String("image/"))) {
-        read.byRules = extractFromPage(page, sites, deadline);
+        read.byRules = readPage(page, sites, deadline);
         return read;
     }
     auto decoded = decodePage(page.body, contentType);
@@ -17,7 +17,7 @@ ReadPage readPage(const PageResponse& page, const SiteSelectorRegistry& sites,
         return read;
     const ParsedPage parsed(std::move(*decoded), deadline);
     try {
-        read.byRules = extractFromParsedPage(page, parsed, sites, deadline);
+        read.byRules = readParsedPage(page, parsed, sites, deadline);
     } catch (const ReadingTimedOut&) {
         throw;
     } catch (const std::exception& failure) {
@@ -31,7 +31,7 @@ QCoro::Task<ReadPage> readPageAside(PageResponse page, const SiteSelectorRegistr
                                     std::chrono::milliseconds budget) {
     const QString url = page.url;
     auto read = [page = std::move(page), sites = &sites](const ReadingDeadline& deadline) {
-        return readPage(page, *sites, deadline);
+        return readPageOnce(page, *sites, deadline);
     };
     co_return co_await readPageWithin(url, budget, std::move(read));
 }

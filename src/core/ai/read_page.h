@@ -14,15 +14,15 @@ class SiteSelectorRegistry;
 // A downloaded page read once for the models and the rules alike: one decoding and one
 // parse serve both.
 struct ReadPage {
-    std::optional<ExtractedProduct> byRules;
+    PageReading byRules;
     // What a model is shown of it; nothing for a picture, or a body that cannot be
     // decoded.
     std::optional<PageContent> forModels;
 };
 
 // Throws ReadingTimedOut when the deadline passes meanwhile.
-ReadPage readPage(const PageResponse& page, const SiteSelectorRegistry& sites,
-                  const ReadingDeadline& deadline = ReadingDeadline::none());
+ReadPage readPageOnce(const PageResponse& page, const SiteSelectorRegistry& sites,
+                      const ReadingDeadline& deadline = ReadingDeadline::none());
 // The same on a worker thread; PageReadingTooLong past the budget.
 QCoro::Task<ReadPage> readPageAside(PageResponse page, const SiteSelectorRegistry& sites,
                                     std::chrono::milliseconds budget = pageReadingBudget);

@@ -201,11 +201,11 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
             // The rules read the page the models were shown, read once for both: the
             // fall-back when the models find nothing, and other values for the form's
             // fields when they do.
-            std::optional<ExtractedProduct> fromPage;
+            PageReading fromPage;
             std::exception_ptr unreadable;
             product = co_await extractWithAI(*service, url, fromPage, unreadable);
             if (!self)
-                co_return product ? product : fromPage;
+                co_return product ? product : fromPage.product;
             std::optional<ExtractedProduct> byRules;
             try {
                 byRules =
@@ -258,8 +258,7 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
 // The models' attempt: a product when they (or their own fall-back) found data;
 // nothing, with the reason noted, otherwise.
 QCoro::Task<std::optional<ExtractedProduct>>
-ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url,
-                                  std::optional<ExtractedProduct>& byRules,
+ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url, PageReading& byRules,
                                   std::exception_ptr& unreadable) {
     QPointer<ClipboardViewModel> self(this);
     try {

@@ -105,9 +105,9 @@ private:
 
     // The models' product; `byRules` gets the rules' reading of the same page, and
     // `unreadable` the PageUnreadable of a download that failed.
-    QCoro::Task<std::optional<ExtractedProduct>>
-    extractWithAI(AIAnalysisService& service, QString url, std::optional<ExtractedProduct>& byRules,
-                  std::exception_ptr& unreadable);
+    QCoro::Task<std::optional<ExtractedProduct>> extractWithAI(AIAnalysisService& service,
+                                                               QString url, PageReading& byRules,
+                                                               std::exception_ptr& unreadable);
     void logAIExtraction(const QString& url, const ExtractionResult& result);
 
     ClipboardService& monitor_;

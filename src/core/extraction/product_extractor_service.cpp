@@ -23,16 +23,16 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
     };
     report(0.0, QStringLiteral("Starting extraction..."));
     report(0.3, QStringLiteral("Fetching product page..."));
-    std::optional<ExtractedProduct> fromPage;
+    PageReading reading;
     // A page that refuses a plain download may still show in the web view.
     std::exception_ptr unreadable;
     try {
-        fromPage = co_await pages_.extractFromUrl(url);
+        reading = co_await pages_.readUrl(url);
     } catch (const PageUnreadable&) {
         unreadable = std::current_exception();
     }
     std::optional<ExtractedProduct> result =
-        co_await completeWithWebView(url, std::move(fromPage), unreadable);
+        co_await completeWithWebView(url, std::move(reading), unreadable);
     if (result)
         qCDebug(logExtraction).noquote() << "Extracted" << result->toString();
     report(1.0, QStringLiteral("Done"));
@@ -40,21 +40,24 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
 }
 
 QCoro::Task<std::optional<ExtractedProduct>>
-ProductExtractorService::completeWithWebView(QString url, std::optional<ExtractedProduct> fromPage,
+ProductExtractorService::completeWithWebView(QString url, PageReading reading,
                                              std::exception_ptr unreadable) {
-    if (sites_.requiresJavaScript(QUrl(url)) &&
-        (!fromPage || (!fromPage->name && !fromPage->price))) {
-        const auto scripted = co_await webView_.extractFromUrl(url);
+    std::optional<ExtractedProduct> result = std::move(reading.product);
+    // A retail site marked as building its pages by script, or a page that shows it is
+    // one, and gave neither name nor price.
+    const bool tooLittle = !result || (!result->name && !result->price);
+    if (tooLittle && (sites_.requiresJavaScript(QUrl(url)) || reading.builtByScript)) {
+        const auto scripted = co_await webView_.extractFromScriptBuiltPage(url);
         if (scripted && scripted->hasData()) {
             ExtractedProduct shown = *scripted;
             shown.found = foundValuesOf(shown, ValueSource::webView);
-            fromPage = mergeProducts(shown, fromPage);
+            result = mergeProducts(shown, result);
             unreadable = nullptr;
         }
     }
     if (unreadable)
         std::rethrow_exception(unreadable);
-    co_return fromPage;
+    co_return result;
 }
 
 void ProductExtractorService::dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extract/extracted_product.h"
+#include "extract/page_extraction.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -14,8 +15,8 @@ class UrlProductExtractor;
 class WebViewProductExtractor;
 
 // The rule-based extraction of one product page: the page download with its
-// rules, then, for retail sites that build their pages by script and gave too
-// little, the hidden web view.
+// rules, then, for retail sites that build their pages by script and for pages that
+// show they are built so, when they gave too little, the hidden web view.
 class ProductExtractorService {
 public:
     using Progress = std::function<void(double fraction, const QString& message)>;
@@ -29,12 +30,11 @@ public:
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url,
                                                                 Progress onProgress);
     // What the page's own text gave (read elsewhere), completed by the hidden web view
-    // for a retail site that builds its pages by script, when the text gave neither
-    // name nor price. `unreadable`, the PageUnreadable of a download that failed, is
-    // thrown unless the web view found data.
+    // for a retail site that builds its pages by script, or a page that shows it is
+    // built so, when the text gave neither name nor price. `unreadable`, the
+    // PageUnreadable of a download that failed, is thrown unless the web view found data.
     QCoro::Task<std::optional<ExtractedProduct>>
-    completeWithWebView(QString url, std::optional<ExtractedProduct> fromPage,
-                        std::exception_ptr unreadable = nullptr);
+    completeWithWebView(QString url, PageReading reading, std::exception_ptr unreadable = nullptr);
     // Releases the hidden web view.
     void dispose();
 
