@@ -563,6 +563,10 @@
         <source>Your unsaved products are back from your last visit.</source>
         <translation>Your unsaved products are back from your last visit.</translation>
     </message>
+    <message id="copied_text_cut">
+        <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
+        <translation>The copied text was longer than 1 MB: only its first megabyte was kept.</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</translation>

@@ -563,6 +563,10 @@
         <source>Your unsaved products are back from your last visit.</source>
         <translation>Les produits non enregistrés lors de votre dernière session ont été restaurés.</translation>
     </message>
+    <message id="copied_text_cut">
+        <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
+        <translation>Le texte copié dépassait 1 Mo : seul son premier mégaoctet a été conservé.</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 #include <QThreadPool>
 
 namespace {
@@ -203,7 +204,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
                                           page(c.page)));
 
         EXPECT_EQ(screen.events,
-                  (QStringList{"progress: Extracting product data…", "close progress",
+                  (QStringList{"cancellable progress: Extracting product data…", "close progress",
                                QStringLiteral("notice: ") + c.notice}));
         EXPECT_EQ(screen.lastColour, c.colour);
         EXPECT_EQ(reporting.queued() - reportsBefore, c.reports);
@@ -302,8 +303,9 @@ TEST_F(ProductFetch, NothingFoundAndFailures) {
     EnglishScreen failing;
     runTask(handleFetchProductFromUrl(failing, clipboard, products, pictures, std::nullopt,
                                       page("walnut-table")));
-    EXPECT_EQ(failing.events, (QStringList{"progress: Extracting product data…", "close progress",
-                                           "notice: Extraction failed: The service is down"}));
+    EXPECT_EQ(failing.events,
+              (QStringList{"cancellable progress: Extracting product data…", "close progress",
+                           "notice: Extraction failed: The service is down"}));
     EXPECT_EQ(failing.lastColour, red);
     EXPECT_FALSE(clipboard.isExtracting());
 }
@@ -342,7 +344,7 @@ TEST_F(ProductFetch, APageThatCannotBeReadSaysWhatBecameOfIt) {
         EnglishScreen screen;
         runTask(handleFetchProductFromUrl(screen, fetching, products, pictures, std::nullopt,
                                           c.address));
-        EXPECT_EQ(screen.events, (QStringList{"progress: Extracting product data…",
+        EXPECT_EQ(screen.events, (QStringList{"cancellable progress: Extracting product data…",
                                               "close progress", "notice: " + c.notice}))
             << c.what;
         EXPECT_EQ(screen.lastColour, red) << c.what;
@@ -467,8 +469,30 @@ TEST_F(ProductFetch, AScreenClosedMidwayIsLeftAlone) {
     runTask(std::move(fetch));
     // Nothing more shows; the progress lies over the window, which outlives the screen,
     // so it goes.
-    EXPECT_EQ(screen.events, (QStringList{"progress: Extracting product data…", "close progress"}));
+    EXPECT_EQ(screen.events,
+              (QStringList{"cancellable progress: Extracting product data…", "close progress"}));
     EXPECT_EQ(values()["name"], "Walnut Side Table"); // the product model still exists
+}
+
+// A model or a page that answers slowly keeps nobody waiting: Cancel gives the
+// workspace back at once, nothing of the fetch reaches the form or the board, and the
+// fetch ends on its own within its limits.
+TEST_F(ProductFetch, ACancelledFetchChangesNothing) {
+    models = std::make_shared<AIAnalysisService>(
+        standinModels(url(QString()), {{"claude", "standin-slow"}}), network);
+    EnglishScreen screen;
+    const size_t entries = clipboard.clipboardItems().size();
+    auto fetch = handleFetchProductFromUrl(screen, clipboard, products, pictures,
+                                           Json{{"crmType", "odoo"}}, page("walnut-table"));
+    ASSERT_TRUE(screen.progressOpen);
+    screen.cancel(); // while the model thinks
+    runTask(std::move(fetch));
+    EXPECT_EQ(screen.events, (QStringList{"cancellable progress: Extracting product data…"}));
+    EXPECT_TRUE(values()["name"].is_null());
+    EXPECT_EQ(clipboard.clipboardItems().size(), entries);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboard.isExtracting(); }, 30'000));
+    EXPECT_TRUE(values()["name"].is_null());
+    EXPECT_EQ(clipboard.clipboardItems().size(), entries);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A screen context that writes down what was shown, in order: "progress" (or
@@ -18,6 +20,17 @@ public:
         events << (message.isEmpty() ? QStringLiteral("progress")
                                      : QStringLiteral("progress: ") + message);
         progressOpen = true;
+    }
+    // Recorded as "cancellable progress: <message>"; `cancel()` presses its button.
+    void showCancellableProgress(const QString& message, std::function<void()> cancelled) override {
+        events << QStringLiteral("cancellable progress: ") + message;
+        progressOpen = true;
+        cancelProgress = std::move(cancelled);
+    }
+    void cancel() {
+        progressOpen = false;
+        if (const std::function<void()> cancelled = std::exchange(cancelProgress, {}))
+            cancelled();
     }
     void closeProgress() override {
         events << QStringLiteral("close progress");
@@ -55,5 +68,6 @@ public:
     QLocale locale{QLocale::English};
     Argb lastColour = 0;
     bool progressOpen = false;
+    std::function<void()> cancelProgress;
     bool alive = true;
 };

@@ -415,8 +415,9 @@ TEST_F(ClipboardPanels, PictureStripShowsThumbnailsOfPictureEntriesOnly) {
     const auto centre = [](QWidget* view) {
         return view->grab().toImage().pixelColor(view->width() / 2, view->height() / 2);
     };
-    EXPECT_EQ(centre(red), QColor(Qt::red));
-    EXPECT_EQ(centre(blue), QColor(Qt::blue));
+    // Decoded aside from the window's thread, the pictures follow.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centre(red) == QColor(Qt::red); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centre(blue) == QColor(Qt::blue); }));
     window.resize(800, 1000);
     QApplication::processEvents();
     EXPECT_EQ(red->size(), QSize(130, 130));

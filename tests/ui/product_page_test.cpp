@@ -155,7 +155,9 @@ TEST(ProductCardPicture, FollowsThePictureFields) {
     for (const auto& c : cases) {
         card.display(Json{{"name", c.name}, {c.key, png(c.colour)}}, false,
                      AppLocalizations(QLocale::English), 40);
-        EXPECT_EQ(centre(), QColor(c.colour)) << c.name << " " << c.key;
+        // Decoded aside from the window's thread, the picture follows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return centre() == QColor(c.colour); }))
+            << c.name << " " << c.key;
     }
     card.display(Json{{"name", "Desk lamp"}}, false, AppLocalizations(QLocale::English), 40);
     EXPECT_NE(centre(), QColor(Qt::green));

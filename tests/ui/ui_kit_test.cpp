@@ -2,6 +2,7 @@
 #include "core/l10n/locale_provider.h"
 #include "core/theme/color_scheme.h"
 #include "support/fake_preference_store.h"
+#include "support/plain_png.h"
 #include "support/run_task.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/choice_dialog.h"
@@ -20,12 +21,14 @@
 
 #include <QApplication>
 #include <QCoro/QCoroTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -294,6 +297,28 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     context.closeProgress();
     EXPECT_FALSE(progress->isVisible());
 
+    // A progress the user may stop waiting for: its button says so once; closing it
+    // from the work's side says nothing.
+    int cancels = 0;
+    for (const bool pressed : {true, false}) {
+        context.showCancellableProgress(QStringLiteral("Extracting"), [&cancels] { ++cancels; });
+        QPointer<OverlayDialog> cancellable;
+        for (auto* dialog : window.findChildren<OverlayDialog*>(QStringLiteral("loadingDialog")))
+            if (dialog->isVisible())
+                cancellable = dialog;
+        ASSERT_TRUE(cancellable);
+        auto* cancel = cancellable->findChild<QPushButton*>(QStringLiteral("loadingCancel"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        if (pressed)
+            cancel->click();
+        else
+            context.closeProgress();
+        EXPECT_FALSE(cancellable->isVisible());
+        context.closeProgress();
+    }
+    EXPECT_EQ(cancels, 1);
+
     context.showNotice(QStringLiteral("Reply sent"), 0xFF059669, ScreenContext::Icon::success);
     EXPECT_NE(window.findChild<Notice*>(), nullptr);
     delete screen;
@@ -338,12 +363,41 @@ TEST(EmptyState, ShowsOnlyTheTitleAndActionItHasAndRepaintsItsIcon) {
 }
 
 // A page may serve a small file that claims a huge picture: its size is read from
-// the header, and past 50 million pixels nothing is decoded.
-TEST(PictureDecoding, PicturesPastFiftyMegapixelsAreNotDecoded) {
-    const QImage small = decodePicture(QByteArrayLiteral("P1\n2 2\n0 1\n1 0\n"));
-    EXPECT_EQ(small.size(), QSize(2, 2));
-    EXPECT_TRUE(decodePicture(QByteArrayLiteral("P1\n8000 7000\n0 1\n1 0\n")).isNull());
-    EXPECT_TRUE(decodePicture(QByteArrayLiteral("not a picture")).isNull());
+// the header, and past 50 million pixels nothing is decoded. Only raster formats are
+// read: a vector picture would draw the local files it names (and block for good on
+// a FIFO), a format outside the list is no picture at all.
+TEST(PictureDecoding, OnlyRasterPicturesOfAReasonableSizeAreDecoded) {
+    const QByteArray png = plainPng(2, 2, Qt::red);
+    EXPECT_EQ(decodePicture(png).size(), QSize(2, 2));
+    // A bitmap's header claiming 8000 by 7000 pixels, and nothing after it.
+    QByteArray huge("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+    for (const qint32 value : {8000, 7000})
+        huge.append(reinterpret_cast<const char*>(&value), 4);
+    huge.append(QByteArray("\x01\0\x18\0", 4)).append(24, '\0');
+    EXPECT_TRUE(decodePicture(huge).isNull());
+
+    QTemporaryDir folder;
+    const QString local = folder.filePath(QStringLiteral("local.png"));
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+    file.close();
+    const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                          "width=\"2\" height=\"2\"><image xlink:href=\"%1\" "
+                                          "width=\"2\" height=\"2\"/></svg>")
+                               .arg(local)
+                               .toUtf8();
+    for (const QByteArray& refused :
+         {svg, QByteArrayLiteral("P1\n2 2\n0 1\n1 0\n"), QByteArrayLiteral("not a picture")})
+        EXPECT_TRUE(decodePicture(refused).isNull()) << refused.left(20).toStdString();
+}
+
+// Aside from the window's thread, a large picture comes reduced to the side asked for.
+TEST(PictureDecoding, AsideAPictureComesReducedToItsShorterSide) {
+    const QImage picture = runTask(decodePictureAside(plainPng(300, 100, Qt::blue), 50));
+    EXPECT_EQ(picture.size(), QSize(150, 50));
+    EXPECT_EQ(picture.pixelColor(75, 25), QColor(Qt::blue));
+    EXPECT_TRUE(runTask(decodePictureAside(QByteArrayLiteral("<svg/>"), 50)).isNull());
 }
 
 TEST(LanguageChoice, MenuAndSelectorFollowAndSetTheLanguage) {

@@ -9,6 +9,7 @@
 #include "core/logging/log.h"
 #include "core/registry/service_locator.h"
 #include "extract/sites/site_selectors.h"
+#include "read_page.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -22,11 +23,11 @@ std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
                                           const AIProviderSettings& settings) {
     const auto make = [&]<class Provider>(const QString& fallbackUrl,
                                           std::chrono::milliseconds limit) {
-        return std::make_unique<Provider>(
-            network,
-            AIProvider::Settings{config.apiKey, config.model, config.baseUrl.value_or(fallbackUrl),
-                                 config.name, settings.timeLimits.page},
-            limit);
+        return std::make_unique<Provider>(network,
+                                          AIProvider::Settings{config.apiKey, config.model,
+                                                               config.baseUrl.value_or(fallbackUrl),
+                                                               config.name},
+                                          limit);
     };
     switch (config.provider) {
     case AIProviderType::claude:
@@ -74,20 +75,41 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
                                                QStringLiteral("AI not configured or disabled"));
     const QList<AIFieldDefinition> wanted = fields.value_or(AIFieldDefinition::defaults());
     std::optional<QString> reason;
+    // The page is downloaded and read once, for every model and the rules.
+    ReadPage read;
+    std::exception_ptr unreadable;
+    try {
+        PageFetcher fetcher(network_, pageTimeLimit_);
+        PageResponse page = co_await fetcher.fetch(url);
+        read = co_await readPageAside(std::move(page), SiteSelectorRegistry::builtIn());
+        if (!read.forModels)
+            reason = QStringLiteral("%1: the page cannot be read by a model").arg(url);
+    } catch (const PageReadingTooLong&) {
+        // The rules would read the same page no faster.
+        throw;
+    } catch (const PageFetcher::StatusError&) {
+        reason = QStringLiteral("Failed to fetch URL");
+        unreadable = std::current_exception();
+    } catch (const PageUnreadable&) {
+        reason = errorText(std::current_exception());
+        unreadable = std::current_exception();
+    } catch (...) {
+        reason = errorText(std::current_exception());
+    }
     for (const auto& provider : providers_) {
+        if (!read.forModels)
+            break;
         bool tryNext = false;
         try {
-            AIExtractionResult answer = co_await provider->analyze(url, wanted);
+            AIExtractionResult answer = co_await provider->analyze(url, *read.forModels, wanted);
             ExtractionResult result;
             result.data = std::move(answer.data);
             result.method = ExtractionMethod::ai;
             result.providerName = answer.providerName;
             result.providerType = answer.providerType;
             result.durationMs = answer.durationMs;
+            result.byRules = std::move(read.byRules);
             co_return result;
-        } catch (const PageReadingTooLong&) {
-            // The rules would read the same page no faster.
-            throw;
         } catch (const AIProviderException& failure) {
             reason = failure.message();
             tryNext = failure.shouldFallback();
@@ -98,8 +120,11 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
         if (!tryNext)
             break;
     }
-    co_return co_await fallbackToRuleBased(
-        url, reason.value_or(QStringLiteral("All AI providers failed")));
+    ExtractionResult result = ExtractionResult::fromRuleBased(read.byRules.product);
+    result.byRules = std::move(read.byRules);
+    result.unreadable = unreadable;
+    result.fallbackReason = reason.value_or(QStringLiteral("All AI providers failed"));
+    co_return result;
 }
 
 QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url, QString reason) {

@@ -3,9 +3,11 @@
 #include "ai_config.h"
 #include "extract/extracted_product.h"
 #include "extract/json.h"
+#include "extract/page_extraction.h"
 
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 enum class ExtractionMethod { ai, ruleBased };
@@ -20,6 +22,11 @@ struct ExtractionResult {
     std::optional<qint64> durationMs = std::nullopt;
     std::optional<QString> fallbackReason = std::nullopt;
     std::optional<QString> error = std::nullopt;
+    // The rules' reading of the same page, when the models were asked: the values they
+    // offer beside a model's.
+    PageReading byRules = {};
+    // Why the page could not be downloaded (a PageUnreadable), when it could not.
+    std::exception_ptr unreadable = nullptr;
 
     bool hasData() const { return data && !data->empty(); }
 

@@ -51,13 +51,27 @@ void ClipboardService::startClipboardCheck(ChangeCallback onChange) {
     timer_->start();
 }
 
+std::optional<QString> ClipboardService::readText(bool& cut) {
+    std::optional<QString> text = clipboard_.readText();
+    cut = text && text->size() > maxTextLength;
+    if (cut) {
+        qsizetype end = maxTextLength;
+        if (text->at(end - 1).isHighSurrogate())
+            --end; // a character is kept whole or not at all
+        text->truncate(end);
+        text->squeeze();
+    }
+    return text;
+}
+
 void ClipboardService::checkClipboard() {
     if (!onChange_)
         return;
     std::optional<QString> text;
     std::optional<QByteArray> image;
+    bool cut = false;
     try {
-        text = clipboard_.readText();
+        text = readText(cut);
     } catch (...) {
         return; // the next tick tries again
     }
@@ -92,6 +106,8 @@ void ClipboardService::checkClipboard() {
         return;
     addClipboardItem(std::move(*created));
     onChange_(items_);
+    if (cut)
+        Q_EMIT textCut();
 }
 
 void ClipboardService::addClipboardItem(ClipboardItem item) {
@@ -108,7 +124,8 @@ void ClipboardService::eraseAt(std::size_t index) {
 
 bool ClipboardService::systemClipboardHolds(const ClipboardItem& item) {
     try {
-        const std::optional<QString> text = clipboard_.readText();
+        bool cut = false;
+        const std::optional<QString> text = readText(cut);
         std::optional<QByteArray> image;
         if (!text)
             image = clipboard_.readImage();

@@ -22,6 +22,9 @@ class ClipboardService : public QObject {
 public:
     static constexpr std::size_t itemLimit = 50;
     static constexpr std::chrono::milliseconds pollInterval{1000};
+    // A copied text keeps this many characters at most (1 MB of plain text): a
+    // hundred megabytes would take the program's memory and its window's time.
+    static constexpr qsizetype maxTextLength = 1024 * 1024;
 
     using ChangeCallback = std::function<void(const std::vector<ClipboardItem>&)>;
 
@@ -58,8 +61,12 @@ Q_SIGNALS:
     // A tick of the watch went by: its look at the clipboard is done, or was left out
     // while paused.
     void polled();
+    // The text just taken was longer than maxTextLength: its beginning was kept.
+    void textCut();
 
 private:
+    // The clipboard's text, cut to maxTextLength; whether it was cut.
+    std::optional<QString> readText(bool& cut);
     // Whether the system clipboard still holds what the entry holds.
     bool systemClipboardHolds(const ClipboardItem& item);
     void eraseAt(std::size_t index);

@@ -96,13 +96,18 @@ Q_SIGNALS:
     // Entries with these ids left the list; told before the `changed` that goes with
     // them, and before the entries that joined in the same step.
     void clipboardItemsRemoved(const QList<quint64>& ids);
+    // A copied text was too long to keep whole: its first megabyte became the entry.
+    void copiedTextCut();
 
 private:
     // Tells which entries left and joined since the last time, then that the list changed.
     void announceItems();
 
+    // The models' product; `byRules` gets the rules' reading of the same page, and
+    // `unreadable` the PageUnreadable of a download that failed.
     QCoro::Task<std::optional<ExtractedProduct>> extractWithAI(AIAnalysisService& service,
-                                                               QString url);
+                                                               QString url, PageReading& byRules,
+                                                               std::exception_ptr& unreadable);
     void logAIExtraction(const QString& url, const ExtractionResult& result);
 
     ClipboardService& monitor_;

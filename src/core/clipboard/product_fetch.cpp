@@ -1,9 +1,11 @@
 #include "product_fetch.h"
 
 #include "clipboard_view_model.h"
+#include "core/async/until_cancelled.h"
 #include "core/errors/failure.h"
 #include "core/extraction/page_reading_budget.h"
 #include "core/extraction/page_unreadable.h"
+#include "core/logging/log.h"
 #include "core/net/picture_download.h"
 #include "core/ports/screen_context.h"
 #include "core/products/product_view_model.h"
@@ -134,7 +136,11 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
                                         std::optional<Json> crmConnectionInfo, QString url) {
     QPointer<ClipboardViewModel> clips(&clipboard);
     QPointer<ProductViewModel> form(&products);
-    context.showProgress(context.translate(QStringLiteral("extracting_product_data")));
+    // The user may stop waiting: a page or a model that answers slowly takes its time
+    // limit, the workspace is theirs again at once.
+    const auto cancelled = std::make_shared<Settled>();
+    context.showCancellableProgress(context.translate(QStringLiteral("extracting_product_data")),
+                                    [cancelled] { Q_EMIT cancelled->settled(); });
     bool progressOpen = true;
     // The progress lies over the window: it goes also when the screen went first.
     const auto closeProgress = [&context, &progressOpen] {
@@ -145,7 +151,18 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     std::optional<ExtractedProduct> product;
     std::optional<quint64> filled;
     try {
-        product = co_await clipboard.extractProductFromUrl(url);
+        QCoro::Task<std::optional<ExtractedProduct>> extraction =
+            clipboard.extractProductFromUrl(url);
+        std::optional<std::optional<ExtractedProduct>> fetched =
+            co_await untilCancelled(std::move(extraction), *cancelled);
+        if (!fetched) {
+            // Nothing of it reaches the form or the clipboard: it ends within its limits.
+            progressOpen = false;
+            qCInfo(logExtraction).noquote()
+                << "The fetch was cancelled; it ends on its own:" << url;
+            co_return;
+        }
+        product = std::move(*fetched);
         if (!product || !product->hasData()) {
             closeProgress();
             if (context.isAlive())

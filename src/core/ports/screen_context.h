@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What work below the screens may do to the screen that started it: show and close
@@ -22,6 +23,13 @@ public:
     // A modal dialog with a spinner, and the message when there is one, that the
     // user cannot dismiss.
     virtual void showProgress(const QString& message) = 0;
+    // The same with a Cancel button, for work the user may stop waiting for: the
+    // dialog goes at a press, and `cancelled` runs. A screen that offers no button
+    // shows the plain progress.
+    virtual void showCancellableProgress(const QString& message, std::function<void()> cancelled) {
+        (void)cancelled;
+        showProgress(message);
+    }
     virtual void closeProgress() = 0;
     virtual void showPopup(const QString& title, const QString& message, Icon icon,
                            Argb colour) = 0;

@@ -45,6 +45,24 @@ void WidgetScreenContext::showProgress(const QString& message) {
                          [dialog = progress_.data()] { dialog->done(0); });
 }
 
+void WidgetScreenContext::showCancellableProgress(const QString& message,
+                                                  std::function<void()> cancelled) {
+    if (!screen_ || progress_)
+        return;
+    progress_ = showLoadingDialog(
+        screen_, message, AppLocalizations::of(screen_.data()).translate(QStringLiteral("cancel")));
+    if (!progress_)
+        return;
+    QObject::connect(screen_, &QObject::destroyed, progress_,
+                     [dialog = progress_.data()] { dialog->done(0); });
+    // Only the button closes it with 1: closing it from the work's side says nothing.
+    QObject::connect(progress_, &OverlayDialog::finished, progress_,
+                     [cancelled = std::move(cancelled)](int result) {
+                         if (result == 1 && cancelled)
+                             cancelled();
+                     });
+}
+
 void WidgetScreenContext::closeProgress() {
     if (progress_)
         progress_->done(0);

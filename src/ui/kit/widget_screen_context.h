@@ -15,6 +15,7 @@ public:
 
     bool isAlive() const override;
     void showProgress(const QString& message) override;
+    void showCancellableProgress(const QString& message, std::function<void()> cancelled) override;
     void closeProgress() override;
     void showPopup(const QString& title, const QString& message, Icon icon, Argb colour) override;
     void showNotice(const QString& message, Argb background, Icon icon) override;

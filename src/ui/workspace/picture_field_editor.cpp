@@ -2,7 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/picture_decoding.h"
+#include "ui/kit/picture_decoder.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/theme_colours.h"
 
@@ -45,7 +45,11 @@ QPixmap roundedThumbnail(const QPixmap& picture, const QSize& size) {
 PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label, QWidget* parent)
     : FieldEditor(key, label, false, parent)
     , box_(new QToolButton)
-    , badge_(new QToolButton(box_)) {
+    , badge_(new QToolButton(box_))
+    , decoder_(new PictureDecoder(*this, [this](const QImage& picture) {
+        picture_ = QPixmap::fromImage(picture);
+        refresh();
+    })) {
     box_->setObjectName(QStringLiteral("pictureBox"));
     box_->setCursor(Qt::PointingHandCursor);
     box_->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -89,8 +93,11 @@ void PictureFieldEditor::setValue(const Json& value) {
     const std::optional<QByteArray> bytes = decodedPicture(value);
     holds_ = bytes.has_value();
     picture_ = QPixmap();
+    // Drawn once decoded, aside from the window's thread.
     if (bytes)
-        picture_ = QPixmap::fromImage(decodePicture(*bytes));
+        decoder_->decode(*bytes);
+    else
+        decoder_->drop();
     refresh();
 }
 

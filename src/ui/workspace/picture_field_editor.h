@@ -2,6 +2,7 @@
 
 #include "field_editor.h"
 
+class PictureDecoder;
 class QToolButton;
 
 // A picture field: the picture's thumbnail with a round delete badge at its top
@@ -34,5 +35,6 @@ private:
     bool holds_ = false;
     Json shownValue_;
     QPixmap picture_;
+    PictureDecoder* decoder_;
     ClipboardTake take_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/async/spawn.h"
 #include "core/auth/session_view_model.h"
+#include "core/clipboard/clipboard_view_model.h"
 #include "core/crm/workspace_crm_type.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
@@ -105,6 +106,11 @@ void ProductPage::connectPanels() {
     connect(sessionActions_, &SessionActions::workGivenUp, this, [this] {
         if (drafts_)
             drafts_->discard();
+    });
+    connect(&services_.clipboard, &ClipboardViewModel::copiedTextCut, this, [this] {
+        WidgetScreenContext(*this).showNotice(
+            AppLocalizations::of(this).translate(QStringLiteral("copied_text_cut")),
+            palette().color(QPalette::Highlight).rgba(), ScreenContext::Icon::info);
     });
     connect(productList_, &ProductList::addRequested, this, [this] {
         if (!editor_ || editor_->readyForAnother())

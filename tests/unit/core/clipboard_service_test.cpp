@@ -50,6 +50,28 @@ TEST_F(Clipboard, EachContentOnceInTheOrderFirstCopied) {
     EXPECT_EQ(texts(), (QStringList{"A", "B", "C"}));
 }
 
+// A hundred megabytes of copied text would take the program's memory and its window's
+// time: the first megabyte is kept, once, and said to be cut; as the newest entry it
+// still stands for what the system clipboard holds.
+TEST_F(Clipboard, AVeryLongTextKeepsItsFirstMegabyte) {
+    int cuts = 0;
+    QObject::connect(&service, &ClipboardService::textCut, [&cuts] { ++cuts; });
+    const qsizetype most = ClipboardService::maxTextLength;
+    copied(QString(most, QLatin1Char('a')));
+    EXPECT_EQ(cuts, 0);
+    // A character outside the basic plane is two halves: it is never cut between them.
+    const QString emoji = QStringLiteral("\U0001F600");
+    copied(QString(most - 1, QLatin1Char('b')) + emoji + QString(10 * most, QLatin1Char('c')));
+    ASSERT_EQ(service.clipboardItems().size(), 2u);
+    EXPECT_EQ(service.clipboardItems()[1].text, QString(most - 1, QLatin1Char('b')));
+    EXPECT_EQ(cuts, 1);
+    service.checkClipboard(); // still on the clipboard: neither taken nor told again
+    EXPECT_EQ(service.clipboardItems().size(), 2u);
+    EXPECT_EQ(cuts, 1);
+    service.removeClipboardItem(1);
+    EXPECT_EQ(system.writes, 1);
+}
+
 TEST_F(Clipboard, PicturesAsBytesAndTextWinsOverAPicture) {
     const QByteArray png("\x89PNG\r\n\x1a\n-pixels", 15);
     system.copyImage(png);

@@ -6,6 +6,7 @@
 #include "core/clipboard/form_filling.h"
 #include "core/clipboard/product_fetch.h"
 #include "core/clipboard/raw_value_text.h"
+#include "core/clipboard/value_lengths.h"
 #include "core/errors/failure.h"
 #include "core/net/picture_download.h"
 #include "core/ports/platform_ports.h"
@@ -287,7 +288,7 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
 TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongTo) {
     const QString address = pictureAddress;
     const QString other = QStringLiteral("data:image/png;base64,") +
-                          QString::fromLatin1(QByteArray("other picture bytes").toBase64());
+                          QString::fromLatin1(QByteArray("GIF89a other picture bytes").toBase64());
     QStringList addresses{QStringLiteral("ftp://nowhere.test/a.png"), address, other};
     for (int i = 0; i < 12; ++i)
         addresses << other;
@@ -512,6 +513,43 @@ TEST(WorkspaceOpening, TheModelsAreAskedForTheSchemasFields) {
     EXPECT_EQ(clipboard.aiFields(), AIFieldDefinition::fromBackendFields(schema));
     createProductViewModel(locator, Json::object()); // a company without a CRM
     EXPECT_FALSE(clipboard.aiFields());
+}
+
+// A page may state a name of megabytes: each value reaches the form, the board and the
+// chips at most as long as a form shows, a character whole, and pictures whole.
+TEST(ValueLengths, APagesValuesAreCutToWhatAFormShows) {
+    using value_lengths::description;
+    using value_lengths::shortValue;
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString huge(4 * 1024 * 1024, QLatin1Char('n'));
+    const std::string picture = "data:image/png;base64," + std::string(2 * shortValue, 'A');
+    ExtractedProduct product;
+    product.name = QString(shortValue - 1, QLatin1Char('n')) + emoji + huge;
+    product.description = huge;
+    product.sku = QStringLiteral("SKU-1");
+    product.imageUrls = {QString::fromStdString(picture)};
+    product.rawData = {{"name", huge.toStdString()},
+                       {"description_sale", huge.toStdString()},
+                       {"image", picture},
+                       {"offers", {{"sku", huge.toStdString()}}}};
+    product.found = {{QStringLiteral("name"), huge, ValueSource::jsonLd, {}}};
+    TextMap options;
+    options.set(QStringLiteral("Size"), huge);
+    product.variants = {{options, huge, std::nullopt, std::nullopt}};
+    const LogCapture log;
+    value_lengths::cut(product);
+    EXPECT_EQ(product.name, QString(shortValue - 1, QLatin1Char('n')));
+    EXPECT_EQ(product.description->size(), description);
+    EXPECT_EQ(product.sku, QStringLiteral("SKU-1"));
+    EXPECT_EQ(product.imageUrls.constFirst().size(), qsizetype(picture.size()));
+    EXPECT_EQ(product.rawData["name"].get<std::string>().size(), size_t(shortValue));
+    EXPECT_EQ(product.rawData["description_sale"].get<std::string>().size(), size_t(description));
+    EXPECT_EQ(product.rawData["image"], picture);
+    EXPECT_EQ(product.rawData["offers"]["sku"].get<std::string>().size(), size_t(shortValue));
+    EXPECT_EQ(product.found[0].value.size(), shortValue);
+    EXPECT_EQ(product.variants[0].optionValues.find(QStringLiteral("Size"))->size(), shortValue);
+    EXPECT_EQ(product.variants[0].sku->size(), shortValue);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("were cut")).size(), 1);
 }
 
 } // namespace
