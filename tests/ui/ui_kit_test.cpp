@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -398,6 +399,21 @@ TEST(PictureDecoding, AsideAPictureComesReducedToItsShorterSide) {
     EXPECT_EQ(picture.size(), QSize(150, 50));
     EXPECT_EQ(picture.pixelColor(75, 25), QColor(Qt::blue));
     EXPECT_TRUE(runTask(decodePictureAside(QByteArrayLiteral("<svg/>"), 50)).isNull());
+}
+
+// A large picture decodes while the window's thread goes on (its timer keeps ticking),
+// and one that takes longer than its limit counts as none.
+TEST(PictureDecoding, ALargePictureHoldsNothingUpAndHasALimit) {
+    const QByteArray large = plainPng(4000, 4000, Qt::darkGreen);
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+    clock.start(1);
+    const QImage picture = runTask(decodePictureAside(large, 50));
+    clock.stop();
+    EXPECT_EQ(picture.size(), QSize(50, 50));
+    EXPECT_GT(ticks, 0) << "the window's thread waited for the decoding";
+    EXPECT_TRUE(runTask(decodePictureAside(large, 50, std::chrono::milliseconds(1))).isNull());
 }
 
 TEST(LanguageChoice, MenuAndSelectorFollowAndSetTheLanguage) {
