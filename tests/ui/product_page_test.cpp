@@ -260,20 +260,25 @@ TEST_F(Workspace, SigningOutWarnsAboutWorkThatWouldBeLost) {
 
 TEST_F(Workspace, SigningOutWithProductsAsksFirst) {
     open("admin@demo.test", "demo-admin-1", schema);
+    // Only products that hold work count: untouched ones are no loss.
     const struct {
         int products;
+        int filled;
         const char* title;
-    } cases[] = {{1, "Unsaved Work"}, {3, "Unsaved Products"}};
+    } cases[] = {{1, 1, "Unsaved Work"}, {3, 3, "Unsaved Products"}, {3, 1, "Unsaved Work"}};
     auto* model = &static_cast<ProductPage*>(page())->productModel();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         model->clearAll();
-        model->updateField(0, QStringLiteral("name"), "Chair");
-        for (int i = 1; i < c.products; ++i)
-            model->addProduct();
+        for (int i = 0; i < c.products; ++i) {
+            if (i > 0)
+                model->addProduct();
+            if (i < c.filled)
+                model->updateField(i, QStringLiteral("name"), "Chair");
+        }
         logout();
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTitle() == QLatin1String(c.title); }));
-        if (c.products == 3) {
+        if (c.filled == 3) {
             EXPECT_TRUE(find<QLabel>("confirmMessage")
                             ->text()
                             .contains(QStringLiteral("You have 3 unsaved products.")));
@@ -858,7 +863,7 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
                         texts.translate(QStringLiteral("failed_products_remain")),
                         texts.translatePlural(QStringLiteral("duplicates_skipped_count"), 2)}
                 .join(QLatin1Char('\n')),
-            ScreenContext::Icon::warning, 0xFFF59E0B);
+            ScreenContext::Kind::warning);
         look("save-summary");
         EXPECT_FALSE(find<QScrollArea>("popupScroll")->verticalScrollBar()->isVisible());
         QTest::mouseClick(find("popupOk"), Qt::LeftButton);

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr Argb green = 0xFF059669;
-constexpr Argb amber = 0xFFF59E0B;
-
 QString reportOf(const ScreenContext& context, const BatchFetchOutcome& outcome) {
     const QString key = outcome.cancelled ? QStringLiteral("fetch_all_cancelled")
                                           : QStringLiteral("fetch_all_result");
@@ -24,14 +21,6 @@ QString reportOf(const ScreenContext& context, const BatchFetchOutcome& outcome)
 }
 
 } // namespace
-
-QStringList pendingPageAddresses(const std::vector<ClipboardItem>& items) {
-    QStringList addresses;
-    for (const ClipboardItem& item : items)
-        if (!item.isUsed && ClipboardViewModel::isUrlItem(item) && !addresses.contains(*item.text))
-            addresses << *item.text;
-    return addresses;
-}
 
 QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgress& progress,
                                              ClipboardViewModel& clipboard,
@@ -62,7 +51,6 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
             co_return outcome;
         }
         ++outcome.fetched;
-        clips->markTextUsed(url);
         if (!product || !product->hasData())
             continue;
         ++outcome.withData;
@@ -70,7 +58,8 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
         // than staying behind empty.
         if (!form->isBlank(form->currentProductIndex()))
             form->addProduct();
-        co_await populateFormFromExtractedProduct(context, *form, pictures, *product, crmType);
+        clips->notePageFetched(url);
+        co_await populateFormFromExtractedProduct(context, *form, pictures, *product, crmType, url);
         if (!stillThere()) {
             progress.close();
             co_return outcome;
@@ -78,7 +67,7 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
     }
     progress.close();
     const bool complete = !outcome.cancelled && outcome.withData == outcome.total;
-    context.showNotice(reportOf(context, outcome), complete ? green : amber,
-                       complete ? ScreenContext::Icon::success : ScreenContext::Icon::warning);
+    context.showNotice(reportOf(context, outcome),
+                       complete ? ScreenContext::Kind::success : ScreenContext::Kind::warning);
     co_return outcome;
 }

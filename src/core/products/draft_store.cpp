@@ -1,5 +1,6 @@
 #include "draft_store.h"
 
+#include "account_files.h"
 #include "core/logging/log.h"
 #include "extract/structured/json_text.h"
 
@@ -116,7 +117,7 @@ const Json& member(const Json& json, const char* key, bool (Json::*is)() const n
 
 DraftStore::DraftStore(const QString& folder, const QString& companyId, const QString& userId)
     : folder_(folder)
-    , owner_(hashOf((companyId + QLatin1Char('\n') + userId).toUtf8()).left(32)) {}
+    , owner_(accountFileBase(companyId, userId)) {}
 
 QString DraftStore::filePath() const {
     return folder_.filePath(owner_ + QStringLiteral(".json"));
@@ -156,7 +157,8 @@ DraftStore::Written DraftStore::recordOf(const Product& product) {
                       {"largeValues", std::move(large)},
                       {"attributes", std::move(attributes)},
                       {"found", foundJson(product.foundValues)},
-                      {"variants", variantsJson(product.variants)}};
+                      {"variants", variantsJson(product.variants)},
+                      {"source", utf8(product.sourceAddress)}};
     return written;
 }
 
@@ -222,6 +224,8 @@ std::optional<Drafts> DraftStore::read() {
             Written written{record, {}};
             Product product;
             product.values = member(record, "values", &Json::is_object);
+            // Written since the page addresses were kept; none in older files.
+            product.sourceAddress = text(record, "source").left(maxAddressLength);
             for (const auto& [key, name] :
                  member(record, "largeValues", &Json::is_object).items()) {
                 const QString valueName =

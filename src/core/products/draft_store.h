@@ -54,6 +54,8 @@ public:
 
     // A text value longer than this goes to a file of its own.
     static constexpr qsizetype largeValueSize = 64 * 1024;
+    // A product's page address is read back up to this length.
+    static constexpr qsizetype maxAddressLength = 8 * 1024;
 
 private:
     struct Written {

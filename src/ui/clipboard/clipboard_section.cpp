@@ -1,14 +1,16 @@
 #include "clipboard_section.h"
 
 #include "clipboard_text_items.h"
-#include "core/clipboard/batch_fetch.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
+#include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -18,8 +20,10 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     : QWidget(parent)
     , clipboard_(clipboard)
     , pause_(new QPushButton)
+    , pausedState_(plainLabel())
     , clear_(new QPushButton)
     , fetchAll_(new QPushButton)
+    , includeFetched_(new QCheckBox)
     , scroll_(new QScrollArea)
     , items_(new ClipboardTextItems(clipboard)) {
     setObjectName(QStringLiteral("clipboardSection"));
@@ -31,22 +35,31 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     // A square with rounded corners rather than the pill of text buttons.
     pause_->setStyleSheet(QStringLiteral("padding: 0; border-radius: 8px;"));
     connect(pause_, &QPushButton::clicked, this, [this] { clipboard_.toggleMonitoring(); });
+    pausedState_->setObjectName(QStringLiteral("clipboardPausedState"));
+    pausedState_->setProperty("role", QStringLiteral("pausedState"));
 
     clear_->setObjectName(QStringLiteral("clearClipboardButton"));
     clear_->setProperty("variant", QStringLiteral("text"));
     clear_->setIconSize(QSize(18, 18));
     clear_->setCursor(Qt::PointingHandCursor);
-    connect(clear_, &QPushButton::clicked, this, [this] { clipboard_.clearAllClipboardItems(); });
+    connect(clear_, &QPushButton::clicked, this, &ClipboardSection::clearAll);
 
     fetchAll_->setObjectName(QStringLiteral("fetchAllButton"));
     fetchAll_->setProperty("variant", QStringLiteral("outlined"));
     fetchAll_->setIconSize(QSize(18, 18));
     fetchAll_->setCursor(Qt::PointingHandCursor);
-    connect(fetchAll_, &QPushButton::clicked, this, &ClipboardSection::fetchAllRequested);
+    connect(fetchAll_, &QPushButton::clicked, this, [this] {
+        const bool includeFetched = includeFetched_->isChecked();
+        includeFetched_->setChecked(false);
+        Q_EMIT fetchAllRequested(includeFetched);
+    });
+    includeFetched_->setObjectName(QStringLiteral("includeFetchedPages"));
+    connect(includeFetched_, &QCheckBox::toggled, this, &ClipboardSection::refreshFetchAll);
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(8);
     controls->addWidget(pause_);
+    controls->addWidget(pausedState_);
     controls->addWidget(clear_);
     controls->addStretch();
 
@@ -63,6 +76,7 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     layout->setSpacing(8);
     layout->addLayout(controls);
     layout->addWidget(fetchAll_);
+    layout->addWidget(includeFetched_);
     layout->addWidget(scroll_, 1);
 
     connect(items_, &ClipboardTextItems::fetchRequested, this, &ClipboardSection::fetchRequested);
@@ -95,6 +109,9 @@ void ClipboardSection::refresh() {
                                                 : QStringLiteral("tooltip_pause_clipboard"));
     pause_->setToolTip(plainToolTip(tip));
     pause_->setAccessibleName(tip);
+    pausedState_->setText(texts.translate(QStringLiteral("clipboard_paused")));
+    pausedState_->setToolTip(plainToolTip(texts.translate(QStringLiteral("clipboard_paused_tip"))));
+    pausedState_->setVisible(paused_);
 
     clear_->setText(texts.translate(QStringLiteral("clear_copy_board")));
     clear_->setIcon(icons::icon(QStringLiteral("delete"), colours.color(QPalette::Highlight), 18));
@@ -105,11 +122,31 @@ void ClipboardSection::refresh() {
 }
 
 void ClipboardSection::refreshFetchAll() {
-    const qsizetype waiting = pendingPageAddresses(clipboard_.clipboardItems()).size();
+    const qsizetype all = clipboard_.pageAddressesToFetch(true).size();
+    const qsizetype fetched = all - clipboard_.pageAddressesToFetch(false).size();
+    // The pages fetched already are taken again only when the user asks for it.
+    includeFetched_->setVisible(fetched > 0 && all >= 2);
+    if (includeFetched_->isHidden() && includeFetched_->isChecked())
+        includeFetched_->setChecked(false);
+    const qsizetype waiting = includeFetched_->isChecked() ? all : all - fetched;
     fetchAll_->setVisible(waiting >= 2);
+    const AppLocalizations texts = AppLocalizations::of(this);
+    includeFetched_->setText(
+        texts.translatePlural(QStringLiteral("include_fetched_pages"), int(fetched)));
     if (waiting < 2)
         return;
-    const AppLocalizations texts = AppLocalizations::of(this);
     fetchAll_->setText(texts.translatePlural(QStringLiteral("fetch_all_pages"), int(waiting)));
     fetchAll_->setToolTip(plainToolTip(texts.translate(QStringLiteral("fetch_all_pages_tooltip"))));
+}
+
+void ClipboardSection::clearAll() {
+    const bool held = !clipboard_.clipboardItems().empty();
+    clipboard_.clearAllClipboardItems();
+    if (!held)
+        return;
+    // One step back: the entries come back, the system clipboard stays as it is now.
+    const AppLocalizations texts = AppLocalizations::of(this);
+    Notice::show(this, texts.translate(QStringLiteral("copy_board_cleared")), Notice::Kind::info,
+                 {texts.translate(QStringLiteral("undo")),
+                  [clipboard = &clipboard_] { clipboard->undoClearAllClipboardItems(); }});
 }

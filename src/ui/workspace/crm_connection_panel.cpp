@@ -7,7 +7,6 @@
 #include "core/net/web_address.h"
 #include "core/registry/crm_sign_in.h"
 #include "crm_login_form.h"
-#include "ui/kit/theme_colours.h"
 #include "ui/kit/widget_screen_context.h"
 
 #include <QPointer>
@@ -117,5 +116,5 @@ QCoro::Task<> CrmConnectionPanel::storeRefused() {
     else
         WidgetScreenContext(*parentWidget())
             .showPopup(texts.translate(QStringLiteral("error")), message,
-                       ScreenContext::Icon::error, errorColour(*this).rgba());
+                       ScreenContext::Kind::error);
 }

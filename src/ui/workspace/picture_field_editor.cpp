@@ -64,10 +64,8 @@ PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label,
     connect(box_, &QToolButton::clicked, this, [this] {
         if (!take_)
             return;
-        if (const std::optional<QString> picture = take_()) {
-            setValue(Json(picture->toStdString()));
-            Q_EMIT edited(Json(picture->toStdString()));
-        }
+        if (const std::optional<QString> picture = take_())
+            replaceValue(Json(picture->toStdString()));
     });
     connect(badge_, &QToolButton::clicked, this, &PictureFieldEditor::clear);
     retranslate();

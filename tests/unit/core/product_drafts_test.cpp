@@ -56,6 +56,7 @@ TEST_F(DraftFiles, WhatIsWrittenComesBackForItsOwnerAlone) {
         {QStringLiteral("price"), QStringLiteral("12.50"), ValueSource::jsonLd, {}},
         {QStringLiteral("price"), QStringLiteral("11"), ValueSource::ai, QStringLiteral("Claude")}};
     chair.foundValues[QStringLiteral("list_price")][0].priceKind = PriceKind::sale;
+    chair.sourceAddress = QStringLiteral("https://shop.test/chair");
     DraftStore writer = store();
     writer.write({{1, 2}, {chair, product(2, "Table")}, 1});
 
@@ -68,6 +69,7 @@ TEST_F(DraftFiles, WhatIsWrittenComesBackForItsOwnerAlone) {
     EXPECT_EQ(back.attributes, chair.attributes);
     EXPECT_EQ(back.foundValues, chair.foundValues);
     EXPECT_EQ(back.variants, chair.variants);
+    EXPECT_EQ(back.sourceAddress, chair.sourceAddress);
     EXPECT_EQ(drafts->products[1].values["name"], "Table");
     // The picture lies beside the file, not in it; both for the user's eyes only.
     QFile file(writer.filePath());
