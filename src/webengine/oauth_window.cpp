@@ -21,6 +21,8 @@ OAuthWindow::OAuthWindow(QWebEngineProfile& profile, CallbackSchemeHandler& call
     setWindowTitle(QStringLiteral("Trovique"));
     resize(520, 680);
     address_->setObjectName(QStringLiteral("oauthAddress"));
+    // Markup of its own (the host in bold) around the address's parts, each escaped.
+    address_->setTextFormat(Qt::RichText);
     address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     address_->setContentsMargins(12, 6, 12, 6);
     view_->setPage(new QWebEnginePage(&profile, view_));

@@ -68,14 +68,13 @@ TEST_F(ClientAgainstStandin, LogoutRevokesTheSession) {
 }
 
 TEST_F(ClientAgainstStandin, TwoFactorSignIn) {
-    QString code;
-    QObject::connect(server, &StandinServer::twoFactorCodeSent,
-                     [&code](const QString&, const QString& sent) { code = sent; });
+    const SentCodes codes(*server);
     const Json pending =
         runTask(client.login(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"), false));
     ASSERT_EQ(pending["requiresTwoFactor"], true);
     EXPECT_FALSE(client.accessToken());
     const QString tempToken = QString::fromStdString(pending["tempToken"].get<std::string>());
+    const QString code = codes.last();
     EXPECT_EQ(status(client.verify2FA(QStringLiteral("WRONG1"), tempToken)), 401);
     runTask(client.verify2FA(code.toLower(), tempToken));
     EXPECT_EQ(store.values.value(QStringLiteral("user_email")), QStringLiteral("2fa@demo.test"));
@@ -87,8 +86,7 @@ TEST_F(ClientAgainstStandin, TwoFactorSignIn) {
     const QString secondToken = QString::fromStdString(again["tempToken"].get<std::string>());
     for (int attempt = 0; attempt < 5; ++attempt)
         EXPECT_EQ(status(client.verify2FA(QStringLiteral("WRONG1"), secondToken)), 401);
-    EXPECT_EQ(status(client.verify2FA(code, secondToken)), 401);
-    server->disconnect();
+    EXPECT_EQ(status(client.verify2FA(codes.last(), secondToken)), 401);
 }
 
 TEST_F(ClientAgainstStandin, EachCompanySeesItsOwnConfiguration) {
@@ -196,7 +194,14 @@ TEST_F(ClientAgainstStandin, StartUpGivesUpOnSilentAnswers) {
     EXPECT_EQ((*loaded.connectionInfo)["crmType"], "odoo");
     EXPECT_TRUE(loaded.fieldSchema.contains("list_price"));
     // The abandoned requests end with their late answers while their clients live.
-    QTest::qWait(3'500);
+    for (const auto& locator : {userLocator, fieldLocator, connectionLocator}) {
+        const QNetworkAccessManager& network = locator->get<QNetworkAccessManager>();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const auto replies = network.findChildren<QNetworkReply*>();
+            return std::all_of(replies.begin(), replies.end(),
+                               [](const QNetworkReply* reply) { return reply->isFinished(); });
+        }));
+    }
 }
 
 } // namespace

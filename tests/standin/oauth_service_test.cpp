@@ -41,15 +41,14 @@ TEST_F(SignInService, PasswordSignInGivesUserCompanyOrTheServicesMessage) {
 }
 
 TEST_F(SignInService, TwoFactorAccountWaitsForThePrintedCode) {
-    QString printed;
-    QObject::connect(server, &StandinServer::twoFactorCodeSent,
-                     [&](const QString&, const QString& code) { printed = code; });
+    const SentCodes codes(*server);
     const AuthResult pending =
         signIn(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"));
     ASSERT_TRUE(pending.requiresTwoFactor());
     EXPECT_FALSE(pending.success());
     ASSERT_TRUE(pending.tempToken());
     EXPECT_EQ(pending.method(), "email");
+    const QString printed = codes.last();
     ASSERT_FALSE(printed.isEmpty());
 
     EXPECT_EQ(

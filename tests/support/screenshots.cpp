@@ -1,5 +1,8 @@
 #include "screenshots.h"
 
+#include "every_theme.h"
+#include "settling.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -45,4 +48,21 @@ ScreenshotFolder::ScreenshotFolder() {
     if (!picture.save(path))
         return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ScreenshotFolder::saveInEveryTheme(QWidget& widget, const QString& name,
+                                                              ThemeProvider* themes) const {
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    forEveryTheme(
+        [&](const QString& theme) {
+            const QString file = name + QLatin1Char('-') + theme + QStringLiteral(".png");
+            ::testing::AssertionResult saved = waitForStillness(widget)
+                                                   ? save(widget, file)
+                                                   : ::testing::AssertionFailure()
+                                                         << file.toStdString() << ": never still";
+            if (result && !saved)
+                result = saved;
+        },
+        themes);
+    return result;
 }

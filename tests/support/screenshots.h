@@ -8,6 +8,7 @@
 #include <optional>
 
 class QWidget;
+class ThemeProvider;
 
 // Where a window test writes its pictures: the folder TROVIQUE_SCREENSHOTS names,
 // where they stay for looking at, else a temporary folder that goes with the test.
@@ -19,6 +20,10 @@ public:
     // The widget as it is now, written as FILE in the folder: it must have painted
     // something (not one plain colour) and the file must be written.
     ::testing::AssertionResult save(QWidget& widget, const QString& file) const;
+    // The widget in every theme (see forEveryTheme), each time once it is still (laid
+    // out, no animation running), written as NAME-THEME.png.
+    ::testing::AssertionResult saveInEveryTheme(QWidget& widget, const QString& name,
+                                                ThemeProvider* themes = nullptr) const;
 
 private:
     std::optional<QTemporaryDir> temporary_;

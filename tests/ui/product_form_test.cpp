@@ -563,9 +563,10 @@ TEST_F(ProductFormTest, TheProductListMakesOnlyTheCardsOfNewProducts) {
     ASSERT_EQ(before.size(), 2);
     int made = 0;
     int gone = 0;
-    QObject::connect(&products, &ProductViewModel::productAdded, [&] { ++made; });
+    const QObject counting; // the cards go with the list, after the counts
+    QObject::connect(&products, &ProductViewModel::productAdded, &counting, [&] { ++made; });
     for (ProductCard* card : before)
-        QObject::connect(card, &QObject::destroyed, [&] { ++gone; });
+        QObject::connect(card, &QObject::destroyed, &counting, [&] { ++gone; });
 
     products.updateField(1, QStringLiteral("name"), "Armchair");
     products.setCurrentProductIndex(0);

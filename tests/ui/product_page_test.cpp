@@ -3,30 +3,19 @@
 #include "core/crm/odoo_direct_service.h"
 #include "core/crm/shopify_direct_service.h"
 #include "core/l10n/app_localizations.h"
-#include "core/l10n/locale_provider.h"
-#include "core/ports/platform_ports.h"
 #include "core/products/product_view_model.h"
-#include "core/registry/service_locator.h"
-#include "core/registry/setup_service_locator.h"
-#include "core/settings/app_settings.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/theme/app_theme_type.h"
 #include "core/theme/theme_provider.h"
 #include "standin_server.h"
 #include "support/cut_texts.h"
-#include "support/fake_app_info.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_preference_store.h"
-#include "support/fake_script_page_loader.h"
 #include "support/fake_secure_store.h"
-#include "support/fake_url_launcher.h"
 #include "support/plain_png.h"
 #include "support/qt_printers.h"
-#include "support/redirect_browser.h"
 #include "support/run_task.h"
 #include "support/screenshots.h"
 #include "support/settling.h"
-#include "support/standin_suite.h"
+#include "support/workspace_suite.h"
 #include "ui/clipboard/clipboard_section.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
@@ -50,7 +39,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -58,8 +46,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -70,68 +56,15 @@ const Json schema = Json::parse(R"({
     "name": {"string": "Product Name", "type": "char", "required": true, "order": 1},
     "list_price": {"string": "Sales Price", "type": "monetary", "order": 2}})");
 
-// The workspace of a signed-in user of the stand-in, in a window of its own; the
-// sign-in screen it leads to is a bare widget.
-class Workspace : public testing::Test {
+// The workspace of a returning user: the guided tour (tested on its own) stays out of
+// the way.
+class Workspace : public WorkspaceSuite {
 protected:
-    static void SetUpTestSuite() {
-        data = new QTemporaryDir;
-        server = new StandinServer({.dataDir = data->path(),
-                                    .testHooks = true,
-                                    .passwordIterations = testPasswordIterations});
-        port = server->listen(0);
-    }
-    // The stand-in answers the requests of the first frame (user, CRM check, update
-    // check) before the services go, so that no waiting coroutine is left behind.
-    void TearDown() override {
-        if (navigator) {
-            EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>()));
-        }
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete data;
-    }
-
     void open(const char* email, const char* password, std::optional<Json> fieldSchema,
               std::optional<Json> crmConnectionInfo = std::nullopt) {
-        ASSERT_NE(port, 0);
-        // A returning user: the guided tour (tested on its own) stays out of the way.
         preferences->values.insert(QStringLiteral("tutorial_completed"), true);
-        setupServiceLocatorWithBackend(locator,
-                                       {.preferences = preferences,
-                                        .appInfo = std::make_shared<FakeAppInfo>(),
-                                        .secureStore = secure,
-                                        .oauthBrowser = browser,
-                                        .clipboard = std::make_shared<FakeClipboard>(),
-                                        .scriptPages = std::make_shared<FakeScriptPageLoader>(),
-                                        .urlLauncher = launcher},
-                                       standin());
-        AppSettings settings{standin(), standin()};
-        settings.shopifyStorePages = standin().toString() + QStringLiteral("/shopify/{store}");
-        locator.registerInstance(std::make_shared<AppSettings>(settings));
-        auto locales = std::make_shared<LocaleProvider>(*preferences);
-        locales->setLocale(QLocale(QLocale::English));
-        locator.registerInstance(locales);
-        locator.registerInstance(std::make_shared<ThemeProvider>(*preferences));
-        runTask(locator.get<BackendApiClient>().login(QString::fromLatin1(email),
-                                                      QString::fromLatin1(password), false));
-
-        auto* stack = new QStackedWidget;
-        window.setCentralWidget(stack);
-        navigator = new Navigator(*stack, &window);
-        navigator->addRoute(routes::login, [] { return new QWidget; });
-        navigator->addRoute(routes::home, [this, fieldSchema, crmConnectionInfo] {
-            return new ProductPage(workspaceServices(locator), *navigator, fieldSchema,
-                                   crmConnectionInfo);
-        });
-        window.resize(1280, 800);
-        window.show();
-        navigator->push(routes::home);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        WorkspaceSuite::open(email, password, std::move(fieldSchema), std::move(crmConnectionInfo));
     }
-    static QUrl standin() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
-    QWidget* page() const { return navigator->currentScreen(); }
     template <class Widget = QAbstractButton> Widget* find(const char* name) const {
         return window.findChild<Widget*>(QLatin1String(name));
     }
@@ -151,18 +84,6 @@ protected:
             if (action->objectName() == QLatin1String("logoutAction"))
                 action->trigger();
     }
-
-    static inline QTemporaryDir* data = nullptr;
-    static inline StandinServer* server = nullptr;
-    static inline quint16 port = 0;
-    std::shared_ptr<FakePreferenceStore> preferences = std::make_shared<FakePreferenceStore>();
-    std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
-    QNetworkAccessManager network;
-    std::shared_ptr<RedirectBrowser> browser = std::make_shared<RedirectBrowser>(network);
-    std::shared_ptr<FakeUrlLauncher> launcher = std::make_shared<FakeUrlLauncher>();
-    ServiceLocator locator;
-    QMainWindow window;
-    Navigator* navigator = nullptr;
 };
 
 TEST(ProductCardName, TitleThenNameThenCurrentOrUntitled) {
@@ -330,6 +251,80 @@ TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->currentRoute() == routes::login; }));
     EXPECT_TRUE(clipboard.clipboardItems().empty()); // nothing for the next user
     server->setFault(QStringLiteral("/api/products"), {});
+}
+
+// Clip All sends every product in the list: the saved ones leave it with the
+// clipboard entries put into products, the one the service refuses stays.
+TEST_F(Workspace, ClipAllSavesEveryProductAndKeepsTheRefusedOne) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("Clip-all sofa")));
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("left unused")));
+    clipboard.markUsed(0);
+    model.updateField(0, QStringLiteral("name"), "Clip-all sofa");
+    model.addProduct();
+    model.updateField(1, QStringLiteral("list_price"), "75"); // no name: refused
+    model.addProduct();
+    model.updateField(2, QStringLiteral("name"), "Clip-all stool");
+    model.setCurrentProductIndex(0);
+    const auto savedNames = [] {
+        QStringList names;
+        for (const Json& record : server->records().list(QStringLiteral("products")))
+            names << QString::fromStdString(record["body"].value("name", std::string()));
+        return names;
+    };
+
+    QTest::mouseClick(find("saveAllButton"), Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }, 10'000));
+    EXPECT_EQ(find<QLabel>("popupTitle")->text(),
+              AppLocalizations(QLocale::English).translate("partial_success"));
+    EXPECT_EQ(savedNames().filter(QStringLiteral("Clip-all")),
+              (QStringList{QStringLiteral("Clip-all sofa"), QStringLiteral("Clip-all stool")}));
+    ASSERT_EQ(model.products().size(), 1U);
+    EXPECT_EQ(model.products()[0].values.value("name", Json()), Json());
+    EXPECT_EQ(model.products()[0].values.value("list_price", Json()), "75");
+    ASSERT_EQ(clipboard.clipboardItems().size(), 1U);
+    EXPECT_EQ(clipboard.clipboardItems()[0].text, QStringLiteral("left unused"));
+    QTest::mouseClick(find("popupOk"), Qt::LeftButton);
+}
+
+// Clear All asks first: cancelled, nothing changes; confirmed, one empty product is
+// left, and the clipboard keeps every entry.
+TEST_F(Workspace, ClearAllEmptiesTheListOnlyOnceConfirmed) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("Oak Chair")));
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("TB-WAL-02")));
+    clipboard.markUsed(0);
+    model.updateField(0, QStringLiteral("name"), "Oak Chair");
+    model.addProduct();
+    model.updateField(1, QStringLiteral("name"), "Walnut Table");
+    const AppLocalizations english(QLocale::English);
+    const auto answer = [&](const char* button) {
+        QTest::mouseClick(find("clearAllButton"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTitle().isEmpty(); }));
+        EXPECT_EQ(dialogTitle(), english.translate("confirm_action"));
+        EXPECT_EQ(find<QLabel>("confirmMessage")->text(), english.translate("confirm_clear_all"));
+        EXPECT_EQ(model.products().size(), 2U); // nothing before the answer
+        QTest::mouseClick(find(button), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !find<QLabel>("confirmTitle"); }));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(answer("confirmCancel"));
+    ASSERT_EQ(model.products().size(), 2U);
+    EXPECT_EQ(model.products()[0].values["name"], "Oak Chair");
+    EXPECT_EQ(model.products()[1].values["name"], "Walnut Table");
+    EXPECT_EQ(model.currentProductIndex(), 1);
+    EXPECT_EQ(clipboard.clipboardItems().size(), 2U);
+
+    ASSERT_NO_FATAL_FAILURE(answer("confirmAccept"));
+    ASSERT_EQ(model.products().size(), 1U);
+    EXPECT_TRUE(model.isBlank(0));
+    EXPECT_EQ(model.currentProductIndex(), 0);
+    EXPECT_EQ(clipboard.clipboardItems().size(), 2U);
 }
 
 // The workspace may close while a save or a fetch waits on its answer (an ended
@@ -673,24 +668,12 @@ TEST_F(CrmForms, Screenshots) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     auto& themes = locator.get<ThemeProvider>();
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        QTest::qWait(100);
-        EXPECT_TRUE(pictures.save(
-            window, QStringLiteral("crm-odoo-%1.png").arg(QLatin1String(theme.name))));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(window, QStringLiteral("crm-odoo"), &themes));
     auto* shopify = new CrmLoginForm(Json{{"crmType", "shopify"}, {"shopDomain", "corner-shop"}});
     shopify->setError(QStringLiteral("Authentication cancelled"));
     shopify->resize(640, 700);
     shopify->show();
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        QTest::qWait(100);
-        EXPECT_TRUE(pictures.save(
-            *shopify, QStringLiteral("crm-shopify-%1.png").arg(QLatin1String(theme.name))));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(*shopify, QStringLiteral("crm-shopify"), &themes));
     delete shopify;
 
     // The Odoo form in the workspace's narrowest window in every language: every word
@@ -703,9 +686,7 @@ TEST_F(CrmForms, Screenshots) {
     }
     for (const QString& language : AppLocalizations::supportedLanguages()) {
         const QLocale locale(language);
-        locator.get<LocaleProvider>().setLocale(locale);
-        window.setProperty(AppLocalizations::scopeProperty(), locale);
-        window.setLocale(locale);
+        setLanguage(locale);
         ASSERT_TRUE(waitForStillness(window));
         EXPECT_EQ(cutTexts(window), QStringList()) << language.toStdString();
         EXPECT_EQ(find<QAbstractButton>("crmConnectButton")->text(),
@@ -746,9 +727,7 @@ TEST_F(Workspace, EveryControlIsNamedInTheScreensLanguage) {
     clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("https://shop.example/oak")));
     clipboard.addClipboardItem(ClipboardItem::fromImage(plainPng(16, 16, Qt::darkYellow)));
     const QLocale german(QLocale::German);
-    locator.get<LocaleProvider>().setLocale(german);
-    window.setProperty(AppLocalizations::scopeProperty(), german);
-    window.setLocale(german);
+    setLanguage(german);
     ASSERT_TRUE(waitForStillness(window));
 
     const AppLocalizations english(QLocale::English);
@@ -798,7 +777,6 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
     for (const char* text : {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo",
                              "https://www.nordhus-moebel.de/produkte/esstisch-bergen"})
         clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
-    auto& locales = locator.get<LocaleProvider>();
     auto& themes = locator.get<ThemeProvider>();
     themes.setTheme(AppThemeType::ocean);
     app_theme::apply(*qobject_cast<QApplication*>(QCoreApplication::instance()),
@@ -813,9 +791,7 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
     for (const QString& language : AppLocalizations::supportedLanguages()) {
         SCOPED_TRACE(language.toStdString());
         const QLocale locale(language);
-        locales.setLocale(locale);
-        window.setProperty(AppLocalizations::scopeProperty(), locale);
-        window.setLocale(locale);
+        setLanguage(locale);
         const AppLocalizations texts(locale);
         const auto look = [&](const char* name) {
             ASSERT_TRUE(waitForStillness(window));
@@ -913,28 +889,16 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     clipboard.setSelectedClipboardItemIndex(1);
 
     auto& themes = locator.get<ThemeProvider>();
-    auto& locales = locator.get<LocaleProvider>();
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    const auto save = [&](const QString& name) {
-        QTest::qWait(100);
-        EXPECT_TRUE(pictures.save(window, name + QStringLiteral(".png")));
-    };
     for (const char* language : {"en", "de"}) {
-        locales.setLocale(QLocale(QString::fromLatin1(language)));
-        window.setProperty(AppLocalizations::scopeProperty(),
-                           QLocale(QString::fromLatin1(language)));
-        window.setLocale(QLocale(QString::fromLatin1(language)));
+        setLanguage(QLocale(QString::fromLatin1(language)));
         for (const QSize size : {QSize(1280, 800), QSize(900, 600)}) {
             window.resize(size);
-            for (const ThemeInfo& theme : themeInfos()) {
-                themes.setTheme(theme.type);
-                app_theme::apply(*application, themes.themeData());
-                save(QStringLiteral("workspace-%1-%2x%3-%4")
-                         .arg(QLatin1String(language))
-                         .arg(size.width())
-                         .arg(size.height())
-                         .arg(QLatin1String(theme.name)));
-            }
+            EXPECT_TRUE(pictures.saveInEveryTheme(window,
+                                                  QStringLiteral("workspace-%1-%2x%3")
+                                                      .arg(QLatin1String(language))
+                                                      .arg(size.width())
+                                                      .arg(size.height()),
+                                                  &themes));
         }
     }
     // The feedback dialog over the workspace, with a rating and a comment.
@@ -943,21 +907,13 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     QTest::mouseClick(find("feedbackStar4"), Qt::LeftButton);
     QTest::keyClicks(find<QPlainTextEdit>("feedbackComment"),
                      QStringLiteral("The fetch fills nearly everything."));
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        save(QStringLiteral("feedback-%1").arg(QLatin1String(theme.name)));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(window, QStringLiteral("feedback"), &themes));
     find<FeedbackDialog>("feedbackDialog")->done(0);
 
     // The fetch of both copied pages, at its second page.
     auto fetchAll = std::make_unique<FetchAllDialog>(&window);
     fetchAll->show(2, 2, QStringLiteral("https://www.nordhus-moebel.de/produkte/esstisch-bergen"));
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        save(QStringLiteral("fetch-all-%1").arg(QLatin1String(theme.name)));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(window, QStringLiteral("fetch-all"), &themes));
     fetchAll.reset();
 
     // The help page with a section and a question open.
@@ -965,11 +921,7 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     auto* section = window.findChildren<FaqSection*>().value(1);
     QTest::mouseClick(section->findChild<QAbstractButton*>("faqSectionHeader"), Qt::LeftButton);
     QTest::mouseClick(section->findChild<QAbstractButton*>("faqQuestion"), Qt::LeftButton);
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        save(QStringLiteral("help-%1").arg(QLatin1String(theme.name)));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(window, QStringLiteral("help"), &themes));
 }
 
 } // namespace

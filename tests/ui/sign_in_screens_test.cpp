@@ -2,7 +2,6 @@
 #include "core/async/spawn.h"
 #include "core/l10n/app_localizations.h"
 #include "core/telemetry/analytics_service.h"
-#include "core/theme/app_theme_type.h"
 #include "support/log_capture.h"
 #include "support/redirect_browser.h"
 #include "support/run_task.h"
@@ -15,7 +14,6 @@
 #include "ui/auth/consent_row.h"
 #include "ui/auth/two_factor_page.h"
 #include "ui/settings/settings_dialog.h"
-#include "ui/theme/app_theme.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -96,9 +94,7 @@ TEST_F(SignInScreens, RememberedEmailIsFilledInAtTheNextStart) {
 }
 
 TEST_F(SignInScreens, TwoFactorCodeScreenRefusesShortCodesAndReturnsToTheFormAsItWas) {
-    QString printed;
-    QObject::connect(server, &StandinServer::twoFactorCodeSent,
-                     [&](const QString&, const QString& code) { printed = code; });
+    const SentCodes codes(*server);
     signIn(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return harness->navigator->currentRoute() == routes::twoFactor; }, 10'000));
@@ -124,7 +120,7 @@ TEST_F(SignInScreens, TwoFactorCodeScreenRefusesShortCodesAndReturnsToTheFormAsI
     harness->click("submitButton");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return harness->navigator->currentRoute() == routes::twoFactor; }, 10'000));
-    QTest::keyClicks(harness->find<QLineEdit>("codeField"), printed);
+    QTest::keyClicks(harness->find<QLineEdit>("codeField"), codes.last());
     harness->click("verifyButton");
     EXPECT_TRUE(waitForWorkspace());
     EXPECT_EQ(harness->navigator->depth(), 1); // no way back to the sign-in screens
@@ -383,30 +379,16 @@ TEST_F(SignInScreens, EverythingFitsAndIsNamedAtTheNarrowestWindowAndTabGoesDown
 TEST_F(SignInScreens, ScreenshotsInEveryTheme) {
     const ScreenshotFolder pictures;
     auto& themes = harness->locator.get<ThemeProvider>();
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     harness->window.resize(900, 600);
-    const auto save = [&](const QString& name) {
-        ASSERT_TRUE(waitForStillness(harness->window));
-        EXPECT_TRUE(pictures.save(harness->window, name + QStringLiteral(".png")));
-    };
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        const QString name = QString::fromLatin1(theme.name);
-        save(QStringLiteral("sign-in-") + name);
-        harness->click("modeSwitch");
-        harness->click("submitButton");
-        save(QStringLiteral("register-") + name);
-        harness->click("modeSwitch");
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(harness->window, QStringLiteral("sign-in"), &themes));
+    harness->click("modeSwitch");
+    harness->click("submitButton");
+    EXPECT_TRUE(pictures.saveInEveryTheme(harness->window, QStringLiteral("register"), &themes));
+    harness->click("modeSwitch");
     signIn(QStringLiteral("2fa@demo.test"), QStringLiteral("demo-2fa-1"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return harness->navigator->currentRoute() == routes::twoFactor; }, 10'000));
-    for (const ThemeInfo& theme : themeInfos()) {
-        themes.setTheme(theme.type);
-        app_theme::apply(*application, themes.themeData());
-        save(QStringLiteral("two-factor-") + QString::fromLatin1(theme.name));
-    }
+    EXPECT_TRUE(pictures.saveInEveryTheme(harness->window, QStringLiteral("two-factor"), &themes));
 }
 
 } // namespace

@@ -38,6 +38,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const AppLocalizations english{QLocale(QLocale::English)};
@@ -440,59 +442,9 @@ TEST_F(TicketScreens, Screenshots) {
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     FakePreferenceStore preferences;
     ThemeProvider themes(preferences);
-    for (const AppThemeType theme : {AppThemeType::ocean, AppThemeType::midnight}) {
-        themes.setTheme(theme);
-        app_theme::apply(*application, themes.themeData());
-        const QString name = QLatin1String(themeInfo(theme).name);
-        const auto save = [&](const QString& what) {
-            ASSERT_TRUE(waitForStillness(window));
-            EXPECT_TRUE(pictures.save(window, QStringLiteral("tickets-%1-%2.png").arg(what, name)));
-        };
-        openList();
-        save(QStringLiteral("list"));
-        openTicket(waiting);
-        save(QStringLiteral("detail"));
-        click("pageBack");
-        ASSERT_TRUE(settled());
-        openTicket(closed);
-        save(QStringLiteral("closed"));
-        click("pageBack");
-        ASSERT_TRUE(settled());
-        click("newTicketButton");
-        auto* dialog = window.findChild<CreateTicketDialog*>();
-        QTest::mouseClick(dialog->findChild<QAbstractButton*>("ticketCreate"), Qt::LeftButton);
-        save(QStringLiteral("create"));
-        dialog->done(0);
-        click("pageBack");
-    }
-    // Every language in the narrowest window: the chips wrap, the cards shorten only the
-    // users' texts, every word of the program stands whole, and nothing is in English
-    // but the English screens.
-    themes.setTheme(AppThemeType::ocean);
-    app_theme::apply(*application, themes.themeData());
-    window.resize(900, 600);
-    const AppLocalizations english(QLocale::English);
-    const QStringList englishNames = {
-        english.filterAwaitingReply(), english.filterResolved(),
-        english.translate(QStringLiteral("ticket_status_closed")),
-        english.translate(QStringLiteral("ticket_category_technical")),
-        english.translate(QStringLiteral("yesterday"))};
-    for (const QString& language : AppLocalizations::supportedLanguages()) {
-        SCOPED_TRACE(language.toStdString());
-        const QLocale locale(language);
-        window.setProperty(AppLocalizations::scopeProperty(), locale);
-        window.setLocale(locale);
-        const auto look = [&](const QString& what) {
-            ASSERT_TRUE(waitForStillness(window));
-            EXPECT_EQ(cutTexts(window), QStringList()) << what.toStdString();
-            if (language != QLatin1String("en")) {
-                for (const QLabel* label : window.findChildren<QLabel*>())
-                    EXPECT_FALSE(label->isVisible() && englishNames.contains(label->text()))
-                        << label->text().toStdString();
-            }
-            EXPECT_TRUE(pictures.save(
-                window, QStringLiteral("tickets-narrow-%1-%2.png").arg(language, what)));
-        };
+    // The list, a waiting and a closed ticket, and the new-ticket form refusing to send
+    // nothing: each looked at with the name of what shows.
+    const auto walk = [&](const std::function<void(const QString& what)>& look) {
         openList();
         look(QStringLiteral("list"));
         openTicket(waiting);
@@ -511,6 +463,44 @@ TEST_F(TicketScreens, Screenshots) {
         // Gone once the list heard the answer.
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<CreateTicketDialog*>(); }));
         click("pageBack");
+    };
+    for (const AppThemeType theme : {AppThemeType::ocean, AppThemeType::midnight}) {
+        themes.setTheme(theme);
+        app_theme::apply(*application, themes.themeData());
+        const QString name = QLatin1String(themeInfo(theme).name);
+        ASSERT_NO_FATAL_FAILURE(walk([&](const QString& what) {
+            ASSERT_TRUE(waitForStillness(window));
+            EXPECT_TRUE(pictures.save(window, QStringLiteral("tickets-%1-%2.png").arg(what, name)));
+        }));
+    }
+    // Every language in the narrowest window: the chips wrap, the cards shorten only the
+    // users' texts, every word of the program stands whole, and nothing is in English
+    // but the English screens.
+    themes.setTheme(AppThemeType::ocean);
+    app_theme::apply(*application, themes.themeData());
+    window.resize(900, 600);
+    const AppLocalizations english(QLocale::English);
+    const QStringList englishNames = {
+        english.filterAwaitingReply(), english.filterResolved(),
+        english.translate(QStringLiteral("ticket_status_closed")),
+        english.translate(QStringLiteral("ticket_category_technical")),
+        english.translate(QStringLiteral("yesterday"))};
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QLocale locale(language);
+        window.setProperty(AppLocalizations::scopeProperty(), locale);
+        window.setLocale(locale);
+        ASSERT_NO_FATAL_FAILURE(walk([&](const QString& what) {
+            ASSERT_TRUE(waitForStillness(window));
+            EXPECT_EQ(cutTexts(window), QStringList()) << what.toStdString();
+            if (language != QLatin1String("en")) {
+                for (const QLabel* label : window.findChildren<QLabel*>())
+                    EXPECT_FALSE(label->isVisible() && englishNames.contains(label->text()))
+                        << label->text().toStdString();
+            }
+            EXPECT_TRUE(pictures.save(
+                window, QStringLiteral("tickets-narrow-%1-%2.png").arg(language, what)));
+        }));
     }
 }
 

@@ -1,27 +1,11 @@
-#include "core/api/backend_api_client.h"
 #include "core/l10n/app_localizations.h"
-#include "core/l10n/locale_provider.h"
-#include "core/ports/platform_ports.h"
-#include "core/registry/service_locator.h"
-#include "core/registry/setup_service_locator.h"
-#include "core/settings/app_settings.h"
 #include "core/theme/app_theme_type.h"
 #include "core/theme/theme_provider.h"
-#include "standin_server.h"
 #include "support/cut_texts.h"
-#include "support/fake_app_info.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_preference_store.h"
-#include "support/fake_script_page_loader.h"
-#include "support/fake_secure_store.h"
 #include "support/qt_printers.h"
-#include "support/redirect_browser.h"
-#include "support/run_task.h"
 #include "support/screenshots.h"
 #include "support/settling.h"
-#include "support/standin_suite.h"
-#include "ui/shell/navigator.h"
-#include "ui/shell/routes.h"
+#include "support/workspace_suite.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tutorial/coach_mark_overlay.h"
 #include "ui/tutorial/tutorial_panel.h"
@@ -33,9 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMainWindow>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -58,65 +39,16 @@ struct Shown {
 
 // The workspace of a signed-in user of the stand-in in a window of its own, with
 // the preferences of a first visit unless a test says otherwise.
-class Tour : public testing::Test {
+class Tour : public WorkspaceSuite {
 protected:
-    static void SetUpTestSuite() {
-        data = new QTemporaryDir;
-        server = new StandinServer(
-            {.dataDir = data->path(), .passwordIterations = testPasswordIterations});
-        port = server->listen(0);
-    }
-    // The stand-in answers the requests of the first frame before the services go.
-    void TearDown() override {
-        if (navigator) {
-            EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>()));
-        }
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete data;
-    }
-
     void open(QSize size = QSize(1280, 800)) {
-        ASSERT_NE(port, 0);
-        const QUrl standin(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        setupServiceLocatorWithBackend(locator,
-                                       {.preferences = preferences,
-                                        .appInfo = std::make_shared<FakeAppInfo>(),
-                                        .secureStore = secure,
-                                        .oauthBrowser = browser,
-                                        .clipboard = std::make_shared<FakeClipboard>(),
-                                        .scriptPages = std::make_shared<FakeScriptPageLoader>()},
-                                       standin);
-        locator.registerInstance(std::make_shared<AppSettings>(AppSettings{standin, standin}));
-        locator.registerInstance(std::make_shared<LocaleProvider>(*preferences));
-        locator.registerInstance(std::make_shared<ThemeProvider>(*preferences));
-        setLanguage("en");
-        runTask(locator.get<BackendApiClient>().login(QStringLiteral("admin@demo.test"),
-                                                      QStringLiteral("demo-admin-1"), false));
-        auto* stack = new QStackedWidget;
-        window.setCentralWidget(stack);
-        navigator = new Navigator(*stack, &window);
-        navigator->addRoute(routes::login, [] { return new QWidget; });
-        navigator->addRoute(routes::home, [this] {
-            return new ProductPage(workspaceServices(locator), *navigator, schema, std::nullopt);
-        });
-        window.resize(size);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        navigator->push(routes::home);
+        WorkspaceSuite::open("admin@demo.test", "demo-admin-1", schema, std::nullopt, size);
         // Laid out, as a person finds the workspace before a click on the tour's button.
         ASSERT_TRUE(QTest::qWaitFor([this] {
             const TutorialTargets targets(*page());
             return targets.isKeyMounted(TutorialTargets::productListKey) &&
                    targets.isKeyMounted(TutorialTargets::saveAllButtonKey);
         }));
-    }
-    void setLanguage(const char* code) {
-        const QLocale locale(QString::fromLatin1(code));
-        locator.get<LocaleProvider>().setLocale(locale);
-        window.setProperty(AppLocalizations::scopeProperty(), locale);
-        window.setLocale(locale);
     }
     // The tour on show, or nothing (an ended one is hidden until it is deleted).
     CoachMarkOverlay* tour() const {
@@ -145,7 +77,6 @@ protected:
         }
         return shown;
     }
-    QWidget* page() const { return navigator->currentScreen(); }
     // How often a page asked whether the tour was completed: a page asks as its first
     // frame shows, and sets the tour's timer then.
     qsizetype tourChecks() const { return preferences->read.count(completedKey); }
@@ -161,17 +92,6 @@ protected:
         later.start(WorkspaceTour::startDelayMilliseconds);
         return QTest::qWaitFor([&] { return !later.isActive(); });
     }
-
-    static inline QTemporaryDir* data = nullptr;
-    static inline StandinServer* server = nullptr;
-    static inline quint16 port = 0;
-    std::shared_ptr<FakePreferenceStore> preferences = std::make_shared<FakePreferenceStore>();
-    std::shared_ptr<FakeSecureStore> secure = std::make_shared<FakeSecureStore>();
-    QNetworkAccessManager network;
-    std::shared_ptr<RedirectBrowser> browser = std::make_shared<RedirectBrowser>(network);
-    ServiceLocator locator;
-    QMainWindow window;
-    Navigator* navigator = nullptr;
 };
 
 std::string describe(const QRect& rect) {
@@ -305,7 +225,7 @@ TEST_F(Tour, PanelsLieInsideTheSmallestWindowInEveryLanguage) {
     preferences->values.insert(completedKey, true);
     open(QSize(900, 600));
     replay();
-    setLanguage("de");
+    setLanguage(QLocale(QLocale::German));
     EXPECT_EQ(inPanel<QLabel>("tutorialTitle")->text(),
               AppLocalizations(QLocale(QLocale::German)).tutorialWelcomeTitle());
     EXPECT_EQ(tour()->findChild<QAbstractButton*>("tutorialSkip")->text(),
@@ -314,7 +234,7 @@ TEST_F(Tour, PanelsLieInsideTheSmallestWindowInEveryLanguage) {
 
     for (const QString& language : AppLocalizations::supportedLanguages()) {
         SCOPED_TRACE(language.toStdString());
-        setLanguage(language.toLatin1().constData());
+        setLanguage(QLocale(language));
         replay();
         const QRect inside = tour()->rect();
         EXPECT_EQ(inside, window.rect());
@@ -382,7 +302,7 @@ TEST_F(Tour, Screenshots) {
     for (const auto& shot : shots) {
         themes.setTheme(shot.theme);
         app_theme::apply(*application, themes.themeData());
-        setLanguage(shot.language);
+        setLanguage(QLocale(QString::fromLatin1(shot.language)));
         // Twice: the form's share of the width follows the window, so the first step
         // down may stop short of the size.
         for (int time = 0; time < 2; ++time) {

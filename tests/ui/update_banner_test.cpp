@@ -1,16 +1,15 @@
 #include "core/l10n/app_localizations.h"
 #include "core/net/web_address.h"
-#include "core/theme/app_theme_type.h"
-#include "core/theme/color_scheme.h"
 #include "core/update/auto_update_service.h"
+#include "support/every_theme.h"
 #include "support/fake_app_info.h"
 #include "support/fake_url_launcher.h"
 #include "support/qt_printers.h"
 #include "support/run_task.h"
 #include "support/screenshots.h"
+#include "support/settling.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/overlay_dialog.h"
-#include "ui/theme/app_theme.h"
 #include "ui/workspace/update_banner.h"
 
 #include <QApplication>
@@ -249,7 +248,6 @@ TEST(DownloadDialog, CopyPutsTheAddressOnTheClipboardAndSaysSo) {
 // at a narrow window, written where TROVIQUE_SCREENSHOTS names: for looking at.
 TEST(UpdateBanner, ScreenshotsInEveryTheme) {
     const ScreenshotFolder pictures;
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     for (const char* language : {"en", "de"}) {
         BannerWindow screen("1.4.2");
         const QLocale locale(QString::fromLatin1(language));
@@ -262,14 +260,13 @@ TEST(UpdateBanner, ScreenshotsInEveryTheme) {
             "1.5.0", "https://downloads.trovique.test/releases/1.5.0/trovique-1.5.0-x86_64.AppImage"
                      "?X-Amz-Algorithm=AWS4-HMAC-SHA256&X-Amz-Signature="
                      "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef")));
-        const auto save = [&](const QString& name, const ThemeInfo& theme) {
-            QTest::qWait(50);
+        const auto save = [&](const QString& name, const QString& theme) {
+            ASSERT_TRUE(waitForStillness(screen.window));
             EXPECT_TRUE(pictures.save(
-                screen.window, QStringLiteral("%1-%2-%3.png")
-                                   .arg(name, QLatin1String(language), QLatin1String(theme.name))));
+                screen.window,
+                QStringLiteral("%1-%2-%3.png").arg(name, QLatin1String(language), theme)));
         };
-        for (const ThemeInfo& theme : themeInfos()) {
-            app_theme::apply(*application, ColorScheme::forTheme(theme.type));
+        forEveryTheme([&](const QString& theme) {
             qDeleteAll(screen.window.findChildren<Notice*>());
             save(QStringLiteral("update-banner"), theme);
             for (const bool refusing : {false, true}) {
@@ -282,7 +279,7 @@ TEST(UpdateBanner, ScreenshotsInEveryTheme) {
                 screen.click("closeDownloadDialogButton");
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
-        }
+        });
     }
 }
 

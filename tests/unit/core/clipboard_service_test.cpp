@@ -157,7 +157,8 @@ TEST_F(Clipboard, WhatIsCopiedWhilePausedIsNeverTaken) {
     system.copy(QStringLiteral("one"));
     system.copy(QStringLiteral("the password"));
     const int before = system.reads;
-    QTest::qWait(int(ClipboardService::pollInterval.count()) + 300);
+    QSignalSpy ticks(&service, &ClipboardService::polled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 10'000));
     EXPECT_EQ(system.reads, before);
     EXPECT_TRUE(service.clipboardItems().empty());
 

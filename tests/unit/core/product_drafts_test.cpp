@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,6 +188,30 @@ TEST_F(KeptProducts, TheNextVisitFindsTheProductsAsTheyWere) {
     EXPECT_EQ(products->products()[2].values["name"], "Typed before the drafts came");
     EXPECT_EQ(products->currentProductIndex(), 1); // the current one stood second
     EXPECT_NE(products->products()[0].id, products->products()[2].id);
+}
+
+// While the workspace stays open: a change is on disk within about a second, a
+// removal too, without waiting for the page to go.
+TEST_F(KeptProducts, EachChangeReachesTheDiskWhileTheWorkGoesOn) {
+    const auto products = model();
+    const auto kept = drafts(products);
+    EXPECT_EQ(runTask(kept->restore()), 0);
+    const QString path = DraftStore(folder.path(), company, user).filePath();
+    const auto fileComesToHold = [&](const char* name, bool held) {
+        return QTest::qWaitFor(
+            [&] {
+                QFile file(path);
+                return file.open(QIODevice::ReadOnly) && file.readAll().contains(name) == held;
+            },
+            3'000);
+    };
+    products->updateField(0, QStringLiteral("name"), "Chair");
+    ASSERT_TRUE(fileComesToHold("\"Chair\"", true));
+    products->addProduct();
+    products->updateField(1, QStringLiteral("name"), "Lamp");
+    ASSERT_TRUE(fileComesToHold("\"Lamp\"", true));
+    products->removeProduct(0); // saved
+    ASSERT_TRUE(fileComesToHold("\"Chair\"", false));
 }
 
 // An empty workspace, cleared or signed out of, leaves nothing to come back.
