@@ -163,7 +163,7 @@ TEST_F(Clipboard, WhatIsCopiedWhilePausedIsNeverTaken) {
     EXPECT_TRUE(service.clipboardItems().empty());
 
     service.resumeMonitoring();
-    QSignalSpy ticks(&service, &ClipboardService::polled);
+    ticks.clear();
     ASSERT_TRUE(ticks.wait(5'000));
     EXPECT_TRUE(service.clipboardItems().empty());
     system.copy(QStringLiteral("after"));
