@@ -1594,5 +1594,9 @@
         <source>Remove attribute {name}</source>
         <translation>Attribut {name} entfernen</translation>
     </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>Keine Produktdaten auf dieser Seite</translation>
+    </message>
 </context>
 </TS>

@@ -1594,5 +1594,9 @@
         <source>Remove attribute {name}</source>
         <translation>Remove attribute {name}</translation>
     </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>No product data on this page</translation>
+    </message>
 </context>
 </TS>

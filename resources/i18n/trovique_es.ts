@@ -1594,5 +1594,9 @@
         <source>Remove attribute {name}</source>
         <translation>Quitar el atributo {name}</translation>
     </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>No hay datos de producto en esta página</translation>
+    </message>
 </context>
 </TS>

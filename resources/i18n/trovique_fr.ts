@@ -1594,5 +1594,9 @@
         <source>Remove attribute {name}</source>
         <translation>Supprimer l'attribut {name}</translation>
     </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>Aucune donnée produit sur cette page</translation>
+    </message>
 </context>
 </TS>

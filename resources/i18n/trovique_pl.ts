@@ -1607,5 +1607,9 @@
         <source>Remove attribute {name}</source>
         <translation>Usuń atrybut {name}</translation>
     </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>Brak danych produktu na tej stronie</translation>
+    </message>
 </context>
 </TS>

@@ -100,8 +100,8 @@ class WorkspaceCase(unittest.TestCase):
                  timeout=60)
 
     def sign_out(self, app, email):
-        """The user menu's last entry (its popup answers the keyboard); the form's
-        default values count as begun work, which the warning lets go."""
+        """The user menu's last entry (its popup answers the keyboard); products that
+        hold work bring the warning first, which is let go by its own button."""
         app.click(app.find(None, email))
         app.key("Down", "Down", "Return")
         wait_for("the sign-in screen or the warning", lambda: app.find_all(

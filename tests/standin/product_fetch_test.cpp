@@ -324,9 +324,11 @@ TEST_F(ProductFetch, ASecondFetchOfAPageAsksBeforeItMakesAnotherProduct) {
     fetch(first, "plain-note");
     fetch(first, "walnut-table");
     EXPECT_FALSE(first.events.contains(QStringLiteral("ask: Page fetched already")));
-    ASSERT_TRUE(clipboard.pageAddressFate(page("walnut-table")));
-    EXPECT_TRUE(clipboard.pageAddressFate(page("walnut-table"))->fetched);
-    EXPECT_FALSE(clipboard.pageAddressFate(page("plain-note")));
+    const auto table = clipboard.pageAddressFate(page("walnut-table"));
+    const auto note = clipboard.pageAddressFate(page("plain-note"));
+    ASSERT_TRUE(table && note);
+    EXPECT_TRUE(table->fetched && table->madeProduct);
+    EXPECT_TRUE(note->fetched && !note->madeProduct);
     const size_t entries = textEntries().size();
 
     for (const std::optional<int> answer : {std::optional<int>(1), std::optional<int>()}) {
@@ -434,7 +436,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
          2,
          "Product data found on 2 of 3 pages",
          warning,
-         {"plain-note"}},
+         {}},
         {"cancelled during the first page: it is kept, the rest wait",
          {"walnut-table", "linen-cushion", "oak-chair"},
          nullptr,
@@ -483,7 +485,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
         QStringList unused;
         for (const QString& name : c.unused)
             unused << page(name.toLatin1().constData());
-        // A page that made a product is fetched in this session; the others wait.
+        // A page read (with data or without) is fetched in this session; the others wait.
         EXPECT_EQ(clipboard.pageAddressesToFetch(false), unused);
         EXPECT_EQ(clipboard.pageAddressesToFetch(true), urls);
         for (const Product& product : products.products()) {

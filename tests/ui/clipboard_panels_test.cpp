@@ -375,7 +375,7 @@ TEST_F(ClipboardPanels, FetchAllTakesThePagesNotFetchedYetOrAllByChoice) {
         for (const QString& text : c.texts)
             add(text);
         for (const QString& page : c.fetched)
-            clipboard.notePageFetched(page);
+            clipboard.notePageFetched(page, true);
         EXPECT_EQ(includeFetched->isVisible(), c.withFetched != nullptr);
         EXPECT_EQ(fetchAll->isVisible(), c.label != nullptr);
         if (c.label) {
@@ -403,7 +403,9 @@ TEST_F(ClipboardPanels, AnAddressCardSaysWhatBecameOfItsPage) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->accessibleDescription(), QString());
     const int plain = card->height();
-    clipboard.notePageFetched(QStringLiteral("https://shop.test/a"));
+    clipboard.notePageFetched(QStringLiteral("https://shop.test/a"), false);
+    EXPECT_EQ(card->accessibleDescription(), QStringLiteral("No product data on this page"));
+    clipboard.notePageFetched(QStringLiteral("https://shop.test/a"), true);
     EXPECT_EQ(card->accessibleDescription(), QStringLiteral("Fetched"));
     clipboard.pageSaved(QStringLiteral("https://shop.test/a"), QStringLiteral("odoo"));
     EXPECT_EQ(card->accessibleDescription(), QStringLiteral("Saved to Odoo"));

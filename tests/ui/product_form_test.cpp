@@ -588,3 +588,32 @@ TEST_F(ProductFormTest, TheProductListMakesOnlyTheCardsOfNewProducts) {
     QTest::mouseClick(before[1], Qt::LeftButton);
     EXPECT_EQ(products.currentProduct().values["name"], "Armchair");
 }
+
+// A card's × takes a product with work away at once, and the notice that says so brings
+// it back; a blank product's card goes without a word.
+TEST_F(ProductFormTest, ACardsRemovalIsOfferedForUndo) {
+    ProductList list(products);
+    list.resize(240, 600);
+    list.show();
+    const auto removeButton = [&list](int at) {
+        return list.findChildren<ProductCard*>()[at]->findChild<QToolButton*>(
+            QStringLiteral("productCardRemove"));
+    };
+    products.updateField(0, QStringLiteral("name"), "Lamp");
+    products.addProduct();
+    QTest::mouseClick(removeButton(1), Qt::LeftButton); // blank: nothing to undo
+    EXPECT_EQ(list.window()->findChild<QPushButton*>(QStringLiteral("noticeAction")), nullptr);
+    ASSERT_EQ(products.products().size(), 1u);
+
+    // The list laid out again without the card that went.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removeButton(0)->height() > 0; }));
+    QTest::mouseClick(removeButton(0), Qt::LeftButton);
+    EXPECT_TRUE(products.currentProduct().values["name"].is_null());
+    auto* undo = list.window()->findChild<QPushButton*>(QStringLiteral("noticeAction"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(list.window()->findChild<QLabel*>(QStringLiteral("noticeText"))->text(),
+              QStringLiteral("“Lamp” was removed from the list"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    ASSERT_EQ(products.products().size(), 1u); // the blank one gave way
+    EXPECT_EQ(products.currentProduct().values["name"], "Lamp");
+}

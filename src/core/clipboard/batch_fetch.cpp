@@ -40,9 +40,11 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
         }
         progress.show(outcome.fetched + 1, outcome.total, url);
         std::optional<ExtractedProduct> product;
+        bool read = true;
         try {
             product = co_await clipboard.extractProductFromUrl(url);
         } catch (...) {
+            read = false; // tried again by the next run
             qCWarning(logExtraction).noquote()
                 << "Fetching" << url << "failed:" << errorText(std::current_exception());
         }
@@ -51,14 +53,16 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
             co_return outcome;
         }
         ++outcome.fetched;
-        if (!product || !product->hasData())
+        const bool withData = product && product->hasData();
+        if (read)
+            clips->notePageFetched(url, withData);
+        if (!withData)
             continue;
         ++outcome.withData;
         // A blank product (the one a workspace starts with) takes the page rather
         // than staying behind empty.
         if (!form->isBlank(form->currentProductIndex()))
             form->addProduct();
-        clips->notePageFetched(url);
         co_await populateFormFromExtractedProduct(context, *form, pictures, *product, crmType, url);
         if (!stillThere()) {
             progress.close();

@@ -34,8 +34,8 @@ struct BatchFetchOutcome {
 
 // Fetches the pages one after another; each page that gives data fills a new product
 // (the current one while it is blank) as the single fetch fills it, without adding its
-// values to the clipboard, and counts as fetched in this session. At the end a notice
-// tells how many pages gave data. Never fails; stops quietly when the screen, the
+// values to the clipboard; each page read counts as fetched in this session. At the end
+// a notice tells how many pages gave data. Never fails; stops quietly when the screen, the
 // clipboard or the products go.
 QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgress& progress,
                                              ClipboardViewModel& clipboard,

@@ -130,8 +130,10 @@ std::optional<PageAddressFate> ClipboardViewModel::pageAddressFate(const QString
     return found->second;
 }
 
-void ClipboardViewModel::notePageFetched(const QString& url) {
-    fates_[url].fetched = true;
+void ClipboardViewModel::notePageFetched(const QString& url, bool madeProduct) {
+    PageAddressFate& fate = fates_[url];
+    fate.fetched = true;
+    fate.madeProduct = fate.madeProduct || madeProduct;
     emit changed();
 }
 

@@ -31,8 +31,9 @@ struct AIServiceAccess {
 
 // What became of a page address in this session.
 struct PageAddressFate {
-    bool fetched = false; // a fetch made a product of it
-    QString savedTo;      // where a product fetched from it went ("service", "odoo", "shopify")
+    bool fetched = false;     // a fetch read it, with product data or without
+    bool madeProduct = false; // its product data went into a product
+    QString savedTo;          // where a product fetched from it went ("service", "odoo", "shopify")
 };
 
 // The clipboard's entries and the picked one for the panels and the form, what became
@@ -70,8 +71,8 @@ public:
     void markUsed(int index);
     // What became of a page address in this session; nothing while nothing did.
     std::optional<PageAddressFate> pageAddressFate(const QString& url) const;
-    // A fetch made a product of the page.
-    void notePageFetched(const QString& url);
+    // A fetch read the page; its data went into a product, or it had none.
+    void notePageFetched(const QString& url, bool madeProduct);
     // A product fetched from the page was saved there.
     void pageSaved(const QString& url, const QString& destination) override;
     // The page addresses of the entries, oldest first and each once, that a fetch of all

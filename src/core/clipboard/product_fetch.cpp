@@ -144,7 +144,7 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     QPointer<ProductViewModel> form(&products);
     // A page that made a product in this session makes another only when the user says so.
     const auto fate = clipboard.pageAddressFate(url);
-    const bool again = fate && fate->fetched;
+    const bool again = fate && fate->madeProduct;
     if (again) {
         const bool fetchAgain = co_await askToFetchAgain(context, url);
         if (!fetchAgain || !clips || !form || !context.isAlive())
@@ -163,6 +163,8 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     try {
         product = co_await clipboard.extractProductFromUrl(url);
         if (!product || !product->hasData()) {
+            if (clips)
+                clips->notePageFetched(url, false);
             closeProgress();
             if (context.isAlive())
                 context.showNotice(context.translate(QStringLiteral("no_product_data_found")),
@@ -171,7 +173,7 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
         }
         if (clips) {
             addExtractedTextsToClipboard(*clips, *product);
-            clips->notePageFetched(url);
+            clips->notePageFetched(url, true);
         }
         if (form) {
             if (again && !form->isBlank(form->currentProductIndex()))

@@ -68,7 +68,7 @@ QStringList fittedLines(const QString& text, const QFont& font, int width, int l
 }
 
 // What became of a page address: where a product of it was saved, else that it was
-// fetched; nothing while nothing did.
+// fetched (into a product, or without product data); nothing while nothing did.
 QString fateText(const std::optional<PageAddressFate>& fate, const AppLocalizations& texts) {
     if (!fate)
         return {};
@@ -78,7 +78,9 @@ QString fateText(const std::optional<PageAddressFate>& fate, const AppLocalizati
         return texts.translate(QStringLiteral("page_saved_odoo"));
     if (fate->savedTo == QLatin1String("shopify"))
         return texts.translate(QStringLiteral("page_saved_shopify"));
-    return fate->fetched ? texts.translate(QStringLiteral("page_fetched")) : QString();
+    if (fate->madeProduct)
+        return texts.translate(QStringLiteral("page_fetched"));
+    return fate->fetched ? texts.translate(QStringLiteral("page_fetched_no_data")) : QString();
 }
 
 // The widest line of `text` as written, without wrapping, rounded up so that the
