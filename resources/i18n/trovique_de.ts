@@ -1598,5 +1598,9 @@
         <source>No product data on this page</source>
         <translation>Keine Produktdaten auf dieser Seite</translation>
     </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>„{name}“ leeren</translation>
+    </message>
 </context>
 </TS>

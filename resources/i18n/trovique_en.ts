@@ -1598,5 +1598,9 @@
         <source>No product data on this page</source>
         <translation>No product data on this page</translation>
     </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Clear {name}</translation>
+    </message>
 </context>
 </TS>

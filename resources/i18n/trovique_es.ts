@@ -1598,5 +1598,9 @@
         <source>No product data on this page</source>
         <translation>No hay datos de producto en esta página</translation>
     </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Borrar «{name}»</translation>
+    </message>
 </context>
 </TS>

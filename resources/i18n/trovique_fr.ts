@@ -1598,5 +1598,9 @@
         <source>No product data on this page</source>
         <translation>Aucune donnée produit sur cette page</translation>
     </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Effacer « {name} »</translation>
+    </message>
 </context>
 </TS>

@@ -1611,5 +1611,9 @@
         <source>No product data on this page</source>
         <translation>Brak danych produktu na tej stronie</translation>
     </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Wyczyść pole „{name}”</translation>
+    </message>
 </context>
 </TS>

@@ -377,6 +377,12 @@ TEST_F(ClipboardPanels, FetchAllTakesThePagesNotFetchedYetOrAllByChoice) {
         for (const QString& page : c.fetched)
             clipboard.notePageFetched(page, true);
         EXPECT_EQ(includeFetched->isVisible(), c.withFetched != nullptr);
+        if (c.withFetched) {
+            EXPECT_EQ(includeFetched->accessibleName(),
+                      QStringLiteral("Include %1 page%2 fetched already")
+                          .arg(c.fetched.size())
+                          .arg(c.fetched.size() == 1 ? "" : "s"));
+        }
         EXPECT_EQ(fetchAll->isVisible(), c.label != nullptr);
         if (c.label) {
             EXPECT_EQ(fetchAll->text(), QStringLiteral("Fetch all %1 pages").arg(c.label));
@@ -386,7 +392,10 @@ TEST_F(ClipboardPanels, FetchAllTakesThePagesNotFetchedYetOrAllByChoice) {
         }
         if (!c.withFetched)
             continue;
-        includeFetched->click();
+        // Its words tick it too.
+        QTest::mouseClick(section->findChild<QLabel*>(QStringLiteral("includeFetchedPagesText")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(includeFetched->isChecked());
         EXPECT_EQ(fetchAll->text(), QStringLiteral("Fetch all %1 pages").arg(c.withFetched));
         QTest::mouseClick(fetchAll, Qt::LeftButton);
         ASSERT_EQ(requests.size(), 1);

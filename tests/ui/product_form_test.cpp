@@ -127,6 +127,11 @@ TEST_F(ProductFormTest, GroupsInOrderWithoutTheIdField) {
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("optionalHeading"))->text(),
               AppLocalizations::of(&form).optionalCount(2));
     EXPECT_EQ(editor("name").accessibleName(), QStringLiteral("Product Name"));
+    // Its buttons say what they do to which field.
+    EXPECT_EQ(editor("name").findChild<QToolButton*>("clearField")->accessibleName(),
+              QStringLiteral("Clear Product Name"));
+    EXPECT_EQ(editor<PictureFieldEditor>("image_1920").badge().accessibleName(),
+              QStringLiteral("Clear Image"));
 
     // Optional fields are read-only; a filled one comes first.
     EXPECT_FALSE(line("barcode").isEnabled());

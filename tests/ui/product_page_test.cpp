@@ -19,6 +19,7 @@
 #include "ui/clipboard/clipboard_section.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
+#include "ui/kit/notice.h"
 #include "ui/kit/overlay_dialog.h"
 #include "ui/kit/widget_screen_context.h"
 #include "ui/shell/navigator.h"
@@ -777,6 +778,11 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
     for (const char* text : {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo",
                              "https://www.nordhus-moebel.de/produkte/esstisch-bergen"})
         clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
+    // The first page's product was saved; the watch is paused.
+    const QString saved = QStringLiteral("https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo");
+    clipboard.notePageFetched(saved, true);
+    clipboard.pageSaved(saved, QStringLiteral("service"));
+    clipboard.toggleMonitoring();
     auto& themes = locator.get<ThemeProvider>();
     themes.setTheme(AppThemeType::ocean);
     app_theme::apply(*qobject_cast<QApplication*>(QCoreApplication::instance()),
@@ -823,6 +829,38 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
         look("duplicate");
         find<OverlayDialog>("choiceDialog")->done(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return question.isReady(); }));
+
+        // A save to the service of a product saved from this computer before.
+        auto savedBefore = context.askChoice(
+            texts.translate(QStringLiteral("duplicate_product_title")),
+            texts.translate(QStringLiteral("duplicate_saved_same_sku"),
+                            {{QStringLiteral("sku"), QStringLiteral("OSLO-OAK-01")},
+                             {QStringLiteral("existing"), QStringLiteral("Oslo Chair, oak")},
+                             {QStringLiteral("date"),
+                              locale.toString(QDateTime(QDate(2027, 1, 14), QTime(9, 30)),
+                                              QLocale::ShortFormat)},
+                             {QStringLiteral("product"), QStringLiteral("Oak Dining Chair")}}),
+            {texts.translate(QStringLiteral("save_anyway")),
+             texts.translate(QStringLiteral("skip_duplicate"))});
+        look("saved-before");
+        find<OverlayDialog>("choiceDialog")->done(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return savedBefore.isReady(); }));
+
+        // A page fetched into a product already, fetched again.
+        auto again = context.askChoice(texts.translate(QStringLiteral("fetch_again_title")),
+                                       texts.translate(QStringLiteral("fetch_again_message"),
+                                                       {{QStringLiteral("address"), saved}}),
+                                       {texts.translate(QStringLiteral("fetch_again")),
+                                        texts.translate(QStringLiteral("cancel"))});
+        look("fetch-again");
+        find<OverlayDialog>("choiceDialog")->done(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return again.isReady(); }));
+
+        // A notice that offers to undo.
+        Notice::show(page(), texts.translate(QStringLiteral("products_cleared")),
+                     Notice::Kind::info, {texts.translate(QStringLiteral("undo")), [] {}});
+        look("undo-notice");
+        delete window.findChild<Notice*>();
 
         // The longest summary of a save-all.
         context.showPopup(

@@ -59,8 +59,8 @@ std::vector<SavedProduct> readFile(const QString& path) {
     if (!info.exists() && !info.isSymLink())
         return {};
     const auto refuse = [&path](const char* why) {
-        qCWarning(logMain).noquote() << "The record of saved products" << path << "is not read:"
-                                     << why;
+        qCWarning(logMain).noquote()
+            << "The record of saved products" << path << "is not read:" << why;
         return std::vector<SavedProduct>();
     };
     // Never through a link, never a FIFO or a device, never more than the limit.
@@ -74,7 +74,8 @@ std::vector<SavedProduct> readFile(const QString& path) {
     const QByteArray bytes = file.read(SavedProducts::maxFileBytes + 1);
     if (bytes.size() > SavedProducts::maxFileBytes)
         return refuse("too large");
-    const Json json = parseJsonOrDiscarded(std::string_view(bytes.constData(), size_t(bytes.size())));
+    const Json json =
+        parseJsonOrDiscarded(std::string_view(bytes.constData(), size_t(bytes.size())));
     if (!json.is_object() || json.value("version", Json()) != formatVersion ||
         !json.contains("saved") || !json["saved"].is_array())
         return refuse("not in its form");
@@ -117,8 +118,7 @@ bool sameText(const QString& first, const QString& second) {
 
 } // namespace
 
-SavedProducts::SavedProducts(const QString& folder, const QString& companyId,
-                             const QString& userId)
+SavedProducts::SavedProducts(const QString& folder, const QString& companyId, const QString& userId)
     : folder_(folder)
     , path_(QDir(folder).filePath(accountFileBase(companyId, userId) +
                                   QStringLiteral(".saved.json"))) {

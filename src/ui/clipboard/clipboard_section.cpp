@@ -9,6 +9,7 @@
 #include "ui/kit/plain_text.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +24,9 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     , pausedState_(plainLabel())
     , clear_(new QPushButton)
     , fetchAll_(new QPushButton)
+    , includeRow_(new QWidget)
     , includeFetched_(new QCheckBox)
+    , includeText_(plainLabel())
     , scroll_(new QScrollArea)
     , items_(new ClipboardTextItems(clipboard)) {
     setObjectName(QStringLiteral("clipboardSection"));
@@ -55,11 +58,19 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     });
     includeFetched_->setObjectName(QStringLiteral("includeFetchedPages"));
     connect(includeFetched_, &QCheckBox::toggled, this, &ClipboardSection::refreshFetchAll);
+    includeText_->setObjectName(QStringLiteral("includeFetchedPagesText"));
+    includeText_->setWordWrap(true);
+    includeText_->setBuddy(includeFetched_);
+    includeText_->installEventFilter(this);
+    auto* include = new QHBoxLayout(includeRow_);
+    include->setContentsMargins(0, 0, 0, 0);
+    include->setSpacing(6);
+    include->addWidget(includeFetched_, 0, Qt::AlignTop);
+    include->addWidget(includeText_, 1);
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(8);
     controls->addWidget(pause_);
-    controls->addWidget(pausedState_);
     controls->addWidget(clear_);
     controls->addStretch();
 
@@ -75,8 +86,9 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addLayout(controls);
+    layout->addWidget(pausedState_, 0, Qt::AlignLeft);
     layout->addWidget(fetchAll_);
-    layout->addWidget(includeFetched_);
+    layout->addWidget(includeRow_);
     layout->addWidget(scroll_, 1);
 
     connect(items_, &ClipboardTextItems::fetchRequested, this, &ClipboardSection::fetchRequested);
@@ -125,18 +137,27 @@ void ClipboardSection::refreshFetchAll() {
     const qsizetype all = clipboard_.pageAddressesToFetch(true).size();
     const qsizetype fetched = all - clipboard_.pageAddressesToFetch(false).size();
     // The pages fetched already are taken again only when the user asks for it.
-    includeFetched_->setVisible(fetched > 0 && all >= 2);
-    if (includeFetched_->isHidden() && includeFetched_->isChecked())
+    includeRow_->setVisible(fetched > 0 && all >= 2);
+    if (includeRow_->isHidden() && includeFetched_->isChecked())
         includeFetched_->setChecked(false);
     const qsizetype waiting = includeFetched_->isChecked() ? all : all - fetched;
     fetchAll_->setVisible(waiting >= 2);
     const AppLocalizations texts = AppLocalizations::of(this);
-    includeFetched_->setText(
-        texts.translatePlural(QStringLiteral("include_fetched_pages"), int(fetched)));
+    const QString include =
+        texts.translatePlural(QStringLiteral("include_fetched_pages"), int(fetched));
+    includeText_->setText(include);
+    includeFetched_->setAccessibleName(include);
     if (waiting < 2)
         return;
     fetchAll_->setText(texts.translatePlural(QStringLiteral("fetch_all_pages"), int(waiting)));
     fetchAll_->setToolTip(plainToolTip(texts.translate(QStringLiteral("fetch_all_pages_tooltip"))));
+}
+
+bool ClipboardSection::eventFilter(QObject* watched, QEvent* event) {
+    // The box's words tick it as its own text would.
+    if (watched == includeText_ && event->type() == QEvent::MouseButtonRelease)
+        includeFetched_->toggle();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClipboardSection::clearAll() {

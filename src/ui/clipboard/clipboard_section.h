@@ -20,6 +20,9 @@ class ClipboardSection : public QWidget {
 public:
     explicit ClipboardSection(ClipboardViewModel& clipboard, QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     // The fetch button of a page-address entry: the entry's index and its text.
     void fetchRequested(int index, const QString& url);
@@ -39,7 +42,9 @@ private:
     QLabel* pausedState_;
     QPushButton* clear_;
     QPushButton* fetchAll_;
+    QWidget* includeRow_;
     QCheckBox* includeFetched_;
+    QLabel* includeText_; // the box's words, wrapped in a narrow column
     QScrollArea* scroll_;
     ClipboardTextItems* items_;
     bool paused_ = false;

@@ -104,7 +104,9 @@ void FieldEditor::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     const QString tip = texts.translate(QStringLiteral("tooltip_clear_field"));
     clear_->setToolTip(plainToolTip(tip));
-    clear_->setAccessibleName(tip);
+    // Which field it clears: "Clear Sales Price".
+    clear_->setAccessibleName(
+        texts.translate(QStringLiteral("clear_field_named"), {{QStringLiteral("name"), label_}}));
     clear_->setIcon(
         icons::icon(QStringLiteral("delete"), palette().color(QPalette::PlaceholderText), 18));
     if (chips_)

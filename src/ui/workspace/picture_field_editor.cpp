@@ -95,9 +95,10 @@ void PictureFieldEditor::setValue(const Json& value) {
 void PictureFieldEditor::retranslate() {
     FieldEditor::retranslate();
     badge_->setIcon(icons::icon(QStringLiteral("close"), Qt::white, 14));
-    const QString tip = AppLocalizations::of(this).translate(QStringLiteral("tooltip_clear_field"));
-    badge_->setToolTip(plainToolTip(tip));
-    badge_->setAccessibleName(tip);
+    const AppLocalizations texts = AppLocalizations::of(this);
+    badge_->setToolTip(plainToolTip(texts.translate(QStringLiteral("tooltip_clear_field"))));
+    badge_->setAccessibleName(
+        texts.translate(QStringLiteral("clear_field_named"), {{QStringLiteral("name"), label()}}));
     refresh();
 }
 

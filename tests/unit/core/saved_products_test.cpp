@@ -18,8 +18,7 @@ const QString user = QStringLiteral("u-1");
 SavedProduct saved(const char* name, const char* sku, const char* address,
                    const char* destination = "service") {
     return {QString::fromUtf8(name), QString::fromUtf8(sku), QString::fromUtf8(address),
-            QString::fromUtf8(destination),
-            QDateTime(QDate(2027, 1, 14), QTime(9, 30), Qt::UTC)};
+            QString::fromUtf8(destination), QDateTime(QDate(2027, 1, 14), QTime(9, 30), Qt::UTC)};
 }
 
 class SavedRecord : public testing::Test {
@@ -85,8 +84,11 @@ TEST_F(SavedRecord, TheNewestThousandAreKeptWithTheirTextsCut) {
         auto record = this->record();
         for (int i = 0; i < SavedProducts::maxRecords + 5; ++i)
             record->add(saved(QByteArray::number(i).constData(), "", ""));
-        record->add({QString(SavedProducts::maxTextLength + 50, QLatin1Char('n')), {}, {},
-                     QStringLiteral("service"), QDateTime::currentDateTimeUtc()});
+        record->add({QString(SavedProducts::maxTextLength + 50, QLatin1Char('n')),
+                     {},
+                     {},
+                     QStringLiteral("service"),
+                     QDateTime::currentDateTimeUtc()});
     }
     const auto back = record();
     ASSERT_EQ(back->products().size(), size_t(SavedProducts::maxRecords));
@@ -97,24 +99,26 @@ TEST_F(SavedRecord, TheNewestThousandAreKeptWithTheirTextsCut) {
 // The file is read like outside input: what is not as written here counts as empty, a
 // record of the wrong form is passed over, nothing is read through a link or a FIFO.
 TEST_F(SavedRecord, AFileNotAsWrittenHereReadsAsEmpty) {
-    const QByteArray good = R"({"name": "Stool", "sku": "S", "address": "", "destination": "service",)"
-                            R"( "at": "2027-01-14T09:30:00.000Z"})";
+    const QByteArray good =
+        R"({"name": "Stool", "sku": "S", "address": "", "destination": "service",)"
+        R"( "at": "2027-01-14T09:30:00.000Z"})";
     const struct {
         const char* what;
         QByteArray content;
         size_t records;
     } cases[] = {
         {"not JSON", "{\"version\": 1, \"saved\": [", 0},
-        {"too deep", "{\"version\": 1, \"saved\": " + QByteArray(200, '[') + QByteArray(200, ']') + "}",
-         0},
+        {"too deep",
+         "{\"version\": 1, \"saved\": " + QByteArray(200, '[') + QByteArray(200, ']') + "}", 0},
         {"another version", "{\"version\": 2, \"saved\": [" + good + "]}", 0},
         {"records of the wrong form are passed over",
          "{\"version\": 1, \"saved\": [" + good +
              R"(, 7, {"name": 3}, {"name": "x", "destination": "ftp", "at": "2027-01-14T09:30:00Z"},)"
              R"( {"name": "x", "destination": "odoo", "at": "yesterday"}]})",
          1},
-        {"too large", "{\"version\": 1, \"saved\": [" + good + "], \"pad\": \"" +
-                          QByteArray(int(SavedProducts::maxFileBytes), 'x') + "\"}",
+        {"too large",
+         "{\"version\": 1, \"saved\": [" + good + "], \"pad\": \"" +
+             QByteArray(int(SavedProducts::maxFileBytes), 'x') + "\"}",
          0},
     };
     for (const auto& c : cases) {
