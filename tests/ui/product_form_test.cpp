@@ -262,6 +262,14 @@ TEST_F(ProductFormTest, EnteringATextFieldTakesThePickedClipboardText) {
     EXPECT_TRUE(picture.holdsPicture());
     EXPECT_TRUE(picture.badge().isVisibleTo(&form));
     EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
+    // Ctrl+Z in the field brings back what the picture replaced, once.
+    picture.box().setFocus();
+    QTest::keyClick(&picture.box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(value("image_1920").is_null());
+    EXPECT_FALSE(picture.holdsPicture());
+    products.updateField(0, QStringLiteral("image_1920"), pngBase64().toStdString());
+    QTest::keyClick(&picture.box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(value("image_1920"), pngBase64().toStdString());
 
     // Without a picked picture the box changes nothing; the badge deletes.
     editor<PictureFieldEditor>("image_back").box().click();
