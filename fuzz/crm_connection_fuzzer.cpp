@@ -8,7 +8,8 @@
 #include "answer_fuzzing.h"
 #include "core/api/backend_api_client.h"
 #include "core/api/json_members.h"
-#include "core/crm/odoo_direct_service.h"
+#include "core/crm/odoo_service.h"
+#include "core/crm/shopify_access.h"
 #include "core/crm/shopify_direct_service.h"
 #include "core/crm/shopify_oauth_service.h"
 #include "core/crm/shopify_product.h"
@@ -16,19 +17,23 @@
 #include "core/settings/app_settings.h"
 #include "core/storage/secure_storage_service.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The run's network, with Odoo, the store and the code exchange answering as they should.
 fuzzing::AnsweringNetwork& network() {
     fuzzing::AnsweringNetwork& network = fuzzing::network();
     static const bool fixed = [&network] {
-        const QByteArray signedIn = R"({"jsonrpc": "2.0", "id": 1, "result": {"uid": 2}})";
-        network.fix(QStringLiteral("/web/session/authenticate"), signedIn);
-        network.fix(QStringLiteral("/jsonrpc"), signedIn);
-        network.fix(QStringLiteral("/shop.json"), R"({"shop": {"name": "corner-shop"}})");
+        network.fix(QStringLiteral("/jsonrpc"), R"({"jsonrpc": "2.0", "id": 1, "result": 2})");
+        network.fix(QStringLiteral("/json/2/res.users/context_get"), R"({"uid": 2})");
+        network.fix(QStringLiteral("/graphql.json"),
+                    R"({"data": {"shop": {"name": "corner-shop",
+                        "myshopifyDomain": "corner-shop.myshopify.com"}}})");
         network.fix(QStringLiteral("/api/auth/shopify/direct-exchange"),
                     R"({"accessToken": "shpat_1", "shopDomain": "corner-shop.myshopify.com",
-                        "scope": "write_products,read_locations"})");
+                        "scope": "write_products,read_locations", "refreshToken": "shprt_1",
+                        "expiresIn": 3600})");
         return true;
     }();
     (void)fixed;
@@ -47,10 +52,12 @@ void connectOdoo(const Json& info, SecureStorageService& storage) {
         return;
     (void)crm_address::normalizeUrl(*url);
     (void)crm_address::normalizeDbName(*database);
-    OdooDirectService odoo(network(), crm_address::prepareUrlForApi(*url), *database);
-    (void)fuzzing::finish(
-        odoo.createApiKey(QStringLiteral("ann@demo.test"), QStringLiteral("demo-admin-1")));
-    (void)fuzzing::finish(odoo.checkCredentials());
+    for (const int major : {17, 19}) {
+        const auto odoo = makeOdooService(network(), crm_address::prepareUrlForApi(*url), *database,
+                                          {major, QString::number(major)});
+        (void)fuzzing::finish(odoo->signIn(QStringLiteral("ann@demo.test"), QStringLiteral("k")));
+        (void)fuzzing::finish(odoo->checkCredentials());
+    }
 }
 
 void connectShopify(const Json& info, BackendApiClient& client) {
@@ -67,9 +74,11 @@ void connectShopify(const Json& info, BackendApiClient& client) {
         return;
     QString pages = AppSettings::shopifyItself;
     pages.replace(QLatin1String("{store}"), *result.shopDomain);
-    const QString version = QString::fromLatin1(ShopifyDirectService::apiVersion2024);
-    ShopifyDirectService store(network(), *result.shopDomain, version, result.accessToken,
-                               pages + QStringLiteral("/admin/api/") + version);
+    auto access = std::make_shared<ShopifyAccess>(
+        ShopifyToken{result.accessToken.value_or(QString()), result.refreshToken},
+        ShopifyAccess::Renewal(), ShopifyAccess::Keeping(), [] { return qint64(0); });
+    ShopifyDirectService store(network(), *result.shopDomain, pages, std::move(access),
+                               ShopifyDirectService::Options{});
     (void)fuzzing::finish(store.checkCredentials());
 }
 
@@ -94,8 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SecureStorageService storage(service.store);
     fuzzing::finish(storage.saveCrmCredentials(
         QStringLiteral("key-1"), QStringLiteral("demo"), QStringLiteral("2"),
-        QStringLiteral("http://odoo.test:8069"), QStringLiteral("u-1")));
+        QStringLiteral("http://odoo.test:8069"), QStringLiteral("u-1"), QStringLiteral("17.0"),
+        QStringLiteral("ann@demo.test")));
     fuzzing::allowingFailure(input, [&] { connectOdoo(info, storage); });
     fuzzing::allowingFailure(input, [&] { connectShopify(info, client); });
+    // The replies the clients let go wait for the event loop, which no run reaches.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -988,6 +988,106 @@
         <source>The Odoo address must start with https://</source>
         <translation>Die Odoo-Adresse muss mit https:// beginnen</translation>
     </message>
+    <message id="api_key">
+        <source>API Key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message id="api_key_required">
+        <source>Please enter your API key</source>
+        <translation>Bitte geben Sie Ihren API-Schlüssel ein</translation>
+    </message>
+    <message id="odoo_api_key_help">
+        <source>Make a key in Odoo under Preferences → Account Security → New API Key (it lasts at most three months). Your Odoo password is never asked for.</source>
+        <translation>Erstellen Sie einen Schlüssel in Odoo unter Einstellungen → Kontosicherheit → Neuer API-Schlüssel (höchstens drei Monate gültig). Ihr Odoo-Passwort wird nie abgefragt.</translation>
+    </message>
+    <message id="odoo_password_help">
+        <source>Odoo 13 and older have no API keys: this field takes your Odoo password.</source>
+        <translation>Odoo 13 und ältere Versionen haben keine API-Schlüssel: In dieses Feld gehört Ihr Odoo-Passwort.</translation>
+    </message>
+    <message id="odoo_plain_http_title">
+        <source>Unencrypted connection</source>
+        <translation>Unverschlüsselte Verbindung</translation>
+    </message>
+    <message id="odoo_plain_http_question">
+        <source>This Odoo address is not encrypted: your API key crosses your network in the clear. Connect anyway?</source>
+        <translation>Diese Odoo-Adresse ist nicht verschlüsselt: Ihr API-Schlüssel geht im Klartext durch Ihr Netzwerk. Trotzdem verbinden?</translation>
+    </message>
+    <message id="connect_anyway">
+        <source>Connect anyway</source>
+        <translation>Trotzdem verbinden</translation>
+    </message>
+    <message id="odoo_plain_http_declined">
+        <source>Nothing was sent: the connection to this Odoo address is not encrypted.</source>
+        <translation>Es wurde nichts gesendet: Die Verbindung zu dieser Odoo-Adresse ist nicht verschlüsselt.</translation>
+    </message>
+    <message id="odoo_password_replaced">
+        <source>Trovique now signs in to Odoo with an API key instead of your password. Make a key in Odoo and sign in again; your products stay here.</source>
+        <translation>Trovique meldet sich bei Odoo jetzt mit einem API-Schlüssel statt mit Ihrem Passwort an. Erstellen Sie einen Schlüssel in Odoo und melden Sie sich erneut an; Ihre Produkte bleiben erhalten.</translation>
+    </message>
+    <message id="odoo_not_odoo">
+        <source>{address} does not answer as an Odoo server. Check the Odoo address in your company's CRM settings.</source>
+        <translation>{address} antwortet nicht wie ein Odoo-Server. Prüfen Sie die Odoo-Adresse in den CRM-Einstellungen Ihres Unternehmens.</translation>
+    </message>
+    <message id="odoo_unreachable">
+        <source>Odoo at {address} could not be reached: {cause}</source>
+        <translation>Odoo unter {address} ist nicht erreichbar: {cause}</translation>
+    </message>
+    <message id="odoo_server_error">
+        <source>The Odoo server answered with an error (HTTP {status}). Please try again later.</source>
+        <translation>Der Odoo-Server hat mit einem Fehler geantwortet (HTTP {status}). Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="odoo_key_refused">
+        <source>Odoo refused the API key: it may have expired or been deleted. Make a new key in Odoo (Preferences → Account Security → New API Key) and sign in again.</source>
+        <translation>Odoo hat den API-Schlüssel abgelehnt: Er ist vielleicht abgelaufen oder wurde gelöscht. Erstellen Sie in Odoo einen neuen Schlüssel (Einstellungen → Kontosicherheit → Neuer API-Schlüssel) und melden Sie sich erneut an.</translation>
+    </message>
+    <message id="odoo_login_refused">
+        <source>Odoo refused this username and API key. Check both; the key may have expired.</source>
+        <translation>Odoo hat diesen Benutzernamen und API-Schlüssel abgelehnt. Prüfen Sie beides; der Schlüssel ist vielleicht abgelaufen.</translation>
+    </message>
+    <message id="odoo_password_refused">
+        <source>Odoo refused this username and password.</source>
+        <translation>Odoo hat diesen Benutzernamen und dieses Passwort abgelehnt.</translation>
+    </message>
+    <message id="odoo_database_unknown">
+        <source>The Odoo server has no database “{database}”. Check the database name in your company's CRM settings.</source>
+        <translation>Der Odoo-Server hat keine Datenbank „{database}“. Prüfen Sie den Datenbanknamen in den CRM-Einstellungen Ihres Unternehmens.</translation>
+    </message>
+    <message id="odoo_access_denied">
+        <source>Your Odoo user may not do this. Odoo says: {message}</source>
+        <translation>Ihr Odoo-Benutzer darf das nicht. Odoo meldet: {message}</translation>
+    </message>
+    <message id="odoo_refused">
+        <source>Odoo refused the request: {message}</source>
+        <translation>Odoo hat die Anfrage abgelehnt: {message}</translation>
+    </message>
+    <message id="odoo_bad_answer">
+        <source>Odoo gave an answer that Trovique cannot read ({detail}).</source>
+        <translation>Odoo hat eine Antwort gegeben, die Trovique nicht lesen kann ({detail}).</translation>
+    </message>
+    <message id="odoo_address_refused">
+        <source>The Odoo address {address} is not encrypted: it must start with https://. Nothing was sent.</source>
+        <translation>Die Odoo-Adresse {address} ist nicht verschlüsselt: Sie muss mit https:// beginnen. Es wurde nichts gesendet.</translation>
+    </message>
+    <message id="odoo_plain_http_refused">
+        <source>The Odoo address {address} is not encrypted, and connecting to it unencrypted was not allowed. Nothing was sent.</source>
+        <translation>Die Odoo-Adresse {address} ist nicht verschlüsselt, und eine unverschlüsselte Verbindung wurde nicht erlaubt. Es wurde nichts gesendet.</translation>
+    </message>
+    <message id="odoo_picture_too_large">
+        <source>The picture has {megapixels} megapixels; Odoo takes at most 50. Please use a smaller picture.</source>
+        <translation>Das Bild hat {megapixels} Megapixel; Odoo nimmt höchstens 50. Bitte verwenden Sie ein kleineres Bild.</translation>
+    </message>
+    <message id="odoo_not_signed_in">
+        <source>Not signed in to Odoo. Sign in again to save.</source>
+        <translation>Nicht bei Odoo angemeldet. Melden Sie sich erneut an, um zu speichern.</translation>
+    </message>
+    <message id="odoo_references_removed">
+        <source>Odoo did not take the variants' references, so the product was removed from Odoo again: {cause}</source>
+        <translation>Odoo hat die Artikelnummern der Varianten nicht übernommen, daher wurde das Produkt wieder aus Odoo entfernt: {cause}</translation>
+    </message>
+    <message id="odoo_references_kept">
+        <source>Odoo did not take the variants' references, and the product stays in Odoo without them: {cause}</source>
+        <translation>Odoo hat die Artikelnummern der Varianten nicht übernommen, und das Produkt bleibt ohne sie in Odoo: {cause}</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Mit CRM verbinden</translation>
@@ -1003,6 +1103,82 @@
     <message id="connecting">
         <source>Connecting…</source>
         <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>Oder mit der eigenen App des Shops</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>Wenn die App-Einstellungen des Shops die App von Trovique nicht zulassen, erstellen Sie im Dev Dashboard von Shopify eine App für diesen Shop, installieren Sie sie im Shop und geben Sie hier ihre Client-ID und ihr Client-Secret ein. Ein im Shop-Admin erstelltes Admin-API-Zugriffstoken (shpat_…) kann anstelle des Secrets verwendet werden.</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Shop-Adresse</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>Client-ID</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Client-Secret oder Zugriffstoken</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Mit der App des Shops verbinden</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>Der Shop hat diese Verbindung abgelehnt (App-Einstellungen oder Berechtigungen). Wenn seine App-Einstellungen die App von Trovique nicht zulassen, verbinden Sie sich stattdessen mit der eigenen App des Shops.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>Der Shop erhält zu viele Anfragen. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>Der Shop hat das Produkt nicht angenommen: {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>Der Shop konnte die Anfrage nicht verarbeiten: {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>Der Shop hat mit einem Fehler geantwortet (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>Der Shop hat mit einem Fehler geantwortet (HTTP {status}): {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>Der Shop hat nicht geantwortet: {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>Ein Shopify-Produkt nimmt höchstens 3 Attribute (seine Optionen) an: Entfernen Sie die übrigen vor dem Speichern.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>Diese Attribute ergeben mehr Kombinationen, als ein Shopify-Produkt annimmt (höchstens 2.048 Varianten): Entfernen Sie vor dem Speichern einige Werte.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>Der Shop hat das Bild nicht angenommen: {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>Der Shop hat diese App-Zugangsdaten nicht akzeptiert: {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} ist nicht der Shop Ihres Unternehmens ({expected}): Es wurde nichts verbunden.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Die Shopify-Einstellungen Ihres Unternehmens nennen eine Weiterleitungsadresse, die nicht sicher ist (https). Bitten Sie Ihren Administrator, sie zu korrigieren.</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>

@@ -988,6 +988,106 @@
         <source>The Odoo address must start with https://</source>
         <translation>La dirección de Odoo debe empezar por https://</translation>
     </message>
+    <message id="api_key">
+        <source>API Key</source>
+        <translation>Clave API</translation>
+    </message>
+    <message id="api_key_required">
+        <source>Please enter your API key</source>
+        <translation>Introduzca su clave API</translation>
+    </message>
+    <message id="odoo_api_key_help">
+        <source>Make a key in Odoo under Preferences → Account Security → New API Key (it lasts at most three months). Your Odoo password is never asked for.</source>
+        <translation>Cree una clave en Odoo en Preferencias → Seguridad de la cuenta → Nueva clave API (válida tres meses como máximo). Nunca se le pide su contraseña de Odoo.</translation>
+    </message>
+    <message id="odoo_password_help">
+        <source>Odoo 13 and older have no API keys: this field takes your Odoo password.</source>
+        <translation>Odoo 13 y las versiones anteriores no tienen claves API: este campo recibe su contraseña de Odoo.</translation>
+    </message>
+    <message id="odoo_plain_http_title">
+        <source>Unencrypted connection</source>
+        <translation>Conexión sin cifrar</translation>
+    </message>
+    <message id="odoo_plain_http_question">
+        <source>This Odoo address is not encrypted: your API key crosses your network in the clear. Connect anyway?</source>
+        <translation>Esta dirección de Odoo no está cifrada: su clave API atraviesa su red sin protección. ¿Conectar de todos modos?</translation>
+    </message>
+    <message id="connect_anyway">
+        <source>Connect anyway</source>
+        <translation>Conectar de todos modos</translation>
+    </message>
+    <message id="odoo_plain_http_declined">
+        <source>Nothing was sent: the connection to this Odoo address is not encrypted.</source>
+        <translation>No se ha enviado nada: la conexión con esta dirección de Odoo no está cifrada.</translation>
+    </message>
+    <message id="odoo_password_replaced">
+        <source>Trovique now signs in to Odoo with an API key instead of your password. Make a key in Odoo and sign in again; your products stay here.</source>
+        <translation>Trovique ahora inicia sesión en Odoo con una clave API en lugar de su contraseña. Cree una clave en Odoo e inicie sesión de nuevo; sus productos se quedan aquí.</translation>
+    </message>
+    <message id="odoo_not_odoo">
+        <source>{address} does not answer as an Odoo server. Check the Odoo address in your company's CRM settings.</source>
+        <translation>{address} no responde como un servidor Odoo. Compruebe la dirección de Odoo en la configuración del CRM de su empresa.</translation>
+    </message>
+    <message id="odoo_unreachable">
+        <source>Odoo at {address} could not be reached: {cause}</source>
+        <translation>No se ha podido contactar con Odoo en {address}: {cause}</translation>
+    </message>
+    <message id="odoo_server_error">
+        <source>The Odoo server answered with an error (HTTP {status}). Please try again later.</source>
+        <translation>El servidor Odoo ha respondido con un error (HTTP {status}). Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="odoo_key_refused">
+        <source>Odoo refused the API key: it may have expired or been deleted. Make a new key in Odoo (Preferences → Account Security → New API Key) and sign in again.</source>
+        <translation>Odoo ha rechazado la clave API: puede que haya caducado o se haya eliminado. Cree una clave nueva en Odoo (Preferencias → Seguridad de la cuenta → Nueva clave API) e inicie sesión de nuevo.</translation>
+    </message>
+    <message id="odoo_login_refused">
+        <source>Odoo refused this username and API key. Check both; the key may have expired.</source>
+        <translation>Odoo ha rechazado este nombre de usuario y esta clave API. Compruebe ambos; puede que la clave haya caducado.</translation>
+    </message>
+    <message id="odoo_password_refused">
+        <source>Odoo refused this username and password.</source>
+        <translation>Odoo ha rechazado este nombre de usuario y esta contraseña.</translation>
+    </message>
+    <message id="odoo_database_unknown">
+        <source>The Odoo server has no database “{database}”. Check the database name in your company's CRM settings.</source>
+        <translation>El servidor Odoo no tiene ninguna base de datos «{database}». Compruebe el nombre de la base de datos en la configuración del CRM de su empresa.</translation>
+    </message>
+    <message id="odoo_access_denied">
+        <source>Your Odoo user may not do this. Odoo says: {message}</source>
+        <translation>Su usuario de Odoo no tiene permiso para hacer esto. Odoo responde: {message}</translation>
+    </message>
+    <message id="odoo_refused">
+        <source>Odoo refused the request: {message}</source>
+        <translation>Odoo ha rechazado la solicitud: {message}</translation>
+    </message>
+    <message id="odoo_bad_answer">
+        <source>Odoo gave an answer that Trovique cannot read ({detail}).</source>
+        <translation>Odoo ha dado una respuesta que Trovique no puede leer ({detail}).</translation>
+    </message>
+    <message id="odoo_address_refused">
+        <source>The Odoo address {address} is not encrypted: it must start with https://. Nothing was sent.</source>
+        <translation>La dirección de Odoo {address} no está cifrada: debe empezar por https://. No se ha enviado nada.</translation>
+    </message>
+    <message id="odoo_plain_http_refused">
+        <source>The Odoo address {address} is not encrypted, and connecting to it unencrypted was not allowed. Nothing was sent.</source>
+        <translation>La dirección de Odoo {address} no está cifrada y no se ha permitido conectarse sin cifrar. No se ha enviado nada.</translation>
+    </message>
+    <message id="odoo_picture_too_large">
+        <source>The picture has {megapixels} megapixels; Odoo takes at most 50. Please use a smaller picture.</source>
+        <translation>La imagen tiene {megapixels} megapíxeles; Odoo admite 50 como máximo. Use una imagen más pequeña.</translation>
+    </message>
+    <message id="odoo_not_signed_in">
+        <source>Not signed in to Odoo. Sign in again to save.</source>
+        <translation>No ha iniciado sesión en Odoo. Inicie sesión de nuevo para guardar.</translation>
+    </message>
+    <message id="odoo_references_removed">
+        <source>Odoo did not take the variants' references, so the product was removed from Odoo again: {cause}</source>
+        <translation>Odoo no ha aceptado las referencias de las variantes, así que el producto se ha vuelto a retirar de Odoo: {cause}</translation>
+    </message>
+    <message id="odoo_references_kept">
+        <source>Odoo did not take the variants' references, and the product stays in Odoo without them: {cause}</source>
+        <translation>Odoo no ha aceptado las referencias de las variantes y el producto queda en Odoo sin ellas: {cause}</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Conectar con el CRM</translation>
@@ -1003,6 +1103,82 @@
     <message id="connecting">
         <source>Connecting…</source>
         <translation>Conectando…</translation>
+    </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>O con la aplicación propia de la tienda</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>Si los ajustes de aplicaciones de la tienda no admiten la aplicación de Trovique, cree una aplicación para esta tienda en el Dev Dashboard de Shopify, instálela en la tienda e introduzca aquí su ID de cliente y su secreto de cliente. Un token de acceso de la Admin API creado en la administración de la tienda (shpat_…) sirve en lugar del secreto.</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Dirección de la tienda</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>ID de cliente</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Secreto de cliente o token de acceso</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Conectar con la aplicación de la tienda</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>La tienda ha rechazado esta conexión (ajustes de sus aplicaciones o permisos). Si sus ajustes no admiten la aplicación de Trovique, conéctese con la aplicación propia de la tienda.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>La tienda está recibiendo demasiadas solicitudes. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>La tienda no ha aceptado el producto: {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>La tienda no ha podido procesar la solicitud: {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>La tienda ha respondido con un error (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>La tienda ha respondido con un error (HTTP {status}): {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>La tienda no ha respondido: {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>Un producto de Shopify admite como máximo 3 atributos (sus opciones): elimine los demás antes de guardar.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>Estos atributos forman más combinaciones de las que admite un producto de Shopify (como máximo 2048 variantes): elimine algunos valores antes de guardar.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>La tienda no ha aceptado la imagen: {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>La tienda no ha aceptado estas credenciales de la aplicación: {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} no es la tienda de su empresa ({expected}): no se ha conectado nada.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Los ajustes de Shopify de su empresa indican una dirección de redirección que no es segura (https). Pida a su administrador que la corrija.</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>

@@ -988,6 +988,106 @@
         <source>The Odoo address must start with https://</source>
         <translation>L'adresse d'Odoo doit commencer par https://</translation>
     </message>
+    <message id="api_key">
+        <source>API Key</source>
+        <translation>Clé API</translation>
+    </message>
+    <message id="api_key_required">
+        <source>Please enter your API key</source>
+        <translation>Veuillez saisir votre clé API</translation>
+    </message>
+    <message id="odoo_api_key_help">
+        <source>Make a key in Odoo under Preferences → Account Security → New API Key (it lasts at most three months). Your Odoo password is never asked for.</source>
+        <translation>Créez une clé dans Odoo sous Préférences → Sécurité du compte → Nouvelle clé API (valable trois mois au plus). Votre mot de passe Odoo ne vous est jamais demandé.</translation>
+    </message>
+    <message id="odoo_password_help">
+        <source>Odoo 13 and older have no API keys: this field takes your Odoo password.</source>
+        <translation>Odoo 13 et les versions antérieures n'ont pas de clés API : ce champ reçoit votre mot de passe Odoo.</translation>
+    </message>
+    <message id="odoo_plain_http_title">
+        <source>Unencrypted connection</source>
+        <translation>Connexion non chiffrée</translation>
+    </message>
+    <message id="odoo_plain_http_question">
+        <source>This Odoo address is not encrypted: your API key crosses your network in the clear. Connect anyway?</source>
+        <translation>Cette adresse Odoo n'est pas chiffrée : votre clé API traverse votre réseau en clair. Se connecter quand même ?</translation>
+    </message>
+    <message id="connect_anyway">
+        <source>Connect anyway</source>
+        <translation>Se connecter quand même</translation>
+    </message>
+    <message id="odoo_plain_http_declined">
+        <source>Nothing was sent: the connection to this Odoo address is not encrypted.</source>
+        <translation>Rien n'a été envoyé : la connexion à cette adresse Odoo n'est pas chiffrée.</translation>
+    </message>
+    <message id="odoo_password_replaced">
+        <source>Trovique now signs in to Odoo with an API key instead of your password. Make a key in Odoo and sign in again; your products stay here.</source>
+        <translation>Trovique se connecte désormais à Odoo avec une clé API au lieu de votre mot de passe. Créez une clé dans Odoo et reconnectez-vous ; vos produits restent ici.</translation>
+    </message>
+    <message id="odoo_not_odoo">
+        <source>{address} does not answer as an Odoo server. Check the Odoo address in your company's CRM settings.</source>
+        <translation>{address} ne répond pas comme un serveur Odoo. Vérifiez l'adresse d'Odoo dans les paramètres CRM de votre entreprise.</translation>
+    </message>
+    <message id="odoo_unreachable">
+        <source>Odoo at {address} could not be reached: {cause}</source>
+        <translation>Impossible de joindre Odoo à l'adresse {address} : {cause}</translation>
+    </message>
+    <message id="odoo_server_error">
+        <source>The Odoo server answered with an error (HTTP {status}). Please try again later.</source>
+        <translation>Le serveur Odoo a répondu par une erreur (HTTP {status}). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="odoo_key_refused">
+        <source>Odoo refused the API key: it may have expired or been deleted. Make a new key in Odoo (Preferences → Account Security → New API Key) and sign in again.</source>
+        <translation>Odoo a refusé la clé API : elle a peut-être expiré ou été supprimée. Créez une nouvelle clé dans Odoo (Préférences → Sécurité du compte → Nouvelle clé API) et reconnectez-vous.</translation>
+    </message>
+    <message id="odoo_login_refused">
+        <source>Odoo refused this username and API key. Check both; the key may have expired.</source>
+        <translation>Odoo a refusé ce nom d'utilisateur et cette clé API. Vérifiez les deux ; la clé a peut-être expiré.</translation>
+    </message>
+    <message id="odoo_password_refused">
+        <source>Odoo refused this username and password.</source>
+        <translation>Odoo a refusé ce nom d'utilisateur et ce mot de passe.</translation>
+    </message>
+    <message id="odoo_database_unknown">
+        <source>The Odoo server has no database “{database}”. Check the database name in your company's CRM settings.</source>
+        <translation>Le serveur Odoo n'a pas de base de données « {database} ». Vérifiez le nom de la base de données dans les paramètres CRM de votre entreprise.</translation>
+    </message>
+    <message id="odoo_access_denied">
+        <source>Your Odoo user may not do this. Odoo says: {message}</source>
+        <translation>Votre utilisateur Odoo n'a pas le droit de faire cela. Réponse d'Odoo : {message}</translation>
+    </message>
+    <message id="odoo_refused">
+        <source>Odoo refused the request: {message}</source>
+        <translation>Odoo a refusé la demande : {message}</translation>
+    </message>
+    <message id="odoo_bad_answer">
+        <source>Odoo gave an answer that Trovique cannot read ({detail}).</source>
+        <translation>Odoo a donné une réponse que Trovique ne sait pas lire ({detail}).</translation>
+    </message>
+    <message id="odoo_address_refused">
+        <source>The Odoo address {address} is not encrypted: it must start with https://. Nothing was sent.</source>
+        <translation>L'adresse d'Odoo {address} n'est pas chiffrée : elle doit commencer par https://. Rien n'a été envoyé.</translation>
+    </message>
+    <message id="odoo_plain_http_refused">
+        <source>The Odoo address {address} is not encrypted, and connecting to it unencrypted was not allowed. Nothing was sent.</source>
+        <translation>L'adresse d'Odoo {address} n'est pas chiffrée, et la connexion non chiffrée n'a pas été autorisée. Rien n'a été envoyé.</translation>
+    </message>
+    <message id="odoo_picture_too_large">
+        <source>The picture has {megapixels} megapixels; Odoo takes at most 50. Please use a smaller picture.</source>
+        <translation>L'image compte {megapixels} mégapixels ; Odoo en accepte 50 au plus. Veuillez utiliser une image plus petite.</translation>
+    </message>
+    <message id="odoo_not_signed_in">
+        <source>Not signed in to Odoo. Sign in again to save.</source>
+        <translation>Non connecté à Odoo. Reconnectez-vous pour enregistrer.</translation>
+    </message>
+    <message id="odoo_references_removed">
+        <source>Odoo did not take the variants' references, so the product was removed from Odoo again: {cause}</source>
+        <translation>Odoo n'a pas accepté les références des variantes, le produit a donc été retiré d'Odoo : {cause}</translation>
+    </message>
+    <message id="odoo_references_kept">
+        <source>Odoo did not take the variants' references, and the product stays in Odoo without them: {cause}</source>
+        <translation>Odoo n'a pas accepté les références des variantes, et le produit reste dans Odoo sans elles : {cause}</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Se connecter au CRM</translation>
@@ -1003,6 +1103,82 @@
     <message id="connecting">
         <source>Connecting…</source>
         <translation>Connexion en cours…</translation>
+    </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>Ou avec l'application propre à la boutique</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>Si les réglages d'applications de la boutique refusent l'application de Trovique, créez une application pour cette boutique dans le Dev Dashboard de Shopify, installez-la sur la boutique et saisissez ici son ID client et son secret client. Un jeton d'accès Admin API créé dans l'administration de la boutique (shpat_…) peut remplacer le secret.</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Adresse de la boutique</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>ID client</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Secret client ou jeton d'accès</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Se connecter avec l'application de la boutique</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>La boutique a refusé cette connexion (réglages de ses applications ou autorisations). Si ses réglages refusent l'application de Trovique, connectez-vous plutôt avec l'application propre à la boutique.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>La boutique reçoit trop de requêtes. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>La boutique n'a pas accepté le produit : {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>La boutique n'a pas pu traiter la requête : {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>La boutique a répondu par une erreur (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>La boutique a répondu par une erreur (HTTP {status}) : {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>La boutique n'a pas répondu : {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>Un produit Shopify accepte au plus 3 attributs (ses options) : supprimez les autres avant d'enregistrer.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>Ces attributs forment plus de combinaisons qu'un produit Shopify n'en accepte (2 048 variantes au plus) : supprimez des valeurs avant d'enregistrer.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>La boutique n'a pas accepté l'image : {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>La boutique n'a pas accepté ces identifiants d'application : {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} n'est pas la boutique de votre entreprise ({expected}) : rien n'a été connecté.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Les réglages Shopify de votre entreprise indiquent une adresse de redirection non sécurisée (https). Demandez à votre administrateur de la corriger.</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>

@@ -999,6 +999,106 @@
         <source>The Odoo address must start with https://</source>
         <translation>Adres Odoo musi zaczynać się od https://</translation>
     </message>
+    <message id="api_key">
+        <source>API Key</source>
+        <translation>Klucz API</translation>
+    </message>
+    <message id="api_key_required">
+        <source>Please enter your API key</source>
+        <translation>Wpisz swój klucz API</translation>
+    </message>
+    <message id="odoo_api_key_help">
+        <source>Make a key in Odoo under Preferences → Account Security → New API Key (it lasts at most three months). Your Odoo password is never asked for.</source>
+        <translation>Utwórz klucz w Odoo: Preferencje → Bezpieczeństwo konta → Nowy klucz API (ważny najwyżej trzy miesiące). Hasło do Odoo nie jest nigdy potrzebne.</translation>
+    </message>
+    <message id="odoo_password_help">
+        <source>Odoo 13 and older have no API keys: this field takes your Odoo password.</source>
+        <translation>Odoo 13 i starsze wersje nie mają kluczy API: w tym polu wpisz swoje hasło do Odoo.</translation>
+    </message>
+    <message id="odoo_plain_http_title">
+        <source>Unencrypted connection</source>
+        <translation>Połączenie nieszyfrowane</translation>
+    </message>
+    <message id="odoo_plain_http_question">
+        <source>This Odoo address is not encrypted: your API key crosses your network in the clear. Connect anyway?</source>
+        <translation>Ten adres Odoo nie jest szyfrowany: Twój klucz API przejdzie przez sieć jawnym tekstem. Połączyć mimo to?</translation>
+    </message>
+    <message id="connect_anyway">
+        <source>Connect anyway</source>
+        <translation>Połącz mimo to</translation>
+    </message>
+    <message id="odoo_plain_http_declined">
+        <source>Nothing was sent: the connection to this Odoo address is not encrypted.</source>
+        <translation>Nic nie wysłano: połączenie z tym adresem Odoo nie jest szyfrowane.</translation>
+    </message>
+    <message id="odoo_password_replaced">
+        <source>Trovique now signs in to Odoo with an API key instead of your password. Make a key in Odoo and sign in again; your products stay here.</source>
+        <translation>Trovique loguje się teraz do Odoo kluczem API zamiast Twoim hasłem. Utwórz klucz w Odoo i zaloguj się ponownie; Twoje produkty zostają tutaj.</translation>
+    </message>
+    <message id="odoo_not_odoo">
+        <source>{address} does not answer as an Odoo server. Check the Odoo address in your company's CRM settings.</source>
+        <translation>{address} nie odpowiada jak serwer Odoo. Sprawdź adres Odoo w ustawieniach CRM swojej firmy.</translation>
+    </message>
+    <message id="odoo_unreachable">
+        <source>Odoo at {address} could not be reached: {cause}</source>
+        <translation>Nie udało się połączyć z Odoo pod adresem {address}: {cause}</translation>
+    </message>
+    <message id="odoo_server_error">
+        <source>The Odoo server answered with an error (HTTP {status}). Please try again later.</source>
+        <translation>Serwer Odoo odpowiedział błędem (HTTP {status}). Spróbuj ponownie później.</translation>
+    </message>
+    <message id="odoo_key_refused">
+        <source>Odoo refused the API key: it may have expired or been deleted. Make a new key in Odoo (Preferences → Account Security → New API Key) and sign in again.</source>
+        <translation>Odoo odrzuciło klucz API: mógł wygasnąć lub zostać usunięty. Utwórz nowy klucz w Odoo (Preferencje → Bezpieczeństwo konta → Nowy klucz API) i zaloguj się ponownie.</translation>
+    </message>
+    <message id="odoo_login_refused">
+        <source>Odoo refused this username and API key. Check both; the key may have expired.</source>
+        <translation>Odoo odrzuciło tę nazwę użytkownika i klucz API. Sprawdź oba; klucz mógł wygasnąć.</translation>
+    </message>
+    <message id="odoo_password_refused">
+        <source>Odoo refused this username and password.</source>
+        <translation>Odoo odrzuciło tę nazwę użytkownika i hasło.</translation>
+    </message>
+    <message id="odoo_database_unknown">
+        <source>The Odoo server has no database “{database}”. Check the database name in your company's CRM settings.</source>
+        <translation>Serwer Odoo nie ma bazy danych „{database}”. Sprawdź nazwę bazy danych w ustawieniach CRM swojej firmy.</translation>
+    </message>
+    <message id="odoo_access_denied">
+        <source>Your Odoo user may not do this. Odoo says: {message}</source>
+        <translation>Twój użytkownik Odoo nie ma do tego uprawnień. Odpowiedź Odoo: {message}</translation>
+    </message>
+    <message id="odoo_refused">
+        <source>Odoo refused the request: {message}</source>
+        <translation>Odoo odrzuciło żądanie: {message}</translation>
+    </message>
+    <message id="odoo_bad_answer">
+        <source>Odoo gave an answer that Trovique cannot read ({detail}).</source>
+        <translation>Odoo udzieliło odpowiedzi, której Trovique nie potrafi odczytać ({detail}).</translation>
+    </message>
+    <message id="odoo_address_refused">
+        <source>The Odoo address {address} is not encrypted: it must start with https://. Nothing was sent.</source>
+        <translation>Adres Odoo {address} nie jest szyfrowany: musi zaczynać się od https://. Nic nie wysłano.</translation>
+    </message>
+    <message id="odoo_plain_http_refused">
+        <source>The Odoo address {address} is not encrypted, and connecting to it unencrypted was not allowed. Nothing was sent.</source>
+        <translation>Adres Odoo {address} nie jest szyfrowany, a połączenie bez szyfrowania nie zostało dozwolone. Nic nie wysłano.</translation>
+    </message>
+    <message id="odoo_picture_too_large">
+        <source>The picture has {megapixels} megapixels; Odoo takes at most 50. Please use a smaller picture.</source>
+        <translation>Zdjęcie ma {megapixels} megapikseli; Odoo przyjmuje najwyżej 50. Użyj mniejszego zdjęcia.</translation>
+    </message>
+    <message id="odoo_not_signed_in">
+        <source>Not signed in to Odoo. Sign in again to save.</source>
+        <translation>Nie jesteś zalogowany do Odoo. Zaloguj się ponownie, aby zapisać.</translation>
+    </message>
+    <message id="odoo_references_removed">
+        <source>Odoo did not take the variants' references, so the product was removed from Odoo again: {cause}</source>
+        <translation>Odoo nie przyjęło kodów wariantów, więc produkt został z powrotem usunięty z Odoo: {cause}</translation>
+    </message>
+    <message id="odoo_references_kept">
+        <source>Odoo did not take the variants' references, and the product stays in Odoo without them: {cause}</source>
+        <translation>Odoo nie przyjęło kodów wariantów, a produkt pozostaje w Odoo bez nich: {cause}</translation>
+    </message>
     <message id="connect_to_crm">
         <source>Connect to CRM</source>
         <translation>Połącz z CRM</translation>
@@ -1014,6 +1114,82 @@
     <message id="connecting">
         <source>Connecting…</source>
         <translation>Łączenie…</translation>
+    </message>
+    <message id="shopify_own_app_title">
+        <source>Or with the store's own app</source>
+        <translation>Lub za pomocą własnej aplikacji sklepu</translation>
+    </message>
+    <message id="shopify_own_app_description">
+        <source>If the store's app settings keep Trovique's app out, create an app for this store in Shopify's Dev Dashboard, install it on the store, and enter its Client ID and Client secret here. An Admin API access token made in the store's admin (shpat_…) works in place of the secret.</source>
+        <translation>Jeśli ustawienia aplikacji sklepu nie dopuszczają aplikacji Trovique, utwórz aplikację dla tego sklepu w Dev Dashboard Shopify, zainstaluj ją w sklepie i wpisz tutaj jej identyfikator klienta (Client ID) i klucz tajny klienta (Client secret). Zamiast klucza tajnego możesz podać token dostępu Admin API utworzony w panelu administracyjnym sklepu (shpat_…).</translation>
+    </message>
+    <message id="shopify_store_address">
+        <source>Store address</source>
+        <translation>Adres sklepu</translation>
+    </message>
+    <message id="shopify_client_id">
+        <source>Client ID</source>
+        <translation>Identyfikator klienta (Client ID)</translation>
+    </message>
+    <message id="shopify_client_secret">
+        <source>Client secret or access token</source>
+        <translation>Klucz tajny klienta lub token dostępu</translation>
+    </message>
+    <message id="connect_with_own_app">
+        <source>Connect with the store's app</source>
+        <translation>Połącz za pomocą aplikacji sklepu</translation>
+    </message>
+    <message id="shopify_forbidden">
+        <source>The store refused this connection (its app settings or permissions). If its app settings keep Trovique's app out, connect with the store's own app instead.</source>
+        <translation>Sklep odrzucił to połączenie (ustawienia aplikacji lub uprawnienia). Jeśli jego ustawienia nie dopuszczają aplikacji Trovique, połącz się za pomocą własnej aplikacji sklepu.</translation>
+    </message>
+    <message id="shopify_throttled">
+        <source>The store is busy with too many requests. Please try again in a moment.</source>
+        <translation>Sklep otrzymuje zbyt wiele żądań. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message id="shopify_rejected">
+        <source>The store did not take the product: {message}</source>
+        <translation>Sklep nie przyjął produktu: {message}</translation>
+    </message>
+    <message id="shopify_failed">
+        <source>The store could not take the request: {message}</source>
+        <translation>Sklep nie mógł obsłużyć żądania: {message}</translation>
+    </message>
+    <message id="shopify_status">
+        <source>The store answered with an error (HTTP {status}).</source>
+        <translation>Sklep odpowiedział błędem (HTTP {status}).</translation>
+    </message>
+    <message id="shopify_status_message">
+        <source>The store answered with an error (HTTP {status}): {message}</source>
+        <translation>Sklep odpowiedział błędem (HTTP {status}): {message}</translation>
+    </message>
+    <message id="shopify_no_answer">
+        <source>The store did not answer: {message}</source>
+        <translation>Sklep nie odpowiedział: {message}</translation>
+    </message>
+    <message id="shopify_too_many_options">
+        <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
+        <translation>Produkt w Shopify może mieć najwyżej 3 atrybuty (opcje): usuń pozostałe przed zapisaniem.</translation>
+    </message>
+    <message id="shopify_too_many_variants">
+        <source>These attributes make more combinations than a Shopify product takes (at most 2,048 variants): remove some values before saving.</source>
+        <translation>Te atrybuty dają więcej kombinacji, niż może mieć produkt w Shopify (najwyżej 2048 wariantów): usuń część wartości przed zapisaniem.</translation>
+    </message>
+    <message id="shopify_picture_refused">
+        <source>The store did not take the picture: {message}</source>
+        <translation>Sklep nie przyjął obrazu: {message}</translation>
+    </message>
+    <message id="shopify_app_refused">
+        <source>The store did not accept these app credentials: {message}</source>
+        <translation>Sklep nie zaakceptował tych danych aplikacji: {message}</translation>
+    </message>
+    <message id="shopify_other_store">
+        <source>{store} is not your company's store ({expected}): nothing was connected.</source>
+        <translation>{store} nie jest sklepem Twojej firmy ({expected}): nic nie zostało połączone.</translation>
+    </message>
+    <message id="shopify_redirect_not_secure">
+        <source>Your company's Shopify settings name a redirect address that is not secure (https). Ask your administrator to correct it.</source>
+        <translation>Ustawienia Shopify Twojej firmy podają adres przekierowania, który nie jest bezpieczny (https). Poproś administratora o jego poprawienie.</translation>
     </message>
     <message id="update_banner_text">
         <source>A new version ({version}) is available. Please download the latest version from the website.</source>

@@ -284,6 +284,14 @@ class Desktop:
             check=True, timeout=10,
         )
 
+    def set_clipboard_picture(self, path):
+        """Puts a PNG picture on the clipboard from another process, as a browser's
+        "Copy image" does."""
+        subprocess.run(
+            ["xclip", "-selection", "clipboard", "-t", "image/png", "-i", path], env=self.env,
+            check=True, timeout=10,
+        )
+
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -507,7 +515,13 @@ class App:
                     raise TreeUnreadable("the program's windows cannot be read")
                 continue  # a program that ended while it was read (trovique-web after its job)
             for index in range(count):
-                window = application.getChildAtIndex(index)
+                try:
+                    window = application.getChildAtIndex(index)
+                except Exception as error:
+                    # A program it started that ended between the count and the read.
+                    if number > 0 and _vanished(error):
+                        break
+                    raise
                 if window is not None:  # a window that closed meanwhile
                     windows.append(window)
         return windows
@@ -611,17 +625,34 @@ class App:
         self.desktop.run(
             ["xdotool", "mousemove", "--sync", str(box.x + x), str(box.y + y), "click", "1"])
 
-    def scroll_into_view(self, control, at, lowest):
+    def scroll_into_view(self, control, at, lowest, highest=0):
         """Turns the mouse wheel at the desktop point `at` (over a scrolled area, where
-        no control would take the wheel) until `control` lies wholly above `lowest`."""
+        no control would take the wheel) until `control` lies wholly between `highest`
+        and `lowest`: down while it is below, up while it is above."""
         for _ in range(80):
             box = control.queryComponent().getExtents(_atspi().DESKTOP_COORDS)
-            if box.y > 0 and box.y + box.height <= lowest:
+            if box.y > highest and box.y + box.height <= lowest:
                 return
+            button = "4" if box.y <= highest else "5"
             self.desktop.run(
                 ["xdotool", "mousemove", "--sync", str(at[0]), str(at[1]),
-                 "click", "--repeat", "3", "5"])
+                 "click", "--repeat", "3", button])
         raise Failure(f"{control.name!r} never scrolled into view")
+
+    def scroll_into_its_view(self, control):
+        """Scrolls the scrolled area that holds `control` until it shows whole: the area
+        is its nearest ancestor smaller than what it holds; the wheel turns at its left
+        edge, in the margin beside its content."""
+        extents = lambda node: node.queryComponent().getExtents(_atspi().DESKTOP_COORDS)
+        held, node = control, control.parent
+        while node is not None and extents(node).height >= extents(held).height:
+            held, node = node, node.parent
+        if node is None:
+            return control
+        area = extents(node)
+        self.scroll_into_view(control, at=(area.x + 3, area.y + area.height // 2),
+                              lowest=area.y + area.height, highest=area.y)
+        return control
 
     def type(self, text):
         self.desktop.run(["xdotool", "type", "--delay", "15", "--", text])

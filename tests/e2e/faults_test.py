@@ -13,7 +13,7 @@ import unittest
 from dataclasses import dataclass
 
 from app_session import wait_for
-from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
+from workspace_case import ADMIN, ADMIN_ODOO_KEY, CORNER_SHOP, WorkspaceCase
 
 # The program waits for its peers a third as long as it would for real ones (the
 # time limit setting), so that a late answer is waited out sooner.
@@ -42,12 +42,16 @@ CRM_ROUTES = ["/api/config/crm/connection-info", "/api/config/fields"]
 PAGE = "/shop/walnut-table"
 PICTURES = ["/images/walnut-table.png", "/images/guarded/walnut-table.png"]
 MODELS = ["/v1/messages", "/v1/chat/completions"]
-STORE_PRODUCTS = "/shopify/corner-shop.myshopify.com/admin/api/2024-01/products.json"
+STORE_API = "/shopify/corner-shop.myshopify.com/admin/api/2026-10/graphql.json"
 
 FOUND = re.compile(r"Product data extracted")
 NOT_FOUND = "No product data found at this URL"
 RULES_INSTEAD = re.compile(r"AI unavailable: .+\. Used rule-based extraction\.")
 SAVED = "Product saved successfully"
+# Odoo's refusal (its words inside the program's), an answer that is not JSON, no answer.
+ODOO_REFUSED = re.compile(r"The Odoo server answered with an error \(HTTP 500\)|"
+                          r"Odoo refused the request: \w|Odoo gave an answer that Trovique cannot "
+                          r"read|Odoo at \S+ could not be reached: \w")
 
 
 @dataclass
@@ -165,7 +169,7 @@ class Faults(WorkspaceCase):
                 self.read(app, case)
         self.heal()
         app.click(app.find("push button", "Retry"))
-        app.find("text", "Username", timeout=60)
+        app.find("password text", "API Key", timeout=60)
         app.find("push button", "Connect to CRM")
         app.check_healthy()
 
@@ -317,10 +321,9 @@ class Faults(WorkspaceCase):
 
     def connect_to_odoo(self, app, table=()):
         """The workspace's Odoo sign-in: each case's failure shows in the form, which
-        keeps what the user typed, until the sign-in goes through."""
-        user = app.find("text", "Username")
-        app.fill(user, ADMIN[0])
-        app.fill(app.find("password text", "Password"), ADMIN[1])
+        keeps the typed key (the last try goes through with it)."""
+        key = app.find("password text", "API Key", timeout=60)
+        app.fill(key, ADMIN_ODOO_KEY)
         shown = None
         for case in table:
             with self.within(case):
@@ -329,7 +332,6 @@ class Faults(WorkspaceCase):
                 if shown:
                     wait_for("the last failure to go", lambda: app.is_gone("label", shown))
                 shown = self.read(app, case)
-                self.assertEqual(app.text_of(user), ADMIN[0])
                 self.heal()
         app.click(app.find("push button", "Connect to CRM"))
         app.find("text", "Product Name", timeout=60)
@@ -337,8 +339,7 @@ class Faults(WorkspaceCase):
     def test_signing_in_to_the_odoo_database(self):
         app = self.start(ADMIN, remember=True)
         self.connect_to_odoo(app, cases(
-            "sign-in", "/odoo/web/session/authenticate", SERVICE_LIMIT,
-            re.compile(r"Connection failed \(HTTP 500\)|Failed to connect to Odoo: \w")))
+            "sign-in", "/odoo/json/2/res.users/context_get", SERVICE_LIMIT, ODOO_REFUSED))
         app.check_healthy()
 
     def test_saving_to_the_odoo_database(self):
@@ -350,8 +351,8 @@ class Faults(WorkspaceCase):
                          lambda record: record.get("name") == product
                          and record.get("default_code") == reference)
 
-        refused = re.compile(r"Error during JSON-RPC call: \w")
-        self.save_through(app, cases("product", "/odoo/jsonrpc", SERVICE_LIMIT, refused),
+        self.save_through(app, cases("product", "/odoo/json/2/product.template/create",
+                                     SERVICE_LIMIT, ODOO_REFUSED),
                           ("Product Name", None, "Internal Reference"), arrived, looks_up=True)
 
     def test_saving_to_the_shopify_store(self):
@@ -364,8 +365,9 @@ class Faults(WorkspaceCase):
                          lambda record: record["body"].get("title") == product
                          and reference in json.dumps(record["body"]))
 
-        refused = re.compile(r"HTTP 500|API call failed: \w|The store timed out")
-        self.save_through(app, cases("product", STORE_PRODUCTS, STORE_LIMIT, refused),
+        refused = re.compile(r"The store answered with an error \(HTTP 500\)|"
+                             r"The store could not take the request: \w|The store did not answer: \w")
+        self.save_through(app, cases("product", STORE_API, STORE_LIMIT, refused),
                           ("Title", "Price", "SKU"), arrived, looks_up=True)
 
     # Support tickets

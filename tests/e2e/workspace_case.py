@@ -9,6 +9,8 @@ import urllib.request
 from app_session import App, Desktop, StandIn, wait_for
 
 ADMIN = ("admin@demo.test", "demo-admin-1")
+# The API key of Ada's user of the company's Odoo database, a two-factor user there.
+ADMIN_ODOO_KEY = "demo-admin-odoo-key"
 CORNER_SHOP = ("shop@corner.test", "corner-shop-1")
 # The accessible name of a product card's remove button, before the product's name.
 REMOVE_PRODUCT = "Remove product "
@@ -79,22 +81,29 @@ class WorkspaceCase(unittest.TestCase):
     def fetch_button(address):
         return re.compile("Fetch product data from " + re.escape(address))
 
+    def show_in_form(self, app, control):
+        """Scrolls the form until the control lies in its view, below the columns' top
+        (the clipboard's first button) and above the form's buttons: the wheel turns in
+        the form's margin, left of the fields."""
+        search = app.find(None, "Search fields…").queryComponent().getExtents(0)
+        top = app.find("push button", "Clear copy board").queryComponent().getExtents(0)
+        clip = app.find("push button", "Clip").queryComponent().getExtents(0)
+        app.scroll_into_view(control, at=(search.x - 6, clip.y - 150), lowest=clip.y - 8,
+                             highest=top.y + top.height)
+        return control
+
     def add_attribute(self, app, name, values):
         """The attributes editor lies below the fields: the form scrolls to it."""
-        add = app.find("push button", "Add Attribute")
-        # The wheel turns in the form's margin, left of the fields, above the buttons.
-        search = app.find(None, "Search fields…").queryComponent().getExtents(0)
-        clip = app.find("push button", "Clip").queryComponent().getExtents(0)
-        app.scroll_into_view(add, at=(search.x - 6, search.y + 200), lowest=clip.y - 8)
+        add = self.show_in_form(app, app.find("push button", "Add Attribute"))
         app.fill(app.find("text", "Attribute Name"), name)
         app.fill(app.find("text", "Attribute Values (comma separated)"), values)
         app.click(add)
         app.find(None, name)
 
-    def connect_odoo(self, app):
-        """The stored session knows the company's Odoo database: its sign-in comes first."""
-        app.fill(app.find("text", "Username"), ADMIN[0])
-        app.fill(app.find("password text", "Password"), ADMIN[1])
+    def connect_odoo(self, app, key=ADMIN_ODOO_KEY):
+        """The stored session knows the company's Odoo database: its sign-in comes
+        first, with an API key (Odoo 19 knows the user by it)."""
+        app.fill(app.find("password text", "API Key", timeout=60), key)
         app.click(app.find("push button", "Connect to CRM"))
         wait_for("the product form", lambda: app.is_gone("push button", "Connect to CRM"),
                  timeout=60)
@@ -116,6 +125,16 @@ class WorkspaceCase(unittest.TestCase):
             f"{self.standin.url}/test/{path}", method=method,
             data=None if body is None else json.dumps(body).encode(),
             headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request) as answer:
+            return json.load(answer)
+
+    def odoo_call(self, model_method, arguments, key=ADMIN_ODOO_KEY):
+        """One JSON-2 call to the stand-in's Odoo, as another Odoo client makes it."""
+        request = urllib.request.Request(
+            f"{self.standin.url}/odoo/json/2/{model_method}", method="POST",
+            data=json.dumps(arguments).encode(),
+            headers={"Content-Type": "application/json", "Authorization": f"bearer {key}",
+                     "X-Odoo-Database": "demo"})
         with urllib.request.urlopen(request) as answer:
             return json.load(answer)
 

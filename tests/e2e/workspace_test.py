@@ -2,11 +2,9 @@
 taken from the clipboard, fetched, fills the product form, and the product is saved
 to the company's Odoo database, its Shopify store or the Trovique service."""
 
-import json
 import os
 import re
 import unittest
-import urllib.request
 
 from app_session import wait_for, wait_for_value
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
@@ -33,8 +31,11 @@ class Workspace(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         product = self.arrived("the product in Odoo", "odoo/product.template",
                                lambda record: record.get("name") == "Walnut Side Table")
-        self.assertEqual(product.get("default_code"), "TB-WAL-02-OILED")
         self.assertTrue(product.get("image_1920"), "the product's picture")
+        # Two finishes, two variants: Odoo keeps the typed reference on the first.
+        self.arrived("the reference on a variant", "odoo/product.product",
+                     lambda variant: variant.get("product_tmpl_id") == product["id"]
+                     and variant.get("default_code") == "TB-WAL-02-OILED")
         self.arrived("its attribute line", "odoo/product.template.attribute.line",
                      lambda line: line.get("product_tmpl_id") == product["id"])
         # The entry put into the product is gone from the clipboard section; the
@@ -57,29 +58,16 @@ class Workspace(WorkspaceCase):
                      if line.get("product_tmpl_id") == shirt["id"]]
             references = [variant["default_code"] for variant in self.received("odoo/product.product")
                           if variant.get("product_tmpl_id") == shirt["id"] and variant["default_code"]]
-            return [len(line["value_ids"][0][2]) for line in lines], sorted(references)
+            return [len(line["value_ids"]) for line in lines], sorted(references)
 
         wait_for_value("the shirt's lines and its variants' references", written,
                        ([2, 2], ["LS-M-BLU", "LS-M-WHT", "LS-S-WHT"]))
         app.stay_alive(3)
 
-    def odoo_call(self, path, params):
-        """One JSON-RPC call to the stand-in's Odoo, as another Odoo client makes it."""
-        request = urllib.request.Request(
-            f"{self.standin.url}/odoo{path}", method="POST",
-            data=json.dumps({"jsonrpc": "2.0", "method": "call", "params": params,
-                             "id": 1}).encode(),
-            headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(request) as answer:
-            return json.load(answer)["result"]
-
     def test_a_product_the_odoo_database_has_already_is_asked_about(self):
         # Someone entered the table in Odoo before, under another name.
-        uid = self.odoo_call("/web/session/authenticate",
-                             {"db": "demo", "login": ADMIN[0], "password": ADMIN[1]})["uid"]
-        self.odoo_call("/jsonrpc", {"service": "object", "method": "execute_kw", "args": [
-            "demo", uid, ADMIN[1], "product.template", "create",
-            [{"name": "Walnut Table, round", "default_code": "TB-WAL-02"}]]})
+        self.odoo_call("product.template/create",
+                       {"vals_list": [{"name": "Walnut Table, round", "default_code": "TB-WAL-02"}]})
 
         def tables():
             return [record for record in self.received("odoo/product.template")
@@ -177,7 +165,8 @@ class Workspace(WorkspaceCase):
         scarf = self.arrived("the scarf in the store", "received/shopify-products",
                              lambda record: record["body"].get("title") == "Wool Scarf")["body"]
         self.assertEqual([option["name"] for option in scarf["options"]], ["Length", "Colour"])
-        self.assertEqual([(variant["option1"], variant["option2"], variant["sku"], variant["price"])
+        self.assertEqual([(*(chosen["value"] for chosen in variant["selectedOptions"]),
+                           variant["inventoryItem"].get("sku"), variant["price"])
                           for variant in scarf["variants"]],
                          [("Short", "Grey", "WS-SHORT-GRY", "29.00"),
                           ("Long", "Grey", "WS-LONG-GRY", "34.50")])

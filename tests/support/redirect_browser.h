@@ -23,6 +23,7 @@ public:
         : network_(network) {}
 
     QCoro::Task<QUrl> authenticate(QUrl start, QString callbackScheme) override {
+        started = start;
         if (cancel)
             throw Failure(QStringLiteral("Authentication cancelled"));
         QUrl address = start;
@@ -48,6 +49,7 @@ public:
 
     std::function<QUrl(QUrl)> tamper;
     bool cancel = false;
+    QUrl started; // the last start address
     std::optional<std::pair<QString, QString>> account;
 
 private:

@@ -1,6 +1,6 @@
 #include "core/api/backend_api_client.h"
 #include "core/clipboard/clipboard_view_model.h"
-#include "core/crm/odoo_direct_service.h"
+#include "core/crm/odoo_service.h"
 #include "core/crm/shopify_direct_service.h"
 #include "core/l10n/app_localizations.h"
 #include "core/products/product_view_model.h"
@@ -536,26 +536,29 @@ protected:
     }
 };
 
-TEST_F(CrmForms, OdooSignInBringsTheProductFormAndSavesGoToOdoo) {
+// Odoo 19: the API key alone (its help says where a key is made); a wrong key leaves
+// the form with Odoo's refusal in the user's words, the right one brings the form.
+TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     open("admin@demo.test", "demo-admin-1", schema, odooInfo());
     ASSERT_TRUE(settled());
     ASSERT_TRUE(formShown());
     EXPECT_TRUE(find<QLabel>("crmAddress")->text().contains(QLatin1String("ODOO - demo")));
-    EXPECT_FALSE(find<QLabel>("crmAddressError"));               // plain http, but to this computer
-    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton); // empty fields: nothing sent
-    EXPECT_FALSE(find<FormField>("crmUsernameField")->error().isEmpty());
+    EXPECT_FALSE(find<QLabel>("crmAddressError")); // plain http, but to this computer
+    EXPECT_FALSE(
+        find<QWidget>("crmUsernameField")->isVisible()); // JSON-2 knows the user by the key
+    EXPECT_TRUE(find<QLabel>("crmKeyHelp")->text().contains(QLatin1String("New API Key")));
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton); // empty field: nothing sent
+    EXPECT_EQ(find<FormField>("crmApiKeyField")->error(),
+              QStringLiteral("Please enter your API key"));
 
-    type("crmUsernameField", QStringLiteral("admin@demo.test"));
-    type("crmPasswordField", QStringLiteral("wrong"));
+    type("crmApiKeyField", QStringLiteral("wrong"));
     QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
-    EXPECT_TRUE(error().startsWith(QLatin1String("Authentication failed: Access Denied")))
+    EXPECT_TRUE(error().startsWith(QLatin1String("Odoo refused the API key")))
         << error().toStdString();
-    EXPECT_EQ(find<QWidget>("crmUsernameField")->findChild<QLineEdit*>()->text(),
-              QStringLiteral("admin@demo.test"));
 
-    type("crmPasswordField", QStringLiteral("demo-admin-1"));
-    QTest::keyClick(find<QWidget>("crmPasswordField")->findChild<QLineEdit*>(), Qt::Key_Return);
+    type("crmApiKeyField", QStringLiteral("demo-admin-odoo-key"));
+    QTest::keyClick(find<QWidget>("crmApiKeyField")->findChild<QLineEdit*>(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
     model().updateField(0, QStringLiteral("name"), "Walnut Side Table");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
@@ -563,14 +566,78 @@ TEST_F(CrmForms, OdooSignInBringsTheProductFormAndSavesGoToOdoo) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
 }
 
-// The workspace closes while the CRM checks the typed credentials: the sign-in ends
-// without the form it came from.
+// Odoo 17 speaks JSON-RPC, where the key goes with the login: the form asks for both.
+TEST_F(CrmForms, OdooBefore19AsksForTheLoginBesideTheKey) {
+    server->setOdooVersion(QStringLiteral("17.0"));
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<QWidget>("crmUsernameField")->isVisible(); }));
+    type("crmApiKeyField", QStringLiteral("demo-admin-odoo-key"));
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    EXPECT_FALSE(find<FormField>("crmUsernameField")->error().isEmpty());
+    type("crmUsernameField", QStringLiteral("admin@demo.test"));
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
+    server->setOdooVersion(QStringLiteral("19.0"));
+}
+
+// The key expires: the next save brings the sign-in back with the reason, the
+// products and the Trovique session stay.
+TEST_F(CrmForms, AnExpiredKeyAsksForANewOneAndKeepsTheProducts) {
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    type("crmApiKeyField", QStringLiteral("demo-admin-odoo-key"));
+    QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
+    auto& odoo = locator.get<OdooService>();
+    odoo.setCredentials({QStringLiteral("expired"), odoo.credentials()->uid});
+    model().updateField(0, QStringLiteral("name"), "Oak Stool");
+    QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return formShown() && !error().isEmpty(); }, 10'000));
+    EXPECT_TRUE(error().startsWith(QLatin1String("Odoo refused the API key: it may have expired")));
+    EXPECT_EQ(model().currentProduct().values.value("name", Json()), "Oak Stool");
+    EXPECT_EQ(navigator->currentRoute(), routes::home);
+    EXPECT_FALSE(
+        runTask(SecureStorageService(*secure).getCrmCredentials(QStringLiteral("u-admin"))));
+}
+
+// The password an earlier version kept for Odoo is forgotten at once; the form says
+// why a key is asked for now.
+TEST_F(CrmForms, AnOdooPasswordOfAnEarlierVersionIsReplacedByAKey) {
+    secure->values = {{QStringLiteral("crm_api_key"), QStringLiteral("demo-admin-1")},
+                      {QStringLiteral("crm_uid"), QStringLiteral("1")},
+                      {QStringLiteral("crm_url"), standin().toString() + QStringLiteral("/odoo")},
+                      {QStringLiteral("crm_db_name"), QStringLiteral("demo")},
+                      {QStringLiteral("crm_user_id"), QStringLiteral("u-admin")}};
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    EXPECT_TRUE(error().startsWith(QLatin1String("Trovique now signs in to Odoo with an API key")));
+    EXPECT_FALSE(secure->values.contains(QStringLiteral("crm_api_key")));
+}
+
+// A stored key that Odoo no longer takes, found when the workspace opens: forgotten,
+// and the form says why a new one is asked for.
+TEST_F(CrmForms, AStoredKeyOdooRefusesIsAskedForAgain) {
+    runTask(SecureStorageService(*secure).saveCrmCredentials(
+        QStringLiteral("expired"), QStringLiteral("demo"), QStringLiteral("1"),
+        standin().toString() + QStringLiteral("/odoo"), QStringLiteral("u-admin"),
+        QStringLiteral("19.0")));
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    EXPECT_TRUE(error().startsWith(QLatin1String("Odoo refused the API key: it may have expired")))
+        << error().toStdString();
+    EXPECT_FALSE(secure->values.contains(QStringLiteral("crm_api_key")));
+}
+
+// The workspace closes while the CRM checks the typed key: the sign-in ends without
+// the form it came from.
 TEST_F(CrmForms, ClosingTheWorkspaceDuringTheSignInLetsItEndQuietly) {
     open("admin@demo.test", "demo-admin-1", schema, odooInfo());
     ASSERT_TRUE(settled());
-    type("crmUsernameField", QStringLiteral("admin@demo.test"));
-    type("crmPasswordField", QStringLiteral("demo-admin-1"));
-    const QString path = QStringLiteral("/odoo/web/session/authenticate");
+    type("crmApiKeyField", QStringLiteral("demo-admin-odoo-key"));
+    const QString path = QStringLiteral("/odoo/json/2/res.users/context_get");
     const int before = server->requestsReceived(path);
     server->setFault(path, {.delayMs = 400});
     QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
@@ -578,19 +645,21 @@ TEST_F(CrmForms, ClosingTheWorkspaceDuringTheSignInLetsItEndQuietly) {
     navigator->replaceAll(routes::login);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>()));
-    QTest::qWait(50);
+    // The sign-in went through to its end, the key kept, with no form to come back to.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return secure->values.contains(QStringLiteral("crm_api_key")); }, 10'000));
     server->setFault(path, {});
     EXPECT_FALSE(crmForm());
     EXPECT_EQ(navigator->currentRoute(), routes::login);
 }
 
-// An Odoo address over plain http to another computer: the form says so under the
-// address and signs in to nothing; credentials stored for it are forgotten unsent.
-TEST_F(CrmForms, OdooOverPlainHttpToAnotherComputerIsRefusedUnderTheAddress) {
+// An Odoo address over plain http to another network: the form says so under the
+// address and signs in to nothing; credentials stored for it stay, unsent.
+TEST_F(CrmForms, OdooOverPlainHttpToAnotherNetworkIsRefusedUnderTheAddress) {
     const QString address = QStringLiteral("http://odoo.example.com");
     runTask(SecureStorageService(*secure).saveCrmCredentials(
-        QStringLiteral("demo-admin-1"), QStringLiteral("demo"), QStringLiteral("2"), address,
-        QStringLiteral("u-admin")));
+        QStringLiteral("key"), QStringLiteral("demo"), QStringLiteral("2"), address,
+        QStringLiteral("u-admin"), QStringLiteral("19.0")));
     open("admin@demo.test", "demo-admin-1", schema,
          Json{{"crmType", "odoo"}, {"url", address.toStdString()}, {"dbName", "demo"}});
     ASSERT_TRUE(settled());
@@ -598,27 +667,26 @@ TEST_F(CrmForms, OdooOverPlainHttpToAnotherComputerIsRefusedUnderTheAddress) {
     auto* addressError = find<QLabel>("crmAddressError");
     ASSERT_TRUE(addressError && addressError->isVisible());
     EXPECT_EQ(addressError->text(), QStringLiteral("The Odoo address must start with https://"));
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         runTask(SecureStorageService(*secure).getCrmCredentials(QStringLiteral("u-admin"))));
 
     QSignalSpy signIns(qobject_cast<CrmLoginForm*>(crmForm()), &CrmLoginForm::odooSignInRequested);
-    type("crmUsernameField", QStringLiteral("admin@demo.test"));
-    type("crmPasswordField", QStringLiteral("demo-admin-1"));
+    type("crmApiKeyField", QStringLiteral("key"));
     QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
-    QTest::keyClick(find<QWidget>("crmPasswordField")->findChild<QLineEdit*>(), Qt::Key_Return);
+    QTest::keyClick(find<QWidget>("crmApiKeyField")->findChild<QLineEdit*>(), Qt::Key_Return);
     EXPECT_EQ(signIns.count(), 0);
-    EXPECT_TRUE(find<FormField>("crmPasswordField")->error().isEmpty());
     EXPECT_TRUE(formShown());
 }
 
 TEST_F(CrmForms, StoredOdooCredentialsForAnotherDatabaseAreNotUsed) {
     runTask(SecureStorageService(*secure).saveCrmCredentials(
-        QStringLiteral("demo-admin-1"), QStringLiteral("another"), QStringLiteral("1"),
-        standin().toString() + QStringLiteral("/odoo"), QStringLiteral("u-admin")));
+        QStringLiteral("demo-admin-odoo-key"), QStringLiteral("another"), QStringLiteral("1"),
+        standin().toString() + QStringLiteral("/odoo"), QStringLiteral("u-admin"),
+        QStringLiteral("19.0")));
     open("admin@demo.test", "demo-admin-1", schema, odooInfo());
     ASSERT_TRUE(settled());
     EXPECT_TRUE(formShown());
-    EXPECT_FALSE(locator.isRegistered<OdooDirectService>());
+    EXPECT_FALSE(locator.isRegistered<OdooService>());
 }
 
 TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAsksAgain) {
@@ -645,9 +713,9 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
     QTest::mouseClick(find("popupOk"), Qt::LeftButton); // the saved product has left the list
 
-    // A day later the store no longer takes the token: the products stay, the store
-    // is asked again, and the Trovique session goes on.
-    locator.get<ShopifyDirectService>().setAccessToken(QStringLiteral("shpat_expired"));
+    // The store no longer takes the token nor its renewal (the app was uninstalled):
+    // the products stay, the store is asked again, and the Trovique session goes on.
+    server->shopifyGrants().revokeAll();
     model().updateField(0, QStringLiteral("title"), "Oak Stool");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return formShown(); }, 10'000));
@@ -658,13 +726,46 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
         runTask(SecureStorageService(*secure).getShopifyCredentials(QStringLiteral("u-corner"))));
 }
 
+// The store's own app: its failure shows under it, and its Client ID and secret bring
+// the product form.
+TEST_F(CrmForms, ShopifyStoresOwnAppConnectsByClientIdAndSecret) {
+    open("shop@corner.test", "corner-shop-1", Json::parse(R"({"title": {"string": "Title",
+         "type": "char", "required": true, "order": 1}})"),
+         Json{{"crmType", "shopify"},
+              {"shopDomain", "corner-shop.myshopify.com"},
+              {"clientId", "c-1"}});
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    EXPECT_EQ(find<FormField>("shopifyStoreField")->text(),
+              QStringLiteral("corner-shop.myshopify.com"));
+    QTest::mouseClick(find("shopifyOwnAppButton"), Qt::LeftButton); // empty: nothing sent
+    EXPECT_FALSE(find<FormField>("shopifySecretField")->error().isEmpty());
+
+    type("shopifyClientIdField", QStringLiteral("corner-shop-app"));
+    type("shopifySecretField", QStringLiteral("shpss_wrong"));
+    QTest::mouseClick(find("shopifyOwnAppButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
+    EXPECT_TRUE(error().startsWith(QLatin1String("The store did not accept these app credentials")))
+        << error().toStdString();
+    // Under the way that failed.
+    auto* column = find<QWidget>("crmLoginColumn");
+    EXPECT_GT(find<QWidget>("crmErrorBox")->mapTo(column, QPoint()).y(),
+              find<QWidget>("shopifyOwnApp")->mapTo(column, QPoint()).y());
+
+    type("shopifySecretField", QStringLiteral("shpss_corner-shop-secret"));
+    QTest::mouseClick(find("shopifyOwnAppButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
+    model().updateField(0, QStringLiteral("title"), "Birch Tray");
+    QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+    EXPECT_TRUE(inShopify("Birch Tray"));
+}
+
 // Both sign-in forms, with a message, in every theme: for looking at.
 TEST_F(CrmForms, Screenshots) {
     const ScreenshotFolder pictures;
     open("admin@demo.test", "demo-admin-1", schema, odooInfo());
     ASSERT_TRUE(settled());
-    type("crmUsernameField", QStringLiteral("admin@demo.test"));
-    type("crmPasswordField", QStringLiteral("wrong"));
+    type("crmApiKeyField", QStringLiteral("wrong"));
     QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !error().isEmpty(); }, 10'000));
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());

@@ -68,10 +68,6 @@ void AccountStore::createSchema() {
              " name TEXT NOT NULL, expires INTEGER NOT NULL)",
              "CREATE TABLE IF NOT EXISTS oauth_registrations (token_digest TEXT PRIMARY KEY,"
              " provider TEXT NOT NULL, email TEXT NOT NULL, expires INTEGER NOT NULL)",
-             "CREATE TABLE IF NOT EXISTS shopify_codes (code_digest TEXT PRIMARY KEY,"
-             " shop TEXT NOT NULL, expires INTEGER NOT NULL)",
-             "CREATE TABLE IF NOT EXISTS shopify_tokens (token_digest TEXT PRIMARY KEY,"
-             " shop TEXT NOT NULL)",
          })
         db_.run(QString::fromLatin1(sql));
 }
@@ -239,7 +235,8 @@ Json AccountStore::crmConnectionOf(const QString& companyId) const {
     if (query.value(0).toString() == QLatin1String("shopify"))
         return Json{{"crmType", "shopify"},
                     {"shopDomain", utf8(query.value(4))},
-                    {"clientId", "trovique-standin"}};
+                    {"clientId", "trovique-standin"},
+                    {"oauthCallbackUrl", "{standin}/api/auth/shopify/redirect"}};
     return Json{{"crmType", utf8(query.value(0))},
                 {"url", utf8(query.value(2))},
                 {"dbName", utf8(query.value(3))}};
@@ -250,6 +247,12 @@ bool AccountStore::hasOdooDatabase(const QString& database) const {
         .run(QStringLiteral("SELECT 1 FROM companies WHERE crm_type = 'odoo' AND crm_db = ?"),
              {database})
         .next();
+}
+
+void AccountStore::setOdooConnection(const QString& companyId, const QString& url,
+                                     const QString& database) {
+    db_.run(QStringLiteral("UPDATE companies SET crm_url = ?, crm_db = ? WHERE id = ?"),
+            {url, database, companyId});
 }
 
 Json AccountStore::aiConfigOf(const QString& companyId) const {
@@ -426,35 +429,4 @@ bool AccountStore::redeemRegistrationToken(const QString& token, const QString& 
         return false;
     db_.run(QStringLiteral("DELETE FROM oauth_registrations WHERE token_digest = ?"), {digest});
     return true;
-}
-
-QString AccountStore::issueShopifyCode(const QString& shop, qint64 now) {
-    const QString code = passwords::randomToken();
-    db_.run(QStringLiteral("INSERT INTO shopify_codes VALUES (?, ?, ?)"),
-            {passwords::tokenDigest(code), shop, now + oauthCodeLifetimeSeconds});
-    return code;
-}
-
-std::optional<QString> AccountStore::exchangeShopifyCode(const QString& code, const QString& shop,
-                                                         qint64 now) {
-    const QString digest = passwords::tokenDigest(code);
-    QSqlQuery query = db_.run(
-        QStringLiteral("SELECT shop, expires FROM shopify_codes WHERE code_digest = ?"), {digest});
-    if (!query.next())
-        return std::nullopt;
-    db_.run(QStringLiteral("DELETE FROM shopify_codes WHERE code_digest = ?"), {digest});
-    if (query.value(0).toString() != shop || query.value(1).toLongLong() <= now)
-        return std::nullopt;
-    const QString token = QStringLiteral("shpat_") + passwords::randomToken();
-    db_.run(QStringLiteral("INSERT INTO shopify_tokens VALUES (?, ?)"),
-            {passwords::tokenDigest(token), shop});
-    return token;
-}
-
-bool AccountStore::isShopifyToken(const QString& shop, const QString& token) const {
-    return !token.isEmpty() &&
-           db_.run(QStringLiteral(
-                       "SELECT 1 FROM shopify_tokens WHERE token_digest = ? AND shop = ?"),
-                   {passwords::tokenDigest(token), shop})
-               .next();
 }

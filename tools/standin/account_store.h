@@ -52,10 +52,13 @@ public:
     Json companyJson(const QString& companyId) const;
     // The company's field descriptions (an empty list without a CRM).
     Json fieldsOf(const QString& companyId) const;
-    // {"crmType", "url", "dbName"} or {"crmType", "shopDomain"}; null without a CRM.
+    // {"crmType", "url", "dbName"} or {"crmType", "shopDomain", "clientId",
+    // "oauthCallbackUrl"}; null without a CRM.
     Json crmConnectionOf(const QString& companyId) const;
     Json aiConfigOf(const QString& companyId) const;
     bool hasOdooDatabase(const QString& database) const;
+    // Points the company's Odoo connection at another address and database.
+    void setOdooConnection(const QString& companyId, const QString& url, const QString& database);
     void setAiConfig(const QString& companyId, const Json& config);
 
     Json consentOf(const QString& userId) const;
@@ -84,13 +87,6 @@ public:
     QString issueRegistrationToken(const OAuthIdentity& identity, qint64 now);
     bool redeemRegistrationToken(const QString& token, const QString& provider,
                                  const QString& email, qint64 now);
-
-    // Shopify's part of a store connection: a code for a shop, exchanged once for
-    // that shop's access token.
-    QString issueShopifyCode(const QString& shop, qint64 now);
-    std::optional<QString> exchangeShopifyCode(const QString& code, const QString& shop,
-                                               qint64 now);
-    bool isShopifyToken(const QString& shop, const QString& token) const;
 
 private:
     void createSchema();

@@ -117,16 +117,4 @@ void StandinServer::addAuthRoutes() {
                                            input["marketing"].get<bool>(), now());
                       return json(accounts_.consentOf(user.id));
                   });
-    serveSignedIn(
-        "/api/auth/shopify/direct-exchange", Method::Post,
-        [this](const User&, const QHttpServerRequest& request) {
-            const Json input = body(request);
-            const QString shop = text(input, "shop");
-            const auto token = accounts_.exchangeShopifyCode(text(input, "code"), shop, now());
-            if (!token)
-                return refuse(Status::BadRequest, "The Shopify code is invalid or has expired");
-            return json(Json{{"accessToken", token->toStdString()},
-                             {"shopDomain", shop.toStdString()},
-                             {"scope", "write_products,read_locations"}});
-        });
 }

@@ -47,7 +47,18 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Rounds of the password hashes it makes (default %1; tests take fewer).")
             .arg(passwords::defaultIterations),
         QStringLiteral("count"), QString::number(passwords::defaultIterations));
-    parser.addOptions({port, data, accessTtl, testHooks, fault, passwordCost});
+    const QCommandLineOption storeTokenTtl(
+        QStringLiteral("shopify-token-ttl"),
+        QStringLiteral("Lifetime of the Shopify stores' expiring tokens in seconds (default "
+                       "3600)."),
+        QStringLiteral("seconds"), QStringLiteral("3600"));
+    const QCommandLineOption odooVersion(
+        QStringLiteral("odoo-version"),
+        QStringLiteral("The version the demo company's Odoo plays: 19.0 and later speak JSON-2, "
+                       "earlier ones JSON-RPC only (default 19.0)."),
+        QStringLiteral("version"), QStringLiteral("19.0"));
+    parser.addOptions(
+        {port, data, accessTtl, testHooks, fault, passwordCost, storeTokenTtl, odooVersion});
     parser.process(application);
 
     QHash<QString, Fault> faults;
@@ -67,9 +78,12 @@ int main(int argc, char* argv[]) {
     const int ttl = parser.value(accessTtl).toInt(&ttlOk);
     bool costOk = false;
     const int iterations = parser.value(passwordCost).toInt(&costOk);
-    if (!portOk || portNumber > 65535 || !ttlOk || ttl < 1 || !costOk || iterations < 1) {
-        std::fputs("trovique-standin: --port needs 0..65535, --access-ttl and "
-                   "--password-iterations a positive number\n",
+    bool storeTtlOk = false;
+    const int storeTtl = parser.value(storeTokenTtl).toInt(&storeTtlOk);
+    if (!portOk || portNumber > 65535 || !ttlOk || ttl < 1 || !costOk || iterations < 1 ||
+        !storeTtlOk || storeTtl < 1) {
+        std::fputs("trovique-standin: --port needs 0..65535, --access-ttl, "
+                   "--password-iterations and --shopify-token-ttl a positive number\n",
                    stderr);
         return 2;
     }
@@ -77,7 +91,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir scratch;
     const QString dataDir = parser.isSet(data) ? parser.value(data) : scratch.path();
     try {
-        StandinServer server({dataDir, ttl, parser.isSet(testHooks), faults, iterations});
+        StandinServer server({dataDir, ttl, parser.isSet(testHooks), faults, iterations, storeTtl,
+                              parser.value(odooVersion)});
         QObject::connect(&server, &StandinServer::twoFactorCodeSent,
                          [](const QString& email, const QString& code) {
                              std::printf("two-factor code for %s: %s\n", qPrintable(email),
@@ -95,6 +110,13 @@ int main(int argc, char* argv[]) {
         if (!accounts.isEmpty())
             std::printf("Demo accounts (email / password):\n  %s\n",
                         qPrintable(accounts.join(QStringLiteral("\n  "))));
+        std::printf("  %s\n",
+                    qPrintable(server.shopifyGrants().demoLines().join(QStringLiteral("\n  "))));
+        const QStringList keys = server.odoo().demoKeyLines(server.now());
+        if (!keys.isEmpty())
+            std::printf("Odoo %s at %s/odoo, database demo (login / API key):\n  %s\n",
+                        qPrintable(parser.value(odooVersion)), qPrintable(server.address()),
+                        qPrintable(keys.join(QStringLiteral("\n  "))));
         std::fflush(stdout);
         quitOnSignals(application);
         return application.exec();

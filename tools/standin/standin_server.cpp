@@ -60,6 +60,9 @@ StandinServer::StandinServer(Options options, QObject* parent)
     , tickets_(db_)
     , records_(db_, QStringLiteral(TROVIQUE_VERSION))
     , odoo_(db_)
+    , shopifyGrants_(db_, options_.shopifyTokenSeconds)
+    , shopify_(records_)
+    , odooVersion_(options_.odooVersion)
     , faults_(options_.faults) {
     addAuthRoutes();
     addOAuthRoutes();
@@ -69,9 +72,12 @@ StandinServer::StandinServer(Options options, QObject* parent)
     addModelRoutes();
     addRetailRoutes();
     addOdooRoutes();
+    addOdooJson2Routes();
     addShopifyRoutes();
-    if (options_.testHooks)
+    if (options_.testHooks) {
         addTestHookRoutes();
+        addShopifyTestHookRoutes();
+    }
 }
 
 StandinServer::~StandinServer() = default;
@@ -109,6 +115,23 @@ void StandinServer::serve(const char* path, Method method, ItemHandler handler) 
             respond(request, responder,
                     [&] { return Answer{guarded([&] { return handler(item, request); })}; });
         });
+}
+
+void StandinServer::serve(const char* path, Method method, PairHandler handler) {
+    http_.route(QString::fromLatin1(path), method,
+                [this, handler = std::move(handler)](const QString& first, const QString& second,
+                                                     const QHttpServerRequest& request,
+                                                     QHttpServerResponder&& responder) {
+                    respond(request, responder, [&] {
+                        return Answer{guarded([&] { return handler(first, second, request); })};
+                    });
+                });
+}
+
+int StandinServer::odooMajor() const {
+    const QString digits =
+        QString(odooVersion_).remove(QStringLiteral("saas~")).section(u'.', 0, 0);
+    return digits.toInt();
 }
 
 void StandinServer::serveLater(const char* path, Method method, LateHandler handler) {

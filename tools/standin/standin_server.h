@@ -5,6 +5,8 @@
 #include "odoo_store.h"
 #include "password_hash.h"
 #include "record_store.h"
+#include "shopify_grants.h"
+#include "shopify_store.h"
 #include "sqlite_database.h"
 #include "ticket_store.h"
 
@@ -29,6 +31,11 @@ public:
         QHash<QString, Fault> faults = {};
         // The cost of the password hashes it makes.
         int passwordIterations = passwords::defaultIterations;
+        // How long the Shopify stores' expiring tokens live.
+        int shopifyTokenSeconds = 3600;
+        // The version the demo company's Odoo server plays: JSON-2 from 19 on, JSON-RPC
+        // only before.
+        QString odooVersion = QStringLiteral("19.0");
     };
 
     explicit StandinServer(Options options, QObject* parent = nullptr);
@@ -46,6 +53,10 @@ public:
     AccountStore& accounts() { return accounts_; }
     RecordStore& records() { return records_; }
     OdooStore& odoo() { return odoo_; }
+    ShopifyGrants& shopifyGrants() { return shopifyGrants_; }
+    ShopifyStore& shopify() { return shopify_; }
+    // The Odoo version it plays from now on ("17.0", "saas~18.1", "19.0").
+    void setOdooVersion(const QString& version) { odooVersion_ = version; }
 
     // The clock, in seconds since the epoch; tests move it to expire tokens.
     std::function<qint64()> now;
@@ -63,6 +74,8 @@ private:
     using UserHandler = std::function<QHttpServerResponse(const User&, const QHttpServerRequest&)>;
     using UserItemHandler =
         std::function<QHttpServerResponse(const User&, const QString&, const QHttpServerRequest&)>;
+    using PairHandler = std::function<QHttpServerResponse(const QString&, const QString&,
+                                                          const QHttpServerRequest&)>;
 
     // An answer that may come late (a slow model).
     struct Answer {
@@ -74,6 +87,7 @@ private:
 
     void serve(const char* path, Method method, Handler handler);
     void serve(const char* path, Method method, ItemHandler handler);
+    void serve(const char* path, Method method, PairHandler handler);
     // Routes that answer 401 without a valid access token.
     void serveSignedIn(const char* path, Method method, UserHandler handler);
     void serveSignedIn(const char* path, Method method, UserItemHandler handler);
@@ -91,8 +105,17 @@ private:
     void addModelRoutes();
     void addRetailRoutes();
     void addOdooRoutes();
+    void addOdooJson2Routes();
+    // The Odoo user a JSON-RPC call signs as: the key's owner, or the password's user
+    // when that user has no two-factor.
+    std::optional<qint64> odooRpcUser(const QString& database, qint64 uid, const QString& secret);
+    int odooMajor() const;
+    // As /web/webclient/version_info answers it.
+    Json odooVersionInfo() const;
     void addShopifyRoutes();
-    bool odooPasswordMatches(const QString& database, qint64 uid, const QString& password);
+    void addShopifyTestHookRoutes();
+    QHttpServerResponse graphqlAnswer(const QString& shop, const QString& version,
+                                      const QHttpServerRequest& request);
     void addTestHookRoutes();
     std::optional<User> signedIn(const QHttpServerRequest& request) const;
     QHttpServerResponse sessionAnswer(const User& user);
@@ -104,7 +127,10 @@ private:
     TicketStore tickets_;
     RecordStore records_;
     OdooStore odoo_;
+    ShopifyGrants shopifyGrants_;
+    ShopifyStore shopify_;
     QSet<QString> odooSessions_; // digests of checked database, uid and password
+    QString odooVersion_;
     QHash<QString, Fault> faults_;
     QHash<QString, int> received_; // requests per path
     quint16 port_ = 0;

@@ -51,6 +51,33 @@ void StandinServer::addTestHookRoutes() {
     serve("/test/odoo/<arg>", Method::Get, [this](const QString& model, const QHttpServerRequest&) {
         return json(Json{{"records", odoo_.list(QStringLiteral("demo"), model)}});
     });
+    // The demo company's Odoo: its version, its users' keys, its address.
+    serve("/test/odoo/version", Method::Put, [this](const QHttpServerRequest& request) {
+        const QString version = text(body(request), "version");
+        if (version.isEmpty())
+            return refuse(Status::BadRequest, "An Odoo version needs a \"version\"");
+        setOdooVersion(version);
+        return json(Json{{"success", true}});
+    });
+    serve("/test/odoo/api-keys", Method::Post, [this](const QHttpServerRequest& request) {
+        const Json input = body(request);
+        const auto uid = odoo_.userOf(QStringLiteral("demo"), text(input, "login"));
+        if (!uid)
+            return refuse(Status::BadRequest, "A key needs the \"login\" of a database user");
+        const qint64 lifetime = input.value("expiresInSeconds", qint64(7 * 24 * 60 * 60));
+        return json(Json{
+            {"key", odoo_.addKey(QStringLiteral("demo"), *uid, now() + lifetime).toStdString()}});
+    });
+    serve("/test/odoo/api-keys/expire", Method::Post, [this](const QHttpServerRequest&) {
+        odoo_.expireKeys(now());
+        return json(Json{{"success", true}});
+    });
+    serve("/test/crm-connection/<arg>", Method::Put,
+          [this](const QString& company, const QHttpServerRequest& request) {
+              const Json input = body(request);
+              accounts_.setOdooConnection(company, text(input, "url"), text(input, "dbName"));
+              return json(Json{{"success", true}});
+          });
     serve("/test/version", Method::Put, [this](const QHttpServerRequest& request) {
         const Json input = body(request);
         if (text(input, "version").isEmpty())

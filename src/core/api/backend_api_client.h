@@ -65,7 +65,13 @@ public:
     QCoro::Task<> logout();
     QCoro::Task<Json> getConsent();
     QCoro::Task<Json> updateConsent(bool analytics, bool marketing);
-    QCoro::Task<Json> exchangeShopifyCode(const QString& code, const QString& shop);
+    // The store approval's code, with the verifier of the challenge it was asked with:
+    // the store's token ({"accessToken", "shopDomain", "scope"}, and "refreshToken" and
+    // "expiresIn" for a token that expires).
+    QCoro::Task<Json> exchangeShopifyCode(const QString& code, const QString& shop,
+                                          const QString& codeVerifier);
+    // A new token for an expiring one, from its refresh token: the same answer.
+    QCoro::Task<Json> refreshShopifyToken(const QString& shop, const QString& refreshToken);
 
     // Configuration.
     QCoro::Task<Json> getFieldSchema();

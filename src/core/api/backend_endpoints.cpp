@@ -194,10 +194,18 @@ QCoro::Task<Json> BackendApiClient::updateConsent(bool analytics, bool marketing
     co_return co_await body(std::move(request));
 }
 
-QCoro::Task<Json> BackendApiClient::exchangeShopifyCode(const QString& code, const QString& shop) {
-    Json request{{"code", utf8(code)}, {"shop", utf8(shop)}};
+QCoro::Task<Json> BackendApiClient::exchangeShopifyCode(const QString& code, const QString& shop,
+                                                        const QString& codeVerifier) {
+    Json request{{"code", utf8(code)}, {"shop", utf8(shop)}, {"codeVerifier", utf8(codeVerifier)}};
     co_return co_await body(
         post(QStringLiteral("/api/auth/shopify/direct-exchange"), std::move(request)));
+}
+
+QCoro::Task<Json> BackendApiClient::refreshShopifyToken(const QString& shop,
+                                                        const QString& refreshToken) {
+    Json request{{"shop", utf8(shop)}, {"refreshToken", utf8(refreshToken)}};
+    co_return co_await body(
+        post(QStringLiteral("/api/auth/shopify/direct-refresh"), std::move(request)));
 }
 
 QCoro::Task<Json> BackendApiClient::getFieldSchema() {

@@ -68,6 +68,8 @@ QString getUserFriendlyErrorMessage(std::exception_ptr error, const AppLocalizat
     } catch (const RequestError& requestError) {
         return httpErrorMessage(requestError, texts);
     } catch (const Failure& failure) {
+        if (const auto described = failure.describedIn(texts))
+            return *described;
         // A plain failure's message is meant for the user; a typed one names its kind.
         const QString text = failure.text();
         const QString prefix = QStringLiteral("Exception: ");

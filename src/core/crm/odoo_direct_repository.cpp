@@ -1,7 +1,10 @@
 #include "odoo_direct_repository.h"
 
 #include "core/ports/screen_context.h"
-#include "odoo_direct_service.h"
+#include "odoo_attribute_lines.h"
+#include "odoo_failure.h"
+#include "odoo_picture.h"
+#include "odoo_service.h"
 #include "odoo_variant_references.h"
 
 #include <QLoggingCategory>
@@ -12,6 +15,8 @@
 namespace {
 
 Q_LOGGING_CATEGORY(logOdoo, "OdooDirect")
+
+using Reason = OdooFailure::Reason;
 
 bool emptyValue(const Json& value) {
     return value.is_null() || (value.is_string() && value.get<std::string>().empty());
@@ -63,21 +68,54 @@ Json filterProductForCreate(const Json& productData) {
     return kept;
 }
 
-Json domainEquals(const char* field, const Json& value) {
-    return Json::array({field, "=", value});
+// A text value that is not blank, trimmed, or nothing.
+std::optional<QString> filledText(const Json& value) {
+    if (!value.is_string())
+        return std::nullopt;
+    const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
-// A text value that is not blank, or nothing.
-std::optional<std::string> filledText(const Json& values, const char* key) {
-    const Json value = values.value(key, Json());
-    if (!value.is_string() || QString::fromStdString(value.get<std::string>()).trimmed().isEmpty())
-        return std::nullopt;
-    return value.get<std::string>();
+// How many variants Odoo makes of the attributes.
+qint64 combinationsOf(const Attributes& attributes) {
+    qint64 combinations = 1;
+    for (const auto& [name, choices] : attributes) {
+        if (!name.trimmed().isEmpty() && !choices.isEmpty())
+            combinations *= choices.size();
+    }
+    return combinations;
+}
+
+// The references Odoo will hold after the save: the variants' own, and the product's,
+// which a template keeps itself with one variant and otherwise goes to the first
+// variant left without a reference (none when every variant has its own).
+QStringList storedReferences(const Json& values, const Attributes& attributes,
+                             const std::vector<ProductVariant>& variants) {
+    QStringList references;
+    for (const ProductVariant& variant : variants) {
+        if (variant.sku && !variant.sku->trimmed().isEmpty())
+            references << variant.sku->trimmed();
+    }
+    const auto own = filledText(values.value("default_code", Json()));
+    if (own && references.size() < combinationsOf(attributes))
+        references << *own;
+    references.removeDuplicates();
+    return references;
+}
+
+QString linkName(const Json& value) {
+    return value.is_array() && value.size() == 2 && value[1].is_string()
+               ? QString::fromStdString(value[1].get<std::string>())
+               : QString();
+}
+
+QString textOf(const Json& value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
 } // namespace
 
-OdooDirectRepository::OdooDirectRepository(std::shared_ptr<OdooDirectService> service)
+OdooDirectRepository::OdooDirectRepository(std::shared_ptr<OdooService> service)
     : service_(std::move(service)) {}
 
 Json OdooDirectRepository::filterProduct(const Json& values) const {
@@ -89,52 +127,113 @@ Json OdooDirectRepository::filterProduct(const Json& values) const {
     return kept;
 }
 
+QCoro::Task<OdooProductTypes> OdooDirectRepository::productTypes() {
+    if (!productTypes_) {
+        QStringList attributes(QStringLiteral("selection"));
+        const Json fields = co_await service_->fieldsGet(
+            QStringLiteral("product.template"), OdooProductTypes::fieldNames(), attributes);
+        productTypes_ = OdooProductTypes::fromFieldsGet(fields);
+    }
+    co_return *productTypes_;
+}
+
+QCoro::Task<Json> OdooDirectRepository::createTemplate(Json productData, Attributes attributes,
+                                                       std::vector<ProductVariant> variants) {
+    Json values = withOdooPicture(filterProductForCreate(productData));
+    // A template of one variant keeps its own reference; several do not.
+    const std::optional<QString> ownReference =
+        combinationsOf(attributes) > 1 ? filledText(productData.value("default_code", Json()))
+                                       : std::nullopt;
+    const OdooProductTypes types = co_await productTypes();
+    values = adaptProductType(std::move(values), types);
+    const std::vector<OdooAttribute> found =
+        co_await findOrCreateOdooAttributes(*service_, std::move(attributes));
+    if (!found.empty())
+        values["attribute_line_ids"] = odooAttributeLines(found);
+    Json valsList = Json::array({std::move(values)});
+    const std::vector<qint64> ids =
+        co_await service_->create(QStringLiteral("product.template"), std::move(valsList));
+    const qint64 templateId = ids.front();
+    std::exception_ptr referencesFailed;
+    try {
+        co_await setOdooVariantReferences(*service_, templateId, std::move(variants), found,
+                                          ownReference);
+    } catch (...) {
+        referencesFailed = std::current_exception();
+    }
+    if (!referencesFailed)
+        co_return Json(templateId);
+    // A template without the references the duplicate check looks for would be saved
+    // again next time: it goes, and the save fails.
+    qCWarning(logOdoo).noquote() << "variant references not set:" << errorText(referencesFailed);
+    bool removed = false;
+    try {
+        std::vector<qint64> made(1, templateId);
+        co_await service_->unlink(QStringLiteral("product.template"), std::move(made));
+        removed = true;
+    } catch (...) {
+        qCWarning(logOdoo).noquote()
+            << "template" << templateId << "not removed:" << errorText(std::current_exception());
+    }
+    throw OdooFailure(removed ? Reason::referencesRemoved : Reason::referencesKept, {},
+                      referencesFailed);
+}
+
 QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attributes attributes,
                                                       std::vector<ProductVariant> variants,
                                                       ScreenContext& context) {
     context.showProgress(QString());
-    std::optional<QString> failure;
-    qint64 templateId = 0;
+    std::exception_ptr failure;
+    Json id;
     try {
-        templateId = co_await service_->create(QStringLiteral("product.template"),
-                                               filterProductForCreate(productData));
-        if (!attributes.empty())
-            co_await createProductAttributes(templateId, std::move(attributes));
+        id = co_await createTemplate(std::move(productData), std::move(attributes),
+                                     std::move(variants));
     } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!failure && !variants.empty()) {
-        // The template stands without them: the references are the page's extra.
-        try {
-            co_await setOdooVariantReferences(*service_, templateId, std::move(variants));
-        } catch (...) {
-            qCWarning(logOdoo) << "variant references not set:"
-                               << errorText(std::current_exception());
-        }
+        failure = std::current_exception();
     }
     context.closeProgress();
-    if (failure)
-        co_return Json(QStringLiteral("Error: %1").arg(*failure).toStdString());
-    co_return Json(templateId);
+    if (!failure)
+        co_return id;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const OdooFailure& refused) {
+        // The key expired or was deleted: the user makes a new one, the products stay.
+        if (refused.reason() == Reason::keyRefused || refused.reason() == Reason::notSignedIn)
+            throw DestinationCredentialsExpired(refused.message());
+        throw;
+    }
 }
 
 QCoro::Task<std::optional<ExistingProduct>>
-OdooDirectRepository::findExistingProduct(Json productData, Attributes, std::vector<ProductVariant>,
+OdooDirectRepository::findExistingProduct(Json productData, Attributes attributes,
+                                          std::vector<ProductVariant> variants,
                                           ScreenContext& context) {
-    const std::optional<std::string> sku = filledText(productData, "default_code");
-    const std::optional<std::string> name = filledText(productData, "name");
-    if (!sku && !name)
+    const QStringList references = storedReferences(productData, attributes, variants);
+    const std::optional<QString> name = filledText(productData.value("name", Json()));
+    if (references.isEmpty() && !name)
         co_return std::nullopt;
-    Json domain =
-        Json::array({sku ? domainEquals("default_code", *sku) : domainEquals("name", *name)});
-    QStringList fields(QStringLiteral("name"));
+    // Archived products count: Odoo keeps their references.
+    const Json everyProduct{{"active_test", false}};
     context.showProgress(QString());
     Json records;
     std::exception_ptr failure;
     try {
-        records =
-            co_await service_->searchRead(QStringLiteral("product.template"), std::move(domain),
-                                          std::move(fields), 1, lookUpTimeLimit);
+        if (!references.isEmpty()) {
+            Json codes = Json::array();
+            for (const QString& reference : references)
+                codes.push_back(reference.toStdString());
+            Json domain = Json::array({Json::array({"default_code", "in", std::move(codes)})});
+            QStringList fields{QStringLiteral("default_code"), QStringLiteral("product_tmpl_id")};
+            records =
+                co_await service_->searchRead(QStringLiteral("product.product"), std::move(domain),
+                                              std::move(fields), 1, everyProduct, lookUpTimeLimit);
+        } else {
+            Json domain = Json::array({Json::array({"name", "=", name->toStdString()})});
+            QStringList fields(QStringLiteral("name"));
+            records =
+                co_await service_->searchRead(QStringLiteral("product.template"), std::move(domain),
+                                              std::move(fields), 1, everyProduct, lookUpTimeLimit);
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -143,55 +242,11 @@ OdooDirectRepository::findExistingProduct(Json productData, Attributes, std::vec
         std::rethrow_exception(failure);
     if (records.empty() || !records[0].is_object())
         co_return std::nullopt;
-    const Json found = records[0].value("name", Json());
-    co_return ExistingProduct{found.is_string() ? QString::fromStdString(found.get<std::string>())
-                                                : QString(),
-                              sku ? QString::fromStdString(*sku) : QString()};
-}
-
-QCoro::Task<> OdooDirectRepository::createProductAttributes(qint64 templateId,
-                                                            Attributes attributes) {
-    for (auto& [name, values] : attributes) {
-        // One attribute's failure leaves the template and the other attributes in place.
-        try {
-            co_await createAttributeLine(templateId, name, values);
-        } catch (...) {
-        }
-    }
-}
-
-QCoro::Task<> OdooDirectRepository::createAttributeLine(qint64 templateId, QString name,
-                                                        QStringList values) {
-    const std::string attributeName = name.toStdString();
-    Json attributeDomain = Json::array({domainEquals("name", attributeName)});
-    const std::vector<qint64> found =
-        co_await service_->search(QStringLiteral("product.attribute"), std::move(attributeDomain));
-    qint64 attributeId = 0;
-    if (!found.empty()) {
-        attributeId = found.front();
-    } else {
-        Json attribute{{"name", attributeName}};
-        attributeId =
-            co_await service_->create(QStringLiteral("product.attribute"), std::move(attribute));
-    }
-    Json valueIds = Json::array();
-    for (const QString& value : values) {
-        Json valueDomain = Json::array(
-            {domainEquals("attribute_id", attributeId), domainEquals("name", value.toStdString())});
-        const std::vector<qint64> existing = co_await service_->search(
-            QStringLiteral("product.attribute.value"), std::move(valueDomain));
-        if (!existing.empty()) {
-            valueIds.push_back(existing.front());
-            continue;
-        }
-        Json created{{"attribute_id", attributeId}, {"name", value.toStdString()}};
-        valueIds.push_back(co_await service_->create(QStringLiteral("product.attribute.value"),
-                                                     std::move(created)));
-    }
-    Json line{{"product_tmpl_id", templateId},
-              {"attribute_id", attributeId},
-              {"value_ids", Json::array({Json::array({6, 0, valueIds})})}};
-    co_await service_->create(QStringLiteral("product.template.attribute.line"), std::move(line));
+    const Json& found = records[0];
+    if (references.isEmpty())
+        co_return ExistingProduct{textOf(found.value("name", Json())), QString()};
+    co_return ExistingProduct{linkName(found.value("product_tmpl_id", Json())),
+                              textOf(found.value("default_code", Json()))};
 }
 
 QCoro::Task<> OdooDirectRepository::logout() {

@@ -1,35 +1,45 @@
 #pragma once
 
+#include "core/crm/odoo_product_type.h"
 #include "core/products/product_repository.h"
 
 #include <memory>
+#include <optional>
 
-class OdooDirectService;
+class OdooService;
 
-// Products straight into Odoo: a product template with one attribute line per
-// attribute, reusing attributes and values Odoo already has.
+// Products straight into Odoo, over either protocol: the attributes and their values
+// found or made first, then one product template carrying its attribute lines, then
+// the references of the variants Odoo made; a failure leaves no template behind.
 class OdooDirectRepository : public ProductRepository {
 public:
-    explicit OdooDirectRepository(std::shared_ptr<OdooDirectService> service);
+    explicit OdooDirectRepository(std::shared_ptr<OdooService> service);
 
-    OdooDirectService& service() { return *service_; }
-    // The new template's id, or "Error: ..." when the template could not be made.
+    OdooService& service() { return *service_; }
+    // The new template's id. A key the server refuses throws
+    // DestinationCredentialsExpired, any other failure OdooFailure.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
                                     std::vector<ProductVariant> variants,
                                     ScreenContext& context) override;
-    // A product template with the same internal reference, or without one the same name.
+    // A product with one of the references the save would store, its variants'
+    // included and archived ones too, else without any reference a template of the
+    // same name.
     QCoro::Task<std::optional<ExistingProduct>>
     findExistingProduct(Json productData, Attributes attributes,
                         std::vector<ProductVariant> variants, ScreenContext& context) override;
-    // Every value but null and empty texts; "detailed_type" always.
+    // Every value but null and empty texts; "detailed_type" always (the server's
+    // fields decide later whether it is sent).
     Json filterProduct(const Json& values) const override;
     QCoro::Task<> logout() override;
     QString className() const override { return QStringLiteral("OdooDirectRepository"); }
     bool wantsOdooDefaults() const override { return true; }
 
 private:
-    QCoro::Task<> createProductAttributes(qint64 templateId, Attributes attributes);
-    QCoro::Task<> createAttributeLine(qint64 templateId, QString name, QStringList values);
+    QCoro::Task<Json> createTemplate(Json productData, Attributes attributes,
+                                     std::vector<ProductVariant> variants);
+    // The server's product-type fields, asked once.
+    QCoro::Task<OdooProductTypes> productTypes();
 
-    std::shared_ptr<OdooDirectService> service_;
+    std::shared_ptr<OdooService> service_;
+    std::optional<OdooProductTypes> productTypes_;
 };

@@ -2,24 +2,25 @@
 
 #include "core/products/product_repository.h"
 
-#include <functional>
 #include <memory>
 
 class ShopifyDirectService;
 
-// Products straight into a Shopify store, with options, variants and a picture.
+// Products straight into a Shopify store through `productSet`, with options,
+// variants and pictures.
 class ShopifyDirectRepository : public ProductRepository {
 public:
     explicit ShopifyDirectRepository(std::shared_ptr<ShopifyDirectService> service);
 
     ShopifyDirectService& service() { return *service_; }
-    // The new product's id, or "Error: ..." when Shopify refused it; a refused token
-    // throws DestinationCredentialsExpired.
+    // The new product's id, or "Error: ..." in the screen's words when the store
+    // refused it; a refused token throws DestinationCredentialsExpired, a Trovique
+    // session that ended while a token was renewed its RequestError.
     QCoro::Task<Json> createProduct(Json productData, Attributes attributes,
                                     std::vector<ProductVariant> variants,
                                     ScreenContext& context) override;
-    // A product with a variant of one of the SKUs this product's variants would have,
-    // or without SKUs one of the same title.
+    // In one query: a variant of one of the SKUs the product would carry, or without
+    // SKUs a product of the same title; both compared exactly.
     QCoro::Task<std::optional<ExistingProduct>>
     findExistingProduct(Json productData, Attributes attributes,
                         std::vector<ProductVariant> variants, ScreenContext& context) override;
@@ -28,15 +29,10 @@ public:
     QCoro::Task<> logout() override;
     QString className() const override { return QStringLiteral("ShopifyDirectRepository"); }
 
-    // Products read by a SKU look-up at most: Shopify's listing cannot filter by SKU.
-    static constexpr int pageSize = 250;
-    static constexpr int mostPages = 20;
-
 private:
-    using Match = std::function<std::optional<ExistingProduct>(const Json& product)>;
-    // The first product of the listing (narrowed by `filters`) that `match` takes.
-    QCoro::Task<std::optional<ExistingProduct>>
-    firstMatching(QList<std::pair<QString, QString>> filters, Match match);
+    QCoro::Task<qint64> create(Json productData, Attributes attributes,
+                               std::vector<ProductVariant> variants);
+    QCoro::Task<std::optional<ExistingProduct>> lookUp(QStringList skus, QString title);
 
     std::shared_ptr<ShopifyDirectService> service_;
 };

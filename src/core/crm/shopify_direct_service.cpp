@@ -1,123 +1,250 @@
 #include "shopify_direct_service.h"
 
-#include "extract/json_parsing.h"
+#include "core/net/http_client.h"
+#include "core/net/request_error.h"
+#include "shopify_access.h"
+#include "shopify_documents.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
-#include <QUrlQuery>
+#include <QCoro/QCoroTimer>
 
-#include <memory>
+#include <cmath>
 
 namespace {
 
-QString writtenValue(const Json& value) {
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_array()) {
-        QStringList items;
-        for (const Json& item : value)
-            items << writtenValue(item);
-        return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
-    }
-    return QString::fromStdString(value.dump());
+using Problem = ShopifyApiException::Problem;
+
+// Shopify's words are the store's, shown to the user inside a sentence of ours: a few,
+// each of a sane length.
+constexpr int mostMessages = 5;
+constexpr qsizetype longestMessage = 300;
+
+QString cut(QString text) {
+    text = text.simplified();
+    return text.size() > longestMessage ? text.left(longestMessage) + QChar(u'…') : text;
 }
 
-// Shopify's "errors": a text, or an object of field and messages.
-std::optional<QString> errorsText(const QByteArray& body) {
-    const Json json = parseJsonOrDiscarded(body.toStdString());
-    if (!json.is_object() || !json.contains("errors"))
-        return std::nullopt;
-    const Json& errors = json["errors"];
+QString textOf(const Json& value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
+// The messages of an "errors" member: GraphQL's list of {"message"}, or the text or
+// object of field and messages that the store answers outside GraphQL.
+QString messagesOf(const Json& errors) {
+    QStringList messages;
     if (errors.is_string())
-        return QString::fromStdString(errors.get<std::string>());
-    if (!errors.is_object())
-        return std::nullopt;
-    QStringList entries;
-    for (const auto& [key, value] : errors.items())
-        entries << QString::fromStdString(key) + QStringLiteral(": ") + writtenValue(value);
-    return entries.join(QStringLiteral(", "));
+        messages << textOf(errors);
+    if (errors.is_array()) {
+        for (const Json& error : errors) {
+            const QString message =
+                error.is_object() ? textOf(error.value("message", Json())) : textOf(error);
+            if (!message.isEmpty())
+                messages << message;
+        }
+    }
+    if (errors.is_object()) {
+        for (const auto& [field, value] : errors.items()) {
+            const QString said =
+                value.is_array() && !value.empty() ? textOf(value[0]) : textOf(value);
+            messages << QString::fromStdString(field) + QStringLiteral(": ") + said;
+        }
+    }
+    messages.removeAll(QString());
+    QStringList kept;
+    for (const QString& message : messages.mid(0, mostMessages))
+        kept << cut(message);
+    return kept.join(QStringLiteral("; "));
+}
+
+Json errorsOf(const Json& body) {
+    return body.is_object() ? body.value("errors", Json()) : Json();
+}
+
+bool isThrottled(const Json& body) {
+    const Json errors = errorsOf(body);
+    if (!errors.is_array())
+        return false;
+    for (const Json& error : errors) {
+        if (error.is_object() && error.contains("extensions") && error["extensions"].is_object() &&
+            error["extensions"].value("code", Json()) == "THROTTLED")
+            return true;
+    }
+    return false;
+}
+
+double numberAt(const Json& object, const char* key) {
+    const Json value = object.is_object() ? object.value(key, Json()) : Json();
+    return value.is_number() ? value.get<double>() : std::nan("");
+}
+
+// How long the store's bucket needs to hold the call's cost again.
+std::chrono::milliseconds bucketWait(const Json& body) {
+    constexpr std::chrono::milliseconds unknown{1000};
+    const Json extensions = body.value("extensions", Json());
+    const Json cost = extensions.is_object() ? extensions.value("cost", Json()) : Json();
+    if (!cost.is_object())
+        return unknown;
+    const Json status = cost.value("throttleStatus", Json());
+    const double needed =
+        numberAt(cost, "requestedQueryCost") - numberAt(status, "currentlyAvailable");
+    const double rate = numberAt(status, "restoreRate");
+    if (!std::isfinite(needed) || !std::isfinite(rate) || rate <= 0)
+        return unknown;
+    // A little more than the bucket needs: a timer may end up to 5 % early.
+    const double wait = std::max(needed, 1.0) / rate * 1000;
+    return std::chrono::milliseconds(qint64(std::ceil(wait * 1.05)) + 10);
+}
+
+// The wait a throttled answer asks for: the bucket's need, or the 429's Retry-After.
+std::optional<std::chrono::milliseconds> throttledWait(const HttpResponse& response) {
+    std::optional<std::chrono::milliseconds> wait;
+    if (response.status == 429) {
+        bool number = false;
+        const double seconds =
+            QString::fromLatin1(response.header("Retry-After").value_or(QByteArray()))
+                .trimmed()
+                .toDouble(&number);
+        wait = std::chrono::milliseconds(
+            number && std::isfinite(seconds) && seconds >= 0 ? qint64(seconds * 1000) : 1000);
+    } else if (response.body.is_object() && isThrottled(response.body)) {
+        wait = bucketWait(response.body);
+    }
+    if (wait)
+        wait = std::min(*wait, ShopifyDirectService::longestWait);
+    return wait;
+}
+
+// The answer's "data", or the failure it tells; the store's words never show the token
+// the call went with.
+Json dataOf(const HttpResponse& response, const QString& token) {
+    const int status = response.status;
+    QString said = messagesOf(errorsOf(response.body));
+    if (!token.isEmpty())
+        said.replace(token, QStringLiteral("…"));
+    if (status == 401)
+        throw ShopifyApiException(Problem::refused,
+                                  said.isEmpty() ? QStringLiteral("The token was refused") : said,
+                                  status);
+    if (status == 403)
+        throw ShopifyApiException(
+            Problem::forbidden,
+            QStringLiteral("The store refused this connection (its app settings or permissions)") +
+                (said.isEmpty() ? QString() : QStringLiteral(": ") + said),
+            status);
+    if (status == 429 || isThrottled(response.body))
+        throw ShopifyApiException(Problem::throttled,
+                                  QStringLiteral("Still throttled after %1 tries")
+                                      .arg(ShopifyDirectService::mostRetries + 1),
+                                  status);
+    if (status < 200 || status > 299)
+        throw ShopifyApiException(Problem::status, said, status);
+    if (!response.body.is_object())
+        throw ShopifyApiException(Problem::badAnswer,
+                                  QStringLiteral("The store's answer is not a JSON object"));
+    if (!said.isEmpty())
+        throw ShopifyApiException(Problem::failedRequest, said);
+    const Json data = response.body.value("data", Json());
+    if (!data.is_object())
+        throw ShopifyApiException(Problem::badAnswer,
+                                  QStringLiteral("The store's answer holds no data"));
+    return data;
+}
+
+// A header's value as a log line may show it.
+QString loggable(const QByteArray& value) {
+    QString text;
+    for (const char c : value.left(80))
+        text += c >= 0x20 && c < 0x7F ? QChar::fromLatin1(c) : QChar(u'?');
+    return text;
 }
 
 } // namespace
 
-QString ShopifyApiException::text() const {
-    return statusCode_ ? Failure::text() + QStringLiteral(" (HTTP %1)").arg(*statusCode_)
-                       : Failure::text();
-}
-
 ShopifyDirectService::ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain,
-                                           QString apiVersion, std::optional<QString> accessToken,
-                                           std::optional<QString> otherBaseUrl,
-                                           std::chrono::milliseconds timeLimit)
+                                           QString storeAddress,
+                                           std::shared_ptr<ShopifyAccess> access, Options options)
     : network_(network)
     , shopDomain_(std::move(shopDomain))
-    , apiVersion_(std::move(apiVersion))
-    , accessToken_(std::move(accessToken))
-    , otherBaseUrl_(std::move(otherBaseUrl))
-    , timeLimit_(timeLimit) {}
-
-QString ShopifyDirectService::baseUrl() const {
-    return otherBaseUrl_.value_or(
-        QStringLiteral("https://%1/admin/api/%2").arg(shopDomain_, apiVersion_));
+    , storeAddress_(std::move(storeAddress))
+    , access_(std::move(access))
+    , options_(std::move(options)) {
+    if (!options_.pause)
+        options_.pause = [](std::chrono::milliseconds wait) { return QCoro::sleepFor(wait); };
 }
 
-QCoro::Task<Json>
-ShopifyDirectService::restCall(QString method, QString path, Json body,
-                               std::optional<std::chrono::milliseconds> timeLimit) {
-    const std::chrono::milliseconds limit = timeLimit.value_or(timeLimit_);
-    if (!accessToken_)
-        throw ShopifyApiException(QStringLiteral("Not authenticated. Please login first."));
+std::optional<QString> ShopifyDirectService::accessToken() const {
+    return access_ && access_->current() ? std::optional(access_->current()->accessToken)
+                                         : std::nullopt;
+}
+
+QCoro::Task<HttpResponse> ShopifyDirectService::post(const QString& token, const Json& body,
+                                                     std::chrono::milliseconds limit) {
+    HttpClient client(
+        network_, QUrl(storeAddress_ + QStringLiteral("/admin/api/") + options_.apiVersion), limit);
+    HttpRequest request{.method = "POST", .path = QStringLiteral("/graphql.json"), .body = body};
+    request.setHeader("X-Shopify-Access-Token", token.toUtf8());
+    ++traffic_.requests;
     try {
-        const QByteArray verb = method.toUpper().toLatin1();
-        if (verb != "GET" && verb != "POST" && verb != "PUT" && verb != "DELETE")
-            throw Failure(QStringLiteral("Unsupported HTTP method: ") + method);
-        QNetworkRequest request(QUrl(baseUrl() + path));
-        request.setRawHeader("Content-Type", "application/json");
-        request.setRawHeader("X-Shopify-Access-Token", accessToken_->toUtf8());
-        request.setTransferTimeout(int(limit.count()));
-        QByteArray payload;
-        if (!body.is_null() && (verb == "POST" || verb == "PUT"))
-            payload = QByteArray::fromStdString(body.dump());
-        std::unique_ptr<QNetworkReply> reply(network_.sendCustomRequest(request, verb, payload));
-        co_await reply.get();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid() && reply->error() == QNetworkReply::OperationCanceledError)
-            throw ShopifyApiException(
-                QStringLiteral("The store timed out: no answer within %1 seconds")
-                    .arg(double(limit.count()) / 1000));
-        if (!status.isValid())
-            throw Failure(reply->errorString());
-        const QByteArray answer = reply->readAll();
-        const int code = status.toInt();
-        if (code == 429) {
-            const QByteArray retry = reply->rawHeader("Retry-After");
-            throw ShopifyApiException(
-                QStringLiteral("Rate limited. Please retry after %1 seconds.")
-                    .arg(retry.isEmpty() ? QStringLiteral("1") : QString::fromLatin1(retry)),
-                429);
+        co_return co_await client.exchange(std::move(request));
+    } catch (const RequestError& error) {
+        // An answer nested too deeply to read is one, but without what is read of it.
+        const bool late = error.errorKind() == RequestError::Kind::ConnectionTimeout ||
+                          error.errorKind() == RequestError::Kind::ReceiveTimeout;
+        const bool unreadable = error.errorKind() == RequestError::Kind::BadResponse;
+        throw ShopifyApiException(
+            unreadable ? Problem::badAnswer : Problem::noAnswer,
+            late ? QStringLiteral("No answer within %1 seconds").arg(double(limit.count()) / 1000)
+                 : error.message());
+    }
+}
+
+void ShopifyDirectService::noteVersion(const HttpResponse& response) {
+    const auto served = response.header("X-Shopify-Api-Version");
+    if (served && !versionNoted_ && QString::fromLatin1(*served) != options_.apiVersion) {
+        versionNoted_ = true;
+        qCWarning(logShopify).noquote()
+            << QStringLiteral("The store answered with Admin API version %1, not %2")
+                   .arg(loggable(*served), options_.apiVersion);
+    }
+    const auto deprecated = response.header("X-Shopify-API-Deprecated-Reason");
+    if (deprecated && !deprecationNoted_) {
+        deprecationNoted_ = true;
+        qCWarning(logShopify).noquote()
+            << "The store marks a call as deprecated:" << loggable(*deprecated);
+    }
+}
+
+QCoro::Task<Json> ShopifyDirectService::query(QString document, Json variables,
+                                              std::optional<std::chrono::milliseconds> timeLimit) {
+    const std::chrono::milliseconds limit = timeLimit.value_or(options_.timeLimit);
+    std::optional<QString> token;
+    if (access_)
+        token = co_await access_->token();
+    if (!token)
+        throw ShopifyApiException(Problem::notConnected,
+                                  QStringLiteral("Not authenticated. Please login first."));
+    const Json body{{"query", document.toStdString()}, {"variables", std::move(variables)}};
+    bool renewed = false;
+    int retries = 0;
+    while (true) {
+        const HttpResponse response = co_await post(*token, body, limit);
+        noteVersion(response);
+        if (response.status == 401 && !renewed) {
+            renewed = true;
+            const std::optional<QString> fresh = co_await access_->renewedAfterRefusal(*token);
+            if (fresh) {
+                token = fresh;
+                continue;
+            }
         }
-        if (code < 200 || code > 299)
-            throw ShopifyApiException(
-                errorsText(answer).value_or(QStringLiteral("HTTP %1").arg(code)), code);
-        if (answer.trimmed().isEmpty())
-            co_return Json{{"success", true}};
-        // A text nested too deeply fails as it is; any other text that is not JSON is not
-        // an object either.
-        Json json;
-        try {
-            json = parseJson(answer.toStdString());
-        } catch (const Json::parse_error&) {
-        }
-        if (!json.is_object())
-            throw Failure(QStringLiteral("the answer is not a JSON object"));
-        co_return json;
-    } catch (const ShopifyApiException&) {
-        throw;
-    } catch (...) {
-        throw ShopifyApiException(QStringLiteral("API call failed: ") +
-                                  errorText(std::current_exception()));
+        const auto wait = throttledWait(response);
+        if (!wait || retries == mostRetries)
+            co_return dataOf(response, *token);
+        ++retries;
+        ++traffic_.retries;
+        traffic_.waited += *wait;
+        qCInfo(logShopify).noquote()
+            << QStringLiteral("Throttled by the store: going again in %1 ms").arg(wait->count());
+        co_await options_.pause(*wait);
     }
 }
 
@@ -125,45 +252,19 @@ QCoro::Task<bool> ShopifyDirectService::validateCredentials() {
     co_return co_await checkCredentials() == CredentialCheck::valid;
 }
 
-// Only the store's own refusal (401, 403, 404) says the token is no good; no
-// answer, a rate limit or a server error says nothing about it.
+// Only the store's refusal of the token says that it is no good; no answer, a refusal
+// of the app (403), throttling or a server error say nothing about the token.
 QCoro::Task<CredentialCheck> ShopifyDirectService::checkCredentials() {
-    if (!accessToken_)
+    if (!accessToken())
         co_return CredentialCheck::refused;
     try {
-        co_await restCall(QStringLiteral("GET"), QStringLiteral("/shop.json"));
+        Json variables = Json::object();
+        co_await query(shopify_documents::checkAccess, std::move(variables));
         co_return CredentialCheck::valid;
     } catch (const ShopifyApiException& error) {
-        const int status = error.statusCode().value_or(0);
-        co_return status >= 400 && status < 500 && status != 429 ? CredentialCheck::refused
-                                                                 : CredentialCheck::unanswered;
+        co_return error.problem() == Problem::refused ? CredentialCheck::refused
+                                                      : CredentialCheck::unanswered;
     } catch (...) {
         co_return CredentialCheck::unanswered;
     }
-}
-
-QCoro::Task<qint64> ShopifyDirectService::createProduct(Json product) {
-    Json body{{"product", std::move(product)}};
-    const Json answer = co_await restCall(QStringLiteral("POST"), QStringLiteral("/products.json"),
-                                          std::move(body));
-    const auto created = answer.find("product");
-    const Json id =
-        created != answer.end() && created->is_object() ? created->value("id", Json()) : Json();
-    if (!id.is_number_integer())
-        throw ShopifyApiException(QStringLiteral("Invalid response: missing product ID"));
-    co_return id.get<qint64>();
-}
-
-QCoro::Task<Json> ShopifyDirectService::listProducts(QList<std::pair<QString, QString>> filters,
-                                                     std::chrono::milliseconds timeLimit) {
-    QUrlQuery query;
-    for (const auto& [name, value] : filters)
-        query.addQueryItem(name, QString::fromLatin1(QUrl::toPercentEncoding(value)));
-    const Json answer = co_await restCall(
-        QStringLiteral("GET"),
-        QStringLiteral("/products.json?") + query.toString(QUrl::FullyEncoded), nullptr, timeLimit);
-    const Json products = answer.value("products", Json());
-    if (!products.is_array())
-        throw ShopifyApiException(QStringLiteral("Invalid response: missing products"));
-    co_return products;
 }

@@ -1,72 +1,81 @@
 #pragma once
 
 #include "core/crm/credential_check.h"
-#include "core/errors/failure.h"
 #include "core/settings/time_limits.h"
 #include "extract/json.h"
+#include "shopify_failure.h"
 
 #include <QCoro/QCoroTask>
-#include <QList>
 #include <QString>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
-#include <utility>
 
 class QNetworkAccessManager;
+class ShopifyAccess;
+struct HttpResponse;
 
-// A failed call of Shopify's Admin API: Shopify's messages, and the status when
-// there was an answer.
-class ShopifyApiException : public Failure {
-public:
-    ShopifyApiException(const QString& errors, std::optional<int> statusCode = std::nullopt)
-        : Failure(errors)
-        , statusCode_(statusCode) {}
-    QString kind() const override { return QStringLiteral("ShopifyApiException"); }
-    QString text() const override;
-    std::optional<int> statusCode() const { return statusCode_; }
-
-private:
-    std::optional<int> statusCode_;
-};
-
-// Shopify's Admin REST API of one store, with the store's access token.
+// One store's GraphQL Admin API, the one way every call reaches Shopify: POST
+// {store}/admin/api/{version}/graphql.json with the store's token. A throttled call
+// waits what the store's bucket needs and goes again, at most `mostRetries` times;
+// a refused token is renewed once. Failures are ShopifyApiException.
 class ShopifyDirectService {
 public:
-    static constexpr const char* apiVersion2024 = "2024-01";
+    // The pinned version: one that Shopify's published schema has.
+    static constexpr const char* apiVersion = "2026-10";
+    static constexpr int mostRetries = 3;
     // A store that never answers must not hold the user's product forever.
     static constexpr std::chrono::milliseconds defaultTimeLimit = TimeLimits{}.store;
+    // The longest a throttled call waits before it goes again, whatever the store says.
+    static constexpr std::chrono::milliseconds longestWait{10'000};
 
-    // The base address is "https://" + store + "/admin/api/" + version unless
-    // another is named (a stand-in); tests may set a shorter time limit.
-    ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain, QString apiVersion,
-                         std::optional<QString> accessToken,
-                         std::optional<QString> otherBaseUrl = std::nullopt,
-                         std::chrono::milliseconds timeLimit = defaultTimeLimit);
+    using Pause = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    struct Options {
+        QString apiVersion = QString::fromLatin1(ShopifyDirectService::apiVersion);
+        std::chrono::milliseconds timeLimit = defaultTimeLimit;
+        // How a throttled call waits (tests that answer at once wait not at all).
+        Pause pause = {};
+    };
+    // What the calls cost so far: requests sent, throttled ones sent again, time waited.
+    struct Traffic {
+        int requests = 0;
+        int retries = 0;
+        std::chrono::milliseconds waited{0};
+    };
+
+    // `storeAddress` is where the store's pages are: "https://" + its domain, or a
+    // stand-in's.
+    ShopifyDirectService(QNetworkAccessManager& network, QString shopDomain, QString storeAddress,
+                         std::shared_ptr<ShopifyAccess> access, Options options);
 
     const QString& shopDomain() const { return shopDomain_; }
-    const std::optional<QString>& accessToken() const { return accessToken_; }
-    void setAccessToken(std::optional<QString> token) { accessToken_ = std::move(token); }
-    QString baseUrl() const;
+    const QString& storeAddress() const { return storeAddress_; }
+    QNetworkAccessManager& network() const { return network_; }
+    // The token calls go with now, if any.
+    std::optional<QString> accessToken() const;
+    ShopifyAccess& access() { return *access_; }
+    void setAccess(std::shared_ptr<ShopifyAccess> access) { access_ = std::move(access); }
+    const Traffic& traffic() const { return traffic_; }
 
-    // The answer's JSON object ({"success": true} for an empty body), within
-    // `timeLimit` when given, else the service's. Throws ShopifyApiException.
-    QCoro::Task<Json> restCall(QString method, QString path, Json body = nullptr,
-                               std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
+    // The answer's "data", within `timeLimit` when given, else the service's.
+    QCoro::Task<Json> query(QString document, Json variables,
+                            std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
     QCoro::Task<bool> validateCredentials();
     QCoro::Task<CredentialCheck> checkCredentials();
-    // The new product's id.
-    QCoro::Task<qint64> createProduct(Json product);
-    // One page of the store's products, by ascending id: the listing's filters
-    // (title, since_id, fields, limit) as query items.
-    QCoro::Task<Json> listProducts(QList<std::pair<QString, QString>> filters,
-                                   std::chrono::milliseconds timeLimit);
 
 private:
+    QCoro::Task<HttpResponse> post(const QString& token, const Json& body,
+                                   std::chrono::milliseconds limit);
+    void noteVersion(const HttpResponse& response);
+
     QNetworkAccessManager& network_;
     QString shopDomain_;
-    QString apiVersion_;
-    std::optional<QString> accessToken_;
-    std::optional<QString> otherBaseUrl_;
-    std::chrono::milliseconds timeLimit_;
+    QString storeAddress_;
+    std::shared_ptr<ShopifyAccess> access_;
+    Options options_;
+    Traffic traffic_;
+    bool versionNoted_ = false;
+    bool deprecationNoted_ = false;
 };

@@ -15,6 +15,10 @@ QString Failure::text() const {
     return name.isEmpty() ? plainPrefix + message_ : name + QStringLiteral(": ") + message_;
 }
 
+std::optional<QString> Failure::describedIn(const AppLocalizations&) const {
+    return std::nullopt;
+}
+
 QString errorText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);

@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
+
+class AppLocalizations;
 
 // A failure carrying a message for the user. Typed failures name their kind and
 // write themselves as "Kind: message"; a plain failure writes "Exception: message".
@@ -16,6 +19,9 @@ public:
     virtual QString kind() const { return {}; }
     // The failure as it writes itself: "Kind: message" or "Exception: message".
     virtual QString text() const;
+    // The failure in the words of `texts`' language, for a failure made of a reason and
+    // its parameters; nothing for one that has only its message.
+    virtual std::optional<QString> describedIn(const AppLocalizations& texts) const;
 
 private:
     QString message_;

@@ -46,13 +46,14 @@ Json parseBody(const QByteArray& bytes, const HttpRequest& request) {
         return nullptr;
     try {
         return parseJson(bytes.toStdString());
-    } catch (const Json::parse_error&) {
-        return Json(bytes.toStdString());
     } catch (const JsonTooDeep& refused) {
         throw RequestError(RequestError::Kind::BadResponse,
                            QStringLiteral("%1 %2: %3")
                                .arg(QString::fromLatin1(request.method), request.path,
                                     QString::fromUtf8(refused.what())));
+    } catch (const Json::exception&) {
+        // Not JSON, or a number past what a double holds ("1e400").
+        return Json(bytes.toStdString());
     }
 }
 
@@ -90,6 +91,14 @@ std::optional<QByteArray> HttpRequest::header(const QByteArray& name) const {
     return std::nullopt;
 }
 
+std::optional<QByteArray> HttpResponse::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
 void HttpRequest::setHeader(const QByteArray& name, const QByteArray& value) {
     for (auto& [key, current] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0) {
@@ -117,6 +126,19 @@ HttpClient::HttpClient(QNetworkAccessManager& network, QUrl baseUrl,
     , timeout_(timeout) {}
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    const QString what =
+        QStringLiteral("%1 %2").arg(QString::fromLatin1(request.method), request.path);
+    HttpResponse response = co_await exchange(std::move(request));
+    if (response.status < 200 || response.status > 299) {
+        throw RequestError(
+            RequestError::Kind::BadResponse,
+            QStringLiteral("%1 answered with status %2").arg(what).arg(response.status),
+            response.status, std::move(response.body));
+    }
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest request) {
     QUrl url = baseUrl_;
     url.setPath(baseUrl_.path() + request.path);
     if (!request.query.isEmpty()) {
@@ -136,6 +158,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
                                  QByteArrayLiteral("application/json"));
         payload = QByteArray::fromStdString(request.body->dump());
+    } else if (request.rawBody) {
+        payload = *request.rawBody;
     }
 
     if (ending)
@@ -166,24 +190,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         throw RequestError(kindOf(reply->error(), timedOut, answered), message);
     }
     HttpResponse response{status.toInt(), parseBody(reply->readAll(), request)};
-    if (response.status < 200 || response.status > 299) {
-        throw RequestError(RequestError::Kind::BadResponse,
-                           QStringLiteral("%1 %2 answered with status %3")
-                               .arg(QString::fromLatin1(request.method), request.path)
-                               .arg(response.status),
-                           response.status, std::move(response.body));
-    }
-    co_return response;
-}
-
-QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest request) {
-    HttpResponse response;
-    try {
-        response = co_await send(std::move(request));
-    } catch (const RequestError& error) {
-        if (!error.status())
-            throw;
-        response = HttpResponse{*error.status(), error.body()};
-    }
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        response.headers.append({name, value});
     co_return response;
 }

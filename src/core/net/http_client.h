@@ -19,6 +19,9 @@ struct HttpRequest {
     std::optional<Json> body = std::nullopt;
     QList<std::pair<QByteArray, QByteArray>> headers = {};
     QList<std::pair<QString, QString>> query = {};
+    // Bytes sent as they are when there is no JSON body (a form, a file), with the
+    // Content-Type named in `headers`.
+    std::optional<QByteArray> rawBody = std::nullopt;
 
     // The value of a header set on the request, if any.
     std::optional<QByteArray> header(const QByteArray& name) const;
@@ -28,6 +31,10 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0;
     Json body; // parsed JSON; a body that is not JSON stays a text
+    QList<std::pair<QByteArray, QByteArray>> headers = {};
+
+    // The value of a header of the answer, if any.
+    std::optional<QByteArray> header(const QByteArray& name) const;
 };
 
 // Ends every request of the clients below that is under way, as cancelled, and each

@@ -77,6 +77,9 @@ struct Outcome {
     QString shown;             // what the user reads
     bool unauthorized = false; // the destination answered with HTTP status 401
     bool crmCredentialsExpired = false;
+    // A failure of a reason of its own (a peer's refusal in its words): never the
+    // Trovique session's end, whatever words it holds.
+    bool described = false;
 };
 
 Outcome failedWith(const QString& message) {
@@ -93,6 +96,12 @@ Outcome thrownOutcome(const ScreenContext& context) {
         outcome.shown = getUserFriendlyErrorMessage(std::current_exception(), context.texts());
     } catch (const DestinationCredentialsExpired&) {
         outcome.crmCredentialsExpired = true;
+    } catch (const Failure& failure) {
+        // A failure of a reason and its parameters reads in the screen's language.
+        if (const auto described = failure.describedIn(context.texts())) {
+            outcome.shown = *described;
+            outcome.described = true;
+        }
     } catch (...) {
     }
     return outcome;
@@ -304,7 +313,7 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     } else if (outcome.crmCredentialsExpired) {
         ended = SaveOutcome::crmRefused;
         hasExpiredCrmCredentials_ = true;
-    } else if (outcome.unauthorized || isAuthError(outcome.message)) {
+    } else if (outcome.unauthorized || (!outcome.described && isAuthError(outcome.message))) {
         ended = SaveOutcome::sessionEnded;
         hasAuthError_ = true;
     } else {
@@ -367,7 +376,7 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
             Q_EMIT changed();
             break;
         }
-        if (outcome.unauthorized || isAuthError(outcome.message)) {
+        if (outcome.unauthorized || (!outcome.described && isAuthError(outcome.message))) {
             hasAuthError_ = true;
             Q_EMIT saveFinished(product.id, SaveOutcome::sessionEnded);
             Q_EMIT changed();

@@ -41,7 +41,7 @@ public:
         skipped, // a duplicate the user chose not to send
         failed,  // the destination refused it; the failure was shown
         sessionEnded,
-        crmRefused, // the CRM refused its own credentials (a store's token)
+        crmRefused, // the CRM refused its own credentials (a store's token, an Odoo API key)
     };
     Q_ENUM(SaveOutcome)
 

@@ -4,9 +4,12 @@
 #include "core/api/backend_api_client.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/crm/odoo_direct_repository.h"
-#include "core/crm/odoo_direct_service.h"
+#include "core/crm/shopify_access.h"
+#include "core/crm/shopify_app_grant.h"
 #include "core/crm/shopify_direct_repository.h"
 #include "core/crm/shopify_direct_service.h"
+#include "core/crm/shopify_product.h"
+#include "core/net/request_error.h"
 #include "core/products/backend_repository.h"
 #include "core/products/product_view_model.h"
 #include "core/settings/app_settings.h"
@@ -18,28 +21,94 @@
 #include <QNetworkAccessManager>
 
 void registerOdooDirectService(ServiceLocator& locator, const QString& url, const QString& dbName,
-                               const std::optional<QString>& apiKey,
-                               const std::optional<QString>& uid) {
-    locator.unregister<OdooDirectService>();
+                               const OdooServerVersion& version,
+                               const std::optional<OdooCredentials>& credentials,
+                               bool plainHttpAllowed) {
+    locator.unregister<OdooService>();
     locator.unregister<OdooDirectRepository>();
-    auto service = std::make_shared<OdooDirectService>(locator.get<QNetworkAccessManager>(), url,
-                                                       dbName, timeLimitsOf(locator).service);
-    if (apiKey && uid)
-        service->setCredentials(*apiKey, *uid);
+    std::shared_ptr<OdooService> service = makeOdooService(
+        locator.get<QNetworkAccessManager>(), url, dbName, version, timeLimitsOf(locator).service);
+    service->allowPlainHttp(plainHttpAllowed);
+    if (credentials)
+        service->setCredentials(*credentials);
     locator.registerInstance(service);
     locator.registerInstance(std::make_shared<OdooDirectRepository>(service));
 }
 
+namespace {
+
+using Problem = ShopifyApiException::Problem;
+
+// A new token of the vendor's app, from the service that holds the app's secret. A
+// refused refresh token ends the store's connection; a refused Trovique session is
+// the service's own answer, passed on.
+QCoro::Task<ShopifyToken> renewedThroughService(BackendApiClient& client, QString shop,
+                                                ShopifyToken current) {
+    Json answer;
+    try {
+        answer =
+            co_await client.refreshShopifyToken(shop, current.refreshToken.value_or(QString()));
+    } catch (const RequestError& error) {
+        const int status = error.status().value_or(0);
+        if (status == 401)
+            throw;
+        throw ShopifyApiException(
+            status >= 400 && status < 500 ? Problem::refused : Problem::noAnswer,
+            QStringLiteral("The store's token could not be renewed: ") + error.message(),
+            error.status());
+    }
+    const auto renewed =
+        shopify_token::fromServiceAnswer(answer, SecureStorageService::systemClock());
+    const Json domain = answer.value("shopDomain", Json());
+    if (!renewed || !domain.is_string() ||
+        shopify_product::normalizeShopDomain(QString::fromStdString(domain.get<std::string>())) !=
+            shopify_product::normalizeShopDomain(shop))
+        throw ShopifyApiException(Problem::badAnswer,
+                                  QStringLiteral("The renewal gave no token for this store"));
+    co_return *renewed;
+}
+
+// The renewed token in the secure store, held in this frame while it is written.
+QCoro::Task<> keepRenewed(SecureStorageService& storage, ShopifyToken renewed) {
+    co_await storage.updateShopifyToken(renewed.accessToken, renewed.refreshToken,
+                                        renewed.expiresAt);
+}
+
+ShopifyAccess::Renewal renewalOf(ServiceLocator& locator, const QString& shopDomain,
+                                 const ShopifyToken& token,
+                                 const std::optional<ShopifyOwnApp>& ownApp) {
+    if (ownApp) {
+        QNetworkAccessManager& network = locator.get<QNetworkAccessManager>();
+        const QString address = shopifyStoreAddress(locator, shopDomain);
+        const auto limit = timeLimitsOf(locator).store;
+        return [&network, address, limit, app = *ownApp](ShopifyToken) {
+            return requestAppToken(network, address, app, limit, SecureStorageService::systemClock);
+        };
+    }
+    if (token.refreshToken) {
+        BackendApiClient& client = locator.get<BackendApiClient>();
+        return [&client, shopDomain](ShopifyToken current) {
+            return renewedThroughService(client, shopDomain, std::move(current));
+        };
+    }
+    return {};
+}
+
+} // namespace
+
 void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDomain,
-                                  const std::optional<QString>& accessToken) {
+                                  const ShopifyToken& token,
+                                  const std::optional<ShopifyOwnApp>& ownApp) {
     locator.unregister<ShopifyDirectService>();
     locator.unregister<ShopifyDirectRepository>();
-    const QString version = QString::fromLatin1(ShopifyDirectService::apiVersion2024);
-    QString pages = shopifyStorePages(locator);
-    pages.replace(QLatin1String("{store}"), shopDomain);
+    SecureStorageService& storage = locator.get<SecureStorageService>();
+    auto access = std::make_shared<ShopifyAccess>(
+        token, renewalOf(locator, shopDomain, token, ownApp),
+        [&storage](ShopifyToken renewed) { return keepRenewed(storage, std::move(renewed)); },
+        SecureStorageService::systemClock);
     auto service = std::make_shared<ShopifyDirectService>(
-        locator.get<QNetworkAccessManager>(), shopDomain, version, accessToken,
-        pages + "/admin/api/" + version, timeLimitsOf(locator).store);
+        locator.get<QNetworkAccessManager>(), shopDomain, shopifyStoreAddress(locator, shopDomain),
+        std::move(access), ShopifyDirectService::Options{.timeLimit = timeLimitsOf(locator).store});
     locator.registerInstance(service);
     locator.registerInstance(std::make_shared<ShopifyDirectRepository>(service));
 }
@@ -49,11 +118,15 @@ QString shopifyStorePages(ServiceLocator& locator) {
                                                : AppSettings::shopifyItself;
 }
 
+QString shopifyStoreAddress(ServiceLocator& locator, const QString& shopDomain) {
+    return QString(shopifyStorePages(locator)).replace(QLatin1String("{store}"), shopDomain);
+}
+
 void unregisterDirectConnections(ServiceLocator& locator) {
     locator.unregister<ShopifyDirectRepository>();
     locator.unregister<ShopifyDirectService>();
     locator.unregister<OdooDirectRepository>();
-    locator.unregister<OdooDirectService>();
+    locator.unregister<OdooService>();
 }
 
 std::shared_ptr<ProductRepository> getActiveRepository(ServiceLocator& locator) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/crm/odoo_service.h"
+#include "core/crm/shopify_token.h"
 #include "extract/json.h"
 
 #include <QString>
@@ -13,17 +15,25 @@ class ServiceLocator;
 
 // Direct connections to the company's CRM, and the destination of saves.
 
-// Replaces the registered Odoo service and repository; signed in when both the
-// key and the user id are given.
+// Replaces the registered Odoo service (JSON-2 from version 19 on, else JSON-RPC) and
+// its repository; signed in when credentials are given. Plain http to the local network
+// carries them only when the user allowed it for the address.
 void registerOdooDirectService(ServiceLocator& locator, const QString& url, const QString& dbName,
-                               const std::optional<QString>& apiKey,
-                               const std::optional<QString>& uid);
-// Replaces the registered Shopify service and repository (Admin API 2024-01).
+                               const OdooServerVersion& version,
+                               const std::optional<OdooCredentials>& credentials,
+                               bool plainHttpAllowed = false);
+// Replaces the registered Shopify service and repository (the pinned GraphQL Admin
+// API version) with the store's token. A token of the vendor's app with a refresh
+// token is renewed through the service, one of the store's own app by its grant
+// again; renewed tokens replace the stored one.
 void registerShopifyDirectService(ServiceLocator& locator, const QString& shopDomain,
-                                  const std::optional<QString>& accessToken);
+                                  const ShopifyToken& token,
+                                  const std::optional<ShopifyOwnApp>& ownApp = std::nullopt);
 // Where Shopify stores' pages are ("{store}" for the store's domain): the setting,
 // else Shopify itself.
 QString shopifyStorePages(ServiceLocator& locator);
+// The pages of one store.
+QString shopifyStoreAddress(ServiceLocator& locator, const QString& shopDomain);
 // Forgets the direct CRM connections of a session that ended; the stored credentials
 // stay for the next start-up to match.
 void unregisterDirectConnections(ServiceLocator& locator);

@@ -3,11 +3,18 @@
 #include "core/api/backend_api_client.h"
 #include "core/api/json_members.h"
 #include "core/auth/oauth_service.h"
-#include "core/crm/odoo_direct_service.h"
+#include "core/crm/odoo_failure.h"
+#include "core/crm/odoo_service.h"
+#include "core/crm/shopify_access.h"
+#include "core/crm/shopify_app_grant.h"
 #include "core/crm/shopify_direct_service.h"
+#include "core/crm/shopify_documents.h"
 #include "core/crm/shopify_oauth_service.h"
 #include "core/crm/shopify_product.h"
 #include "core/errors/failure.h"
+#include "core/l10n/app_localizations.h"
+#include "core/net/private_network.h"
+#include "core/net/web_address.h"
 #include "core/ports/oauth_browser.h"
 #include "core/products/field_conversion.h"
 #include "core/storage/secure_storage_service.h"
@@ -16,6 +23,7 @@
 #include "setup_service_locator.h"
 
 #include <QNetworkAccessManager>
+#include <QUrl>
 
 namespace crm_sign_in {
 
@@ -30,7 +38,7 @@ QString nonEmptyText(const Json& info, const char* key, const QString& missing) 
 
 // Refused credentials are forgotten; true only for valid ones.
 QCoro::Task<CredentialCheck> checkOdoo(ServiceLocator& locator) {
-    const std::shared_ptr<OdooDirectService> odoo = locator.share<OdooDirectService>();
+    const std::shared_ptr<OdooService> odoo = locator.share<OdooService>();
     const CredentialCheck check = co_await odoo->checkCredentials();
     if (check == CredentialCheck::refused) {
         co_await locator.get<SecureStorageService>().clearCrmCredentials();
@@ -44,26 +52,62 @@ QCoro::Task<CredentialCheck> checkShopify(ServiceLocator& locator) {
     const CredentialCheck check = co_await shopify->checkCredentials();
     if (check == CredentialCheck::refused) {
         co_await locator.get<SecureStorageService>().clearShopifyCredentials();
-        shopify->setAccessToken(std::nullopt);
+        shopify->access().forget();
     }
     co_return check;
 }
 
+// The company's Odoo address as the client calls it.
+QString odooAddressOf(const Json& info) {
+    const auto url = textMember(info, "url");
+    if (!url || !textMember(info, "dbName"))
+        throw Failure(QStringLiteral(
+            "CRM connection not configured. Please configure CRM in the Admin Portal."));
+    return crm_address::prepareUrlForApi(*url);
+}
+
 // Registers the stored Odoo credentials when they are the signed-in user's, for
-// the company's database.
+// the company's database, and hold an API key (credentials of an earlier version
+// hold the Odoo password, which is not used any more).
 QCoro::Task<bool> registerStoredOdoo(ServiceLocator& locator, const Json& info) {
     const QString user = co_await locator.get<BackendApiClient>().currentUserId();
-    const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials(user);
+    auto& storage = locator.get<SecureStorageService>();
+    const auto stored = co_await storage.getCrmCredentials(user);
     const auto url = textMember(info, "url");
     const auto database = textMember(info, "dbName");
-    if (!stored || !url || !database ||
+    const auto version =
+        stored ? odooVersionOfText(stored->value(QStringLiteral("serverVersion"))) : std::nullopt;
+    if (!stored || !version || !url || !database ||
         !crm_address::areCrmConfigsEqual(stored->value(QStringLiteral("url")),
                                          stored->value(QStringLiteral("dbName")), url, database))
         co_return false;
-    registerOdooDirectService(locator, crm_address::prepareUrlForApi(*url), *database,
-                              stored->value(QStringLiteral("apiKey")),
-                              stored->value(QStringLiteral("uid")));
+    const QString address = crm_address::prepareUrlForApi(*url);
+    const bool plainHttp = co_await storage.isPlainHttpAllowed(crm_address::normalizeUrl(address));
+    OdooCredentials credentials{stored->value(QStringLiteral("apiKey")),
+                                stored->value(QStringLiteral("uid")), std::nullopt};
+    if (stored->contains(QStringLiteral("login")))
+        credentials.login = stored->value(QStringLiteral("login"));
+    registerOdooDirectService(locator, address, *database, *version, credentials, plainHttp);
     co_return true;
+}
+
+// The stored token with what renews it.
+std::pair<ShopifyToken, std::optional<ShopifyOwnApp>>
+storedToken(const SecureStorageService::Credentials& stored) {
+    const auto value = [&stored](const char* key) -> std::optional<QString> {
+        const auto found = stored.constFind(QLatin1String(key));
+        return found == stored.cend() ? std::nullopt : std::optional(*found);
+    };
+    ShopifyToken token{stored.value(QStringLiteral("accessToken")), value("refreshToken"),
+                       std::nullopt, value("scope")};
+    bool number = false;
+    const qint64 expiry = value("tokenExpiry").value_or(QString()).toLongLong(&number);
+    if (number)
+        token.expiresAt = expiry;
+    std::optional<ShopifyOwnApp> app;
+    if (value("clientId") && value("clientSecret"))
+        app = ShopifyOwnApp{*value("clientId"), *value("clientSecret")};
+    return {token, app};
 }
 
 // Registers a stored store token when it is the signed-in user's, for the
@@ -76,9 +120,33 @@ QCoro::Task<bool> registerStoredShopify(ServiceLocator& locator, const Json& inf
         !stored->contains(QStringLiteral("accessToken")) ||
         !sameStore(stored->value(QStringLiteral("shopDomain")), *reported))
         co_return false;
-    registerShopifyDirectService(locator, stored->value(QStringLiteral("shopDomain")),
-                                 stored->value(QStringLiteral("accessToken")));
+    const auto [token, app] = storedToken(*stored);
+    registerShopifyDirectService(locator, stored->value(QStringLiteral("shopDomain")), token, app);
     co_return true;
+}
+
+// The company's store, as the connection details name it.
+QString companyStore(const Json& info) {
+    const QString store = shopify_product::normalizeShopDomain(
+        nonEmptyText(info, "shopDomain", QStringLiteral("Shopify store domain not configured")));
+    if (!shopify_product::isStoreDomain(store))
+        throw Failure(QStringLiteral("Shopify store domain not configured"));
+    return store;
+}
+
+// Stores the store's token with what renews it, for the signed-in user, and registers
+// the connection.
+QCoro::Task<> keepConnection(ServiceLocator& locator, QString store, ShopifyToken token,
+                             std::optional<ShopifyOwnApp> app) {
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
+    ShopifyRenewal renewal{token.refreshToken, token.expiresAt};
+    if (app) {
+        renewal.clientId = app->clientId;
+        renewal.clientSecret = app->clientSecret;
+    }
+    co_await locator.get<SecureStorageService>().saveShopifyCredentials(
+        token.accessToken, token.scope, store, user, renewal);
+    registerShopifyDirectService(locator, store, token, app);
 }
 
 } // namespace
@@ -89,10 +157,18 @@ bool isShopify(const Json& connectionInfo) {
 }
 
 bool sameStore(const QString& storedDomain, const QString& reportedDomain) {
+    const QString stored = shopify_product::normalizeShopDomain(storedDomain);
     return !storedDomain.trimmed().isEmpty() && !reportedDomain.trimmed().isEmpty() &&
-           shopify_product::normalizeShopDomain(storedDomain) ==
-               shopify_product::normalizeShopDomain(reportedDomain);
+           shopify_product::isStoreDomain(stored) &&
+           stored == shopify_product::normalizeShopDomain(reportedDomain);
 }
+
+ShopifyConnectionRefused::ShopifyConnectionRefused(Reason reason, const QString& message,
+                                                   QString named, QString expected)
+    : Failure(message)
+    , reason_(reason)
+    , named_(std::move(named))
+    , expected_(std::move(expected)) {}
 
 QCoro::Task<bool> registerStoredConnection(ServiceLocator& locator, Json connectionInfo) {
     // Each answer in a named local: g++ 12 resumes a freed frame after a co_await
@@ -108,8 +184,7 @@ QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
                                          std::optional<Json> connectionInfo) {
     // A connection made at start-up comes first; a CRM that does not answer ends
     // the check, keeping what is stored for the next try.
-    if (locator.isRegistered<OdooDirectService>() &&
-        locator.get<OdooDirectService>().isSignedIn()) {
+    if (locator.isRegistered<OdooService>() && locator.get<OdooService>().isSignedIn()) {
         const CredentialCheck check = co_await checkOdoo(locator);
         if (check != CredentialCheck::refused)
             co_return check == CredentialCheck::valid;
@@ -134,50 +209,162 @@ QCoro::Task<bool> checkStoredCredentials(ServiceLocator& locator,
     co_return false;
 }
 
-QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString username,
-                           QString password) {
-    const auto url = textMember(connectionInfo, "url");
-    const auto database = textMember(connectionInfo, "dbName");
-    if (!url || !database)
-        throw Failure(QStringLiteral(
-            "CRM connection not configured. Please configure CRM in the Admin Portal."));
-    const QString address = crm_address::prepareUrlForApi(*url);
+QCoro::Task<OdooServerVersion> detectOdooServer(ServiceLocator& locator, Json connectionInfo) {
+    const QString address = odooAddressOf(connectionInfo);
+    // Plain http to another network is refused before anything goes there.
+    if (!isSecureOrLoopback(QUrl(address)) && !isPlainHttpToLocalNetwork(QUrl(address)))
+        throw OdooFailure(OdooFailure::Reason::insecureAddress,
+                          {{QStringLiteral("address"), address}});
+    co_return co_await detectOdooVersion(locator.get<QNetworkAccessManager>(), address,
+                                         timeLimitsOf(locator).service);
+}
+
+QCoro::Task<> signInToOdoo(ServiceLocator& locator, Json connectionInfo, QString login, QString key,
+                           OdooServerVersion version) {
+    const QString address = odooAddressOf(connectionInfo);
+    const QString database = *textMember(connectionInfo, "dbName");
+    auto& storage = locator.get<SecureStorageService>();
     const QString user = co_await locator.get<BackendApiClient>().currentUserId();
-    OdooDirectService odoo(locator.get<QNetworkAccessManager>(), address, *database,
-                           timeLimitsOf(locator).service);
-    const auto [apiKey, uid] = co_await odoo.createApiKey(username.trimmed(), password);
-    co_await locator.get<SecureStorageService>().saveCrmCredentials(apiKey, *database, uid, address,
-                                                                    user);
-    registerOdooDirectService(locator, address, *database, apiKey, uid);
+    const bool plainHttp = co_await storage.isPlainHttpAllowed(crm_address::normalizeUrl(address));
+    const std::shared_ptr<OdooService> odoo =
+        makeOdooService(locator.get<QNetworkAccessManager>(), address, database, version,
+                        timeLimitsOf(locator).service);
+    odoo->allowPlainHttp(plainHttp);
+    // JSON-2 takes the key alone; a login typed anyway is not kept.
+    const std::optional<QString> typedLogin =
+        version.speaksJson2() ? std::nullopt : std::optional(login.trimmed());
+    const OdooCredentials credentials = co_await odoo->signIn(typedLogin, key);
+    co_await storage.saveCrmCredentials(credentials.key, database, credentials.uid, address, user,
+                                        version.text, credentials.login);
+    registerOdooDirectService(locator, address, database, version, credentials, plainHttp);
+}
+
+QCoro::Task<bool> forgetOldOdooPassword(ServiceLocator& locator) {
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
+    auto& storage = locator.get<SecureStorageService>();
+    const auto stored = co_await storage.getCrmCredentials(user);
+    if (!stored || stored->contains(QStringLiteral("serverVersion")))
+        co_return false;
+    co_await storage.clearCrmCredentials();
+    co_return true;
+}
+
+QCoro::Task<bool> hasStoredOdooKey(ServiceLocator& locator) {
+    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
+    const auto stored = co_await locator.get<SecureStorageService>().getCrmCredentials(user);
+    co_return stored && stored->contains(QStringLiteral("serverVersion"));
+}
+
+QCoro::Task<> forgetOdooKey(ServiceLocator& locator) {
+    if (locator.isRegistered<OdooService>())
+        locator.get<OdooService>().clearCredentials();
+    co_await locator.get<SecureStorageService>().clearCrmCredentials();
+}
+
+QCoro::Task<bool> isPlainHttpAllowed(ServiceLocator& locator, Json connectionInfo) {
+    const QString address = crm_address::normalizeUrl(odooAddressOf(connectionInfo));
+    co_return co_await locator.get<SecureStorageService>().isPlainHttpAllowed(address);
+}
+
+QCoro::Task<> allowPlainHttp(ServiceLocator& locator, Json connectionInfo) {
+    const QString address = crm_address::normalizeUrl(odooAddressOf(connectionInfo));
+    co_await locator.get<SecureStorageService>().allowPlainHttp(address);
 }
 
 QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo) {
-    const QString shop = nonEmptyText(connectionInfo, "shopDomain",
-                                      QStringLiteral("Shopify store domain not configured"));
+    const QString store = companyStore(connectionInfo);
     const QString clientId = nonEmptyText(connectionInfo, "clientId",
                                           QStringLiteral("Shopify client ID not configured"));
-    const QString user = co_await locator.get<BackendApiClient>().currentUserId();
     ShopifyOAuthService oauth(locator.get<BackendApiClient>(), locator.get<OAuthBrowser>(),
                               shopifyStorePages(locator));
-    const ShopifyOAuthResult result =
-        co_await oauth.authenticate(textMember(connectionInfo, "oauthCallbackUrl"), clientId, shop);
+    const ShopifyOAuthResult result = co_await oauth.authenticate(
+        textMember(connectionInfo, "oauthCallbackUrl"), clientId, store);
+    if (result.otherStore)
+        throw ShopifyConnectionRefused(ShopifyConnectionRefused::Reason::otherStore,
+                                       result.error.value_or(QString()), *result.otherStore, store);
+    if (result.redirectNotSecure)
+        throw ShopifyConnectionRefused(ShopifyConnectionRefused::Reason::redirectNotSecure,
+                                       result.error.value_or(QString()));
     if (!result.success)
         throw ShopifyOAuthException(
             withoutKinds(result.error.value_or(QStringLiteral("Shopify authentication failed"))));
     if (!result.accessToken || !result.shopDomain)
         throw ShopifyOAuthException(QStringLiteral("Missing access token or shop domain"));
-    co_await locator.get<SecureStorageService>().saveShopifyCredentials(
-        *result.accessToken, result.scope, *result.shopDomain, user);
-    registerShopifyDirectService(locator, *result.shopDomain, result.accessToken);
+    ShopifyToken token{*result.accessToken, result.refreshToken, std::nullopt, result.scope};
+    if (result.expiresIn)
+        token.expiresAt = SecureStorageService::systemClock() + qint64(*result.expiresIn * 1000);
+    co_await keepConnection(locator, store, token, std::nullopt);
+}
+
+QCoro::Task<> connectShopifyOwnApp(ServiceLocator& locator, Json connectionInfo, QString store,
+                                   QString clientId, QString secret) {
+    const QString expected = companyStore(connectionInfo);
+    const QString named = shopify_product::normalizeShopDomain(store);
+    if (named != expected) {
+        qCWarning(logShopify).noquote()
+            << QStringLiteral("The form named the store \"%1\", not \"%2\": refused")
+                   .arg(store.left(100), expected);
+        throw ShopifyConnectionRefused(ShopifyConnectionRefused::Reason::otherStore,
+                                       QStringLiteral("Another store than the company's"),
+                                       store.left(100), expected);
+    }
+    const QString address = shopifyStoreAddress(locator, expected);
+    ShopifyToken token;
+    std::optional<ShopifyOwnApp> app;
+    if (shopify_token::isAdminToken(secret)) {
+        token.accessToken = secret.trimmed();
+    } else {
+        app = ShopifyOwnApp{clientId.trimmed(), secret.trimmed()};
+        token = co_await requestAppToken(locator.get<QNetworkAccessManager>(), address, *app,
+                                         timeLimitsOf(locator).store,
+                                         SecureStorageService::systemClock);
+    }
+    // The store takes the token before anything is stored.
+    auto access =
+        std::make_shared<ShopifyAccess>(token, ShopifyAccess::Renewal(), ShopifyAccess::Keeping(),
+                                        SecureStorageService::systemClock);
+    ShopifyDirectService check(
+        locator.get<QNetworkAccessManager>(), expected, address, std::move(access),
+        ShopifyDirectService::Options{.timeLimit = timeLimitsOf(locator).store});
+    try {
+        Json variables = Json::object();
+        co_await check.query(shopify_documents::checkAccess, std::move(variables));
+    } catch (const ShopifyApiException& failure) {
+        if (failure.problem() != ShopifyApiException::Problem::refused)
+            throw;
+        throw ShopifyApiException(ShopifyApiException::Problem::appRefused,
+                                  QStringLiteral("The access token was refused"), 401);
+    }
+    co_await keepConnection(locator, expected, token, app);
 }
 
 QCoro::Task<> forgetShopifyToken(ServiceLocator& locator) {
     if (locator.isRegistered<ShopifyDirectService>())
-        locator.get<ShopifyDirectService>().setAccessToken(std::nullopt);
+        locator.get<ShopifyDirectService>().access().forget();
     co_await locator.get<SecureStorageService>().clearShopifyCredentials();
 }
 
 QString failureMessage(std::exception_ptr error) {
+    return failureMessage(std::move(error), AppLocalizations(QLocale::English));
+}
+
+QString failureMessage(std::exception_ptr error, const AppLocalizations& texts) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ShopifyApiException& failure) {
+        return shopifyFailureText(failure, texts);
+    } catch (const ShopifyConnectionRefused& refused) {
+        if (refused.reason() == ShopifyConnectionRefused::Reason::redirectNotSecure)
+            return texts.translate(QStringLiteral("shopify_redirect_not_secure"));
+        return texts.translate(QStringLiteral("shopify_other_store"),
+                               {{QStringLiteral("store"), refused.named()},
+                                {QStringLiteral("expected"), refused.expected()}});
+    } catch (const Failure& failure) {
+        // A failure of a reason and its parameters (Odoo's) reads in the language.
+        if (const auto described = failure.describedIn(texts))
+            return *described;
+    } catch (...) {
+    }
     return withoutKinds(errorText(error));
 }
 

@@ -27,9 +27,13 @@ public:
     bool isSigningIn() const { return form_ != nullptr; }
 
     QCoro::Task<> checkStoredCredentials();
+    // The CRM refused its own credentials on a save: the store's token or Odoo's key.
+    QCoro::Task<> credentialsRefused();
     // The store refused its token (it lasts about a day): it is forgotten and the store
     // is connected again.
     QCoro::Task<> storeRefused();
+    // Odoo refused the API key (expired or deleted): it is forgotten and a new one asked for.
+    QCoro::Task<> odooKeyRefused();
 
 Q_SIGNALS:
     // A connection is valid: saves go through it from now on.
@@ -41,9 +45,18 @@ private:
     void showSignIn(const std::optional<QString>& error);
     void finishSignIn();
     QCoro::Task<> signIn(std::function<QCoro::Task<>()> attempt);
+    bool isOdoo() const;
+    // The Odoo server's version for the form's fields; a failure shows in the form.
+    QCoro::Task<> detectOdooServer();
+    // The sign-in the Odoo form asked for: the server's version first, then the login
+    // where it needs one, the user's leave for plain http on the local network.
+    QCoro::Task<> signInToOdoo(QString login, QString key);
+    // Plain http to the local network carries the key only once the user agreed.
+    QCoro::Task<bool> mayCarryKeyUnencrypted();
 
     CrmConnectionServices services_;
     std::optional<Json> connectionInfo_;
     UrlLauncher* launcher_;
     CrmLoginForm* form_ = nullptr;
+    std::optional<OdooServerVersion> odooVersion_;
 };

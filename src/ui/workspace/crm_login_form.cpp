@@ -2,9 +2,11 @@
 
 #include "core/api/json_members.h"
 #include "core/l10n/app_localizations.h"
+#include "core/net/private_network.h"
 #include "core/net/web_address.h"
 #include "core/products/field_conversion.h"
 #include "core/registry/crm_sign_in.h"
+#include "shopify_own_app_form.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/form_field.h"
 #include "ui/kit/icons.h"
@@ -52,6 +54,7 @@ CrmLoginForm::CrmLoginForm(const Json& connectionInfo, QWidget* parent)
     column->setObjectName(QStringLiteral("crmLoginColumn"));
     column->setMaximumWidth(400);
     auto* layout = new QVBoxLayout(column);
+    column_ = layout;
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(16);
     layout->addWidget(buildHeader());
@@ -59,29 +62,39 @@ CrmLoginForm::CrmLoginForm(const Json& connectionInfo, QWidget* parent)
     if (shopify_) {
         layout->addWidget(buildErrorBox());
     } else {
+        // The login shows only for servers before 19; the key is hidden as a password.
         username_ = new FormField;
         username_->setObjectName(QStringLiteral("crmUsernameField"));
         userIcon_ = username_->line().addAction(QIcon(), QLineEdit::LeadingPosition);
-        password_ = new FormField;
-        password_->setObjectName(QStringLiteral("crmPasswordField"));
-        password_->makePassword({}, {});
-        lockIcon_ = password_->line().addAction(QIcon(), QLineEdit::LeadingPosition);
+        username_->hide();
+        key_ = new FormField;
+        key_->setObjectName(QStringLiteral("crmApiKeyField"));
+        key_->makePassword({}, {});
+        lockIcon_ = key_->line().addAction(QIcon(), QLineEdit::LeadingPosition);
+        keyHelp_ = plainLabel();
+        keyHelp_->setObjectName(QStringLiteral("crmKeyHelp"));
+        keyHelp_->setProperty("role", QStringLiteral("secondary"));
+        keyHelp_->setWordWrap(true);
         username_->setRule([this](const QString& value) -> std::optional<QString> {
             if (!value.trimmed().isEmpty())
                 return std::nullopt;
             return AppLocalizations::of(this).translate(QStringLiteral("username_required"));
         });
-        password_->setRule([this](const QString& value) -> std::optional<QString> {
-            if (!value.isEmpty())
+        key_->setRule([this](const QString& value) -> std::optional<QString> {
+            const bool password = odooVersion_ && !odooVersion_->hasApiKeys();
+            if (!(password ? value : value.trimmed()).isEmpty())
                 return std::nullopt;
-            return AppLocalizations::of(this).translate(QStringLiteral("password_required"));
+            return AppLocalizations::of(this).translate(password
+                                                            ? QStringLiteral("password_required")
+                                                            : QStringLiteral("api_key_required"));
         });
         layout->addWidget(username_);
-        layout->addWidget(password_);
+        layout->addWidget(key_);
+        layout->addWidget(keyHelp_);
         layout->addWidget(buildErrorBox());
         connect(&username_->line(), &QLineEdit::returnPressed, this,
-                [this] { password_->line().setFocus(); });
-        connect(&password_->line(), &QLineEdit::returnPressed, this, &CrmLoginForm::submit);
+                [this] { key_->line().setFocus(); });
+        connect(&key_->line(), &QLineEdit::returnPressed, this, &CrmLoginForm::submit);
     }
     connect_ = new BusyButton;
     connect_->setObjectName(QStringLiteral("crmConnectButton"));
@@ -89,8 +102,15 @@ CrmLoginForm::CrmLoginForm(const Json& connectionInfo, QWidget* parent)
     if (shopify_) {
         connect_->setProperty("shopify", true);
         connect_->setSpinnerColor(Qt::white);
-        // The error box comes under the button in this form.
+        // The error box comes under the button in this form, the store's own app after.
         layout->insertWidget(layout->indexOf(errorBox_), connect_);
+        ownApp_ = new ShopifyOwnAppForm(textOf(connectionInfo_, "shopDomain"));
+        layout->addWidget(ownApp_);
+        connect(ownApp_, &ShopifyOwnAppForm::connectRequested, this,
+                [this](const QString& store, const QString& clientId, const QString& secret) {
+                    ownAppAsked_ = true;
+                    Q_EMIT shopifyOwnAppRequested(store, clientId, secret);
+                });
     } else {
         connect_->setProperty("filled", true);
         layout->addWidget(connect_);
@@ -152,9 +172,11 @@ QWidget* CrmLoginForm::buildHeader() {
     layout->addWidget(badge_, 0, Qt::AlignHCenter);
     layout->addWidget(title_);
     layout->addWidget(addressLine_);
-    // An Odoo address where the password would cross the network unencrypted: said
-    // at once, under the address, and no sign-in is asked for.
-    if (!shopify_ && !url.trimmed().isEmpty() && !isSecureOrLoopback(QUrl(address))) {
+    // An Odoo address where the key would cross another network unencrypted: said at
+    // once, under the address, and no sign-in is asked for. Plain http to the local
+    // network is asked about when the user connects.
+    if (!shopify_ && !url.trimmed().isEmpty() && !isSecureOrLoopback(QUrl(address)) &&
+        !isPlainHttpToLocalNetwork(QUrl(address))) {
         addressError_ = plainLabel();
         addressError_->setObjectName(QStringLiteral("crmAddressError"));
         addressError_->setProperty("role", QStringLiteral("fieldError"));
@@ -193,13 +215,38 @@ void CrmLoginForm::setBusy(bool busy) {
                                         : icons::icon(QStringLiteral("store"), Qt::white));
     if (username_) {
         username_->setEnabled(!busy);
-        password_->setEnabled(!busy);
+        key_->setEnabled(!busy);
     }
+    if (ownApp_)
+        ownApp_->setBusy(busy);
+}
+
+void CrmLoginForm::setOdooServer(const OdooServerVersion& version) {
+    if (!username_)
+        return;
+    odooVersion_ = version;
+    username_->setVisible(!version.speaksJson2());
+    retranslate();
+}
+
+void CrmLoginForm::requireLogin() {
+    if (!username_)
+        return;
+    username_->show();
+    username_->validate();
+    username_->line().setFocus();
 }
 
 void CrmLoginForm::setError(const std::optional<QString>& message) {
     errorText_->setText(message.value_or(QString()));
     errorBox_->setVisible(message.has_value());
+    // Beside the way that failed: under the approval button, or under the own app.
+    if (ownApp_) {
+        column_->removeWidget(errorBox_);
+        column_->insertWidget(
+            column_->indexOf(ownAppAsked_ ? static_cast<QWidget*>(ownApp_) : connect_) + 1,
+            errorBox_);
+    }
 }
 
 QString CrmLoginForm::username() const {
@@ -210,13 +257,18 @@ void CrmLoginForm::submit() {
     if (busy_)
         return;
     if (shopify_) {
+        ownAppAsked_ = false;
         Q_EMIT shopifyConnectRequested();
         return;
     }
-    const bool userOk = username_->validate();
-    const bool passwordOk = password_->validate();
-    if (userOk && passwordOk && !addressError_)
-        Q_EMIT odooSignInRequested(username_->text(), password_->text());
+    const bool asksLogin = !username_->isHidden();
+    const bool loginOk = !asksLogin || username_->validate();
+    const bool keyOk = key_->validate();
+    // A key has no blanks around it; a password (Odoo 13 and older) goes as typed.
+    const bool password = odooVersion_ && !odooVersion_->hasApiKeys();
+    if (loginOk && keyOk && !addressError_)
+        Q_EMIT odooSignInRequested(asksLogin ? username_->text() : QString(),
+                                   password ? key_->text() : key_->text().trimmed());
 }
 
 void CrmLoginForm::retranslate() {
@@ -233,9 +285,14 @@ void CrmLoginForm::retranslate() {
         setBusy(busy_);
     if (!username_)
         return;
+    // Odoo 13 and older have no API keys: the field takes the password, and says so.
+    const bool password = odooVersion_ && !odooVersion_->hasApiKeys();
     username_->setLabel(texts.translate(QStringLiteral("username")));
-    password_->setLabel(texts.translate(QStringLiteral("password")));
-    password_->setPasswordTips(texts.showPassword(), texts.hidePassword());
+    key_->setLabel(
+        texts.translate(password ? QStringLiteral("password") : QStringLiteral("api_key")));
+    key_->setPasswordTips(texts.showPassword(), texts.hidePassword());
+    keyHelp_->setText(texts.translate(password ? QStringLiteral("odoo_password_help")
+                                               : QStringLiteral("odoo_api_key_help")));
 }
 
 // The icons in the theme's colours, drawn again when the theme changes.

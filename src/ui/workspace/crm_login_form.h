@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/crm/odoo_version.h"
 #include "extract/json.h"
 
 #include <QScrollArea>
@@ -10,11 +11,14 @@ class BusyButton;
 class QAction;
 class FormField;
 class QLabel;
+class QVBoxLayout;
+class ShopifyOwnAppForm;
 
 // The sign-in to the company's own CRM that takes the product form's place until a
-// connection is valid: the Odoo form (user name and password) or the Shopify form
-// (the store's approval in the provider window). It reports what the user asked
-// for; the workspace runs it and sets the outcome.
+// connection is valid: the Odoo form (an API key, and the login on servers before 19;
+// the password only on Odoo 13 and older, which have no keys) or the Shopify form
+// (the store's approval in the provider window, or the store's own app). It reports
+// what the user asked for; the workspace runs it and sets the outcome.
 class CrmLoginForm : public QScrollArea {
     Q_OBJECT
 
@@ -22,13 +26,23 @@ public:
     explicit CrmLoginForm(const Json& connectionInfo, QWidget* parent = nullptr);
 
     bool isShopify() const { return shopify_; }
+    // The Odoo address is refused outright (plain http to another network).
+    bool hasAddressProblem() const { return addressError_ != nullptr; }
     void setBusy(bool busy);
     void setError(const std::optional<QString>& message);
     QString username() const;
+    // The Odoo server's version decides the fields: the login before 19, the password
+    // in the key's place on Odoo 13 and older.
+    void setOdooServer(const OdooServerVersion& version);
+    // Shows the login field with its rule's message: the server turned out to need it.
+    void requireLogin();
 
 Q_SIGNALS:
-    void odooSignInRequested(const QString& username, const QString& password);
+    // The login is empty where the form does not ask for it.
+    void odooSignInRequested(const QString& login, const QString& key);
     void shopifyConnectRequested();
+    void shopifyOwnAppRequested(const QString& store, const QString& clientId,
+                                const QString& secret);
     // The CRM's own address in the header line was clicked.
     void addressOpenRequested(const QString& address);
 
@@ -57,6 +71,12 @@ private:
     QFrame* errorBox_ = nullptr;
     QLabel* errorText_ = nullptr;
     FormField* username_ = nullptr;
-    FormField* password_ = nullptr;
+    FormField* key_ = nullptr;
+    QLabel* keyHelp_ = nullptr;
+    std::optional<OdooServerVersion> odooVersion_;
     BusyButton* connect_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    // The store's own app; its failures show under it.
+    ShopifyOwnAppForm* ownApp_ = nullptr;
+    bool ownAppAsked_ = false;
 };

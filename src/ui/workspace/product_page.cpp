@@ -124,11 +124,11 @@ void ProductPage::connectPanels() {
         products_->setRepository(services_.crm.activeRepository());
         editor_->show();
     });
-    // The store refused its token: the products being edited stay.
+    // The store refused its token, or Odoo its key: the products being edited stay.
     connect(products_.get(), &ProductViewModel::saveFinished, crm_,
             [this](quint64, ProductViewModel::SaveOutcome outcome) {
                 if (outcome == ProductViewModel::SaveOutcome::crmRefused)
-                    spawn(crm_->storeRefused());
+                    spawn(crm_->credentialsRefused());
             });
 }
 

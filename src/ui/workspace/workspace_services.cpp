@@ -28,16 +28,32 @@ QCoro::Task<> checkForUpdates(BackendApiClient& client, AutoUpdateService& updat
     co_await updates.checkForUpdates(latest);
 }
 
+OdooConnectionServices odooConnection(ServiceLocator& locator) {
+    return {
+        [&locator](Json info) { return crm_sign_in::detectOdooServer(locator, std::move(info)); },
+        [&locator](Json info, QString login, QString key, OdooServerVersion version) {
+            return crm_sign_in::signInToOdoo(locator, std::move(info), std::move(login),
+                                             std::move(key), std::move(version));
+        },
+        [&locator] { return crm_sign_in::forgetOldOdooPassword(locator); },
+        [&locator] { return crm_sign_in::hasStoredOdooKey(locator); },
+        [&locator] { return crm_sign_in::forgetOdooKey(locator); },
+        [&locator](Json info) { return crm_sign_in::isPlainHttpAllowed(locator, std::move(info)); },
+        [&locator](Json info) { return crm_sign_in::allowPlainHttp(locator, std::move(info)); },
+    };
+}
+
 CrmConnectionServices crmConnection(ServiceLocator& locator) {
     return {
         [&locator](std::optional<Json> info) {
             return crm_sign_in::checkStoredCredentials(locator, std::move(info));
         },
-        [&locator](Json info, QString username, QString password) {
-            return crm_sign_in::signInToOdoo(locator, std::move(info), std::move(username),
-                                             std::move(password));
-        },
+        odooConnection(locator),
         [&locator](Json info) { return crm_sign_in::connectShopify(locator, std::move(info)); },
+        [&locator](Json info, QString store, QString clientId, QString secret) {
+            return crm_sign_in::connectShopifyOwnApp(locator, std::move(info), std::move(store),
+                                                     std::move(clientId), std::move(secret));
+        },
         [&locator] { return crm_sign_in::forgetShopifyToken(locator); },
         [&locator] { return getActiveRepository(locator); },
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/crm/odoo_version.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
@@ -22,13 +23,32 @@ class ThemeProvider;
 class TutorialService;
 class UrlLauncher;
 
+// The company's Odoo as its sign-in uses it (the connection details first).
+struct OdooConnectionServices {
+    // The server's version, once per sign-in.
+    std::function<QCoro::Task<OdooServerVersion>(Json)> detectServer;
+    // With the login (servers before 19), the API key and the version detected.
+    std::function<QCoro::Task<>(Json, QString, QString, OdooServerVersion)> signIn;
+    // Credentials of an earlier version (the Odoo password) go; true when there were.
+    std::function<QCoro::Task<bool>()> forgetOldPassword;
+    // Whether a key is stored (the check forgets one that Odoo refuses).
+    std::function<QCoro::Task<bool>()> hasStoredKey;
+    // Odoo refused the key: it is forgotten.
+    std::function<QCoro::Task<>()> forgetKey;
+    // The user's leave to reach the local-network address over plain http.
+    std::function<QCoro::Task<bool>(Json)> isPlainHttpAllowed;
+    std::function<QCoro::Task<>(Json)> allowPlainHttp;
+};
+
 // The company's own CRM as the workspace's connection panel uses it; each success
 // makes the connection that saves go through from then on.
 struct CrmConnectionServices {
     // The stored credentials' check (with the connection details, when known).
     std::function<QCoro::Task<bool>(std::optional<Json>)> checkStoredCredentials;
-    std::function<QCoro::Task<>(Json, QString, QString)> signInToOdoo;
+    OdooConnectionServices odoo;
     std::function<QCoro::Task<>(Json)> connectShopify;
+    // The store's own app: the store, its client ID and its secret (or a legacy token).
+    std::function<QCoro::Task<>(Json, QString, QString, QString)> connectShopifyOwnApp;
     // The store refused its token: it is forgotten.
     std::function<QCoro::Task<>()> forgetShopifyToken;
     // Where saves go now.

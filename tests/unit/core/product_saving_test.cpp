@@ -1,4 +1,5 @@
 #include "core/api/backend_api_client.h"
+#include "core/crm/odoo_failure.h"
 #include "core/errors/failure.h"
 #include "core/net/request_error.h"
 #include "core/products/product_repository.h"
@@ -49,6 +50,10 @@ public:
             throw Failure(QString::fromStdString(answer["throw"].get<std::string>()));
         if (answer.is_object() && answer.contains("refused"))
             throw DestinationCredentialsExpired(QStringLiteral("The store refused its token"));
+        if (answer.is_object() && answer.contains("odoo"))
+            throw OdooFailure(OdooFailure::Reason::refused,
+                              {{QStringLiteral("message"),
+                                QString::fromStdString(answer["odoo"].get<std::string>())}});
         if (answer.is_object() && answer.contains("status"))
             throw RequestError(RequestError::Kind::BadResponse, QStringLiteral("Request failed"),
                                answer["status"].get<int>());
@@ -274,6 +279,14 @@ TEST_F(Saving, SummariesSpeakTheScreensLanguage) {
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: Impossible d'enregistrer « Chaise »"));
     EXPECT_EQ(context.lastMessage,
               QStringLiteral("Erreur du serveur. Veuillez réessayer plus tard."));
+
+    // A peer's refusal: the program's sentence in the screen's language, the peer's words in it.
+    fill({"Tabouret"});
+    repository->answers = Json{{"Tabouret", {{"odoo", "Wrong value for product.template.type"}}}};
+    runTask(model->saveProduct(context));
+    EXPECT_EQ(
+        context.lastMessage,
+        QStringLiteral("Odoo a refusé la demande\u00a0: Wrong value for product.template.type"));
 }
 
 TEST_F(Saving, ALostSessionStopsTheLoop) {
@@ -525,6 +538,8 @@ TEST_F(Saving, EachSaveSaysHowItEnded) {
     const std::pair<Json, Outcome> singles[] = {
         {Json{{"id", 7}}, Outcome::saved},
         {Json{{"refused", true}}, Outcome::crmRefused},
+        // A peer's own words are never the Trovique session's end.
+        {Json{{"odoo", "Session expired"}}, Outcome::failed},
     };
     for (const auto& [answer, outcome] : singles) {
         ended.clear();

@@ -215,7 +215,7 @@ TEST_F(ProductModel, UserAndSignOut) {
                               QStringLiteral("Ulla"), QStringLiteral("admin")));
     runTask(storage.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
                                        QStringLiteral("2"), QStringLiteral("http://odoo"),
-                                       QStringLiteral("u-1")));
+                                       QStringLiteral("u-1"), QStringLiteral("19.0")));
     SessionViewModel session(client);
     QSignalSpy changed(&session, &SessionViewModel::changed);
     runTask(session.load());

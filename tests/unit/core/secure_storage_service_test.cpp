@@ -18,7 +18,7 @@ protected:
 TEST_F(SecureStorage, CrmCredentialsLastThirtyDays) {
     runTask(service.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
                                        QStringLiteral("7"), QStringLiteral("https://odoo.test"),
-                                       user));
+                                       user, QStringLiteral("19.0")));
     EXPECT_EQ(store.values.value(QStringLiteral("crm_ttl")),
               QString::number(now + SecureStorageService::credentialLifetimeMs));
     now += SecureStorageService::credentialLifetimeMs; // equal to the expiry: still valid
@@ -26,6 +26,8 @@ TEST_F(SecureStorage, CrmCredentialsLastThirtyDays) {
     ASSERT_TRUE(credentials);
     EXPECT_EQ(credentials->value(QStringLiteral("dbName")), QStringLiteral("db"));
     EXPECT_EQ(credentials->value(QStringLiteral("uid")), QStringLiteral("7"));
+    EXPECT_EQ(credentials->value(QStringLiteral("serverVersion")), QStringLiteral("19.0"));
+    EXPECT_FALSE(credentials->contains(QStringLiteral("login"))); // JSON-2 takes the key alone
     now += 1;
     EXPECT_FALSE(runTask(service.getCrmCredentials(user)));
     EXPECT_TRUE(store.values.isEmpty());
@@ -70,7 +72,7 @@ TEST_F(SecureStorage, CrmAndShopifyCredentialsBelongToTheUserWhoSavedThem) {
     const QString other = QStringLiteral("u-2");
     runTask(service.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
                                        QStringLiteral("7"), QStringLiteral("https://odoo.test"),
-                                       user));
+                                       user, QStringLiteral("17.0"), QStringLiteral("ann")));
     runTask(service.saveShopifyCredentials(QStringLiteral("shpat"), std::nullopt,
                                            QStringLiteral("s.myshopify.com"), user));
     const auto stored = store.values;
@@ -102,13 +104,55 @@ TEST_F(SecureStorage, CrmAndShopifyCredentialsBelongToTheUserWhoSavedThem) {
     // Another user's save takes the credentials over; clearing forgets the owner too.
     runTask(service.saveCrmCredentials(QStringLiteral("key-2"), QStringLiteral("db"),
                                        QStringLiteral("8"), QStringLiteral("https://odoo.test"),
-                                       other));
+                                       other, QStringLiteral("19.0")));
     EXPECT_FALSE(runTask(service.getCrmCredentials(user)));
     EXPECT_EQ(runTask(service.getCrmCredentials(other))->value(QStringLiteral("apiKey")),
               QStringLiteral("key-2"));
     runTask(service.clearCrmCredentials());
     runTask(service.clearShopifyCredentials());
     EXPECT_TRUE(store.values.isEmpty());
+}
+
+// Credentials of an earlier version (the Odoo password, no server version) still read,
+// without "serverVersion", for the caller to replace; a sign-in on a newer server drops
+// the login an older one needed.
+TEST_F(SecureStorage, OdooCredentialsOfEarlierVersionsAndServers) {
+    store.values = {{QStringLiteral("crm_api_key"), QStringLiteral("the password")},
+                    {QStringLiteral("crm_uid"), QStringLiteral("2")},
+                    {QStringLiteral("crm_url"), QStringLiteral("https://odoo.test")},
+                    {QStringLiteral("crm_db_name"), QStringLiteral("db")},
+                    {QStringLiteral("crm_ttl"), QString::number(now + 1)},
+                    {QStringLiteral("crm_user_id"), user}};
+    const auto old = runTask(service.getCrmCredentials(user));
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->contains(QStringLiteral("serverVersion")));
+
+    runTask(service.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
+                                       QStringLiteral("2"), QStringLiteral("https://odoo.test"),
+                                       user, QStringLiteral("17.0"), QStringLiteral("ann")));
+    EXPECT_EQ(runTask(service.getCrmCredentials(user))->value(QStringLiteral("login")),
+              QStringLiteral("ann"));
+    runTask(service.saveCrmCredentials(QStringLiteral("key"), QStringLiteral("db"),
+                                       QStringLiteral("2"), QStringLiteral("https://odoo.test"),
+                                       user, QStringLiteral("19.0")));
+    EXPECT_FALSE(runTask(service.getCrmCredentials(user))->contains(QStringLiteral("login")));
+    runTask(service.clearCrmCredentials());
+    EXPECT_TRUE(store.values.isEmpty());
+}
+
+// The user's leave to reach an address over plain http stays apart from the
+// credentials: a refused key does not take it.
+TEST_F(SecureStorage, PlainHttpAllowedPerAddress) {
+    const QString lan = QStringLiteral("http://192.168.1.5:8069");
+    EXPECT_FALSE(runTask(service.isPlainHttpAllowed(lan)));
+    runTask(service.allowPlainHttp(lan));
+    runTask(service.allowPlainHttp(QStringLiteral("http://odoo.local")));
+    runTask(service.allowPlainHttp(lan));
+    EXPECT_TRUE(runTask(service.isPlainHttpAllowed(lan)));
+    EXPECT_TRUE(runTask(service.isPlainHttpAllowed(QStringLiteral("http://odoo.local"))));
+    EXPECT_FALSE(runTask(service.isPlainHttpAllowed(QStringLiteral("http://192.168.1.6:8069"))));
+    runTask(service.clearCrmCredentials());
+    EXPECT_TRUE(runTask(service.isPlainHttpAllowed(lan)));
 }
 
 TEST_F(SecureStorage, ApiKeyAndUid) {

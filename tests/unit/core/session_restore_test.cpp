@@ -2,7 +2,7 @@
 #include "core/clipboard/clipboard_service.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/crm/odoo_direct_repository.h"
-#include "core/crm/odoo_direct_service.h"
+#include "core/crm/odoo_service.h"
 #include "core/crm/shopify_direct_repository.h"
 #include "core/ports/platform_ports.h"
 #include "core/products/product_repository.h"
@@ -129,7 +129,8 @@ TEST(SessionEnd, TheNextUserFindsNothingOfThePreviousOne) {
                           QStringLiteral("warning"));
     ASSERT_EQ(reporting.queued(), 1u);
     registerOdooDirectService(locator, QStringLiteral("https://odoo.test"), QStringLiteral("a"),
-                              QStringLiteral("key-a"), QStringLiteral("2"));
+                              {19, QStringLiteral("19.0")},
+                              OdooCredentials{QStringLiteral("key-a"), QStringLiteral("2")});
 
     forgetSession(locator);
     EXPECT_TRUE(clipboard.clipboardItems().empty());
@@ -140,7 +141,7 @@ TEST(SessionEnd, TheNextUserFindsNothingOfThePreviousOne) {
     EXPECT_FALSE(getAIAnalysisService(locator)->isAvailable());
     EXPECT_EQ(reporting.queued(), 0u);
     EXPECT_FALSE(reporting.consentGiven()); // the next user's choice is not known yet
-    EXPECT_FALSE(locator.isRegistered<OdooDirectService>());
+    EXPECT_FALSE(locator.isRegistered<OdooService>());
     EXPECT_TRUE(getActiveRepository(locator)->isTroviqueService());
 }
 
