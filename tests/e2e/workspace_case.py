@@ -67,11 +67,15 @@ class WorkspaceCase(unittest.TestCase):
         return sorted(button.name[len(REMOVE_PRODUCT):]
                       for button in app.find_all("push button", re.compile(REMOVE_PRODUCT)))
 
-    def fetch(self, app, page, field, expected):
-        """Copies a shop page's address in 'another program' and fetches it."""
+    def fetch(self, app, page, field, expected, again=False):
+        """Copies a shop page's address in 'another program' and fetches it; `again`
+        answers the question of a page fetched into a product before."""
         address = f"{self.standin.url}/shop/{page}"
         self.desktop.set_clipboard(address)
         app.click(app.find("push button", self.fetch_button(address)))
+        if again:
+            app.find("label", "Page fetched already")
+            app.click(app.find("push button", "Fetch again"))
         name = app.find("text", field, timeout=60)
         wait_for(f"the fetched {field} in the form",
                  lambda: app.text_of(name) == expected, timeout=60)
