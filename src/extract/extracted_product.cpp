@@ -1,26 +1,11 @@
 #include "extracted_product.h"
 
+#include "prices/currencies.h"
+#include "prices/currency_amount.h"
 #include "rules/pictures.h"
 #include "text/text_rules.h"
 
-#include <cmath>
-
 namespace {
-
-const QString currencySigns = QStringLiteral("€$£¥₹");
-
-std::optional<double> readDecimal(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
-    const QString candidate = trimmed(text);
-    if (!number.match(candidate).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = candidate.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 template <class T>
 std::optional<T> firstPresent(const std::optional<T>& primary, const std::optional<T>& secondary) {
@@ -54,6 +39,8 @@ ExtractedProduct merged(const ExtractedProduct& primary, const ExtractedProduct&
     result.currency = firstPresent(primary.currency, secondary.currency);
     result.brand = firstPresent(primary.brand, secondary.brand);
     result.category = firstPresent(primary.category, secondary.category);
+    result.gtin = firstPresent(primary.gtin, secondary.gtin);
+    result.weight = firstPresent(primary.weight, secondary.weight);
 
     result.rawData = secondary.rawData.is_object() ? secondary.rawData : Json::object();
     if (primary.rawData.is_object()) {
@@ -79,34 +66,8 @@ bool ExtractedProduct::hasData() const {
 std::optional<double> ExtractedProduct::numericPrice() const {
     if (!price)
         return std::nullopt;
-    static const QRegularExpression codes =
-        ruleRegex(QStringLiteral("\\s*(EUR|USD|GBP|JPY|INR)\\s*"), true);
-    QString text;
-    text.reserve(price->size());
-    for (QChar c : *price) {
-        if (!currencySigns.contains(c))
-            text.append(c);
-    }
-    text = trimmed(text.remove(codes));
-    if (text.isEmpty())
-        return std::nullopt;
-
-    const qsizetype dots = text.count(QLatin1Char('.'));
-    const qsizetype commas = text.count(QLatin1Char(','));
-    if (commas == 1 && dots == 0) {
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (commas == 1 && dots == 1) {
-        // One of each: the separator written last is the decimal one.
-        if (text.lastIndexOf(QLatin1Char(',')) > text.lastIndexOf(QLatin1Char('.')))
-            text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-        else
-            text.remove(QLatin1Char(','));
-    } else if (dots == 1 && commas > 1) {
-        text.remove(QLatin1Char(','));
-    } else if (commas == 1 && dots > 1) {
-        text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    return readDecimal(text);
+    const auto amount = readAmount(*price, currency);
+    return amount ? std::optional(amount->value) : std::nullopt;
 }
 
 std::optional<QString> ExtractedProduct::cleanPrice() const {
@@ -115,9 +76,8 @@ std::optional<QString> ExtractedProduct::cleanPrice() const {
     const auto value = numericPrice();
     if (!value)
         return price;
-    if (*value == std::trunc(*value))
-        return *value == 0 ? QStringLiteral("0") : QString::number(*value, 'f', 0);
-    return QString::number(*value, 'f', 2);
+    const auto named = currencyNamedIn(*price);
+    return priceText(*value, named ? named : currency);
 }
 
 QString ExtractedProduct::toString() const {

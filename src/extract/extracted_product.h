@@ -19,6 +19,8 @@ struct ExtractedProduct {
     std::optional<QString> currency;
     std::optional<QString> brand;
     std::optional<QString> category;
+    std::optional<QString> gtin;   // the barcode number: EAN, UPC
+    std::optional<QString> weight; // in kilograms: "2.5"
     QStringList imageUrls;
     std::optional<QString> url;
     std::optional<TextMap> specifications;
@@ -34,7 +36,7 @@ struct ExtractedProduct {
 
     // A name, description, SKU, price or picture was found.
     bool hasData() const;
-    // The price as a number, reading separators as the page most likely meant them.
+    // The price as a number, read with the record's currency where it is known.
     std::optional<double> numericPrice() const;
     // The price as text for a form field: "1234", "19.99", or the price as found.
     std::optional<QString> cleanPrice() const;

@@ -14,6 +14,8 @@ QString sourceName(ValueSource source) {
         return QStringLiteral("JSON-LD");
     case ValueSource::openGraph:
         return QStringLiteral("Open Graph");
+    case ValueSource::pageText:
+        return QStringLiteral("page text");
     case ValueSource::webView:
         return QStringLiteral("web view");
     case ValueSource::ai:
@@ -49,7 +51,8 @@ std::vector<FoundValue> foundValuesOf(const ExtractedProduct& product, ValueSour
         {"name", product.name},         {"description", product.description},
         {"sku", product.sku},           {"price", product.cleanPrice()},
         {"currency", product.currency}, {"brand", product.brand},
-        {"category", product.category},
+        {"category", product.category}, {"gtin", product.gtin},
+        {"weight", product.weight},
     };
     std::vector<FoundValue> found;
     for (const auto& [field, value] : fields)

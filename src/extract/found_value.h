@@ -7,13 +7,23 @@
 struct ExtractedProduct;
 
 // The method of a fetch that found a value.
-enum class ValueSource { retailSite, microdata, pageSelectors, jsonLd, openGraph, webView, ai };
+enum class ValueSource {
+    retailSite,
+    microdata,
+    pageSelectors,
+    jsonLd,
+    openGraph,
+    pageText,
+    webView,
+    ai
+};
 
 // What a price offered beside the merged one is, where the page tells.
 enum class PriceKind { plain, sale, regular, from, to };
 
 // One value a single method found for one of the product's fields ("name",
-// "description", "sku", "price" as a form takes it, "currency", "brand", "category").
+// "description", "sku", "price" as a form takes it, "currency", "brand", "category",
+// "gtin", "weight").
 struct FoundValue {
     QString field;
     QString value;

@@ -18,12 +18,27 @@ struct PageResponse {
     QByteArray body;
 };
 
+// What a downloaded page gave, and whether it is a page that its scripts build
+// (next to no text, an application's root element, a notice for browsers without
+// scripts) and that gave neither a name nor a price.
+struct PageReading {
+    std::optional<ExtractedProduct> product;
+    bool builtByScript = false;
+};
+
 // The product data of a downloaded page: a picture becomes an inline picture; a
 // document is decoded, parsed, and read by the retail site's selectors,
-// microdata, the generic selectors, JSON-LD and Open Graph, earlier methods
-// winning, with what each method found kept beside the merged values. Nothing
-// when no method finds anything or the body cannot be decoded. Throws
-// ReadingTimedOut when the deadline passes meanwhile.
+// microdata, the generic selectors, JSON-LD, Open Graph and the identifiers the
+// page states in its text, earlier methods winning, except that for the price,
+// currency, SKU and brand the structured data outranks the generic selectors. The
+// currency is an ISO 4217 code: the structured data's, else the one the price's sign
+// names in the page's country. What each method found is kept beside the merged
+// values. Nothing when no method finds anything or the body cannot be decoded.
+// Throws ReadingTimedOut when the deadline passes meanwhile.
+PageReading readPage(const PageResponse& page, const SiteSelectorRegistry& sites,
+                     const ReadingDeadline& deadline = ReadingDeadline::none());
+
+// The product of readPage.
 std::optional<ExtractedProduct>
 extractFromPage(const PageResponse& page, const SiteSelectorRegistry& sites,
                 const ReadingDeadline& deadline = ReadingDeadline::none());

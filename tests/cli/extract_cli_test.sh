@@ -22,7 +22,8 @@ contains() { # name, file, text
 }
 
 check "saved page" 0 "$tool" --html "$fixtures/chair.html" --url https://meubles.test/chaise
-contains "saved page" "$work/out" '"name":"Chaise en chêne massif","sku":"CH-12","price":"1.299,00","currency":"EUR","brand":"Atelier Nord"'
+# The price the structured data states, as it wrote it, outranks the shown one.
+contains "saved page" "$work/out" '"name":"Chaise en chêne massif","sku":"CH-12","price":"1299.0","currency":"EUR","brand":"Atelier Nord"'
 contains "saved page" "$work/out" '"imageUrls":["https://meubles.test/img/chaise-1200x1200.jpg"],"url":"https://meubles.test/chaise"'
 contains "saved page" "$work/out" '"numericPrice":1299.0,"cleanPrice":"1299","hasData":true}'
 

@@ -111,12 +111,12 @@ class Workspace(WorkspaceCase):
         app = self.start(ADMIN, remember=True)
         self.connect_odoo(app)
         self.fetch(app, "pine-shelf", "Product Name", "Kalle Shelf Unit")
-        # The common values reach Odoo's fields beside the block's own: the page's
-        # first price, with the block's price offered beside it.
-        self.assertEqual(app.text_of(app.find("text", "Sales Price")), "279")
+        # The common values reach Odoo's fields: the price the page states for
+        # machines, with the page's first shown price offered beside it.
+        self.assertEqual(app.text_of(app.find("text", "Sales Price")), "229")
         self.assertEqual(app.text_of(app.find("text", "Internal Reference")), "202.481.18")
         self.assertEqual(app.text_of(app.find("text", "Brand")), "Nordhus")
-        app.find("push button", re.compile(r"229 \("))
+        app.find("push button", re.compile(r"279 \("))
         # The dialog went although the pictures are still on their way.
         app.find("label", "Product data extracted (rule-based)")
         self.assertTrue(app.is_gone(None, "Extracting product data…"))
@@ -130,6 +130,20 @@ class Workspace(WorkspaceCase):
         for picture in pictures:
             wait_for(f"{picture} given up", lambda: "[ImageAutoLoad] Failed to download: "
                      f"{self.standin.url}{picture}" in app.log(), timeout=60)
+        app.check_healthy()
+
+    def test_a_page_built_by_its_script_is_read_in_the_hidden_page(self):
+        # The models are off: the rules read the page, which holds no product until its
+        # script ran; it is no retail site of the table, so the page itself tells.
+        self.hook("ai-config/c-demo", {"enabled": False, "providers": []}, method="PUT")
+        app = self.start(ADMIN)
+        self.fetch(app, "script-built-lamp", "Product Name", "Ceramic Table Lamp")
+        self.assertEqual(app.text_of(app.find("text", "Sales Price")), "89.90")
+        app.find("label", "Product data extracted (rule-based)")
+        app.click(app.find("push button", "Clip"))
+        product = self.arrived("the product at the service", "received/products",
+                               lambda record: record["body"].get("name") == "Ceramic Table Lamp")
+        self.assertEqual(float(product["body"].get("list_price")), 89.9)
         app.check_healthy()
 
     def test_a_product_goes_to_the_companys_shopify_store(self):

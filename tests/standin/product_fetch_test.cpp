@@ -187,7 +187,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          {{"name", "Linen Cushion"},
           {"list_price", "34.90"},
           {"description_sale", "A washed linen cushion cover, 50 × 50 cm."}},
-         {"Linen Cushion", "34,90"},
+         {"Linen Cushion", "34,90 EUR"}, // the price with the currency its sign names
          ValueSource::pageSelectors},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,8 @@ Json productJson(const ExtractedProduct& product) {
     put(object, "currency", product.currency);
     put(object, "brand", product.brand);
     put(object, "category", product.category);
+    put(object, "gtin", product.gtin);
+    put(object, "weight", product.weight);
     Json pictures = Json::array();
     for (const QString& url : product.imageUrls)
         pictures.push_back(url.toStdString());

@@ -5,6 +5,7 @@
 #include "raw_value_text.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -59,27 +60,38 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
     const Json& schema = products.fieldSchema();
     std::map<QString, std::vector<FoundValue>> found = foundByField(product, schema, crmType);
     const bool fromRawData = !product.rawData.empty();
-    for (const auto& [key, value] : product.rawData.items()) {
-        const QString field = QString::fromStdString(key);
-        if (key == "imageUrls" || value.is_null() || !fillable(schema, field))
-            continue;
-        const QString text = rawValueText(value);
-        if (!text.isEmpty())
-            products.updateField(current, field, text.toStdString());
-    }
     const std::pair<const char*, std::optional<QString>> common[] = {
         {"name", product.name},   {"description", product.description},
         {"sku", product.sku},     {"price", product.cleanPrice()},
         {"brand", product.brand}, {"category", product.category},
+        {"gtin", product.gtin},   {"weight", product.weight},
     };
+    // The record's values first, so that the form shows what the record merged, where
+    // the raw data's own value went before; a field the user filled keeps its text
+    // unless the raw data names it.
+    std::set<QString> written;
     for (const auto& [name, value] : common) {
         const auto field = fieldFor(schema, crmType, QString::fromLatin1(name));
         if (!value || value->isEmpty() || !field)
             continue;
-        // What the raw data or the user put in the field stays.
-        if (fromRawData && !products.isFieldUnfilled(current, *field))
+        const auto raw = product.rawData.find(field->toStdString());
+        const bool rawNamesIt =
+            raw != product.rawData.end() && !raw->is_null() && !rawValueText(*raw).isEmpty();
+        if (fromRawData && !rawNamesIt && !products.isFieldUnfilled(current, *field))
             continue;
         products.updateField(current, *field, value->toStdString());
+        written.insert(*field);
+    }
+    // Then the fields named like the raw data's other keys (a model answers in the
+    // schema's own keys).
+    for (const auto& [key, value] : product.rawData.items()) {
+        const QString field = QString::fromStdString(key);
+        if (key == "imageUrls" || value.is_null() || !fillable(schema, field) ||
+            written.count(field))
+            continue;
+        const QString text = rawValueText(value);
+        if (!text.isEmpty())
+            products.updateField(current, field, text.toStdString());
     }
     // A model may leave out what the rules read beside it: the first finder's value.
     for (const auto& [field, values] : found)

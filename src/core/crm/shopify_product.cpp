@@ -1,5 +1,6 @@
 #include "shopify_product.h"
 
+#include "extract/prices/currency_amount.h"
 #include "extract/structured/json_text.h"
 #include "extract/text/text_rules.h"
 
@@ -185,36 +186,10 @@ bool isStoreDomain(const QString& normalizedDomain) {
 }
 
 QString formatPrice(const Json& value) {
-    if (value.is_null())
-        return QStringLiteral("0.00");
     if (value.is_number())
         return twoDecimals(value.get<double>());
-    QString text = textOrJson(value).trimmed();
-    for (const QChar sign : {QChar(u'$'), QChar(u'€'), QChar(u'£'), QChar(u'¥'), QChar(u'₹')})
-        text.remove(sign);
-    text.removeIf(isRuleSpace);
-    if (text.isEmpty())
-        return QStringLiteral("0.00");
-    const qsizetype commas = text.count(QLatin1Char(','));
-    if (commas > 0 && text.contains(QLatin1Char('.'))) {
-        if (text.lastIndexOf(QLatin1Char(',')) > text.lastIndexOf(QLatin1Char('.'))) {
-            text.remove(QLatin1Char('.'));
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        } else {
-            text.remove(QLatin1Char(','));
-        }
-    } else if (commas == 1) {
-        const qsizetype comma = text.indexOf(QLatin1Char(','));
-        if (text.size() - comma - 1 <= 2)
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        else
-            text.remove(QLatin1Char(','));
-    } else if (commas >= 2) {
-        text.remove(QLatin1Char(','));
-    }
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    return ok ? twoDecimals(number) : QStringLiteral("0.00");
+    const auto amount = value.is_null() ? std::nullopt : readAmount(textOrJson(value));
+    return twoDecimals(amount ? amount->value : 0.0);
 }
 
 Json normalizeVariantFields(const Json& values) {

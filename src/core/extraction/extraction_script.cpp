@@ -130,13 +130,16 @@ Json answerObject(const QVariant& answer) {
     return Json();
 }
 
-// A field that must be a text or absent; a value of another type fails the answer.
+// A field that must be a text, a number (read as its text, as a structured-data price
+// may be written) or absent; a value of another type fails the answer.
 struct WrongType {};
 
 std::optional<QString> textField(const Json& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end() || found->is_null())
         return std::nullopt;
+    if (found->is_number())
+        return jsonToText(*found);
     if (!found->is_string())
         throw WrongType{};
     return QString::fromStdString(found->get<std::string>());

@@ -13,6 +13,6 @@ struct SiteSelectors;
 // (or the default lists) and the page's structured data, and answers one JSON text.
 QString buildExtractionScript(const SiteSelectors* row);
 
-// The product that the script's answer describes; nothing for an answer that is
-// not an object or has a field of the wrong type.
+// The product that the script's answer describes (a number read as its text);
+// nothing for an answer that is not an object or has a field of another type.
 std::optional<ExtractedProduct> productFromScriptAnswer(const QVariant& answer);

@@ -24,17 +24,21 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
     report(0.0, QStringLiteral("Starting extraction..."));
     const bool needsScripts = sites_.requiresJavaScript(QUrl(url));
     report(0.3, QStringLiteral("Fetching product page..."));
-    std::optional<ExtractedProduct> result;
+    PageReading reading;
     // A page that refuses a plain download may still show in the web view.
     std::exception_ptr unreadable;
     try {
-        result = co_await pages_.extractFromUrl(url);
+        reading = co_await pages_.readUrl(url);
     } catch (const PageUnreadable&) {
         unreadable = std::current_exception();
     }
+    std::optional<ExtractedProduct> result = std::move(reading.product);
 
-    if (needsScripts && (!result || (!result->name && !result->price))) {
-        const auto scripted = co_await webView_.extractFromUrl(url);
+    // A retail site marked as building its pages by script, or a page that shows it is
+    // one, and gave neither name nor price.
+    const bool tooLittle = !result || (!result->name && !result->price);
+    if (tooLittle && (needsScripts || reading.builtByScript)) {
+        const auto scripted = co_await webView_.extractFromScriptBuiltPage(url);
         if (scripted && scripted->hasData()) {
             ExtractedProduct shown = *scripted;
             shown.found = foundValuesOf(shown, ValueSource::webView);

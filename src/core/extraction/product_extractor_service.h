@@ -13,8 +13,8 @@ class UrlProductExtractor;
 class WebViewProductExtractor;
 
 // The rule-based extraction of one product page: the page download with its
-// rules, then, for retail sites that build their pages by script and gave too
-// little, the hidden web view.
+// rules, then, for retail sites that build their pages by script and for pages that
+// show they are built so, when they gave too little, the hidden web view.
 class ProductExtractorService {
 public:
     using Progress = std::function<void(double fraction, const QString& message)>;

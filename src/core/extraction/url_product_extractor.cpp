@@ -14,10 +14,15 @@ UrlProductExtractor::UrlProductExtractor(PageFetcher& fetcher, const SiteSelecto
 
 QCoro::Task<std::optional<ExtractedProduct>>
 UrlProductExtractor::extractFromUrl(const QString& url) {
+    PageReading reading = co_await readUrl(url);
+    co_return std::move(reading.product);
+}
+
+QCoro::Task<PageReading> UrlProductExtractor::readUrl(const QString& url) {
     try {
         PageResponse page = co_await fetcher_.fetch(url);
         auto read = [page = std::move(page), sites = &sites_](const ReadingDeadline& deadline) {
-            return extractFromPage(page, *sites, deadline);
+            return readPage(page, *sites, deadline);
         };
         co_return co_await readPageWithin(url, readingBudget_, std::move(read));
     } catch (const PageReadingTooLong&) {
@@ -27,6 +32,6 @@ UrlProductExtractor::extractFromUrl(const QString& url) {
     } catch (...) {
         qCDebug(logExtraction).noquote()
             << "Page extraction failed:" << errorText(std::current_exception());
-        co_return std::nullopt;
+        co_return PageReading{};
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extract/extracted_product.h"
+#include "extract/page_extraction.h"
 #include "page_reading_budget.h"
 
 #include <QCoro/QCoroTask>
@@ -23,6 +24,8 @@ public:
     // PageReadingTooLong when reading it takes longer than the budget; every other
     // error gives nothing.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url);
+    // The same, and whether the page is one its scripts build (readPage).
+    QCoro::Task<PageReading> readUrl(const QString& url);
 
 private:
     PageFetcher& fetcher_;

@@ -20,6 +20,12 @@ WebViewProductExtractor::extractFromUrl(const QString& url) {
     const SiteSelectors* row = sites_.getSelectorsForUrl(QUrl(url));
     if (!row || !row->requiresJavaScript)
         co_return co_await pages_.extractFromUrl(url);
+    co_return co_await extractFromScriptBuiltPage(url);
+}
+
+QCoro::Task<std::optional<ExtractedProduct>>
+WebViewProductExtractor::extractFromScriptBuiltPage(const QString& url) {
+    const SiteSelectors* row = sites_.getSelectorsForUrl(QUrl(url));
     try {
         const auto answer = co_await loader_.evaluateAfterLoad(
             QUrl(url), PageFetcher::userAgent, buildExtractionScript(row), settle, limit);

@@ -24,6 +24,9 @@ public:
     // A site that needs no scripts is read by the page download instead, which fails
     // only when the page takes too long to read; otherwise never fails.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url);
+    // The page in the hidden web view, with the site's selector lists where the
+    // retail site table has a row for it, else the default lists; never fails.
+    QCoro::Task<std::optional<ExtractedProduct>> extractFromScriptBuiltPage(const QString& url);
     // Releases the hidden web view, if there is one.
     void cleanup();
 

@@ -33,10 +33,10 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-const std::array<ValueSource, 7> allSources = {
-    ValueSource::retailSite, ValueSource::microdata, ValueSource::pageSelectors,
-    ValueSource::jsonLd,     ValueSource::openGraph, ValueSource::webView,
-    ValueSource::ai};
+const std::array<ValueSource, 8> allSources = {ValueSource::retailSite,    ValueSource::microdata,
+                                               ValueSource::pageSelectors, ValueSource::jsonLd,
+                                               ValueSource::openGraph,     ValueSource::pageText,
+                                               ValueSource::webView,       ValueSource::ai};
 
 std::optional<ValueSource> sourceNamed(const QString& name) {
     for (const ValueSource source : allSources) {

@@ -1,7 +1,9 @@
 #include "field_conversion.h"
 
+#include "extract/prices/currency_amount.h"
 #include "extract/structured/json_text.h"
-#include "extract/text/text_rules.h"
+
+#include <QStringList>
 
 namespace field_conversion {
 
@@ -31,33 +33,8 @@ bool isProductTypeField(const Json& entry) {
 } // namespace
 
 double reverseFormatNumber(const QString& written) {
-    QString text = written;
-    text.removeIf(isRuleSpace);
-    const qsizetype commas = text.count(QLatin1Char(','));
-    const qsizetype points = text.count(QLatin1Char('.'));
-    if (commas == 1 && points == 1) {
-        // One of each: the one that comes last separates the decimals.
-        if (text.indexOf(QLatin1Char(',')) > text.indexOf(QLatin1Char('.'))) {
-            text.remove(QLatin1Char('.'));
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        } else {
-            text.remove(QLatin1Char(','));
-        }
-    } else if (commas > 0 && points > 0) {
-        if (commas < points) {
-            text.remove(QLatin1Char('.'));
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        } else {
-            text.remove(QLatin1Char(','));
-        }
-    } else if (commas >= 2) {
-        text.remove(QLatin1Char(','));
-    } else if (commas == 1) {
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
+    const auto amount = readAmount(written);
+    return amount ? amount->value : 0.0;
 }
 
 Json convertValue(const Json& value, const Json& entry) {
@@ -108,6 +85,8 @@ std::optional<QString> CrmFieldMapper::getCrmFieldName(const QString& crmType,
         {"imageUrl", "image_1920", "images"},
         {"brand", "brand_id", "vendor"},
         {"category", "categ_id", "product_type"},
+        {"gtin", "barcode", "barcode"},
+        {"weight", "weight", "weight"},
     };
     const QString crm = crmType.toLower();
     for (const auto& row : table) {

@@ -15,8 +15,9 @@ namespace field_conversion {
 Json processProductDataWithFields(const Json& data, const Json& fieldSchema);
 // One value; an entry that is null (no schema entry) leaves it unchanged.
 Json convertValue(const Json& value, const Json& entry);
-// A number written with thousands separators and a decimal comma or point; 0.0 when
-// it cannot be read.
+// A price written with thousands separators, a decimal comma or point and perhaps its
+// currency, read as the amount reader reads it ("1,299" is 1299); 0.0 when it cannot
+// be read.
 double reverseFormatNumber(const QString& text);
 
 } // namespace field_conversion

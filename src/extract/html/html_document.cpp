@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -253,6 +254,34 @@ bool atPosition(const CssSelector::PositionTest& test, int position) {
     return offset % test.a == 0 && offset / test.a >= 0;
 }
 
+// Recently met names and their postings, a slot per name's length and ends; the
+// lists stay where the map put them.
+class PostingsCache {
+public:
+    using Postings = std::unordered_map<std::string_view, std::vector<int>>;
+
+    std::vector<int>& of(Postings& postings, std::string_view name) {
+        auto& [known, list] = slots_[slot(name)];
+        if (!list || known != name) {
+            known = name;
+            list = &postings[name];
+        }
+        return *list;
+    }
+
+private:
+    static size_t slot(std::string_view name) {
+        if (name.empty())
+            return 0;
+        return (name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                static_cast<unsigned char>(name.back())) %
+               slotCount;
+    }
+
+    static constexpr size_t slotCount = 251;
+    std::array<std::pair<std::string_view, std::vector<int>*>, slotCount> slots_{};
+};
+
 } // namespace
 
 struct HtmlDocument::Index {
@@ -338,6 +367,9 @@ void HtmlDocument::Index::parse(QByteArrayView utf8, const ReadingDeadline& dead
 void HtmlDocument::Index::build() {
     myhtml_tree_node_t* document = myhtml_tree_get_document(tree);
     myhtml_tree_node_t* bodyNode = myhtml_tree_get_node_body(tree);
+    // A page names few tags, attributes and classes many times over: the postings of
+    // the last ones met are found again without hashing their names.
+    PostingsCache tags, attributes, classes;
     std::vector<int> open; // the elements whose descendants are being visited
     myhtml_tree_node_t* node = document ? myhtml_node_child(document) : nullptr;
     while (node) {
@@ -363,13 +395,13 @@ void HtmlDocument::Index::build() {
                     element.id = value;
                 else if (keyView == "class" && !element.classes.data())
                     element.classes = value;
-                byAttribute[keyView].push_back(index);
+                attributes.of(byAttribute, keyView).push_back(index);
             }
-            byTag[element.tagName].push_back(index);
+            tags.of(byTag, element.tagName).push_back(index);
             if (element.id.data() && !element.id.empty())
                 byId[element.id].push_back(index);
             anyToken(element.classes, [&](std::string_view token) {
-                auto& list = byClass[token];
+                auto& list = classes.of(byClass, token);
                 if (list.empty() || list.back() != index)
                     list.push_back(index);
                 return false;
@@ -673,7 +705,7 @@ namespace {
 
 // The text nodes below `root`, in document order, leaving out the subtrees of
 // elements that `skip` names.
-template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
+template <class Skip> std::string collectUtf8(myhtml_tree_node_t* root, Skip skip) {
     std::string text;
     myhtml_tree_node_t* node = myhtml_node_child(root);
     while (node) {
@@ -683,7 +715,7 @@ template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
             if (const char* data = myhtml_node_text(node, &length))
                 text.append(data, length);
         }
-        myhtml_tree_node_t* child = skip(tag) ? nullptr : myhtml_node_child(node);
+        myhtml_tree_node_t* child = skip(node) ? nullptr : myhtml_node_child(node);
         if (child) {
             node = child;
             continue;
@@ -692,6 +724,11 @@ template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
             node = myhtml_node_parent(node);
         node = node == root ? nullptr : myhtml_node_next(node);
     }
+    return text;
+}
+
+template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
+    const std::string text = collectUtf8(root, skip);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -699,15 +736,115 @@ template <class Skip> QString collectText(myhtml_tree_node_t* root, Skip skip) {
 
 QString HtmlElement::textContent() const {
     return collectText(document_->index_->elements[static_cast<size_t>(index_)].node,
-                       [](myhtml_tag_id_t) { return false; });
+                       [](myhtml_tree_node_t*) { return false; });
+}
+
+std::string HtmlElement::textContentUtf8() const {
+    return collectUtf8(document_->index_->elements[static_cast<size_t>(index_)].node,
+                       [](myhtml_tree_node_t*) { return false; });
+}
+
+std::optional<std::string_view> HtmlElement::onlyTextUtf8() const {
+    myhtml_tree_node_t* child =
+        myhtml_node_child(document_->index_->elements[static_cast<size_t>(index_)].node);
+    if (!child || myhtml_node_tag_id(child) != MyHTML_TAG__TEXT || myhtml_node_next(child))
+        return std::nullopt;
+    size_t length = 0;
+    const char* data = myhtml_node_text(child, &length);
+    return data ? std::string_view(data, length) : std::string_view();
 }
 
 QString HtmlElement::visibleText() const {
     return collectText(document_->index_->elements[static_cast<size_t>(index_)].node,
-                       [](myhtml_tag_id_t tag) {
+                       [](myhtml_tree_node_t* node) {
+                           const myhtml_tag_id_t tag = myhtml_node_tag_id(node);
                            return tag == MyHTML_TAG_SCRIPT || tag == MyHTML_TAG_STYLE ||
                                   tag == MyHTML_TAG_NOSCRIPT;
                        });
+}
+
+QString HtmlElement::textWithout(const CssSelector& left) const {
+    const auto& elements = document_->index_->elements;
+    std::vector<myhtml_tree_node_t*> skipped;
+    for (int element : document_->all(left, index_ + 1, elements[size_t(index_)].end))
+        skipped.push_back(elements[size_t(element)].node);
+    std::sort(skipped.begin(), skipped.end());
+    return collectText(elements[size_t(index_)].node, [&](myhtml_tree_node_t* node) {
+        return std::binary_search(skipped.begin(), skipped.end(), node);
+    });
+}
+
+QString HtmlElement::followingText() const {
+    std::string text;
+    for (myhtml_tree_node_t* node =
+             myhtml_node_next(document_->index_->elements[size_t(index_)].node);
+         node && !isElement(node); node = myhtml_node_next(node)) {
+        size_t length = 0;
+        if (myhtml_node_tag_id(node) == MyHTML_TAG__TEXT) {
+            if (const char* data = myhtml_node_text(node, &length))
+                text.append(data, length);
+        }
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool HtmlElement::matches(const CssSelector& selector) const {
+    const HtmlDocument::Index& index = *document_->index_;
+    for (const auto& complex : selector.group()) {
+        HtmlDocument::Index::Memo memo(complex.compounds.size() - 1);
+        if (index.matchesComplex(complex, complex.compounds.size() - 1, index_, memo))
+            return true;
+    }
+    return false;
+}
+
+std::optional<HtmlElement> HtmlElement::closest(const CssSelector& selector) const {
+    for (std::optional<HtmlElement> element = *this; element; element = element->parent()) {
+        if (element->matches(selector))
+            return element;
+    }
+    return std::nullopt;
+}
+
+std::optional<HtmlElement> HtmlElement::parent() const {
+    const int parent = document_->index_->elements[size_t(index_)].parent;
+    return parent >= 0 ? std::optional(HtmlElement(document_, parent)) : std::nullopt;
+}
+
+std::optional<HtmlElement> HtmlElement::nextSibling() const {
+    const auto& elements = document_->index_->elements;
+    const HtmlDocument::Index::Element& self = elements[size_t(index_)];
+    const int next = self.end;
+    if (next >= int(elements.size()) || elements[size_t(next)].parent != self.parent)
+        return std::nullopt;
+    return HtmlElement(document_, next);
+}
+
+int HtmlElement::descendantCount() const {
+    return document_->index_->elements[size_t(index_)].end - index_ - 1;
+}
+
+std::optional<std::string_view> HtmlDocument::leadingText(int element) const {
+    const Index::Element& e = index_->elements[size_t(element)];
+    switch (e.tag) {
+    case MyHTML_TAG_SCRIPT:
+    case MyHTML_TAG_STYLE:
+    case MyHTML_TAG_NOSCRIPT:
+    case MyHTML_TAG_TEMPLATE:
+    case MyHTML_TAG_TEXTAREA:
+    case MyHTML_TAG_TITLE:
+        return std::nullopt;
+    default:
+        break;
+    }
+    myhtml_tree_node_t* child = myhtml_node_child(e.node);
+    if (!child || myhtml_node_tag_id(child) != MyHTML_TAG__TEXT)
+        return std::nullopt;
+    size_t length = 0;
+    const char* data = myhtml_node_text(child, &length);
+    if (!data || std::all_of(data, data + length, isAsciiSpace))
+        return std::nullopt;
+    return std::string_view(data, length);
 }
 
 std::optional<HtmlElement> HtmlElement::querySelector(const CssSelector& selector) const {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,12 +39,20 @@ public:
 
     int elementCount() const;
 
+    // Each element in document order whose first child is text that is not only white
+    // space, with that text as written (UTF-8); `visit` answers whether to go on.
+    // Elements whose content is no text a reader sees (script, style, noscript,
+    // template, textarea, title) are passed over.
+    template <class Visit> void forEachLeadingText(Visit visit) const;
+
 private:
     friend class HtmlElement;
     struct Index;
 
     std::optional<int> first(const CssSelector& selector, int begin, int end) const;
     std::vector<int> all(const CssSelector& selector, int begin, int end) const;
+    // The first child's text of an element, when its first child is text.
+    std::optional<std::string_view> leadingText(int element) const;
 
     std::unique_ptr<Index> index_;
 };
@@ -58,8 +67,26 @@ public:
     std::optional<QString> attribute(std::string_view name) const;
     // All text inside the element, as it stands in the document.
     QString textContent() const;
+    // The same as UTF-8, for texts read as data (a script's JSON).
+    std::string textContentUtf8() const;
+    // The text of an element that holds nothing but one text (a script's source), as
+    // the document holds it (UTF-8), without a copy; nothing for any other element.
+    std::optional<std::string_view> onlyTextUtf8() const;
     // The text a reader sees: textContent() without script, style and noscript elements.
     QString visibleText() const;
+    // textContent() without the subtrees of the descendants that match the selector.
+    QString textWithout(const CssSelector& left) const;
+    // The text directly after the element, up to its next element sibling.
+    QString followingText() const;
+
+    // Whether the element matches the selector.
+    bool matches(const CssSelector& selector) const;
+    // The element itself or its nearest ancestor that matches the selector.
+    std::optional<HtmlElement> closest(const CssSelector& selector) const;
+    std::optional<HtmlElement> parent() const;
+    std::optional<HtmlElement> nextSibling() const;
+    // How many elements the element holds, at every depth.
+    int descendantCount() const;
 
     // Queries among the element's descendants (the element itself never matches).
     std::optional<HtmlElement> querySelector(const CssSelector& selector) const;
@@ -76,3 +103,12 @@ private:
     const HtmlDocument* document_;
     int index_;
 };
+
+template <class Visit> void HtmlDocument::forEachLeadingText(Visit visit) const {
+    for (int element = 0, count = elementCount(); element < count; ++element) {
+        if (const auto text = leadingText(element)) {
+            if (!visit(HtmlElement(this, element), *text))
+                return;
+        }
+    }
+}

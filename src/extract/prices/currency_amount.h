@@ -1,31 +1,43 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
-// How a currency's amounts are written: the decimal separator (the other of dot and
-// comma groups thousands, as do spaces and apostrophes) and the usual decimals.
-struct CurrencyFormat {
-    QChar decimal;
-    int decimals;
+// The one reader of the amounts that price texts state, wherever the program reads
+// one: a page's prices, a form's price field, a copied text, a price sent to a CRM.
+//
+// The separators are read with the format of the currency the text names, else of
+// the currency given (the offer's, or the page's), where that currency is written the
+// same way everywhere ("$3.499" in pesos is 3499, "CHF 1'299.50" is 1299.5).
+// Otherwise: spaces and apostrophes group thousands; of a dot and a comma, the last is
+// the decimal separator; a separator written more than once groups thousands; a single
+// separator followed by exactly three digits groups thousands ("$1,299", "1.299 €"),
+// except after a lone 0 and in currencies with three decimals.
+
+// An amount read from a text.
+struct Amount {
+    double value;
+    QString plain; // its digits, with a dot before the decimals when it has any: "1299.5"
 };
 
-// The format of a currency named by its ISO code ("ARS") or an unambiguous sign ("R$");
-// nothing for a currency written differently from country to country (the euro) or
-// one not known.
-std::optional<CurrencyFormat> currencyFormat(const QString& currency);
+// The amount that the whole text states: "€ 1.299,00", "1 299,00 zł", "29,90 EUR",
+// "2.5e3"; currency signs and codes may stand around the number, nothing else.
+std::optional<Amount> readAmount(QStringView text, const std::optional<QString>& currency = {});
 
-// The currency code or unambiguous sign that a price text names itself, if any.
-std::optional<QString> currencyNamedIn(const QString& text);
+// The first amount in a text shown to a reader: "Now only $3.499!".
+std::optional<Amount> firstAmount(QStringView text, const std::optional<QString>& currency = {});
 
-// An amount as shown to a reader ("$3.499", "1 299,00 zł"): the first number in the
-// text, read with the currency's separators when its format is known ("3499" for
-// ARS), else as the record's numeric price reads it. A form's price text ("3499",
-// "19.99"), or nothing when the number does not read as an amount.
-std::optional<QString> shownAmount(const QString& text, const std::optional<QString>& currency);
+// A price as a form shows it: a whole amount without decimals ("1299"), any other
+// with two decimals, rounded ("19.99"), or three in a currency that has three.
+QString priceText(double value, const std::optional<QString>& currency = {});
+
+// The first amount of a shown text as a form's price text, or nothing.
+std::optional<QString> shownAmount(QStringView text, const std::optional<QString>& currency);
 
 // An amount as machines write it (structured data, data attributes): a plain decimal
 // number with a dot, rounded to the currency's decimals; a dot grouping thousands
-// ("3.499") only in a currency whose decimal separator is the comma.
-std::optional<QString> machineAmount(const QString& text, const std::optional<QString>& currency);
+// ("3.499") only in a currency whose decimal separator is the comma. Another text is
+// read as a shown amount.
+std::optional<QString> machineAmount(QStringView text, const std::optional<QString>& currency);

@@ -1,6 +1,8 @@
 #include "generic_selectors.h"
 
+#include "extract/prices/currencies.h"
 #include "extract/text/text_rules.h"
+#include "labelled_values.h"
 #include "pictures.h"
 #include "price_rules.h"
 #include "selector_queries.h"
@@ -22,12 +24,17 @@ std::optional<QString> findName(const HtmlDocument& document) {
                          [](const HtmlElement& e) { return textLongerThan(e, 3); });
 }
 
-std::optional<QString> firstPrice(const QString& text) {
-    const auto match = pricePattern().match(text);
-    return match.hasMatch() ? std::optional(cleanPrice(match.captured(0))) : std::nullopt;
+// The first match of the selector that is no struck-out price.
+std::optional<HtmlElement> firstCurrent(const HtmlDocument& document, const CssSelector& selector) {
+    for (const HtmlElement& element : document.querySelectorAll(selector)) {
+        if (!element.closest(struckOutPrice()))
+            return element;
+    }
+    return std::nullopt;
 }
 
-std::optional<QString> findPrice(const HtmlDocument& document) {
+// The price and the sign or code it was shown with.
+std::optional<ShownPrice> findPrice(const HtmlDocument& document) {
     static const QStringList texts{QStringLiteral("[itemprop=\"price\"]"),
                                    QStringLiteral("meta[property=\"product:price:amount\"]"),
                                    QStringLiteral(".price-current"),
@@ -44,21 +51,22 @@ std::optional<QString> findPrice(const HtmlDocument& document) {
     for (size_t i = 0; i < selectors.size(); ++i) {
         if (!selectors[i])
             continue;
-        const auto element = document.querySelector(*selectors[i]);
-        if (!element)
-            continue;
         const QString& text = texts[static_cast<qsizetype>(i)];
         if (text.startsWith(QLatin1String("meta"))) {
-            const auto content = elementAttribute(*element, "content");
+            const auto element = document.querySelector(*selectors[i]);
+            const auto content = element ? elementAttribute(*element, "content") : std::nullopt;
             if (content && pricePattern().match(*content).hasMatch())
-                return cleanPrice(*content);
+                return ShownPrice{cleanPrice(*content), currencyWrittenIn(*content)};
             continue;
         }
+        const auto element = firstCurrent(document, *selectors[i]);
+        if (!element)
+            continue;
         if (i == 0) {
             if (auto content = elementAttribute(*element, "content"))
-                return content;
+                return ShownPrice{*content, std::nullopt};
         }
-        if (auto price = firstPrice(element->textContent()))
+        if (auto price = firstShownPrice(currentPriceText(*element).value_or(QString())))
             return price;
     }
     static const SelectorList areas = compileSelectors({"main", ".product", "#content"});
@@ -66,7 +74,7 @@ std::optional<QString> findPrice(const HtmlDocument& document) {
         firstAccepted(document, areas, [](const HtmlElement& e) { return std::optional(e); });
     if (!area)
         area = document.body();
-    return area ? firstPrice(area->textContent()) : std::nullopt;
+    return area ? firstShownPrice(area->textWithout(struckOutPrice())) : std::nullopt;
 }
 
 std::optional<QString> findDescription(const HtmlDocument& document) {
@@ -144,9 +152,11 @@ std::optional<QString> findBrand(const HtmlDocument& document) {
                           ".marke a",
                           "[class*=\"brand\"] a",
                           "[class*=\"manufacturer\"]"});
-    return firstAccepted(document, selectors, [](const HtmlElement& e) {
+    return firstAccepted(document, selectors, [](const HtmlElement& e) -> std::optional<QString> {
         auto text = elementText(e);
-        return text && text->size() >= 2 && text->size() <= 49 ? text : std::nullopt;
+        if (!text || text->size() < 2 || text->size() > 49)
+            return std::nullopt;
+        return brandFromText(*text);
     });
 }
 
@@ -226,7 +236,10 @@ QStringList findPictures(const HtmlDocument& document) {
 std::optional<ExtractedProduct> extractFromCssSelectors(const HtmlDocument& document) {
     ExtractedProduct product;
     product.name = findName(document);
-    product.price = findPrice(document);
+    if (auto price = findPrice(document)) {
+        product.price = std::move(price->price);
+        product.currency = std::move(price->currency);
+    }
     product.description = findDescription(document);
     product.sku = findSku(document);
     product.brand = findBrand(document);

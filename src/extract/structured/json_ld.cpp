@@ -5,23 +5,25 @@
 #include "extract/text/text_rules.h"
 #include "json_text.h"
 
+#include <QDate>
+
 #include <algorithm>
 
 namespace {
+
+// "Product", also written in small letters, as some shops write it.
+bool isProductName(const Json& name) {
+    return name.is_string() && QString::fromStdString(name.get<std::string>())
+                                       .compare(QLatin1String("Product"), Qt::CaseInsensitive) == 0;
+}
 
 bool isProductType(const Json& object) {
     const Json* type = jsonMember(object, "@type");
     if (!type)
         return false;
-    if (type->is_string())
-        return type->get_ref<const std::string&>() == "Product";
-    if (type->is_array()) {
-        for (const Json& entry : *type) {
-            if (entry.is_string() && entry.get_ref<const std::string&>() == "Product")
-                return true;
-        }
-    }
-    return false;
+    if (type->is_array())
+        return std::any_of(type->begin(), type->end(), isProductName);
+    return isProductName(*type);
 }
 
 // A type that names a product in any case: "Product", "product", "ProductGroup".
@@ -41,6 +43,30 @@ bool isAnyProductType(const Json& object) {
     return isProductName(*type);
 }
 
+// An offer whose "priceValidUntil" date has passed.
+bool expired(const Json& offer) {
+    const auto until = jsonMemberText(offer, "priceValidUntil");
+    const QDate date = until ? QDate::fromString(until->left(10), Qt::ISODate) : QDate();
+    return date.isValid() && date < QDate::currentDate();
+}
+
+// The offer's price and currency: its own, else an aggregate offer's lowest price,
+// else its first price specification's.
+void readAmount(const Json& offer, ExtractedProduct& product) {
+    product.price = jsonMemberText(offer, "price");
+    product.currency = jsonMemberText(offer, "priceCurrency");
+    if (!product.price)
+        product.price = jsonMemberText(offer, "lowPrice");
+    const Json* specification = jsonMember(offer, "priceSpecification");
+    if (specification && specification->is_array())
+        specification = specification->empty() ? nullptr : &specification->front();
+    if (!product.price && specification) {
+        product.price = jsonMemberText(*specification, "price");
+        if (!product.currency)
+            product.currency = jsonMemberText(*specification, "priceCurrency");
+    }
+}
+
 void readOffer(const Json& object, ExtractedProduct& product) {
     const Json* offers = jsonMember(object, "offers");
     const Json* source = nullptr;
@@ -51,12 +77,17 @@ void readOffer(const Json& object, ExtractedProduct& product) {
     } else if (offers->is_array() && !offers->empty()) {
         if (!offers->front().is_object())
             throw JsonLdBlockError{};
+        // A current offer wins over one whose price is no longer valid.
         source = &offers->front();
+        for (const Json& offer : *offers) {
+            if (offer.is_object() && !expired(offer)) {
+                source = &offer;
+                break;
+            }
+        }
     }
-    if (source) {
-        product.price = jsonMemberText(*source, "price");
-        product.currency = jsonMemberText(*source, "priceCurrency");
-    }
+    if (source)
+        readAmount(*source, product);
 }
 
 std::optional<QString> pictureOf(const Json& object) {
@@ -140,9 +171,12 @@ std::optional<ExtractedProduct> firstWithData(const Json& list) {
 // The next "<tag..." at or after `from`, the letters in any case: a fast search for
 // '<', then a look at what follows.
 qsizetype indexOfMarkup(QStringView text, QLatin1String markup, qsizetype from) {
+    // The letter after '<' (any case) rules out most tags before the whole comparison.
+    const char16_t second = char16_t(markup[1].unicode() | 0x20);
     for (qsizetype at = text.indexOf(QLatin1Char('<'), from); at >= 0;
          at = text.indexOf(QLatin1Char('<'), at + 1)) {
-        if (text.mid(at, markup.size()).compare(markup, Qt::CaseInsensitive) == 0)
+        if (at + 1 < text.size() && (text[at + 1].unicode() | 0x20) == second &&
+            text.mid(at, markup.size()).compare(markup, Qt::CaseInsensitive) == 0)
             return at;
     }
     return -1;

@@ -2,7 +2,10 @@
 
 #include "extract/html/css_selector.h"
 #include "extract/html/html_document.h"
+#include "extract/prices/currency_amount.h"
+#include "extract/rules/labelled_values.h"
 #include "extract/rules/pictures.h"
+#include "extract/rules/price_rules.h"
 #include "extract/text/text_rules.h"
 
 namespace {
@@ -23,6 +26,32 @@ std::optional<QString> textOrContent(const std::optional<HtmlElement>& element) 
     if (auto text = elementText(*element))
         return text;
     return elementAttribute(*element, "content");
+}
+
+// What the element states for machines: its "content" attribute, else its text.
+std::optional<QString> contentOrText(const std::optional<HtmlElement>& element) {
+    if (!element)
+        return std::nullopt;
+    if (auto content = elementAttribute(*element, "content"))
+        return content;
+    return elementText(*element);
+}
+
+// The price the element states: its "content" attribute when that is an amount,
+// else the first price its text shows for what the buyer pays now (not a struck-out
+// one), else the content or the text as they are.
+std::optional<QString> priceOf(const std::optional<HtmlElement>& element) {
+    if (!element)
+        return std::nullopt;
+    const auto content = elementAttribute(*element, "content");
+    if (content && readAmount(*content))
+        return content;
+    const auto current = currentPriceText(*element);
+    if (const auto shown = current ? firstShownPrice(*current) : std::nullopt)
+        return shown->price;
+    if (content)
+        return content;
+    return current ? std::optional(trimmed(collapseWhitespace(*current))) : std::nullopt;
 }
 
 std::optional<QString> pictureOf(const HtmlElement& element) {
@@ -68,13 +97,17 @@ std::optional<ExtractedProduct> extractMicrodata(const HtmlDocument& document) {
     if (auto element = first(*product, description))
         result.description = elementText(*element);
     result.sku = textOrContent(first(*product, sku));
-    result.price = textOrContent(first(*product, price));
-    result.currency = textOrContent(first(*product, currency));
+    result.price = priceOf(first(*product, price));
+    if (result.price && result.price->isEmpty())
+        result.price.reset();
+    result.currency = contentOrText(first(*product, currency));
     if (auto element = first(*product, brand)) {
         const auto brandName = first(*element, name);
         result.brand = brandName ? elementText(*brandName) : std::nullopt;
         if (!result.brand)
             result.brand = elementText(*element);
+        if (result.brand)
+            result.brand = brandFromText(*result.brand);
     }
     std::optional<QString> picture;
     if (auto element = first(*product, image))

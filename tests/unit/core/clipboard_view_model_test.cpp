@@ -203,7 +203,7 @@ TEST_F(Fetched, RawDataBecomesReadableEntriesOnceEach) {
     EXPECT_EQ(entries().size(), 12);
 }
 
-TEST_F(Fetched, RawDataFillsItsFieldsThenTheCommonValuesFillWhatIsStillEmpty) {
+TEST_F(Fetched, TheRecordsValuesFillTheirFieldsThenTheRawDataFillsWhatIsStillEmpty) {
     ExtractedProduct product;
     product.name = QStringLiteral("Oak Chair (page)");
     product.price = QStringLiteral("45.00");
@@ -211,20 +211,27 @@ TEST_F(Fetched, RawDataFillsItsFieldsThenTheCommonValuesFillWhatIsStillEmpty) {
     product.brand = QStringLiteral("Nordhus");
     product.description = QStringLiteral("Solid oak.");
     product.category = QStringLiteral("Chairs");
+    product.gtin = QStringLiteral("4006381333931");
+    product.weight = QStringLiteral("4.5");
     product.rawData = Json::parse(R"({"@type": "Product", "name": "Oak Chair",
-        "brand": {"@type": "Brand", "name": "Nordhus Ltd"}, "sku": null, "material": "oak"})");
+        "brand": {"@type": "Brand", "name": "Nordhus Ltd"}, "sku": null, "material": "oak",
+        "color": "natural"})");
     const Json withDefaults = Json::parse(R"({
         "name": {"type": "char"}, "list_price": {"type": "monetary", "defaultValue": 0},
         "default_code": {"type": "char"}, "brand": {"type": "char"},
-        "description_sale": {"type": "text"}, "categ_id": {"type": "many2one"}})");
+        "description_sale": {"type": "text"}, "categ_id": {"type": "many2one"},
+        "barcode": {"type": "char"}, "weight": {"type": "float"}, "color": {"type": "char"}})");
     ProductViewModel odoo{client, withDefaults, std::make_shared<BackendRepository>(client),
                           storage};
     odoo.updateField(0, QStringLiteral("description_sale"), "Typed by hand");
 
     form_filling::fillFields(odoo, product, QStringLiteral("odoo"));
     const Json& filled = odoo.currentProduct().values;
-    EXPECT_EQ(filled["name"], "Oak Chair");                 // the raw data's own
-    EXPECT_EQ(filled["brand"], "Nordhus Ltd");              // the same, read from its object
+    EXPECT_EQ(filled["name"], "Oak Chair (page)");          // the record's merged value
+    EXPECT_EQ(filled["brand"], "Nordhus");                  // the same
+    EXPECT_EQ(filled["color"], "natural");                  // a raw key named like a field
+    EXPECT_EQ(filled["barcode"], "4006381333931");          // the page's GTIN
+    EXPECT_EQ(filled["weight"], "4.5");                     // in kilograms
     EXPECT_EQ(filled["list_price"], "45");                  // the schema's 0 counts as empty
     EXPECT_EQ(filled["default_code"], "OC-1");              // through Odoo's name for the SKU
     EXPECT_EQ(filled["description_sale"], "Typed by hand"); // typed text stays
@@ -246,6 +253,7 @@ TEST_F(Fetched, RawDataFillsItsFieldsThenTheCommonValuesFillWhatIsStillEmpty) {
     form_filling::fillFields(shopify, product, QStringLiteral("shopify"));
     EXPECT_EQ(shopify.currentProduct().values["title"], "Oak Chair (page)");
     EXPECT_EQ(shopify.currentProduct().values["price"], "45");
+    EXPECT_FALSE(shopify.currentProduct().values.contains("weight")); // no such field
 }
 
 TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {

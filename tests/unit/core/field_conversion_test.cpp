@@ -18,11 +18,12 @@ TEST(FieldConversion, ReadsNumbersInEveryCommonFormat) {
         {"1,234,567.89", 1234567.89},
         {"1,234.50", 1234.5},
         {"12,5", 12.5},
-        {"1,234", 1.234},
+        {"1,234", 1234.0},     // a lone separator before three digits groups thousands
         {"1.234,56", 1234.56}, // one of each: the later one is the decimal separator
         {"1,234.56", 1234.56},
         {"1\u00a0299,50", 1299.5},
-        {"€ 12", 0.0},
+        {"€ 12", 12.0}, // a price still showing its sign is read, not sent as 0
+        {"12 pieces", 0.0},
         {"abc", 0.0},
         {"", 0.0},
         {"42", 42.0},
@@ -44,7 +45,8 @@ TEST(FieldConversion, ConvertsByTheSchemaEntry) {
     } cases[] = {
         {"price with a space", "1 299,50", price, 1299.5},
         {"price with a comma", "1,5", price, 1.5},
-        {"price with a sign", "€ 12", price, 0.0},
+        {"price with a sign", "€ 12", price, 12.0},
+        {"price that is no amount", "on request", price, 0.0},
         {"price already a number", 12.5, price, 12.5},
         {"link id", "12", link, 12},
         {"link id as a number", 12, link, 12},

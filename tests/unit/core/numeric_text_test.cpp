@@ -18,12 +18,15 @@ TEST(NumericText, NumbersTakenFromCopiedTexts) {
         {"12,50 EUR", "12.50", "12"},        //
         {"1,234,567", "1234567", "1234567"}, // more than two parts: all grouping
         {"1.234.567,8", "1234567.8", "1234567"},
-        {"1.2.3", "1.2", "1"}, // only the first point counts
+        {"1.2.3", "", ""}, // no amount is written so
         {"Price: 45", "45", "45"},
-        {".5", ".5", ""}, // no leading digits for a whole number
+        {"2 for 10 €", "2", "2"}, // the first number
+        {"₩30,000", "30000", "30000"},
+        {"CHF 1'299.50", "1299.50", "1299"},
+        {".5", "0.5", "0"},
         {"", "", ""},
         {"free", "", ""},
-        {"12,", "12.", "12"},
+        {"12,", "12", "12"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

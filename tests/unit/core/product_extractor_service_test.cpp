@@ -73,7 +73,7 @@ TEST_F(ProductExtractor, WebViewWithoutDataLeavesThePageResult) {
     for (const std::optional<QVariant>& answer :
          {std::optional<QVariant>(),
           std::optional(QVariant(QStringLiteral("{\"brand\":\"Only a brand\"}"))),
-          std::optional(QVariant(QStringLiteral("{\"name\":\"N\",\"price\":49}")))}) {
+          std::optional(QVariant(QStringLiteral("{\"name\":{\"text\":\"N\"}}")))}) {
         loader.answer = answer;
         const auto product = extract("/p");
         ASSERT_TRUE(product);
@@ -100,7 +100,8 @@ TEST(ExtractionScript, ReadsTheAnswer) {
         {"list", QVariant(QStringLiteral("[1]")), false},
         {"not json", QVariant(QStringLiteral("{")), false},
         {"number", QVariant(5), false},
-        {"price as number", QVariant(QStringLiteral(R"({"name":"T","price":5})")), false},
+        {"price as number", QVariant(QStringLiteral(R"({"name":"T","price":5.5})")), true},
+        {"name as object", QVariant(QStringLiteral(R"({"name":{"text":"T"}})")), false},
         {"null fields", QVariant(QStringLiteral(R"({"name":null,"sku":"S"})")), true},
     };
     for (const Case& c : cases)
@@ -109,6 +110,38 @@ TEST(ExtractionScript, ReadsTheAnswer) {
               (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(productFromScriptAnswer(cases[1].answer)->imageUrls,
               QStringList{QStringLiteral("https://x/a.jpg")});
+    // A structured-data price given as a number keeps the answer, names and all.
+    EXPECT_EQ(productFromScriptAnswer(cases[5].answer)->price, QStringLiteral("5.5"));
+    EXPECT_EQ(productFromScriptAnswer(cases[5].answer)->name, QStringLiteral("T"));
+}
+
+// A page outside the retail site table that shows it is built by its scripts.
+TEST(ProductExtractorScriptBuilt, PagesThatShowTheyAreBuiltByScriptGoToTheWebView) {
+    TestHttpServer server;
+    QNetworkAccessManager network;
+    PageFetcher fetcher{network};
+    const SiteSelectorRegistry sites = SiteSelectorRegistry::fromJson("[]");
+    UrlProductExtractor pages{fetcher, sites};
+    FakeScriptPageLoader loader;
+    WebViewProductExtractor webView{loader, pages, sites};
+    ProductExtractorService service{pages, webView, sites};
+    server.answer("/lamp", {.body = R"(<title>Lamp</title><main id="app"><p>Loading…</p></main>
+        <script>window.addEventListener('load', build);</script>)"});
+    server.answer("/note", {.body = "<p>A short note without scripts</p>"});
+    loader.answer = QVariant(QStringLiteral(
+        R"({"name":"Ceramic Table Lamp","price":89.9,"imageUrls":["https://cdn.test/l.jpg"]})"));
+
+    const auto lamp = runTask(service.extractFromUrl(server.url("/lamp"), nullptr));
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->name, QStringLiteral("Ceramic Table Lamp"));
+    EXPECT_EQ(lamp->cleanPrice(), QStringLiteral("89.90"));
+    EXPECT_EQ(loader.loaded, QStringList{server.url("/lamp")});
+    EXPECT_EQ(loader.lastLimit, std::chrono::milliseconds(15000));
+    // The default lists, as for a row without its own.
+    EXPECT_TRUE(loader.lastScript.contains(QStringLiteral("NAME = '#productTitle")));
+
+    EXPECT_FALSE(runTask(service.extractFromUrl(server.url("/note"), nullptr)));
+    EXPECT_EQ(loader.loaded.size(), 1);
 }
 
 TEST(ExtractionScript, UsesTheRowsListsOrTheDefaults) {

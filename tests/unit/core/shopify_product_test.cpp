@@ -23,6 +23,7 @@ TEST(ShopifyProduct, PricesAsShopifyTakesThem) {
         {"about ten", "0.00"},
         {"1,234,567", "1234567.00"},
         {"£ 7", "7.00"},
+        {"73,460 €", "73460.00"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(formatPrice(value), QString::fromLatin1(text)) << value.dump();

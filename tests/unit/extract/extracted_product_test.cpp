@@ -16,31 +16,50 @@ ExtractedProduct withPrice(const char* price) {
 TEST(ExtractedProduct, NumericAndCleanPrice) {
     struct Case {
         const char* price;
+        const char* currency;
         std::optional<double> number;
         const char* clean;
     };
     const Case cases[] = {
-        {"€ 1.299,00", 1299.0, "1299"}, // one dot and one comma: the last is the decimal separator
-        {"$1,234.56", 1234.56, "1234.56"},
-        {"1 299,00", std::nullopt, "1 299,00"}, // the inner space stays
-        {"29,90 EUR", 29.9, "29.90"},
-        {"100", 100.0, "100"},
-        {"19.99", 19.99, "19.99"},
-        {"1.234.567,89", 1234567.89, "1234567.89"},
-        {"1,234,567.5", 1234567.5, "1234567.50"},
-        {"1.234.567", std::nullopt, "1.234.567"},
-        {"1,234,567", std::nullopt, "1,234,567"},
-        {"£ 12.5 gbp", 12.5, "12.50"},
-        {"₹ 999", 999.0, "999"},
-        {"1e400", std::nullopt, "1e400"}, // not finite
-        {"Infinity", std::nullopt, "Infinity"},
-        {"2.5e3", 2500.0, "2500"},
-        {"€", std::nullopt, "€"},
-        {"0,005", 0.005, "0.01"},
-        {"about 12", std::nullopt, "about 12"},
+        {"€ 1.299,00", nullptr, 1299.0, "1299"}, // a dot and a comma: the last is the decimal one
+        {"$1,234.56", nullptr, 1234.56, "1234.56"},
+        // A single separator before exactly three digits groups thousands.
+        {"$1,299", nullptr, 1299.0, "1299"},
+        {"73,460 €", nullptr, 73460.0, "73460"},
+        {"1.299 €", nullptr, 1299.0, "1299"},
+        {"0,299", nullptr, 0.299, "0.30"},     // not after a lone 0
+        {"1.299", "KWD", 1.299, "1.299"},      // nor in a currency with three decimals
+        {"1 299,00", nullptr, 1299.0, "1299"}, // spaces group thousands, as for a known currency
+        {"12 50", nullptr, std::nullopt, "12 50"},
+        // A known currency's own separators decide.
+        {"$3.499", "ARS", 3499.0, "3499"},
+        {"3.499", "ARS", 3499.0, "3499"},
+        {"₩30,000", nullptr, 30000.0, "30000"},
+        {"CHF 1'299.50", nullptr, 1299.5, "1299.50"},
+        {"R$ 1.299,90", nullptr, 1299.9, "1299.90"},
+        {"1 299,00 zł", nullptr, 1299.0, "1299"},
+        {"29,90 EUR", nullptr, 29.9, "29.90"},
+        {"100", nullptr, 100.0, "100"},
+        {"19.99", nullptr, 19.99, "19.99"},
+        {"1.234.567,89", nullptr, 1234567.89, "1234567.89"},
+        {"1,234,567.5", nullptr, 1234567.5, "1234567.50"},
+        {"1.234.567", nullptr, 1234567.0, "1234567"},
+        {"1,23,456", "INR", 123456.0, "123456"}, // lakhs
+        {"1,2,3", nullptr, std::nullopt, "1,2,3"},
+        {"£ 12.5 gbp", nullptr, 12.5, "12.50"},
+        {"₹ 999", nullptr, 999.0, "999"},
+        {"1e400", nullptr, std::nullopt, "1e400"}, // not finite
+        {"Infinity", nullptr, std::nullopt, "Infinity"},
+        {"2.5e3", nullptr, 2500.0, "2500"},
+        {"€", nullptr, std::nullopt, "€"},
+        {"0,005", nullptr, 0.005, "0.01"},
+        {"about 12", nullptr, std::nullopt, "about 12"},
+        {"1.299,-", nullptr, 1299.0, "1299"},
     };
     for (const Case& c : cases) {
-        const ExtractedProduct product = withPrice(c.price);
+        ExtractedProduct product = withPrice(c.price);
+        if (c.currency)
+            product.currency = QString::fromLatin1(c.currency);
         const auto number = product.numericPrice();
         ASSERT_EQ(number.has_value(), c.number.has_value()) << c.price;
         if (number) {

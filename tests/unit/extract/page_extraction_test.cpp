@@ -16,7 +16,7 @@ std::optional<ExtractedProduct> extract(const QByteArray& body,
                            SiteSelectorRegistry::builtIn());
 }
 
-TEST(PageExtraction, EarlierMethodsWinAndLaterOnesFillGaps) {
+TEST(PageExtraction, EarlierMethodsWinAndStructuredDataStatesThePrice) {
     const auto product = extract(R"(<html><head>
       <script type="application/ld+json">{"@type":"Product","name":"From JSON-LD","sku":"J-1",
         "offers":{"price":"10.00","priceCurrency":"EUR"},"image":"https://cdn.test/ld.jpg"}</script>
@@ -25,7 +25,8 @@ TEST(PageExtraction, EarlierMethodsWinAndLaterOnesFillGaps) {
       </head><body><h1 class="product-title">From selectors</h1><p class="price">12,00 €</p></body></html>)");
     ASSERT_TRUE(product);
     EXPECT_EQ(product->name, QStringLiteral("From selectors"));
-    EXPECT_EQ(product->price, QStringLiteral("12,00"));
+    // The page's statement for machines outranks the generic selectors' guess.
+    EXPECT_EQ(product->price, QStringLiteral("10.00"));
     EXPECT_EQ(product->sku, QStringLiteral("J-1"));
     EXPECT_EQ(product->currency, QStringLiteral("EUR"));
     EXPECT_EQ(product->imageUrls, (QStringList{QStringLiteral("https://cdn.test/ld.jpg"),
@@ -41,6 +42,7 @@ TEST(PageExtraction, EarlierMethodsWinAndLaterOnesFillGaps) {
     const std::vector<std::tuple<QString, QString, ValueSource>> expected = {
         {"name", "From selectors", ValueSource::pageSelectors},
         {"price", "12", ValueSource::pageSelectors},
+        {"currency", "EUR", ValueSource::pageSelectors},
         {"name", "From JSON-LD", ValueSource::jsonLd},
         {"sku", "J-1", ValueSource::jsonLd},
         {"price", "10", ValueSource::jsonLd},
@@ -126,6 +128,164 @@ TEST(IsUrl, AcceptsOneWebAddress) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(isUrl(QString::fromUtf8(text)), expected) << text;
+}
+
+} // namespace
+
+namespace {
+
+struct Stated {
+    std::optional<QString> price, currency, sku, brand;
+};
+
+Stated statedValues(const char* html, const char* url = "https://shop.test/p/1") {
+    const auto product = extract(html, url);
+    if (!product)
+        return {};
+    return {product->cleanPrice(), product->currency, product->sku, product->brand};
+}
+
+TEST(PageExtraction, WhatThePageStatesForMachinesOutranksTheGenericSelectors) {
+    const char* selectors = R"(<h1 class="product-title">Oak chair</h1>
+        <p class="product-sku">SEL-1</p><span class="product-brand">Selected</span>)";
+    const struct {
+        const char* name;
+        QString html;
+        Stated expected;
+    } cases[] = {
+        {"JSON-LD over the first price pattern in the page",
+         QStringLiteral(R"(<main><p>Free delivery from £20</p>%1</main>
+            <script type="application/ld+json">{"@type":"Product","name":"Oak chair",
+            "sku":"LD-1","brand":{"name":"Acme"},"offers":{"price":"450","priceCurrency":"GBP"}}
+            </script>)")
+             .arg(QString::fromUtf8(selectors)),
+         {"450", "GBP", "LD-1", "Acme"}},
+        {"microdata before JSON-LD, JSON-LD before Open Graph",
+         QStringLiteral(R"(<div itemscope itemtype="https://schema.org/Product">
+            <span itemprop="name">Oak chair</span><meta itemprop="price" content="12.50">
+            </div>%1<meta property="og:title" content="Oak chair">
+            <meta property="product:price:amount" content="99"><meta property="product:brand" content="OG brand">
+            <script type="application/ld+json">{"@type":"Product","name":"Oak chair",
+            "offers":{"price":"14","priceCurrency":"EUR"}}</script>)")
+             .arg(QString::fromUtf8(selectors)),
+         {"12.50", "EUR", "SEL-1", "OG brand"}},
+        {"a structured price that is no amount gives way",
+         QStringLiteral(R"(<div itemscope itemtype="https://schema.org/Product">
+            <span itemprop="name">Oak chair</span><span itemprop="price">Ask us</span></div>
+            <meta property="og:title" content="Oak chair"><meta property="og:price:amount" content="75">
+            <meta property="og:price:currency" content="usd">)"),
+         {"75", "USD", std::nullopt, std::nullopt}},
+        {"the selectors fill what the structured data leaves out",
+         QStringLiteral(R"(%1<p class="price">$ 1,299</p>
+            <script type="application/ld+json">{"@type":"Product","name":"Oak chair"}</script>)")
+             .arg(QString::fromUtf8(selectors)),
+         {"1299", "USD", "SEL-1", "Selected"}},
+    };
+    for (const auto& c : cases) {
+        const Stated found = statedValues(c.html.toUtf8().constData());
+        EXPECT_EQ(found.price, c.expected.price) << c.name;
+        EXPECT_EQ(found.currency, c.expected.currency) << c.name;
+        EXPECT_EQ(found.sku, c.expected.sku) << c.name;
+        EXPECT_EQ(found.brand, c.expected.brand) << c.name;
+    }
+    // The visible name keeps the first place, and the retail site's row its own.
+    const auto product = extract(R"(<div class="pip-header-section"><h1>IKEA chair</h1></div>
+        <span class="pip-price__integer">£79</span>
+        <script type="application/ld+json">{"@type":"Product","name":"LD chair",
+        "offers":{"price":"85","priceCurrency":"GBP"}}</script>)",
+                                 "https://www.ikea.com/gb/en/p/chair-1/");
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->name, QStringLiteral("IKEA chair"));
+    EXPECT_EQ(product->cleanPrice(), QStringLiteral("79"));
+    EXPECT_EQ(product->currency, QStringLiteral("GBP"));
+}
+
+TEST(PageExtraction, CurrencyIsAnIsoCodeReadWithThePagesCountry) {
+    const struct {
+        const char* url;
+        const char* html;
+        std::optional<QString> currency;
+        const char* price;
+    } cases[] = {
+        {"https://shop.ca/p", R"(<h1>Lamp shade</h1><span class="price">$1,299.99</span>)", "CAD",
+         "1299.99"},
+        {"https://shop.com.au/p", R"(<h1>Lamp shade</h1><span class="price">$49</span>)", "AUD",
+         "49"},
+        {"https://shop.cl/p", R"(<h1>Lamp shade</h1><span class="price">$24.990</span>)", "CLP",
+         "24990"},
+        {"https://shop.com/p",
+         R"(<meta property="og:locale" content="es_AR"><h1>Lamp shade</h1>
+            <span class="price">$3.499</span>)",
+         "ARS", "3499"},
+        {"https://shop.com/p",
+         R"(<html lang="en-us"><h1>Lamp shade</h1><span class="price">$3.499</span></html>)", "USD",
+         "3499"},
+        {"https://shop.test/p", R"(<h1>Lamp shade</h1><span class="price">1 299,00 €</span>)",
+         "EUR", "1299"},
+        // A price text where the currency should be names the currency or nothing.
+        {"https://shop.test/p",
+         R"(<div itemscope itemtype="https://schema.org/Product"><h1 itemprop="name">Lamp shade</h1>
+            <span itemprop="priceCurrency">71,91 € 79,90 €</span><span itemprop="price">71,91</span></div>)",
+         "EUR", "71.91"},
+        {"https://shop.test/p",
+         R"(<script type="application/ld+json">{"@type":"Product","name":"Lamp shade",
+            "offers":{"price":"12","priceCurrency":"dollars"}}</script>)",
+         std::nullopt, "12"},
+        {"https://shop.test/p", R"(<h1>Lamp shade</h1><span class="price">120 kr</span>)",
+         std::nullopt, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto product = extract(c.html, c.url);
+        ASSERT_TRUE(product) << c.html;
+        EXPECT_EQ(product->currency, c.currency) << c.html;
+        EXPECT_EQ(product->cleanPrice(),
+                  c.price ? std::optional(QString::fromUtf8(c.price)) : std::nullopt)
+            << c.html;
+    }
+}
+
+TEST(PageExtraction, ThePriceABuyerPaysNowNotTheStruckOutOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<p class="price"><del>£50.00</del> <ins>£40.00</ins></p>)", "40"},
+        {R"(<p class="price"><span class="old-price">£50.00</span> £40.00</p>)", "40"},
+        {R"(<p class="price"><s>50,00 €</s><span>40,00 €</span></p>)", "40"},
+        {R"(<p class="price"><span style="text-decoration: line-through">£50</span> £40</p>)",
+         "40"},
+        // A struck-out price element is passed over for the next one.
+        {R"(<del><span class="price">£50.00</span></del><span class="price">£40.00</span>)", "40"},
+        {R"(<main><p class="was-price">Was £50</p><p>Now £40</p></main>)", "40"},
+        {R"(<div itemscope itemtype="https://schema.org/Product"><span itemprop="name">Lamp</span>
+            <span itemprop="price" content="&#10; 71,91 € &#10; 79,90 €">
+            <span class="special-price">71,91 €</span><span class="old-price">79,90 €</span>
+            </span></div>)",
+         "71.91"},
+    };
+    for (const auto& [html, price] : cases) {
+        const auto product = extract((QByteArray("<h1>Reading lamp</h1>") + html).constData());
+        ASSERT_TRUE(product) << html;
+        EXPECT_EQ(product->cleanPrice(), QString::fromUtf8(price)) << html;
+    }
+}
+
+TEST(PageExtraction, PagesBuiltByTheirScriptsAreTold) {
+    auto builtByScript = [](const char* html) {
+        return readPage({QStringLiteral("https://shop.test/p"), QStringLiteral("text/html"), html},
+                        SiteSelectorRegistry::builtIn())
+            .builtByScript;
+    };
+    // The stand-in's own script-built page: an empty application root.
+    EXPECT_TRUE(builtByScript(R"(<title>Lamp</title><main id="app"><p>Loading…</p></main>
+        <script>window.addEventListener('load', build);</script>)"));
+    EXPECT_TRUE(builtByScript(R"(<div id="root"></div><script src="/app.js"></script>)"));
+    const QByteArray someText = "<p>" + QByteArray("Opening hours and delivery. ").repeated(12) +
+                                "</p><script src=/shop.js></script>";
+    EXPECT_TRUE(
+        builtByScript((someText + "<noscript>Please enable JavaScript to use this shop.</noscript>")
+                          .constData()));
+    EXPECT_FALSE(builtByScript(someText.constData()));
+    // A page that gave a name or a price, or has no script, is read as it is.
+    EXPECT_FALSE(builtByScript(R"(<div id="root"><h1>Reading lamp</h1></div><script></script>)"));
+    EXPECT_FALSE(builtByScript(R"(<p>Short note</p>)"));
 }
 
 } // namespace

@@ -39,10 +39,12 @@ TEST(CurrencyAmount, ShownAmountsReadWithTheCurrencysSeparators) {
         {"R$ 89,90", std::nullopt, QStringLiteral("89.90")},
         // Unknown or varying currencies read as the record's numeric price does.
         {"71,91 €", QStringLiteral("EUR"), QStringLiteral("71.91")},
-        {"$3.499", std::nullopt, QStringLiteral("3.50")},
+        {"$3.499", std::nullopt, QStringLiteral("3499")},
         {"1 299,00 €", std::nullopt, QStringLiteral("1299")},
-        // What cannot be an amount in the currency is left out.
-        {"3,499", QStringLiteral("ARS"), std::nullopt},
+        // Not written as the currency writes it: read as any other amount.
+        {"3,499", QStringLiteral("ARS"), QStringLiteral("3499")},
+        {"1.299 KWD", std::nullopt, QStringLiteral("1.299")},
+        // What cannot be an amount is left out.
         {"12.34.5", QStringLiteral("BRL"), std::nullopt},
         {"no price", QStringLiteral("USD"), std::nullopt},
     };
@@ -143,14 +145,15 @@ TEST(StatedPrices, ThePageExtractionOffersThemBesideTheMergedPrice) {
             <ins><span class="amount">$40.00</span></ins></p>)"},
                                          SiteSelectorRegistry::builtIn());
     ASSERT_TRUE(product);
-    // The merged price stays as the rules give it: the first ".price" text, cleaned.
-    EXPECT_EQ(product->cleanPrice(), QStringLiteral("50"));
+    // The price a buyer pays now: the struck-out one is offered as what it was.
+    EXPECT_EQ(product->cleanPrice(), QStringLiteral("40"));
+    EXPECT_EQ(product->currency, QStringLiteral("USD"));
     std::vector<std::pair<QString, PriceKind>> prices;
     for (const FoundValue& value : product->found)
         if (value.field == QLatin1String("price"))
             prices.emplace_back(value.value, value.priceKind);
-    EXPECT_EQ(prices, (std::vector<std::pair<QString, PriceKind>>{{"50", PriceKind::regular},
-                                                                  {"40", PriceKind::sale}}));
+    EXPECT_EQ(prices, (std::vector<std::pair<QString, PriceKind>>{{"40", PriceKind::sale},
+                                                                  {"50", PriceKind::regular}}));
 }
 
 } // namespace
