@@ -262,8 +262,8 @@ public:
     bool isAlive() const override { return true; }
     void showProgress(const QString&) override {}
     void closeProgress() override {}
-    void showPopup(const QString&, const QString&, Icon, Argb) override {}
-    void showNotice(const QString&, Argb, Icon) override {}
+    void showPopup(const QString&, const QString&, Kind) override {}
+    void showNotice(const QString&, Kind) override {}
     QCoro::Task<std::optional<int>> askChoice(QString, QString, QStringList) override {
         co_return std::nullopt;
     }

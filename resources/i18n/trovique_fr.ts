@@ -1699,5 +1699,88 @@
         <source>Failed to create ticket. Please try again.</source>
         <translation>Impossible de créer le ticket. Veuillez réessayer.</translation>
     </message>
+    <message id="clipboard_paused">
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message id="clipboard_paused_tip">
+        <source>Nothing you copy is recorded until you resume.</source>
+        <translation>Rien de ce que vous copiez n'est enregistré tant que vous ne reprenez pas.</translation>
+    </message>
+    <message id="include_fetched_pages" numerus="yes">
+        <source>Include {count} pages fetched already</source>
+        <translation>
+            <numerusform>Inclure {count} page déjà récupérée</numerusform>
+            <numerusform>Inclure les {count} pages déjà récupérées</numerusform>
+        </translation>
+    </message>
+    <message id="copy_board_cleared">
+        <source>Copy board cleared</source>
+        <translation>Éléments copiés effacés</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="products_cleared">
+        <source>All products were cleared</source>
+        <translation>Tous les produits ont été effacés</translation>
+    </message>
+    <message id="product_removed">
+        <source>“{name}” was removed from the list</source>
+        <translation>« {name} » a été retiré de la liste</translation>
+    </message>
+    <message id="page_fetched">
+        <source>Fetched</source>
+        <translation>Récupérée</translation>
+    </message>
+    <message id="page_saved_service">
+        <source>Saved to the Trovique service</source>
+        <translation>Enregistré dans le service Trovique</translation>
+    </message>
+    <message id="page_saved_odoo">
+        <source>Saved to Odoo</source>
+        <translation>Enregistré dans Odoo</translation>
+    </message>
+    <message id="page_saved_shopify">
+        <source>Saved to Shopify</source>
+        <translation>Enregistré dans Shopify</translation>
+    </message>
+    <message id="fetch_again_title">
+        <source>Page fetched already</source>
+        <translation>Page déjà récupérée</translation>
+    </message>
+    <message id="fetch_again_message">
+        <source>A product was made from {address} in this session already. Fetch the page again into a new product?</source>
+        <translation>Un produit a déjà été créé à partir de {address} pendant cette session. Récupérer de nouveau la page dans un nouveau produit ?</translation>
+    </message>
+    <message id="fetch_again">
+        <source>Fetch again</source>
+        <translation>Récupérer de nouveau</translation>
+    </message>
+    <message id="duplicate_saved_same_sku">
+        <source>“{existing}” with the SKU {sku} was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>« {existing} », de référence {sku}, a été enregistré depuis cet ordinateur le {date}. Enregistrer de nouveau « {product} » comme nouveau produit ?</translation>
+    </message>
+    <message id="duplicate_saved_same_page">
+        <source>“{existing}” was saved from the same page on {date}. Save “{product}” again as a new product?</source>
+        <translation>« {existing} » a été enregistré à partir de la même page le {date}. Enregistrer de nouveau « {product} » comme nouveau produit ?</translation>
+    </message>
+    <message id="duplicate_saved_same_name">
+        <source>A product named “{existing}” was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>Un produit nommé « {existing} » a été enregistré depuis cet ordinateur le {date}. Enregistrer de nouveau « {product} » comme nouveau produit ?</translation>
+    </message>
+    <message id="remove_attribute_named">
+        <source>Remove attribute {name}</source>
+        <translation>Supprimer l'attribut {name}</translation>
+    </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>Aucune donnée produit sur cette page</translation>
+    </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Effacer « {name} »</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@ the code and its state (it has no verifier: only the signing-in program holds th
 """
 
 import os
+import re
 import subprocess
 
 # The spy itself, run by the other user's Python from its standard input.
@@ -62,6 +63,13 @@ class CodeSpy:
         with open(f"/proc/{self.process.pid}/status") as status:
             uid = next(line.split()[1] for line in status if line.startswith("Uid:"))
         return int(uid) != os.getuid()
+
+    @staticmethod
+    def attempts_on(attempts, desktop):
+        """The statuses of the attempts on the codes this desktop's browser handed over."""
+        codes = set(re.findall(r"^hand over trovique://callback\?\S*?\bcode=([^&\s]+)",
+                               desktop.browser_log(), re.M))
+        return [status for code, status in attempts if code in codes]
 
     def stop(self):
         """Ends the spy; the codes it tried, with the status the service answered each."""

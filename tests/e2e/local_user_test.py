@@ -47,11 +47,11 @@ class AnotherUserOfTheComputer(unittest.TestCase):
         self.sign_in_through_the_browser(app)
         self.desktop.check_hand_overs(1)
         self.assertTrue(spy.is_other_user())
-        attempts = spy.stop()
+        attempts = CodeSpy.attempts_on(spy.stop(), self.desktop)
         # The spy saw the code, and the service refused it without the verifier that
         # only the program holds; the program's own redemption still signed the user in.
         self.assertTrue(attempts, "the code never showed on a command line")
-        self.assertEqual({status for _, status in attempts}, {"400"}, attempts)
+        self.assertEqual(set(attempts), {"400"}, attempts)
         app.check_healthy()
 
     def test_the_desktop_hands_the_sign_in_over_the_session_bus(self):
@@ -62,7 +62,8 @@ class AnotherUserOfTheComputer(unittest.TestCase):
         spy = CodeSpy(self.desktop, self.standin.url)
         self.sign_in_through_the_browser(app)
         self.desktop.check_hand_overs(1)
-        self.assertEqual(spy.stop(), [], "a code showed on a command line")
+        self.assertEqual(CodeSpy.attempts_on(spy.stop(), self.desktop), [],
+                         "the code showed on a command line")
         app.check_healthy()
 
     def test_one_program_runs_whatever_starts_it(self):

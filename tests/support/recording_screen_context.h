@@ -36,14 +36,14 @@ public:
         events << QStringLiteral("close progress");
         progressOpen = false;
     }
-    void showPopup(const QString& title, const QString& message, Icon, Argb colour) override {
+    void showPopup(const QString& title, const QString& message, Kind kind) override {
         events << QStringLiteral("popup: ") + title;
         lastMessage = message;
-        lastColour = colour;
+        lastKind = kind;
     }
-    void showNotice(const QString& message, Argb background, Icon) override {
+    void showNotice(const QString& message, Kind kind) override {
         events << QStringLiteral("notice: ") + message;
-        lastColour = background;
+        lastKind = kind;
     }
 
     QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
@@ -66,7 +66,7 @@ public:
     QStringList lastChoices;
     std::vector<std::optional<int>> answers;
     QLocale locale{QLocale::English};
-    Argb lastColour = 0;
+    std::optional<Kind> lastKind;
     bool progressOpen = false;
     std::function<void()> cancelProgress;
     bool alive = true;

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -84,6 +85,8 @@ void ClipboardService::checkClipboard() {
     if (key == lastContentKey_)
         return;
     lastContentKey_ = key;
+    if (std::exchange(seeingOnly_, false))
+        return; // copied while paused
 
     std::optional<ClipboardItem> created;
     if (text) {
@@ -122,17 +125,30 @@ void ClipboardService::eraseAt(std::size_t index) {
     selection_.entryRemoved(int(index));
 }
 
-bool ClipboardService::systemClipboardHolds(const ClipboardItem& item) {
+void ClipboardService::resumeMonitoring() {
+    paused_ = false;
+    const std::optional<QString> key = currentContentKey();
+    if (key)
+        lastContentKey_ = key;
+    seeingOnly_ = !key;
+}
+
+std::optional<QString> ClipboardService::currentContentKey() {
     try {
         bool cut = false;
         const std::optional<QString> text = readText(cut);
         std::optional<QByteArray> image;
         if (!text)
             image = clipboard_.readImage();
-        return contentKey(text, image) == keyOf(item);
+        return contentKey(text, image);
     } catch (...) {
-        return false; // unreadable now: whatever it holds is left alone
+        return std::nullopt;
     }
+}
+
+bool ClipboardService::systemClipboardHolds(const ClipboardItem& item) {
+    // Unreadable now: whatever it holds is left alone.
+    return currentContentKey() == keyOf(item);
 }
 
 void ClipboardService::removeClipboardItem(int index) {
@@ -160,13 +176,37 @@ void ClipboardService::removeClipboardItems() {
 
 void ClipboardService::clearClipboard() {
     const bool clear = !items_.empty() && systemClipboardHolds(items_.back());
+    std::vector<ClipboardItem> taken = items_;
     clearItems();
+    cleared_ = std::move(taken);
     if (clear)
         clipboard_.writeText(QString());
 }
 
+bool ClipboardService::restoreCleared() {
+    if (cleared_.empty())
+        return false;
+    // Their ids were never given again. What came since stays after them, and keeps its
+    // place when it is one of them copied again.
+    std::vector<ClipboardItem> items;
+    for (ClipboardItem& item : std::exchange(cleared_, {})) {
+        const QString key = keyOf(item);
+        if (std::none_of(items_.begin(), items_.end(),
+                         [&key](const ClipboardItem& now) { return keyOf(now) == key; }))
+            items.push_back(std::move(item));
+    }
+    selection_.entriesPrepended(int(items.size()));
+    for (ClipboardItem& item : items_)
+        items.push_back(std::move(item));
+    items_ = std::move(items);
+    while (items_.size() > itemLimit)
+        eraseAt(0);
+    return true;
+}
+
 void ClipboardService::clearItems() {
     items_.clear();
+    cleared_.clear();
     selection_.clearSelectedClipboardItemIndex();
 }
 

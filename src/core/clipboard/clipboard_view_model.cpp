@@ -102,8 +102,16 @@ void ClipboardViewModel::clearAllClipboardItems() {
     announceItems();
 }
 
+bool ClipboardViewModel::undoClearAllClipboardItems() {
+    if (!monitor_.restoreCleared())
+        return false;
+    announceItems();
+    return true;
+}
+
 void ClipboardViewModel::clearClipboardList() {
     monitor_.clearItems();
+    fates_.clear();
     announceItems();
 }
 
@@ -118,13 +126,37 @@ void ClipboardViewModel::markUsed(int index) {
         items[std::size_t(index)].isUsed = true;
 }
 
-void ClipboardViewModel::markTextUsed(const QString& text) {
-    for (ClipboardItem& item : monitor_.clipboardItems())
-        if (!item.isUsed && item.type == ClipboardItemType::text && item.text == text) {
-            item.isUsed = true;
-            emit changed();
-            return;
-        }
+std::optional<PageAddressFate> ClipboardViewModel::pageAddressFate(const QString& url) const {
+    const auto found = fates_.find(url);
+    if (found == fates_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void ClipboardViewModel::notePageFetched(const QString& url, bool madeProduct) {
+    PageAddressFate& fate = fates_[url];
+    fate.fetched = true;
+    fate.madeProduct = fate.madeProduct || madeProduct;
+    emit changed();
+}
+
+void ClipboardViewModel::pageSaved(const QString& url, const QString& destination) {
+    if (url.isEmpty())
+        return;
+    fates_[url].savedTo = destination;
+    emit changed();
+}
+
+QStringList ClipboardViewModel::pageAddressesToFetch(bool includeFetched) const {
+    QStringList addresses;
+    for (const ClipboardItem& item : clipboardItems()) {
+        if (!isUrlItem(item) || addresses.contains(*item.text))
+            continue;
+        const auto fate = pageAddressFate(*item.text);
+        if (includeFetched || !fate || !fate->fetched)
+            addresses << *item.text;
+    }
+    return addresses;
 }
 
 std::optional<QString> ClipboardViewModel::takeSelected(ClipboardItemType type) {

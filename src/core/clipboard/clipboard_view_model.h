@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,9 +29,16 @@ struct AIServiceAccess {
     std::function<std::shared_ptr<AIAnalysisService>()> current;
 };
 
-// The clipboard's entries and the picked one for the panels and the form, and the
-// fetch of a product from a copied page address: by the company's models when they
-// are set up, else, or when they find nothing, by the rules.
+// What became of a page address in this session.
+struct PageAddressFate {
+    bool fetched = false;     // a fetch read it, with product data or without
+    bool madeProduct = false; // its product data went into a product
+    QString savedTo;          // where a product fetched from it went ("service", "odoo", "shopify")
+};
+
+// The clipboard's entries and the picked one for the panels and the form, what became
+// of each page address, and the fetch of a product from a copied page address: by the
+// company's models when they are set up, else, or when they find nothing, by the rules.
 class ClipboardViewModel : public QObject, public UsedClipboardItems {
     Q_OBJECT
 
@@ -52,15 +60,24 @@ public:
     void removeClipboardItems();
     void removeUsedItems() override { removeClipboardItems(); }
     void clearAllClipboardItems();
-    // The list of a session that ended: emptied, the system clipboard left alone.
+    // Brings back what clearAllClipboardItems took; false when there is nothing.
+    bool undoClearAllClipboardItems();
+    // The list of a session that ended: emptied, the system clipboard left alone, and
+    // what became of its addresses forgotten.
     void clearClipboardList();
     // Appends an entry without a duplicate test (values of a fetched product).
     void addClipboardItem(ClipboardItem item);
     // Marks the entry as put into a product field.
     void markUsed(int index);
-    // Marks the first unused text entry holding exactly `text` as used (a fetched
-    // page's address: the entries may have moved during the fetch).
-    void markTextUsed(const QString& text);
+    // What became of a page address in this session; nothing while nothing did.
+    std::optional<PageAddressFate> pageAddressFate(const QString& url) const;
+    // A fetch read the page; its data went into a product, or it had none.
+    void notePageFetched(const QString& url, bool madeProduct);
+    // A product fetched from the page was saved there.
+    void pageSaved(const QString& url, const QString& destination) override;
+    // The page addresses of the entries, oldest first and each once, that a fetch of all
+    // would take: those not fetched in this session, or all of them.
+    QStringList pageAddressesToFetch(bool includeFetched) const;
     // The selected entry's text (or a picture's Base64) when it is of that type: it is
     // then marked used and the selection cleared.
     std::optional<QString> takeSelected(ClipboardItemType type);
@@ -122,4 +139,5 @@ private:
     std::optional<QString> lastAIProvider_;
     std::optional<QString> lastFallbackReason_;
     std::vector<quint64> announcedIds_; // the entries' ids as last told, in order
+    std::map<QString, PageAddressFate> fates_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/l10n/app_localizations.h"
-#include "core/theme/tonal_palette.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -15,7 +14,9 @@
 // a question, and ask whether the screen is still shown.
 class ScreenContext {
 public:
-    enum class Icon { none, success, error, warning, info };
+    // What a popup or a notice tells; the screen gives each kind its theme's colours
+    // and its icon.
+    enum class Kind { info, success, warning, error };
 
     virtual ~ScreenContext() = default;
 
@@ -31,11 +32,12 @@ public:
         showProgress(message);
     }
     virtual void closeProgress() = 0;
-    virtual void showPopup(const QString& title, const QString& message, Icon icon,
-                           Argb colour) = 0;
-    virtual void showNotice(const QString& message, Argb background, Icon icon = Icon::none) = 0;
-    // A question that only its buttons answer, one per choice in order (the last is the
-    // main one): the index of the choice, or nothing when the dialog went away unanswered.
+    virtual void showPopup(const QString& title, const QString& message, Kind kind) = 0;
+    virtual void showNotice(const QString& message, Kind kind) = 0;
+    // A question with one button per choice, in order. The last choice is the one that
+    // keeps the user's data as it is: it holds the focus, and Enter, Escape or a click
+    // beside the question answer it. The index of the choice, or nothing when the
+    // dialog went away unanswered (its window closed).
     virtual QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
                                                       QStringList choices) = 0;
     // The language the screen shows its texts in.

@@ -1,5 +1,6 @@
 #include "draft_store.h"
 
+#include "account_files.h"
 #include "core/logging/log.h"
 #include "core/pictures/raster_picture.h"
 #include "core/storage/private_files.h"
@@ -136,7 +137,7 @@ QString asideName(const QString& path) {
 
 DraftStore::DraftStore(const QString& folder, const QString& companyId, const QString& userId)
     : folder_(folder)
-    , owner_(hashOf((companyId + QLatin1Char('\n') + userId).toUtf8()).left(32)) {}
+    , owner_(accountFileBase(companyId, userId)) {}
 
 QString DraftStore::filePath() const {
     return folder_.filePath(owner_ + QStringLiteral(".json"));
@@ -208,7 +209,8 @@ DraftStore::Written DraftStore::recordOf(const Product& product) {
                       {"largeValues", std::move(large)},
                       {"attributes", std::move(attributes)},
                       {"found", foundJson(product.foundValues)},
-                      {"variants", variantsJson(product.variants)}};
+                      {"variants", variantsJson(product.variants)},
+                      {"source", utf8(product.sourceAddress)}};
     return written;
 }
 
@@ -302,6 +304,8 @@ std::optional<Drafts> DraftStore::read() {
             Written written{record, {}};
             Product product;
             product.values = member(record, "values", &Json::is_object);
+            // Written since the page addresses were kept; none in older files.
+            product.sourceAddress = text(record, "source").left(maxAddressLength);
             readLargeValues(member(record, "largeValues", &Json::is_object), product, written);
             for (auto value = product.values.begin(); value != product.values.end();) {
                 if (!holdsVectorPicture(*value)) {

@@ -65,6 +65,8 @@ public:
     // The drafts file and each value file are read up to these sizes.
     static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
     static constexpr qint64 maxValueBytes = 64 * 1024 * 1024;
+    // A product's page address is read back up to this length.
+    static constexpr qsizetype maxAddressLength = 8 * 1024;
 
 private:
     struct Written {

@@ -1,8 +1,8 @@
 #include "result_popup.h"
 
 #include "core/l10n/app_localizations.h"
-#include "filled_button.h"
 #include "icons.h"
+#include "kind_colours.h"
 #include "overlay_dialog.h"
 #include "plain_text.h"
 
@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 
 OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& message,
-                         const QString& iconName, const QColor& colour) {
+                         ScreenContext::Kind kind) {
     if (!context)
         return nullptr;
+    const KindColours colours = kindColours(kind);
+    const QColor& colour = colours.accent;
     auto* dialog = new OverlayDialog(context, true);
     constexpr int cardWidth = 460;
     dialog->setCardWidth(cardWidth);
@@ -24,7 +26,7 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
     auto* icon = plainLabel();
-    icon->setPixmap(icons::pixmap(iconName, colour, 30));
+    icon->setPixmap(icons::pixmap(colours.iconName, colour, 30));
     heading->addWidget(icon);
     auto* titleLabel = plainLabel();
     titleLabel->setObjectName(QStringLiteral("popupTitle"));
@@ -59,8 +61,9 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
 
     auto* ok = new QPushButton(AppLocalizations::of(context).ok());
     ok->setObjectName(QStringLiteral("popupOk"));
-    fillButton(*ok, colour);
-    ok->setDefault(true);
+    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
+                          .arg(colour.name(), colours.onAccent.name()));
+    dialog->setDefaultButton(ok);
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->done(1); });
     dialog->content().addWidget(ok, 0, Qt::AlignRight);
     dialog->open();

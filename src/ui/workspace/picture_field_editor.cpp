@@ -68,10 +68,8 @@ PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label,
     connect(box_, &QToolButton::clicked, this, [this] {
         if (!take_)
             return;
-        if (const std::optional<QString> picture = take_()) {
-            setValue(Json(picture->toStdString()));
-            Q_EMIT edited(Json(picture->toStdString()));
-        }
+        if (const std::optional<QString> picture = take_())
+            replaceValue(Json(picture->toStdString()));
     });
     connect(badge_, &QToolButton::clicked, this, &PictureFieldEditor::clear);
     retranslate();
@@ -104,9 +102,10 @@ void PictureFieldEditor::setValue(const Json& value) {
 void PictureFieldEditor::retranslate() {
     FieldEditor::retranslate();
     badge_->setIcon(icons::icon(QStringLiteral("close"), Qt::white, 14));
-    const QString tip = AppLocalizations::of(this).translate(QStringLiteral("tooltip_clear_field"));
-    badge_->setToolTip(plainToolTip(tip));
-    badge_->setAccessibleName(tip);
+    const AppLocalizations texts = AppLocalizations::of(this);
+    badge_->setToolTip(plainToolTip(texts.translate(QStringLiteral("tooltip_clear_field"))));
+    badge_->setAccessibleName(
+        texts.translate(QStringLiteral("clear_field_named"), {{QStringLiteral("name"), label()}}));
     refresh();
 }
 

@@ -172,11 +172,12 @@ TEST_F(Clipboard, UsedEntriesLeaveAfterASave) {
     EXPECT_EQ(system.text, QString());
 }
 
-TEST_F(Clipboard, PausedTicksReadNothingAndAResumeSeesTheLastCopy) {
+// Paused, nothing is read; what was copied meanwhile (a password) is never taken, not
+// even by the first tick after the resume: only a later copy is.
+TEST_F(Clipboard, WhatIsCopiedWhilePausedIsNeverTaken) {
     service.pauseMonitoring();
     system.copy(QStringLiteral("one"));
-    system.copy(QStringLiteral("two"));
-    system.copy(QStringLiteral("three"));
+    system.copy(QStringLiteral("the password"));
     const int before = system.reads;
     QSignalSpy ticks(&service, &ClipboardService::polled);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 10'000));
@@ -184,8 +185,42 @@ TEST_F(Clipboard, PausedTicksReadNothingAndAResumeSeesTheLastCopy) {
     EXPECT_TRUE(service.clipboardItems().empty());
 
     service.resumeMonitoring();
+    ticks.clear();
+    ASSERT_TRUE(ticks.wait(5'000));
+    EXPECT_TRUE(service.clipboardItems().empty());
+    system.copy(QStringLiteral("after"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !service.clipboardItems().empty(); }, 5'000));
-    EXPECT_EQ(texts(), QStringList{"three"});
+    EXPECT_EQ(texts(), QStringList{"after"});
+
+    // Resumed while the clipboard cannot be read: its first reading is only noted.
+    service.pauseMonitoring();
+    system.copy(QStringLiteral("another password"));
+    system.failing = true;
+    service.resumeMonitoring();
+    system.failing = false;
+    service.checkClipboard();
+    EXPECT_EQ(texts(), QStringList{"after"});
+    copied(QStringLiteral("later"));
+    EXPECT_EQ(texts(), (QStringList{"after", "later"}));
+}
+
+// Clearing the list keeps what it took for one undo: the entries come back before those
+// copied since, an entry copied again keeps its new place, the pick follows.
+TEST_F(Clipboard, ClearedEntriesComeBackOnce) {
+    for (const char* text : {"A", "B", "C"})
+        copied(QString::fromLatin1(text));
+    service.clearClipboard();
+    EXPECT_TRUE(service.clipboardItems().empty());
+    copied(QStringLiteral("D"));
+    copied(QStringLiteral("B"));
+    selection.selectedClipboardItemIndex = 1; // B
+    ASSERT_TRUE(service.restoreCleared());
+    EXPECT_EQ(texts(), (QStringList{"A", "C", "D", "B"}));
+    EXPECT_EQ(selection.selectedClipboardItemIndex, 3);
+    EXPECT_FALSE(service.restoreCleared());
+    service.clearClipboard();
+    service.clearItems(); // a session that ended forgets it
+    EXPECT_FALSE(service.restoreCleared());
 }
 
 TEST_F(Clipboard, AFailedReadChangesNothingAndTheNextTickTriesAgain) {

@@ -36,6 +36,8 @@ namespace {
 
 // Bytes of a picture and the data address that carries them.
 const QByteArray pictureBytes("\x89PNG\r\n\x1a\n picture bytes", 22);
+// The page the products are fetched from.
+const QString pageAddress = QStringLiteral("https://shop.test/linen-cushion");
 const QString pictureAddress =
     QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pictureBytes.toBase64());
 
@@ -269,8 +271,9 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
 
     LogCapture log;
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("odoo")));
+                                             QStringLiteral("odoo"), pageAddress));
     EXPECT_EQ(values()["name"], "Linen Cushion");
+    EXPECT_EQ(products.currentProduct().sourceAddress, pageAddress); // for the record of saves
     EXPECT_EQ(values()["list_price"], "1299");
     EXPECT_EQ(values()["brand"], "Textila"); // no brand_id: the field named so
     EXPECT_EQ(values()["image_1920"], pictureBytes.toBase64().toStdString());
@@ -279,7 +282,7 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
 
     products.addProduct();
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("shopify")));
+                                             QStringLiteral("shopify"), pageAddress));
     EXPECT_EQ(values()["title"], "Linen Cushion");
     EXPECT_EQ(values()["price"], "1299");
     EXPECT_EQ(values()["images"], pictureBytes.toBase64().toStdString());
@@ -336,7 +339,7 @@ TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
         {"price", "10", ValueSource::pageSelectors, {}, PriceKind::sale}, // says what it is
     };
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("odoo")));
+                                             QStringLiteral("odoo"), pageAddress));
     const auto& found = products.currentProduct().foundValues;
     const auto values = [&found](const char* key) {
         QStringList texts;
@@ -368,7 +371,7 @@ TEST_F(Fetched, ThePagesVariantsFillAProductWithoutAttributes) {
     product.variants = {small};
     product.options = {{QStringLiteral("Size"), {QStringLiteral("S")}}};
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("shopify")));
+                                             QStringLiteral("shopify"), pageAddress));
     EXPECT_EQ(products.currentProduct().attributes, (Attributes{{"Size", {"S"}}}));
     EXPECT_EQ(products.currentProduct().variants, std::vector<ProductVariant>{small});
 
@@ -376,7 +379,7 @@ TEST_F(Fetched, ThePagesVariantsFillAProductWithoutAttributes) {
     products.addProduct();
     products.addAttribute(1, QStringLiteral("Colour"), {QStringLiteral("Red")});
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("shopify")));
+                                             QStringLiteral("shopify"), pageAddress));
     EXPECT_EQ(products.currentProduct().attributes, (Attributes{{"Colour", {"Red"}}}));
     EXPECT_TRUE(products.currentProduct().variants.empty());
 }

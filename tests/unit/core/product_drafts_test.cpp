@@ -62,6 +62,7 @@ TEST_F(DraftFiles, WhatIsWrittenComesBackForItsOwnerAlone) {
         {QStringLiteral("price"), QStringLiteral("12.50"), ValueSource::jsonLd, {}},
         {QStringLiteral("price"), QStringLiteral("11"), ValueSource::ai, QStringLiteral("Claude")}};
     chair.foundValues[QStringLiteral("list_price")][0].priceKind = PriceKind::sale;
+    chair.sourceAddress = QStringLiteral("https://shop.test/chair");
     store().write({{1, 2}, {chair, product(2, "Table")}, 1});
 
     DraftStore reader = store();
@@ -74,6 +75,7 @@ TEST_F(DraftFiles, WhatIsWrittenComesBackForItsOwnerAlone) {
     EXPECT_EQ(back.attributes, chair.attributes);
     EXPECT_EQ(back.foundValues, chair.foundValues);
     EXPECT_EQ(back.variants, chair.variants);
+    EXPECT_EQ(back.sourceAddress, chair.sourceAddress);
     EXPECT_EQ(drafts->products[1].values["name"], "Table");
     // The picture lies beside the file, not in it; both for the user's eyes only.
     QFile file(reader.filePath());
