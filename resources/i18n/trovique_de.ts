@@ -1782,5 +1782,129 @@
         <source>Clear {name}</source>
         <translation>„{name}“ leeren</translation>
     </message>
+    <message id="fetch_step_page">
+        <source>Download the page</source>
+        <translation>Seite herunterladen</translation>
+    </message>
+    <message id="fetch_step_models">
+        <source>Ask the language models</source>
+        <translation>Sprachmodelle befragen</translation>
+    </message>
+    <message id="fetch_step_model_named">
+        <source>Ask {model}</source>
+        <translation>{model} befragen</translation>
+    </message>
+    <message id="fetch_step_no_models">
+        <source>No language model set up</source>
+        <translation>Kein Sprachmodell eingerichtet</translation>
+    </message>
+    <message id="fetch_step_rules">
+        <source>Read the product by the rules</source>
+        <translation>Produkt nach den Regeln lesen</translation>
+    </message>
+    <message id="saving_to_service">
+        <source>Saving to Trovique</source>
+        <translation>Speichern in Trovique</translation>
+    </message>
+    <message id="saving_to_odoo">
+        <source>Saving to Odoo · {database}</source>
+        <translation>Speichern in Odoo · {database}</translation>
+    </message>
+    <message id="saving_to_shopify">
+        <source>Saving to the Shopify store {store}</source>
+        <translation>Speichern im Shopify-Shop {store}</translation>
+    </message>
+    <message id="product_saved_to_service">
+        <source>Product saved to Trovique</source>
+        <translation>Produkt in Trovique gespeichert</translation>
+    </message>
+    <message id="product_saved_to_odoo">
+        <source>Product saved to Odoo · {database}</source>
+        <translation>Produkt in Odoo · {database} gespeichert</translation>
+    </message>
+    <message id="product_saved_to_shopify">
+        <source>Product saved to the Shopify store {store}</source>
+        <translation>Produkt im Shopify-Shop {store} gespeichert</translation>
+    </message>
+    <message id="open_in_odoo">
+        <source>Open in Odoo</source>
+        <translation>In Odoo öffnen</translation>
+    </message>
+    <message id="open_in_shopify">
+        <source>Open in Shopify</source>
+        <translation>In Shopify öffnen</translation>
+    </message>
+    <message id="open_page">
+        <source>Open page</source>
+        <translation>Seite öffnen</translation>
+    </message>
+    <message id="open_page_named">
+        <source>Open {name} in the browser</source>
+        <translation>{name} im Browser öffnen</translation>
+    </message>
+    <message id="picture_box_tip">
+        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
+        <translation>Klicken, um das in der Zwischenablage gewählte Bild einzusetzen, oder ein Bild hierher ziehen</translation>
+    </message>
+    <message id="picture_strip_empty">
+        <source>Pictures you copy in any program show here</source>
+        <translation>Bilder, die Sie in einem beliebigen Programm kopieren, erscheinen hier</translation>
+    </message>
+    <message id="read_only_field_tip">
+        <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>
+        <translation>Optionale Felder werden beim Abrufen der Produktseite ausgefüllt und können nicht eingegeben werden</translation>
+    </message>
+    <message id="view_full_size">
+        <source>View full size</source>
+        <translation>In voller Größe ansehen</translation>
+    </message>
+    <message id="tooltip_with_keys">
+        <source>{tip} ({keys})</source>
+        <translation>{tip} ({keys})</translation>
+    </message>
+    <message id="keyboard_shortcuts">
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message id="shortcut_clip">
+        <source>Save the product (Clip)</source>
+        <translation>Produkt speichern (Clip)</translation>
+    </message>
+    <message id="shortcut_clip_all">
+        <source>Save all products (Clip All)</source>
+        <translation>Alle Produkte speichern (Clip All)</translation>
+    </message>
+    <message id="shortcut_fetch">
+        <source>Fetch the page address picked in the clipboard</source>
+        <translation>Die in der Zwischenablage gewählte Seitenadresse abrufen</translation>
+    </message>
+    <message id="shortcut_add_product">
+        <source>Add a product</source>
+        <translation>Produkt hinzufügen</translation>
+    </message>
+    <message id="shortcut_find_field">
+        <source>Find a field</source>
+        <translation>Feld suchen</translation>
+    </message>
+    <message id="shortcut_pause_clipboard">
+        <source>Pause or resume the clipboard</source>
+        <translation>Zwischenablage anhalten oder fortsetzen</translation>
+    </message>
+    <message id="shortcut_help">
+        <source>Open the help</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message id="search_clipboard">
+        <source>Search the clipboard</source>
+        <translation>Zwischenablage durchsuchen</translation>
+    </message>
+    <message id="clipboard_empty">
+        <source>Copy a product page's address in any program</source>
+        <translation>Kopieren Sie die Adresse einer Produktseite in einem beliebigen Programm</translation>
+    </message>
+    <message id="clipboard_no_match">
+        <source>No entry holds {query}</source>
+        <translation>Kein Eintrag enthält {query}</translation>
+    </message>
 </context>
 </TS>

@@ -1782,5 +1782,129 @@
         <source>Clear {name}</source>
         <translation>Clear {name}</translation>
     </message>
+    <message id="fetch_step_page">
+        <source>Download the page</source>
+        <translation>Download the page</translation>
+    </message>
+    <message id="fetch_step_models">
+        <source>Ask the language models</source>
+        <translation>Ask the language models</translation>
+    </message>
+    <message id="fetch_step_model_named">
+        <source>Ask {model}</source>
+        <translation>Ask {model}</translation>
+    </message>
+    <message id="fetch_step_no_models">
+        <source>No language model set up</source>
+        <translation>No language model set up</translation>
+    </message>
+    <message id="fetch_step_rules">
+        <source>Read the product by the rules</source>
+        <translation>Read the product by the rules</translation>
+    </message>
+    <message id="saving_to_service">
+        <source>Saving to Trovique</source>
+        <translation>Saving to Trovique</translation>
+    </message>
+    <message id="saving_to_odoo">
+        <source>Saving to Odoo · {database}</source>
+        <translation>Saving to Odoo · {database}</translation>
+    </message>
+    <message id="saving_to_shopify">
+        <source>Saving to the Shopify store {store}</source>
+        <translation>Saving to the Shopify store {store}</translation>
+    </message>
+    <message id="product_saved_to_service">
+        <source>Product saved to Trovique</source>
+        <translation>Product saved to Trovique</translation>
+    </message>
+    <message id="product_saved_to_odoo">
+        <source>Product saved to Odoo · {database}</source>
+        <translation>Product saved to Odoo · {database}</translation>
+    </message>
+    <message id="product_saved_to_shopify">
+        <source>Product saved to the Shopify store {store}</source>
+        <translation>Product saved to the Shopify store {store}</translation>
+    </message>
+    <message id="open_in_odoo">
+        <source>Open in Odoo</source>
+        <translation>Open in Odoo</translation>
+    </message>
+    <message id="open_in_shopify">
+        <source>Open in Shopify</source>
+        <translation>Open in Shopify</translation>
+    </message>
+    <message id="open_page">
+        <source>Open page</source>
+        <translation>Open page</translation>
+    </message>
+    <message id="open_page_named">
+        <source>Open {name} in the browser</source>
+        <translation>Open {name} in the browser</translation>
+    </message>
+    <message id="picture_box_tip">
+        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
+        <translation>Click to put in the picture picked in the clipboard, or drop a picture here</translation>
+    </message>
+    <message id="picture_strip_empty">
+        <source>Pictures you copy in any program show here</source>
+        <translation>Pictures you copy in any program show here</translation>
+    </message>
+    <message id="read_only_field_tip">
+        <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>
+        <translation>Optional fields are filled from the product page when it is fetched; they cannot be typed in</translation>
+    </message>
+    <message id="view_full_size">
+        <source>View full size</source>
+        <translation>View full size</translation>
+    </message>
+    <message id="tooltip_with_keys">
+        <source>{tip} ({keys})</source>
+        <translation>{tip} ({keys})</translation>
+    </message>
+    <message id="keyboard_shortcuts">
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message id="shortcut_clip">
+        <source>Save the product (Clip)</source>
+        <translation>Save the product (Clip)</translation>
+    </message>
+    <message id="shortcut_clip_all">
+        <source>Save all products (Clip All)</source>
+        <translation>Save all products (Clip All)</translation>
+    </message>
+    <message id="shortcut_fetch">
+        <source>Fetch the page address picked in the clipboard</source>
+        <translation>Fetch the page address picked in the clipboard</translation>
+    </message>
+    <message id="shortcut_add_product">
+        <source>Add a product</source>
+        <translation>Add a product</translation>
+    </message>
+    <message id="shortcut_find_field">
+        <source>Find a field</source>
+        <translation>Find a field</translation>
+    </message>
+    <message id="shortcut_pause_clipboard">
+        <source>Pause or resume the clipboard</source>
+        <translation>Pause or resume the clipboard</translation>
+    </message>
+    <message id="shortcut_help">
+        <source>Open the help</source>
+        <translation>Open the help</translation>
+    </message>
+    <message id="search_clipboard">
+        <source>Search the clipboard</source>
+        <translation>Search the clipboard</translation>
+    </message>
+    <message id="clipboard_empty">
+        <source>Copy a product page's address in any program</source>
+        <translation>Copy a product page's address in any program</translation>
+    </message>
+    <message id="clipboard_no_match">
+        <source>No entry holds {query}</source>
+        <translation>No entry holds {query}</translation>
+    </message>
 </context>
 </TS>

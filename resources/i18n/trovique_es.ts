@@ -1782,5 +1782,129 @@
         <source>Clear {name}</source>
         <translation>Borrar «{name}»</translation>
     </message>
+    <message id="fetch_step_page">
+        <source>Download the page</source>
+        <translation>Descargar la página</translation>
+    </message>
+    <message id="fetch_step_models">
+        <source>Ask the language models</source>
+        <translation>Consultar los modelos de lenguaje</translation>
+    </message>
+    <message id="fetch_step_model_named">
+        <source>Ask {model}</source>
+        <translation>Consultar {model}</translation>
+    </message>
+    <message id="fetch_step_no_models">
+        <source>No language model set up</source>
+        <translation>Ningún modelo de lenguaje configurado</translation>
+    </message>
+    <message id="fetch_step_rules">
+        <source>Read the product by the rules</source>
+        <translation>Leer el producto según las reglas</translation>
+    </message>
+    <message id="saving_to_service">
+        <source>Saving to Trovique</source>
+        <translation>Guardando en Trovique</translation>
+    </message>
+    <message id="saving_to_odoo">
+        <source>Saving to Odoo · {database}</source>
+        <translation>Guardando en Odoo · {database}</translation>
+    </message>
+    <message id="saving_to_shopify">
+        <source>Saving to the Shopify store {store}</source>
+        <translation>Guardando en la tienda Shopify {store}</translation>
+    </message>
+    <message id="product_saved_to_service">
+        <source>Product saved to Trovique</source>
+        <translation>Producto guardado en Trovique</translation>
+    </message>
+    <message id="product_saved_to_odoo">
+        <source>Product saved to Odoo · {database}</source>
+        <translation>Producto guardado en Odoo · {database}</translation>
+    </message>
+    <message id="product_saved_to_shopify">
+        <source>Product saved to the Shopify store {store}</source>
+        <translation>Producto guardado en la tienda Shopify {store}</translation>
+    </message>
+    <message id="open_in_odoo">
+        <source>Open in Odoo</source>
+        <translation>Abrir en Odoo</translation>
+    </message>
+    <message id="open_in_shopify">
+        <source>Open in Shopify</source>
+        <translation>Abrir en Shopify</translation>
+    </message>
+    <message id="open_page">
+        <source>Open page</source>
+        <translation>Abrir la página</translation>
+    </message>
+    <message id="open_page_named">
+        <source>Open {name} in the browser</source>
+        <translation>Abrir {name} en el navegador</translation>
+    </message>
+    <message id="picture_box_tip">
+        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
+        <translation>Haga clic para poner la imagen elegida en el portapapeles, o suelte una imagen aquí</translation>
+    </message>
+    <message id="picture_strip_empty">
+        <source>Pictures you copy in any program show here</source>
+        <translation>Las imágenes que copie en cualquier programa aparecen aquí</translation>
+    </message>
+    <message id="read_only_field_tip">
+        <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>
+        <translation>Los campos opcionales se rellenan desde la página del producto al obtenerla y no se pueden escribir</translation>
+    </message>
+    <message id="view_full_size">
+        <source>View full size</source>
+        <translation>Ver a tamaño completo</translation>
+    </message>
+    <message id="tooltip_with_keys">
+        <source>{tip} ({keys})</source>
+        <translation>{tip} ({keys})</translation>
+    </message>
+    <message id="keyboard_shortcuts">
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message id="shortcut_clip">
+        <source>Save the product (Clip)</source>
+        <translation>Guardar el producto (Clip)</translation>
+    </message>
+    <message id="shortcut_clip_all">
+        <source>Save all products (Clip All)</source>
+        <translation>Guardar todos los productos (Clip All)</translation>
+    </message>
+    <message id="shortcut_fetch">
+        <source>Fetch the page address picked in the clipboard</source>
+        <translation>Obtener la dirección de página elegida en el portapapeles</translation>
+    </message>
+    <message id="shortcut_add_product">
+        <source>Add a product</source>
+        <translation>Añadir un producto</translation>
+    </message>
+    <message id="shortcut_find_field">
+        <source>Find a field</source>
+        <translation>Buscar un campo</translation>
+    </message>
+    <message id="shortcut_pause_clipboard">
+        <source>Pause or resume the clipboard</source>
+        <translation>Pausar o reanudar el portapapeles</translation>
+    </message>
+    <message id="shortcut_help">
+        <source>Open the help</source>
+        <translation>Abrir la ayuda</translation>
+    </message>
+    <message id="search_clipboard">
+        <source>Search the clipboard</source>
+        <translation>Buscar en el portapapeles</translation>
+    </message>
+    <message id="clipboard_empty">
+        <source>Copy a product page's address in any program</source>
+        <translation>Copie la dirección de una página de producto en cualquier programa</translation>
+    </message>
+    <message id="clipboard_no_match">
+        <source>No entry holds {query}</source>
+        <translation>Ninguna entrada contiene {query}</translation>
+    </message>
 </context>
 </TS>

@@ -1782,5 +1782,129 @@
         <source>Clear {name}</source>
         <translation>Effacer « {name} »</translation>
     </message>
+    <message id="fetch_step_page">
+        <source>Download the page</source>
+        <translation>Télécharger la page</translation>
+    </message>
+    <message id="fetch_step_models">
+        <source>Ask the language models</source>
+        <translation>Interroger les modèles de langage</translation>
+    </message>
+    <message id="fetch_step_model_named">
+        <source>Ask {model}</source>
+        <translation>Interroger {model}</translation>
+    </message>
+    <message id="fetch_step_no_models">
+        <source>No language model set up</source>
+        <translation>Aucun modèle de langage configuré</translation>
+    </message>
+    <message id="fetch_step_rules">
+        <source>Read the product by the rules</source>
+        <translation>Lire le produit selon les règles</translation>
+    </message>
+    <message id="saving_to_service">
+        <source>Saving to Trovique</source>
+        <translation>Enregistrement dans Trovique</translation>
+    </message>
+    <message id="saving_to_odoo">
+        <source>Saving to Odoo · {database}</source>
+        <translation>Enregistrement dans Odoo · {database}</translation>
+    </message>
+    <message id="saving_to_shopify">
+        <source>Saving to the Shopify store {store}</source>
+        <translation>Enregistrement dans la boutique Shopify {store}</translation>
+    </message>
+    <message id="product_saved_to_service">
+        <source>Product saved to Trovique</source>
+        <translation>Produit enregistré dans Trovique</translation>
+    </message>
+    <message id="product_saved_to_odoo">
+        <source>Product saved to Odoo · {database}</source>
+        <translation>Produit enregistré dans Odoo · {database}</translation>
+    </message>
+    <message id="product_saved_to_shopify">
+        <source>Product saved to the Shopify store {store}</source>
+        <translation>Produit enregistré dans la boutique Shopify {store}</translation>
+    </message>
+    <message id="open_in_odoo">
+        <source>Open in Odoo</source>
+        <translation>Ouvrir dans Odoo</translation>
+    </message>
+    <message id="open_in_shopify">
+        <source>Open in Shopify</source>
+        <translation>Ouvrir dans Shopify</translation>
+    </message>
+    <message id="open_page">
+        <source>Open page</source>
+        <translation>Ouvrir la page</translation>
+    </message>
+    <message id="open_page_named">
+        <source>Open {name} in the browser</source>
+        <translation>Ouvrir {name} dans le navigateur</translation>
+    </message>
+    <message id="picture_box_tip">
+        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
+        <translation>Cliquez pour insérer l’image choisie dans le presse-papiers, ou déposez une image ici</translation>
+    </message>
+    <message id="picture_strip_empty">
+        <source>Pictures you copy in any program show here</source>
+        <translation>Les images que vous copiez dans n’importe quel programme s’affichent ici</translation>
+    </message>
+    <message id="read_only_field_tip">
+        <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>
+        <translation>Les champs facultatifs sont remplis à partir de la page du produit lors de sa récupération et ne peuvent pas être saisis</translation>
+    </message>
+    <message id="view_full_size">
+        <source>View full size</source>
+        <translation>Voir en taille réelle</translation>
+    </message>
+    <message id="tooltip_with_keys">
+        <source>{tip} ({keys})</source>
+        <translation>{tip} ({keys})</translation>
+    </message>
+    <message id="keyboard_shortcuts">
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message id="shortcut_clip">
+        <source>Save the product (Clip)</source>
+        <translation>Enregistrer le produit (Clip)</translation>
+    </message>
+    <message id="shortcut_clip_all">
+        <source>Save all products (Clip All)</source>
+        <translation>Enregistrer tous les produits (Clip All)</translation>
+    </message>
+    <message id="shortcut_fetch">
+        <source>Fetch the page address picked in the clipboard</source>
+        <translation>Récupérer l’adresse de page choisie dans le presse-papiers</translation>
+    </message>
+    <message id="shortcut_add_product">
+        <source>Add a product</source>
+        <translation>Ajouter un produit</translation>
+    </message>
+    <message id="shortcut_find_field">
+        <source>Find a field</source>
+        <translation>Rechercher un champ</translation>
+    </message>
+    <message id="shortcut_pause_clipboard">
+        <source>Pause or resume the clipboard</source>
+        <translation>Suspendre ou reprendre le presse-papiers</translation>
+    </message>
+    <message id="shortcut_help">
+        <source>Open the help</source>
+        <translation>Ouvrir l’aide</translation>
+    </message>
+    <message id="search_clipboard">
+        <source>Search the clipboard</source>
+        <translation>Rechercher dans le presse-papiers</translation>
+    </message>
+    <message id="clipboard_empty">
+        <source>Copy a product page's address in any program</source>
+        <translation>Copiez l’adresse d’une page produit dans n’importe quel programme</translation>
+    </message>
+    <message id="clipboard_no_match">
+        <source>No entry holds {query}</source>
+        <translation>Aucune entrée ne contient {query}</translation>
+    </message>
 </context>
 </TS>

@@ -1795,5 +1795,129 @@
         <source>Clear {name}</source>
         <translation>Wyczyść pole „{name}”</translation>
     </message>
+    <message id="fetch_step_page">
+        <source>Download the page</source>
+        <translation>Pobranie strony</translation>
+    </message>
+    <message id="fetch_step_models">
+        <source>Ask the language models</source>
+        <translation>Zapytanie modeli językowych</translation>
+    </message>
+    <message id="fetch_step_model_named">
+        <source>Ask {model}</source>
+        <translation>Zapytanie modelu {model}</translation>
+    </message>
+    <message id="fetch_step_no_models">
+        <source>No language model set up</source>
+        <translation>Brak skonfigurowanego modelu językowego</translation>
+    </message>
+    <message id="fetch_step_rules">
+        <source>Read the product by the rules</source>
+        <translation>Odczytanie produktu według reguł</translation>
+    </message>
+    <message id="saving_to_service">
+        <source>Saving to Trovique</source>
+        <translation>Zapis do Trovique</translation>
+    </message>
+    <message id="saving_to_odoo">
+        <source>Saving to Odoo · {database}</source>
+        <translation>Zapis do Odoo · {database}</translation>
+    </message>
+    <message id="saving_to_shopify">
+        <source>Saving to the Shopify store {store}</source>
+        <translation>Zapis do sklepu Shopify {store}</translation>
+    </message>
+    <message id="product_saved_to_service">
+        <source>Product saved to Trovique</source>
+        <translation>Produkt zapisany w Trovique</translation>
+    </message>
+    <message id="product_saved_to_odoo">
+        <source>Product saved to Odoo · {database}</source>
+        <translation>Produkt zapisany w Odoo · {database}</translation>
+    </message>
+    <message id="product_saved_to_shopify">
+        <source>Product saved to the Shopify store {store}</source>
+        <translation>Produkt zapisany w sklepie Shopify {store}</translation>
+    </message>
+    <message id="open_in_odoo">
+        <source>Open in Odoo</source>
+        <translation>Otwórz w Odoo</translation>
+    </message>
+    <message id="open_in_shopify">
+        <source>Open in Shopify</source>
+        <translation>Otwórz w Shopify</translation>
+    </message>
+    <message id="open_page">
+        <source>Open page</source>
+        <translation>Otwórz stronę</translation>
+    </message>
+    <message id="open_page_named">
+        <source>Open {name} in the browser</source>
+        <translation>Otwórz {name} w przeglądarce</translation>
+    </message>
+    <message id="picture_box_tip">
+        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
+        <translation>Kliknij, aby wstawić obraz wybrany w schowku, lub upuść tu obraz</translation>
+    </message>
+    <message id="picture_strip_empty">
+        <source>Pictures you copy in any program show here</source>
+        <translation>Tutaj pojawiają się obrazy skopiowane w dowolnym programie</translation>
+    </message>
+    <message id="read_only_field_tip">
+        <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>
+        <translation>Pola opcjonalne są wypełniane ze strony produktu podczas pobierania i nie można ich wpisać ręcznie</translation>
+    </message>
+    <message id="view_full_size">
+        <source>View full size</source>
+        <translation>Pokaż w pełnym rozmiarze</translation>
+    </message>
+    <message id="tooltip_with_keys">
+        <source>{tip} ({keys})</source>
+        <translation>{tip} ({keys})</translation>
+    </message>
+    <message id="keyboard_shortcuts">
+        <source>Keyboard shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message id="shortcut_clip">
+        <source>Save the product (Clip)</source>
+        <translation>Zapisz produkt (Clip)</translation>
+    </message>
+    <message id="shortcut_clip_all">
+        <source>Save all products (Clip All)</source>
+        <translation>Zapisz wszystkie produkty (Clip All)</translation>
+    </message>
+    <message id="shortcut_fetch">
+        <source>Fetch the page address picked in the clipboard</source>
+        <translation>Pobierz adres strony wybrany w schowku</translation>
+    </message>
+    <message id="shortcut_add_product">
+        <source>Add a product</source>
+        <translation>Dodaj produkt</translation>
+    </message>
+    <message id="shortcut_find_field">
+        <source>Find a field</source>
+        <translation>Znajdź pole</translation>
+    </message>
+    <message id="shortcut_pause_clipboard">
+        <source>Pause or resume the clipboard</source>
+        <translation>Wstrzymaj lub wznów schowek</translation>
+    </message>
+    <message id="shortcut_help">
+        <source>Open the help</source>
+        <translation>Otwórz pomoc</translation>
+    </message>
+    <message id="search_clipboard">
+        <source>Search the clipboard</source>
+        <translation>Szukaj w schowku</translation>
+    </message>
+    <message id="clipboard_empty">
+        <source>Copy a product page's address in any program</source>
+        <translation>Skopiuj adres strony produktu w dowolnym programie</translation>
+    </message>
+    <message id="clipboard_no_match">
+        <source>No entry holds {query}</source>
+        <translation>Żaden wpis nie zawiera {query}</translation>
+    </message>
 </context>
 </TS>

@@ -359,7 +359,7 @@ TEST_F(CrmSignIn, AnOdooKeyRefusedOnSaveKeepsTheSessionAndTheProducts) {
     locator.get<OdooService>().setCredentials({QStringLiteral("expired"), adminUid()});
     const Json schema{{"name", {{"type", "char"}, {"string", "Product Name"}}}};
     const auto products = createProductViewModel(locator, schema);
-    products->updateField(0, QStringLiteral("name"), "Walnut Side Table");
+    products->updateField(products->products()[0].id, QStringLiteral("name"), "Walnut Side Table");
     RecordingScreenContext context;
     runTask(products->saveProduct(context));
     EXPECT_TRUE(products->hasExpiredCrmCredentials());
@@ -380,7 +380,7 @@ TEST_F(CrmSignIn, AnExpiredTokenIsRenewedThroughTheServiceAndKept) {
     const auto before = runTask(storage().getShopifyCredentials(corner));
     server->shopifyGrants().expireTokens(server->now());
     const auto products = createProductViewModel(locator, titleSchema());
-    products->updateField(0, QStringLiteral("title"), "Walnut Side Table");
+    products->updateField(products->products()[0].id, QStringLiteral("title"), "Walnut Side Table");
     RecordingScreenContext context;
     runTask(products->saveProduct(context));
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: Success"));
@@ -402,7 +402,7 @@ TEST_F(CrmSignIn, AStoreRefusingItsTokenOnSaveKeepsTheSessionAndTheProducts) {
     connectStore();
     server->shopifyGrants().revokeAll();
     const auto products = createProductViewModel(locator, titleSchema());
-    products->updateField(0, QStringLiteral("title"), "Walnut Side Table");
+    products->updateField(products->products()[0].id, QStringLiteral("title"), "Walnut Side Table");
     RecordingScreenContext context;
     runTask(products->saveProduct(context));
     EXPECT_TRUE(products->hasExpiredCrmCredentials());

@@ -298,6 +298,21 @@ TEST_P(OdooDirect, TheProductTypeIsTheServersVersions) {
         EXPECT_EQ(saved->value("detailed_type", Json()), "product");
         EXPECT_FALSE(saved->contains("is_storable"));
     }
+    // A product that names none is a consumable that can be sold and bought, as Odoo's
+    // own forms begin; the user opens it in Odoo's web client.
+    const Json plain =
+        runTask(repository.createProduct(Json{{"name", "Pine stool"}}, {}, {}, context));
+    const auto stool = server->odoo().record(
+        QStringLiteral("demo"), QStringLiteral("product.template"), plain.get<qint64>());
+    ASSERT_TRUE(stool);
+    EXPECT_EQ(stool->value("type", Json()), "consu");
+    EXPECT_EQ(stool->value("sale_ok", Json()), true);
+    EXPECT_EQ(stool->value("purchase_ok", Json()), true);
+    EXPECT_EQ(repository.recordAddress(plain),
+              QUrl(url(QStringLiteral("/odoo/web")).toString() +
+                   QStringLiteral("#id=%1&model=product.template&view_type=form")
+                       .arg(plain.get<qint64>())));
+    EXPECT_EQ(repository.destination(), (SaveDestination{SaveDestination::Kind::odoo, "demo"}));
     calls();
 }
 

@@ -205,7 +205,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
                                           page(c.page)));
 
         EXPECT_EQ(screen.events,
-                  (QStringList{"cancellable progress: Extracting product data…", "close progress",
+                  (QStringList{"step progress: Extracting product data…", "close progress",
                                QStringLiteral("notice: ") + c.notice}));
         EXPECT_EQ(screen.lastKind, c.kind);
         EXPECT_EQ(reporting.queued() - reportsBefore, c.reports);
@@ -306,7 +306,7 @@ TEST_F(ProductFetch, NothingFoundAndFailures) {
     runTask(handleFetchProductFromUrl(failing, clipboard, products, pictures, std::nullopt,
                                       page("walnut-table")));
     EXPECT_EQ(failing.events,
-              (QStringList{"cancellable progress: Extracting product data…", "close progress",
+              (QStringList{"step progress: Extracting product data…", "close progress",
                            "notice: Extraction failed: The service is down"}));
     EXPECT_EQ(failing.lastKind, error);
     EXPECT_FALSE(clipboard.isExtracting());
@@ -391,7 +391,7 @@ TEST_F(ProductFetch, APageThatCannotBeReadSaysWhatBecameOfIt) {
         EnglishScreen screen;
         runTask(handleFetchProductFromUrl(screen, fetching, products, pictures, std::nullopt,
                                           c.address));
-        EXPECT_EQ(screen.events, (QStringList{"cancellable progress: Extracting product data…",
+        EXPECT_EQ(screen.events, (QStringList{"step progress: Extracting product data…",
                                               "close progress", "notice: " + c.notice}))
             << c.what;
         EXPECT_EQ(screen.lastKind, error) << c.what;
@@ -523,7 +523,7 @@ TEST_F(ProductFetch, AScreenClosedMidwayIsLeftAlone) {
     // Nothing more shows; the progress lies over the window, which outlives the screen,
     // so it goes.
     EXPECT_EQ(screen.events,
-              (QStringList{"cancellable progress: Extracting product data…", "close progress"}));
+              (QStringList{"step progress: Extracting product data…", "close progress"}));
     EXPECT_EQ(values()["name"], "Walnut Side Table"); // the product model still exists
 }
 
@@ -540,7 +540,7 @@ TEST_F(ProductFetch, ACancelledFetchChangesNothing) {
     ASSERT_TRUE(screen.progressOpen);
     screen.cancel(); // while the model thinks
     runTask(std::move(fetch));
-    EXPECT_EQ(screen.events, (QStringList{"cancellable progress: Extracting product data…"}));
+    EXPECT_EQ(screen.events, (QStringList{"step progress: Extracting product data…"}));
     EXPECT_TRUE(values()["name"].is_null());
     EXPECT_EQ(clipboard.clipboardItems().size(), entries);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboard.isExtracting(); }, 30'000));

@@ -394,9 +394,9 @@ TEST_F(ShopifyDirect, SaveAllKeepsTheProductsTheStoreRefused) {
     for (int i = 0; i < 5; ++i) {
         if (i > 0)
             model.addProduct();
-        model.updateField(i, QStringLiteral("price"), "12,50");
+        model.updateField(model.products()[size_t(i)].id, QStringLiteral("price"), "12,50");
         if (i != 2)
-            model.updateField(i, QStringLiteral("title"),
+            model.updateField(model.products()[size_t(i)].id, QStringLiteral("title"),
                               QStringLiteral("Shirt %1").arg(i + 1).toStdString());
     }
     RecordingScreenContext context;
@@ -419,7 +419,7 @@ TEST_F(ShopifyDirect, AStoreRefusingTheAppKeepsTheProduct) {
     ProductViewModel model(client, Json::parse(R"({"title": {"type": "char"}})"),
                            std::make_shared<ShopifyDirectRepository>(this->store(connect())),
                            storage);
-    model.updateField(0, QStringLiteral("title"), "Oak stool");
+    model.updateField(model.products()[0].id, QStringLiteral("title"), "Oak stool");
     server->shopify().refuseApp(true);
     RecordingScreenContext context;
     runTask(model.saveProduct(context));

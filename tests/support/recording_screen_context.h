@@ -21,11 +21,18 @@ public:
                                      : QStringLiteral("progress: ") + message);
         progressOpen = true;
     }
-    // Recorded as "cancellable progress: <message>"; `cancel()` presses its button.
-    void showCancellableProgress(const QString& message, std::function<void()> cancelled) override {
-        events << QStringLiteral("cancellable progress: ") + message;
+    // Recorded as "step progress: <message>"; `cancel()` presses its button. The steps
+    // as they stand last are kept.
+    void showStepProgress(const QString& message, const QList<Step>& shownSteps,
+                          std::function<void()> cancelled) override {
+        events << QStringLiteral("step progress: ") + message;
         progressOpen = true;
+        steps = shownSteps;
         cancelProgress = std::move(cancelled);
+    }
+    void updateProgressSteps(const QList<Step>& shownSteps) override {
+        steps = shownSteps;
+        stepHistory.append(shownSteps);
     }
     void cancel() {
         progressOpen = false;
@@ -40,6 +47,12 @@ public:
         events << QStringLiteral("popup: ") + title;
         lastMessage = message;
         lastKind = kind;
+    }
+    // Recorded as the popup, with its action kept for `popupAction.run()`.
+    void showPopupWithAction(const QString& title, const QString& message, Kind kind,
+                             PopupAction action) override {
+        showPopup(title, message, kind);
+        popupAction = std::move(action);
     }
     void showNotice(const QString& message, Kind kind) override {
         events << QStringLiteral("notice: ") + message;
@@ -67,7 +80,10 @@ public:
     std::vector<std::optional<int>> answers;
     QLocale locale{QLocale::English};
     std::optional<Kind> lastKind;
+    PopupAction popupAction;
     bool progressOpen = false;
     std::function<void()> cancelProgress;
+    QList<Step> steps;
+    QList<QList<Step>> stepHistory;
     bool alive = true;
 };

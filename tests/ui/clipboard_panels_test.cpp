@@ -11,6 +11,7 @@
 #include "ui/clipboard/clipboard_section.h"
 #include "ui/clipboard/clipboard_text_items.h"
 #include "ui/clipboard/fetch_all_dialog.h"
+#include "ui/clipboard/tappable_entry.h"
 #include "ui/kit/overlay_dialog.h"
 
 #include <QAbstractButton>
@@ -63,13 +64,34 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    QWidget* entry(const QString& name) const { return window.findChild<QWidget*>(name); }
-    // The entry views on screen, by name (views that went are deleted later).
+    // A view is named by its entry's id; the tests name it by its entry's place in the
+    // whole list now: "clipboard_text_3" is the view of the fourth entry.
+    QWidget* entry(const QString& name) const {
+        for (const char* prefix : {"clipboard_text_", "clipboard_image_"}) {
+            bool number = false;
+            const int index = name.startsWith(QLatin1String(prefix))
+                                  ? name.mid(int(qstrlen(prefix))).toInt(&number)
+                                  : -1;
+            const std::vector<ClipboardItem>& items = clipboard.clipboardItems();
+            if (number && index >= 0 && std::size_t(index) < items.size())
+                return window.findChild<QWidget*>(QLatin1String(prefix) +
+                                                  QString::number(items[std::size_t(index)].id));
+        }
+        return window.findChild<QWidget*>(name);
+    }
+    // The entry views on screen, by their entries' places (views that went are deleted
+    // later).
     QStringList shownEntries(const char* prefix) const {
         QStringList names;
-        for (QWidget* view : window.findChildren<QWidget*>())
-            if (view->objectName().startsWith(QLatin1String(prefix)) && !view->isHidden())
-                names << view->objectName();
+        for (QWidget* view : window.findChildren<QWidget*>()) {
+            const QString name = view->objectName();
+            if (!name.startsWith(QLatin1String(prefix)) || view->isHidden())
+                continue;
+            const std::optional<int> index =
+                clipboard.indexOfEntry(name.mid(int(qstrlen(prefix))).toULongLong());
+            names << QLatin1String(prefix) +
+                         (index ? QString::number(*index) : QStringLiteral("gone"));
+        }
         names.sort();
         return names;
     }
@@ -154,7 +176,7 @@ TEST_F(ClipboardPanels, CardsFetchAndEveryEntryIsPickedOrDeletedByItsOwnIndex) {
     EXPECT_GE(fetch->geometry().right(), card->width() - 2);
     QTest::mouseClick(fetch, Qt::LeftButton);
     ASSERT_EQ(fetches.size(), 1);
-    EXPECT_EQ(fetches[0][0].toInt(), 1);
+    EXPECT_EQ(fetches[0][0].toULongLong(), clipboard.clipboardItems()[1].id);
     EXPECT_EQ(fetches[0][1].toString(), QStringLiteral("https://shop.test/chairs/oak"));
     EXPECT_FALSE(clipboard.selectedClipboardItemIndex()); // fetching picks nothing
 
@@ -190,7 +212,7 @@ TEST_F(ClipboardPanels, CardsFetchAndEveryEntryIsPickedOrDeletedByItsOwnIndex) {
     QTest::mouseClick(button(entry(QStringLiteral("clipboard_text_0")), "fetchButton"),
                       Qt::LeftButton);
     ASSERT_EQ(fetches.size(), 2);
-    EXPECT_EQ(fetches[1][0].toInt(), 0);
+    EXPECT_EQ(fetches[1][0].toULongLong(), clipboard.clipboardItems()[0].id);
 
     // From the keyboard: Enter picks, Delete deletes.
     QTest::keyClick(entry(QStringLiteral("clipboard_text_0")), Qt::Key_Return);
@@ -208,7 +230,7 @@ TEST_F(ClipboardPanels, NewEntriesKeepTheViewsAndTheScrollPosition) {
     show(section);
     window.resize(400, 300);
     QApplication::processEvents();
-    auto* area = section->findChild<QScrollArea*>(QStringLiteral("clipboardTextArea"));
+    auto* area = section->findChild<QScrollArea*>(QStringLiteral("clipboardTextScroll"));
     ASSERT_NE(area, nullptr);
     QScrollBar* bar = area->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
@@ -286,12 +308,16 @@ TEST_F(ClipboardPanels, ToggleAndClearReachTheViewModel) {
         bool paused;
         const char* tip;
     } states[] = {{true, "Resume clipboard monitoring"}, {false, "Pause clipboard monitoring"}};
-    EXPECT_EQ(toggle->toolTip(), QLatin1String(states[1].tip));
+    // The tooltip names the shortcut too.
+    const auto tip = [](const char* text) {
+        return QLatin1String(text) + QStringLiteral(" (Ctrl+Shift+P)");
+    };
+    EXPECT_EQ(toggle->toolTip(), tip(states[1].tip));
     EXPECT_FALSE(paused->isVisible());
     for (const auto& state : states) {
         QTest::mouseClick(toggle, Qt::LeftButton);
         EXPECT_EQ(clipboard.isMonitoringPaused(), state.paused);
-        EXPECT_EQ(toggle->toolTip(), QLatin1String(state.tip));
+        EXPECT_EQ(toggle->toolTip(), tip(state.tip));
         EXPECT_EQ(toggle->accessibleName(), QLatin1String(state.tip));
         EXPECT_EQ(toggle->property("variant").isValid(), state.paused); // plain when paused
         EXPECT_EQ(toggle->icon().pixmap(20).toImage() == running, !state.paused);
@@ -300,7 +326,7 @@ TEST_F(ClipboardPanels, ToggleAndClearReachTheViewModel) {
 
     // Monitoring paused elsewhere shows too.
     clipboard.toggleMonitoring();
-    EXPECT_EQ(toggle->toolTip(), QLatin1String(states[0].tip));
+    EXPECT_EQ(toggle->toolTip(), tip(states[0].tip));
     EXPECT_TRUE(paused->isVisible());
     EXPECT_EQ(paused->text(), QStringLiteral("Paused"));
 
@@ -479,10 +505,12 @@ TEST_F(ClipboardPanels, PictureStripShowsThumbnailsOfPictureEntriesOnly) {
     EXPECT_EQ(shownEntries("clipboard_image_"),
               (QStringList{"clipboard_image_1", "clipboard_image_3"}));
 
-    // Square, 13 % of the window's height, following its resizes.
+    // Square, 13 % of the window's height, following its resizes, with the room for its ×
+    // at its right.
     QWidget* red = entry(QStringLiteral("clipboard_image_1"));
     QWidget* blue = entry(QStringLiteral("clipboard_image_3"));
-    EXPECT_EQ(red->size(), QSize(78, 78));
+    const int room = TappableEntry::deleteSize + 4;
+    EXPECT_EQ(red->size(), QSize(78 + room, 78));
     EXPECT_EQ(blue->x(), red->geometry().right() + 1 + 8);
     const auto centre = [](QWidget* view) {
         return view->grab().toImage().pixelColor(view->width() / 2, view->height() / 2);
@@ -492,7 +520,7 @@ TEST_F(ClipboardPanels, PictureStripShowsThumbnailsOfPictureEntriesOnly) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return centre(blue) == QColor(Qt::blue); }));
     window.resize(800, 1000);
     QApplication::processEvents();
-    EXPECT_EQ(red->size(), QSize(130, 130));
+    EXPECT_EQ(red->size(), QSize(130 + room, 130));
     EXPECT_EQ(centre(red), QColor(Qt::red));
 
     auto* hint = strip->findChild<QLabel*>(QStringLiteral("clipboardImageHint"));
@@ -537,8 +565,9 @@ TEST_F(ClipboardPanels, TextsFollowTheWindowsLanguage) {
     const AppLocalizations texts(french);
     const auto text = [&](const char* key) { return texts.translate(QLatin1String(key)); };
     ASSERT_NE(text("fetch_product_data"), QStringLiteral("Fetch product data"));
-    EXPECT_EQ(section->findChild<QPushButton*>(QStringLiteral("clipboardPauseButton"))->toolTip(),
-              text("tooltip_pause_clipboard"));
+    EXPECT_TRUE(section->findChild<QPushButton*>(QStringLiteral("clipboardPauseButton"))
+                    ->toolTip()
+                    .startsWith(text("tooltip_pause_clipboard")));
     EXPECT_EQ(section->findChild<QPushButton*>(QStringLiteral("clearClipboardButton"))->text(),
               text("clear_copy_board"));
     EXPECT_EQ(button(entry(QStringLiteral("clipboard_text_0")), "fetchButton")->toolTip(),

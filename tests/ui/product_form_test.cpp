@@ -130,7 +130,7 @@ TEST_F(ProductFormTest, GroupsInOrderWithoutTheIdField) {
     // Its buttons say what they do to which field.
     EXPECT_EQ(editor("name").findChild<QToolButton*>("clearField")->accessibleName(),
               QStringLiteral("Clear Product Name"));
-    EXPECT_EQ(editor<PictureFieldEditor>("image_1920").badge().accessibleName(),
+    EXPECT_EQ(editor("image_1920").findChild<QToolButton*>("clearField")->accessibleName(),
               QStringLiteral("Clear Image"));
 
     // Optional fields are read-only; a filled one comes first.
@@ -144,7 +144,8 @@ TEST_F(ProductFormTest, GroupsInOrderWithoutTheIdField) {
     EXPECT_FALSE(editor("barcode").findChild<QToolButton*>("clearField")->isVisibleTo(&form));
 
     // Pictures that hold a value come first.
-    products.updateField(0, QStringLiteral("image_back"), pngBase64().toStdString());
+    products.updateField(products.products()[0].id, QStringLiteral("image_back"),
+                         pngBase64().toStdString());
     QCoreApplication::processEvents();
     EXPECT_EQ(shownKeys(form.findChild<QWidget*>(QStringLiteral("pictures"))),
               (QStringList{"image_back", "image_1920"}));
@@ -173,14 +174,14 @@ TEST_F(ProductFormTest, ChoiceListShowsLabelsAndWritesValues) {
     QComboBox& combo = choice.combo();
     EXPECT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(2), QStringLiteral("service"));
-    // An empty product type shows the storable one without storing it.
-    EXPECT_EQ(combo.currentText(), QStringLiteral("Storable"));
+    // An empty product type shows no choice: nothing is shown that would not be saved.
+    EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_TRUE(value("detailed_type").is_null());
     auto* clear = choice.findChild<QToolButton*>("clearField");
     EXPECT_FALSE(clear->isVisibleTo(&form));
 
     combo.setFocus();
-    QTest::keyClick(&combo, Qt::Key_Up);
+    QTest::keyClick(&combo, Qt::Key_Down);
     EXPECT_EQ(value("detailed_type"), "consu");
     EXPECT_TRUE(clear->isVisibleTo(&form));
     clear->click();
@@ -212,7 +213,8 @@ TEST_F(ProductFormTest, LinkListFiltersByNameAndWritesTheIdText) {
     EXPECT_FALSE(link.list().isVisible());
 
     // A value from the CRM may be a number or an (id, name) pair.
-    products.updateField(0, QStringLiteral("categ_id"), Json::parse(R"([3, "Lighting"])"));
+    products.updateField(products.products()[0].id, QStringLiteral("categ_id"),
+                         Json::parse(R"([3, "Lighting"])"));
     EXPECT_EQ(link.button().currentText(), QStringLiteral("Lighting"));
     link.findChild<QToolButton*>("clearField")->click();
     EXPECT_TRUE(value("categ_id").is_null());
@@ -260,26 +262,28 @@ TEST_F(ProductFormTest, EnteringATextFieldTakesThePickedClipboardText) {
     picture.box().click();
     EXPECT_EQ(value("image_1920"), pngBase64().toStdString());
     EXPECT_TRUE(picture.holdsPicture());
-    EXPECT_TRUE(picture.badge().isVisibleTo(&form));
+    auto& clearPicture = *picture.findChild<QToolButton*>("clearField");
+    EXPECT_TRUE(clearPicture.isVisibleTo(&form));
     EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
     // Ctrl+Z in the field brings back what the picture replaced, once.
     picture.box().setFocus();
     QTest::keyClick(&picture.box(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(value("image_1920").is_null());
     EXPECT_FALSE(picture.holdsPicture());
-    products.updateField(0, QStringLiteral("image_1920"), pngBase64().toStdString());
+    products.updateField(products.products()[0].id, QStringLiteral("image_1920"),
+                         pngBase64().toStdString());
     QTest::keyClick(&picture.box(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(value("image_1920"), pngBase64().toStdString());
 
-    // Without a picked picture the box changes nothing; the badge deletes.
+    // Without a picked picture the box changes nothing; the clear button beside it deletes.
     editor<PictureFieldEditor>("image_back").box().click();
     EXPECT_TRUE(value("image_back").is_null());
-    picture.badge().click();
+    clearPicture.click();
     EXPECT_TRUE(value("image_1920").is_null());
     EXPECT_FALSE(picture.holdsPicture());
 
     // Text that is no base64 shows the empty box.
-    products.updateField(0, QStringLiteral("image_back"), "not base64!");
+    products.updateField(products.products()[0].id, QStringLiteral("image_back"), "not base64!");
     EXPECT_FALSE(editor<PictureFieldEditor>("image_back").holdsPicture());
 }
 
@@ -300,7 +304,7 @@ TEST_F(ProductFormTest, TypedTextReachesTheModelOnEnterFocusLossAndProductSwitch
     QTest::keyClicks(&line("name"), QStringLiteral("Oak"));
     EXPECT_TRUE(value("name").is_null()); // not yet
     // A change of another field by the model leaves the typed text alone.
-    products.updateField(0, QStringLiteral("pieces"), 4);
+    products.updateField(products.products()[0].id, QStringLiteral("pieces"), 4);
     EXPECT_EQ(line("name").text(), QStringLiteral("Oak"));
     EXPECT_EQ(line("pieces").text(), QStringLiteral("4"));
     QTest::keyClick(&line("name"), Qt::Key_Return);
@@ -335,7 +339,7 @@ TEST_F(ProductFormTest, TypedTextReachesTheModelOnEnterFocusLossAndProductSwitch
     // After a removal the same place may hold another product: typed text never
     // reaches it, and goes to the product it was typed for first.
     products.addProduct();
-    products.updateField(2, QStringLiteral("name"), "Desk");
+    products.updateField(products.products()[2].id, QStringLiteral("name"), "Desk");
     products.setCurrentProductIndex(1);
     line("name").setFocus();
     QTest::keyClicks(&line("name"), QStringLiteral(" shade"));
@@ -363,11 +367,11 @@ TEST_F(ProductFormTest, ValidationAsksForRequiredTextAndLinkFields) {
     EXPECT_EQ(editor("price_extra").error(), QString());
     EXPECT_EQ(editor("barcode").error(), QString());
 
-    products.updateField(0, QStringLiteral("name"), "Oak Chair");
-    products.updateField(0, QStringLiteral("list_price"), 120);
+    products.updateField(products.products()[0].id, QStringLiteral("name"), "Oak Chair");
+    products.updateField(products.products()[0].id, QStringLiteral("list_price"), 120);
     EXPECT_FALSE(form.validate());
     EXPECT_EQ(editor("name").error(), QString());
-    products.updateField(0, QStringLiteral("categ_id"), 1);
+    products.updateField(products.products()[0].id, QStringLiteral("categ_id"), 1);
     EXPECT_TRUE(form.validate());
     EXPECT_EQ(editor("categ_id").error(), QString());
 }
@@ -447,10 +451,11 @@ void turnWheelOver(QWidget& target, int notches) {
 // value changes: only a deliberate act of the user's changes one.
 TEST_F(ProductFormTest, TheWheelOverAnyFieldScrollsTheFormAndChangesNothing) {
     form.resize(600, 320);
-    products.updateField(0, QStringLiteral("detailed_type"), "consu");
-    products.updateField(0, QStringLiteral("categ_id"), "2");
-    products.updateField(0, QStringLiteral("name"), "Oak Chair");
-    products.updateField(0, QStringLiteral("image_1920"), pngBase64().toStdString());
+    products.updateField(products.products()[0].id, QStringLiteral("detailed_type"), "consu");
+    products.updateField(products.products()[0].id, QStringLiteral("categ_id"), "2");
+    products.updateField(products.products()[0].id, QStringLiteral("name"), "Oak Chair");
+    products.updateField(products.products()[0].id, QStringLiteral("image_1920"),
+                         pngBase64().toStdString());
     form.searchBox().setFocus();
     const Json before = products.currentProduct().values;
     auto* scroll = form.findChild<QScrollArea*>(QStringLiteral("formScroll"));
@@ -481,7 +486,7 @@ TEST_F(ProductFormTest, TheWheelOverAnyFieldScrollsTheFormAndChangesNothing) {
 // stays in that field, where Ctrl+Z brings the value before back; a picked clipboard
 // text is not taken by it.
 TEST_F(ProductFormTest, AChosenValueKeepsTheFocusInItsFieldAndCtrlZTakesItBack) {
-    products.updateField(0, QStringLiteral("list_price"), "45");
+    products.updateField(products.products()[0].id, QStringLiteral("list_price"), "45");
     products.setFoundValues(
         {{QStringLiteral("list_price"),
           {FoundValue{QStringLiteral("price"), QStringLiteral("59"), ValueSource::jsonLd, {}}}}});
@@ -519,7 +524,7 @@ TEST(ProductFormOfManyFields, BuildsTheRestLaterInPlaceAndChecksThemAll) {
     BackendApiClient client{offline.network, store, QUrl(QStringLiteral("http://127.0.0.1:1"))};
     SecureStorageService storage{store};
     ProductViewModel products{client, many, std::make_shared<BackendRepository>(client), storage};
-    products.updateField(0, key(35), "kept");
+    products.updateField(products.products()[0].id, key(35), "kept");
     const auto built = [](const ProductForm& form) {
         return form.findChildren<FieldEditor*>().size();
     };
@@ -569,9 +574,9 @@ TEST_F(ProductFormTest, TheProductListMakesOnlyTheCardsOfNewProducts) {
     const auto name = [](ProductCard* card) {
         return card->findChild<QLabel*>(QStringLiteral("productCardName"))->text();
     };
-    products.updateField(0, QStringLiteral("name"), "Lamp");
+    products.updateField(products.products()[0].id, QStringLiteral("name"), "Lamp");
     products.addProduct();
-    products.updateField(1, QStringLiteral("name"), "Chair");
+    products.updateField(products.products()[1].id, QStringLiteral("name"), "Chair");
     const QList<ProductCard*> before = cards();
     ASSERT_EQ(before.size(), 2);
     int made = 0;
@@ -581,7 +586,7 @@ TEST_F(ProductFormTest, TheProductListMakesOnlyTheCardsOfNewProducts) {
     for (ProductCard* card : before)
         QObject::connect(card, &QObject::destroyed, &counting, [&] { ++gone; });
 
-    products.updateField(1, QStringLiteral("name"), "Armchair");
+    products.updateField(products.products()[1].id, QStringLiteral("name"), "Armchair");
     products.setCurrentProductIndex(0);
     EXPECT_EQ(cards(), before);
     EXPECT_EQ(name(before[0]), QStringLiteral("Lamp"));
@@ -612,7 +617,7 @@ TEST_F(ProductFormTest, ACardsRemovalIsOfferedForUndo) {
         return list.findChildren<ProductCard*>()[at]->findChild<QToolButton*>(
             QStringLiteral("productCardRemove"));
     };
-    products.updateField(0, QStringLiteral("name"), "Lamp");
+    products.updateField(products.products()[0].id, QStringLiteral("name"), "Lamp");
     products.addProduct();
     QTest::mouseClick(removeButton(1), Qt::LeftButton); // blank: nothing to undo
     EXPECT_EQ(list.window()->findChild<QPushButton*>(QStringLiteral("noticeAction")), nullptr);

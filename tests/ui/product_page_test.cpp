@@ -198,7 +198,8 @@ TEST_F(Workspace, SigningOutWithProductsAsksFirst) {
             if (i > 0)
                 model->addProduct();
             if (i < c.filled)
-                model->updateField(i, QStringLiteral("name"), "Chair");
+                model->updateField(model->products()[size_t(i)].id, QStringLiteral("name"),
+                                   "Chair");
         }
         logout();
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTitle() == QLatin1String(c.title); }));
@@ -242,7 +243,7 @@ TEST_F(Workspace, WhatLiesOverTheWindowOutlivesThePage) {
 TEST_F(Workspace, ASaveThatEndsTheSessionSaysSoOnceThenSignsIn) {
     open("admin@demo.test", "demo-admin-1", schema);
     auto* model = &static_cast<ProductPage*>(page())->productModel();
-    model->updateField(0, QStringLiteral("name"), "Chair");
+    model->updateField(model->products()[0].id, QStringLiteral("name"), "Chair");
     ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
     clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("TB-WAL-02")));
     server->setFault(QStringLiteral("/api/products"), {.status = 401});
@@ -265,11 +266,12 @@ TEST_F(Workspace, ClipAllSavesEveryProductAndKeepsTheRefusedOne) {
     clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("Clip-all sofa")));
     clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("left unused")));
     clipboard.markUsed(0);
-    model.updateField(0, QStringLiteral("name"), "Clip-all sofa");
+    model.updateField(model.products()[0].id, QStringLiteral("name"), "Clip-all sofa");
     model.addProduct();
-    model.updateField(1, QStringLiteral("list_price"), "75"); // no name: refused
+    model.updateField(model.products()[1].id, QStringLiteral("list_price"),
+                      "75"); // no name: refused
     model.addProduct();
-    model.updateField(2, QStringLiteral("name"), "Clip-all stool");
+    model.updateField(model.products()[2].id, QStringLiteral("name"), "Clip-all stool");
     model.setCurrentProductIndex(0);
     const auto savedNames = [] {
         QStringList names;
@@ -302,9 +304,9 @@ TEST_F(Workspace, ClearAllEmptiesTheListOnlyOnceConfirmed) {
     clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("Oak Chair")));
     clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("TB-WAL-02")));
     clipboard.markUsed(0);
-    model.updateField(0, QStringLiteral("name"), "Oak Chair");
+    model.updateField(model.products()[0].id, QStringLiteral("name"), "Oak Chair");
     model.addProduct();
-    model.updateField(1, QStringLiteral("name"), "Walnut Table");
+    model.updateField(model.products()[1].id, QStringLiteral("name"), "Walnut Table");
     const AppLocalizations english(QLocale::English);
     const auto answer = [&](const char* button) {
         QTest::mouseClick(find("clearAllButton"), Qt::LeftButton);
@@ -347,7 +349,7 @@ TEST_F(Workspace, ClosingTheWorkspaceMidwayLetsTheWorkEndQuietly) {
          [&] {
              ProductViewModel& model = static_cast<ProductPage*>(this->page())->productModel();
              saved.emplace(&model, &ProductViewModel::saveFinished);
-             model.updateField(0, QStringLiteral("name"), "Chair");
+             model.updateField(model.products()[0].id, QStringLiteral("name"), "Chair");
              QTest::mouseClick(find("saveButton"), Qt::LeftButton);
          },
          [&] { return saved->count() == 1; }},
@@ -368,14 +370,16 @@ TEST_F(Workspace, ClosingTheWorkspaceMidwayLetsTheWorkEndQuietly) {
         run.start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return server->requestsReceived(path) > before; }))
             << run.path;
-        ASSERT_TRUE(find<QWidget>("loadingDialog")) << run.path;
+        // A save's spinner, or a fetch's steps.
+        const auto progress = [&] { return visible("loadingDialog") || visible("stepsDialog"); };
+        ASSERT_TRUE(progress()) << run.path;
         navigator->replaceAll(routes::login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(visible("loadingDialog")) << run.path << ": the progress outlived its screen";
+        EXPECT_FALSE(progress()) << run.path << ": the progress outlived its screen";
         EXPECT_TRUE(QTest::qWaitFor(run.ended, 20'000)) << run.path;
         EXPECT_TRUE(waitForAnswers(locator.get<QNetworkAccessManager>())) << run.path;
         server->setFault(path, {});
-        EXPECT_FALSE(visible("loadingDialog")) << run.path;
+        EXPECT_FALSE(progress()) << run.path;
         EXPECT_FALSE(visible("popupOk")) << run.path;
         EXPECT_EQ(navigator->currentRoute(), routes::login) << run.path;
     }
@@ -562,7 +566,7 @@ TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     type("crmApiKeyField", QStringLiteral("demo-admin-odoo-key"));
     QTest::keyClick(find<QWidget>("crmApiKeyField")->findChild<QLineEdit*>(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
-    model().updateField(0, QStringLiteral("name"), "Walnut Side Table");
+    model().updateField(model().products()[0].id, QStringLiteral("name"), "Walnut Side Table");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inOdoo("Walnut Side Table"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
@@ -593,7 +597,7 @@ TEST_F(CrmForms, AnExpiredKeyAsksForANewOneAndKeepsTheProducts) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
     auto& odoo = locator.get<OdooService>();
     odoo.setCredentials({QStringLiteral("expired"), odoo.credentials()->uid});
-    model().updateField(0, QStringLiteral("name"), "Oak Stool");
+    model().updateField(model().products()[0].id, QStringLiteral("name"), "Oak Stool");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return formShown() && !error().isEmpty(); }, 10'000));
     EXPECT_TRUE(error().startsWith(QLatin1String("Odoo refused the API key: it may have expired")));
@@ -709,7 +713,7 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     browser->cancel = false;
     QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
-    model().updateField(0, QStringLiteral("title"), "Linen Cushion");
+    model().updateField(model().products()[0].id, QStringLiteral("title"), "Linen Cushion");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inShopify("Linen Cushion"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
@@ -718,7 +722,7 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     // The store no longer takes the token nor its renewal (the app was uninstalled):
     // the products stay, the store is asked again, and the Trovique session goes on.
     server->shopifyGrants().revokeAll();
-    model().updateField(0, QStringLiteral("title"), "Oak Stool");
+    model().updateField(model().products()[0].id, QStringLiteral("title"), "Oak Stool");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return formShown(); }, 10'000));
     EXPECT_TRUE(error().contains(QLatin1String("expired")));
@@ -757,7 +761,7 @@ TEST_F(CrmForms, ShopifyStoresOwnAppConnectsByClientIdAndSecret) {
     type("shopifySecretField", QStringLiteral("shpss_corner-shop-secret"));
     QTest::mouseClick(find("shopifyOwnAppButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
-    model().updateField(0, QStringLiteral("title"), "Birch Tray");
+    model().updateField(model().products()[0].id, QStringLiteral("title"), "Birch Tray");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inShopify("Birch Tray"));
 }
@@ -824,7 +828,7 @@ TEST_F(Workspace, EveryControlIsNamedInTheScreensLanguage) {
              "name": {"string": "Product Name", "type": "char", "required": true, "order": 1},
              "image_1920": {"string": "Image", "type": "binary", "order": 2}})"));
     auto& model = static_cast<ProductPage*>(page())->productModel();
-    model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
+    model.updateField(model.products()[0].id, QStringLiteral("name"), "Oak Dining Chair");
     model.addAttribute(0, QStringLiteral("Colour"), {QStringLiteral("Oak")});
     model.addProduct();
     auto& clipboard = locator.get<ClipboardViewModel>();
@@ -873,7 +877,7 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
     const ScreenshotFolder pictures;
     open("admin@demo.test", "demo-admin-1", schema);
     auto& model = static_cast<ProductPage*>(page())->productModel();
-    model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
+    model.updateField(model.products()[0].id, QStringLiteral("name"), "Oak Dining Chair");
     model.addProduct();
     model.addProduct();
     model.setCurrentProductIndex(1);
@@ -1013,8 +1017,8 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
     const ScreenshotFolder pictures;
     open("admin@demo.test", "demo-admin-1", schema);
     auto& model = static_cast<ProductPage*>(page())->productModel();
-    model.updateField(0, QStringLiteral("name"), "Oak Dining Chair");
-    model.updateField(0, QStringLiteral("list_price"), "189");
+    model.updateField(model.products()[0].id, QStringLiteral("name"), "Oak Dining Chair");
+    model.updateField(model.products()[0].id, QStringLiteral("list_price"), "189");
     model.addAttribute(0, QStringLiteral("Colour"),
                        {QStringLiteral("Oak"), QStringLiteral("Walnut")});
     model.addProduct();

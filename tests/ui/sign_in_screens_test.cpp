@@ -261,7 +261,8 @@ TEST_F(SignInScreens, ConsentSettingsShowAndStoreTheChoices) {
         auto* settings = new SettingsDialog(
             screen, harness->locator.get<ThemeProvider>(), QStringLiteral("1.0.0"),
             {.chooseTheme = {},
-             .manageConsent = [&] { spawn(showConsentSettings(screen, harness->locator)); },
+             .manageConsent =
+                 [&] { spawn(showConsentSettings(screen, consentServices(harness->locator))); },
              .showAbout = {}});
         settings->open();
         QTest::mouseClick(settings->findChild<QAbstractButton*>(QStringLiteral("consentEntry")),

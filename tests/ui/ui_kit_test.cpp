@@ -16,6 +16,7 @@
 #include "ui/kit/overlay_dialog.h"
 #include "ui/kit/picture_decoding.h"
 #include "ui/kit/result_popup.h"
+#include "ui/kit/steps_dialog.h"
 #include "ui/kit/view_list.h"
 #include "ui/kit/wheel_guard.h"
 #include "ui/kit/widget_screen_context.h"
@@ -413,27 +414,38 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     context.closeProgress();
     EXPECT_FALSE(progress->isVisible());
 
-    // A progress the user may stop waiting for: its button says so once; closing it
-    // from the work's side says nothing.
+    // A progress in steps the user may stop waiting for: Cancel and Escape say so, once
+    // each; closing it from the work's side says nothing. Its steps follow the work.
+    using Step = ScreenContext::Step;
     int cancels = 0;
-    for (const bool pressed : {true, false}) {
-        context.showCancellableProgress(QStringLiteral("Extracting"), [&cancels] { ++cancels; });
-        QPointer<OverlayDialog> cancellable;
-        for (auto* dialog : window.findChildren<OverlayDialog*>(QStringLiteral("loadingDialog")))
+    for (const char* how : {"Cancel", "Escape", "work"}) {
+        SCOPED_TRACE(how);
+        context.showStepProgress(QStringLiteral("Extracting"),
+                                 {{QStringLiteral("The page"), Step::State::running},
+                                  {QStringLiteral("The rules"), Step::State::waiting}},
+                                 [&cancels] { ++cancels; });
+        QPointer<StepsDialog> steps;
+        for (auto* dialog : window.findChildren<StepsDialog*>())
             if (dialog->isVisible())
-                cancellable = dialog;
-        ASSERT_TRUE(cancellable);
-        auto* cancel = cancellable->findChild<QPushButton*>(QStringLiteral("loadingCancel"));
-        ASSERT_NE(cancel, nullptr);
-        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
-        if (pressed)
-            cancel->click();
+                steps = dialog;
+        ASSERT_TRUE(steps);
+        context.updateProgressSteps({{QStringLiteral("The page"), Step::State::done},
+                                     {QStringLiteral("The rules"), Step::State::running}});
+        const auto rows = steps->findChildren<QWidget*>(QStringLiteral("step"));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0]->property("state").toInt(), int(Step::State::done));
+        EXPECT_EQ(rows[1]->property("state").toInt(), int(Step::State::running));
+        EXPECT_EQ(steps->cancelButton().text(), QStringLiteral("Cancel"));
+        if (QLatin1String(how) == QLatin1String("Cancel"))
+            steps->cancelButton().click();
+        else if (QLatin1String(how) == QLatin1String("Escape"))
+            QTest::keyClick(&steps->cancelButton(), Qt::Key_Escape);
         else
             context.closeProgress();
-        EXPECT_FALSE(cancellable->isVisible());
+        EXPECT_FALSE(steps->isVisible());
         context.closeProgress();
     }
-    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(cancels, 2);
 
     context.showNotice(QStringLiteral("Reply sent"), ScreenContext::Kind::success);
     EXPECT_NE(window.findChild<Notice*>(), nullptr);

@@ -69,7 +69,8 @@ bool AIAnalysisService::isAvailable() const {
 }
 
 QCoro::Task<ExtractionResult>
-AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition>> fields) {
+AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition>> fields,
+                              Progress progress) {
     if (!isAvailable())
         co_return co_await fallbackToRuleBased(url,
                                                QStringLiteral("AI not configured or disabled"));
@@ -82,6 +83,8 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
         PageFetcher fetcher(network_, pageTimeLimit_);
         PageResponse page = co_await fetcher.fetch(url);
         read = co_await readPageAside(std::move(page), SiteSelectorRegistry::builtIn());
+        if (progress.pageRead)
+            progress.pageRead();
         if (!read.forModels)
             reason = QStringLiteral("%1: the page cannot be read by a model").arg(url);
     } catch (const PageReadingTooLong&) {
@@ -100,6 +103,8 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
         if (!read.forModels)
             break;
         bool tryNext = false;
+        if (progress.asking)
+            progress.asking(provider->name());
         try {
             AIExtractionResult answer = co_await provider->analyze(url, *read.forModels, wanted);
             ExtractionResult result;

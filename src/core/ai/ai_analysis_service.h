@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,10 +25,17 @@ public:
                       AIProviderSettings settings = AIProviderSettings::defaults());
     ~AIAnalysisService();
 
+    // What an analysis is doing, for whoever follows it: the page was read, then each
+    // model is asked in turn (by the name the company gave it).
+    struct Progress {
+        std::function<void()> pageRead;
+        std::function<void(const QString& model)> asking;
+    };
+
     bool isAvailable() const;
     const AIConfig& config() const { return config_; }
-    QCoro::Task<ExtractionResult> analyzeUrl(QString url,
-                                             std::optional<QList<AIFieldDefinition>> fields);
+    QCoro::Task<ExtractionResult>
+    analyzeUrl(QString url, std::optional<QList<AIFieldDefinition>> fields, Progress progress = {});
 
 private:
     QCoro::Task<ExtractionResult> fallbackToRuleBased(QString url, QString reason);

@@ -92,6 +92,32 @@ void ClipboardViewModel::removeClipboardItem(int index) {
     announceItems();
 }
 
+std::optional<int> ClipboardViewModel::indexOfEntry(quint64 id) const {
+    const std::vector<ClipboardItem>& items = clipboardItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].id == id)
+            return int(i);
+    return std::nullopt;
+}
+
+std::optional<quint64> ClipboardViewModel::selectedEntryId() const {
+    const std::optional<int> index = selectedClipboardItemIndex();
+    const std::vector<ClipboardItem>& items = clipboardItems();
+    if (!index || *index < 0 || std::size_t(*index) >= items.size())
+        return std::nullopt;
+    return items[std::size_t(*index)].id;
+}
+
+void ClipboardViewModel::selectEntry(quint64 id) {
+    if (const std::optional<int> index = indexOfEntry(id))
+        setSelectedClipboardItemIndex(*index);
+}
+
+void ClipboardViewModel::removeEntry(quint64 id) {
+    if (const std::optional<int> index = indexOfEntry(id))
+        removeClipboardItem(*index);
+}
+
 void ClipboardViewModel::removeClipboardItems() {
     monitor_.removeClipboardItems();
     announceItems();
@@ -211,8 +237,10 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
     lastExtractionMethod_.reset();
     lastAIProvider_.reset();
     lastFallbackReason_.reset();
+    setFetchSteps({});
     emit changed();
     std::optional<ExtractedProduct> product;
+    using Step = FetchSteps::State;
     try {
         const std::optional<QString> reloadFailure = co_await ai_.reload();
         if (!self)
@@ -224,12 +252,26 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
             << QStringLiteral("AI service: %1, isAvailable: %2")
                    .arg(service ? QStringLiteral("registered") : QStringLiteral("null"),
                         service ? boolText(service->isAvailable()) : QStringLiteral("null"));
-        const ProductExtractorService::Progress onProgress = [self](double, const QString&) {
-            if (self)
-                emit self->changed();
+        // The download comes before half of the rules' way, their reading after it.
+        const ProductExtractorService::Progress onProgress = [self](double fraction,
+                                                                    const QString&) {
+            if (!self)
+                return;
+            FetchSteps steps = self->fetchSteps_;
+            steps.page = fraction < 0.5 ? Step::running : Step::done;
+            steps.rules = fraction < 0.5 ? Step::waiting
+                          : fraction < 1 ? Step::running
+                                         : Step::done;
+            self->setFetchSteps(steps);
+            emit self->changed();
         };
+        const bool withModels = service && service->isAvailable();
+        setFetchSteps({.page = Step::running,
+                       .models = withModels ? Step::waiting : Step::skipped,
+                       .rules = Step::waiting,
+                       .model = {}});
         emit changed();
-        if (service && service->isAvailable()) {
+        if (withModels) {
             // The rules read the page the models were shown, read once for both: the
             // fall-back when the models find nothing, and other values for the form's
             // fields when they do.
@@ -238,6 +280,11 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
             product = co_await extractWithAI(*service, url, fromPage, unreadable);
             if (!self)
                 co_return product ? product : fromPage.product;
+            FetchSteps asked = fetchSteps_;
+            asked.page = unreadable ? Step::failed : Step::done;
+            asked.models = product && product->hasData() ? Step::done : Step::failed;
+            asked.rules = Step::running;
+            setFetchSteps(asked);
             std::optional<ExtractedProduct> byRules;
             try {
                 byRules =
@@ -249,6 +296,9 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
             }
             if (!self)
                 co_return product ? product : byRules;
+            FetchSteps read = fetchSteps_;
+            read.rules = Step::done;
+            setFetchSteps(read);
             if (product && byRules) {
                 product->found.insert(product->found.end(), byRules->found.begin(),
                                       byRules->found.end());
@@ -273,6 +323,11 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
         }
     } catch (...) {
         if (self) {
+            FetchSteps failed = fetchSteps_;
+            for (Step* step : {&failed.page, &failed.models, &failed.rules})
+                if (*step == Step::running || *step == Step::waiting)
+                    *step = Step::failed;
+            setFetchSteps(failed);
             isExtracting_ = false;
             emit changed();
         }
@@ -294,7 +349,26 @@ ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url, PageR
                                   std::exception_ptr& unreadable) {
     QPointer<ClipboardViewModel> self(this);
     try {
-        ExtractionResult result = co_await service.analyzeUrl(url, aiFields_);
+        AIAnalysisService::Progress progress{
+            .pageRead =
+                [self] {
+                    if (!self)
+                        return;
+                    FetchSteps steps = self->fetchSteps_;
+                    steps.page = FetchSteps::State::done;
+                    self->setFetchSteps(steps);
+                },
+            .asking =
+                [self](const QString& model) {
+                    if (!self)
+                        return;
+                    FetchSteps steps = self->fetchSteps_;
+                    steps.models = FetchSteps::State::running;
+                    steps.model = model;
+                    self->setFetchSteps(steps);
+                },
+        };
+        ExtractionResult result = co_await service.analyzeUrl(url, aiFields_, std::move(progress));
         byRules = std::move(result.byRules);
         unreadable = result.unreadable;
         if (!self)
@@ -348,6 +422,13 @@ void ClipboardViewModel::logAIExtraction(const QString& url, const ExtractionRes
         qCDebug(logExtraction).noquote()
             << "The AI extraction report failed:" << errorText(std::current_exception());
     }
+}
+
+void ClipboardViewModel::setFetchSteps(const FetchSteps& steps) {
+    if (steps == fetchSteps_)
+        return;
+    fetchSteps_ = steps;
+    emit fetchStepsChanged();
 }
 
 void ClipboardViewModel::dispose() {

@@ -3,6 +3,7 @@
 #include "clipboard_item.h"
 #include "core/ai/ai_field_definition.h"
 #include "core/ai/extraction_result.h"
+#include "core/clipboard/fetch_steps.h"
 #include "core/products/product_view_model.h"
 #include "extract/extracted_product.h"
 
@@ -56,6 +57,11 @@ public:
     void setSelectedClipboardItemIndex(int index);
     void clearSelectedClipboardItemIndex();
     void removeClipboardItem(int index);
+    // The same by the entries' ids, which stay with an entry while others come and go.
+    std::optional<int> indexOfEntry(quint64 id) const;
+    std::optional<quint64> selectedEntryId() const;
+    void selectEntry(quint64 id);
+    void removeEntry(quint64 id);
     // The entries put into a saved product leave the list.
     void removeClipboardItems();
     void removeUsedItems() override { removeClipboardItems(); }
@@ -100,6 +106,8 @@ public:
     }
     const std::optional<QString>& lastAIProvider() const { return lastAIProvider_; }
     const std::optional<QString>& lastFallbackReason() const { return lastFallbackReason_; }
+    // The steps of the fetch under way, or of the last one.
+    const FetchSteps& fetchSteps() const { return fetchSteps_; }
 
     // Stops watching and releases the hidden web view.
     void dispose();
@@ -115,6 +123,8 @@ Q_SIGNALS:
     void clipboardItemsRemoved(const QList<quint64>& ids);
     // A copied text was too long to keep whole: its first megabyte became the entry.
     void copiedTextCut();
+    // A step of the fetch under way began or ended.
+    void fetchStepsChanged();
 
 private:
     // Tells which entries left and joined since the last time, then that the list changed.
@@ -126,6 +136,7 @@ private:
                                                                QString url, PageReading& byRules,
                                                                std::exception_ptr& unreadable);
     void logAIExtraction(const QString& url, const ExtractionResult& result);
+    void setFetchSteps(const FetchSteps& steps);
 
     ClipboardService& monitor_;
     ClipboardManager& selection_;
@@ -138,6 +149,7 @@ private:
     std::optional<ExtractionMethod> lastExtractionMethod_;
     std::optional<QString> lastAIProvider_;
     std::optional<QString> lastFallbackReason_;
+    FetchSteps fetchSteps_;
     std::vector<quint64> announcedIds_; // the entries' ids as last told, in order
     std::map<QString, PageAddressFate> fates_;
 };

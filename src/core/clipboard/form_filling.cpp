@@ -57,6 +57,7 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
     const int current = products.currentProductIndex();
     if (current < 0 || std::size_t(current) >= products.products().size())
         return;
+    const quint64 id = products.currentProduct().id;
     const Json& schema = products.fieldSchema();
     std::map<QString, std::vector<FoundValue>> found = foundByField(product, schema, crmType);
     const bool fromRawData = !product.rawData.empty();
@@ -79,7 +80,7 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
             raw != product.rawData.end() && !raw->is_null() && !rawValueText(*raw).isEmpty();
         if (fromRawData && !rawNamesIt && !products.isFieldUnfilled(current, *field))
             continue;
-        products.updateField(current, *field, value->toStdString());
+        products.updateField(id, *field, value->toStdString());
         written.insert(*field);
     }
     // Then the fields named like the raw data's other keys (a model answers in the
@@ -91,12 +92,12 @@ void fillFields(ProductViewModel& products, const ExtractedProduct& product,
             continue;
         const QString text = rawValueText(value);
         if (!text.isEmpty())
-            products.updateField(current, field, text.toStdString());
+            products.updateField(id, field, text.toStdString());
     }
     // A model may leave out what the rules read beside it: the first finder's value.
     for (const auto& [field, values] : found)
         if (products.isFieldUnfilled(current, field))
-            products.updateField(current, field, values.front().value.toStdString());
+            products.updateField(id, field, values.front().value.toStdString());
     products.setFoundValues(std::move(found));
     products.fillAttributesFromVariants(current, product.options, product.variants);
 }

@@ -126,6 +126,36 @@ QString fetchFailureText(const ScreenContext& context, std::exception_ptr error)
         .replace(QLatin1String("{error}"), displayText(error));
 }
 
+// The fetch's steps as the progress shows them: the page, the models (the one asked
+// now by its name), the rules.
+QList<ScreenContext::Step> progressSteps(const FetchSteps& steps, const ScreenContext& context) {
+    using State = ScreenContext::Step::State;
+    const auto state = [](FetchSteps::State step) {
+        switch (step) {
+        case FetchSteps::State::running:
+            return State::running;
+        case FetchSteps::State::done:
+            return State::done;
+        case FetchSteps::State::skipped:
+            return State::skipped;
+        case FetchSteps::State::failed:
+            return State::failed;
+        case FetchSteps::State::waiting:
+            break;
+        }
+        return State::waiting;
+    };
+    QString models = context.translate(QStringLiteral("fetch_step_models"));
+    if (steps.models == FetchSteps::State::skipped)
+        models = context.translate(QStringLiteral("fetch_step_no_models"));
+    else if (!steps.model.isEmpty())
+        models = context.translate(QStringLiteral("fetch_step_model_named"),
+                                   {{QStringLiteral("model"), steps.model}});
+    return {{context.translate(QStringLiteral("fetch_step_page")), state(steps.page)},
+            {models, state(steps.models)},
+            {context.translate(QStringLiteral("fetch_step_rules")), state(steps.rules)}};
+}
+
 // Whether a page fetched into a product already goes into another one.
 QCoro::Task<bool> askToFetchAgain(ScreenContext& context, QString url) {
     const QStringList choices{context.translate(QStringLiteral("fetch_again")),
@@ -155,8 +185,15 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     // The user may stop waiting: a page or a model that answers slowly takes its time
     // limit, the workspace is theirs again at once.
     const auto cancelled = std::make_shared<Settled>();
-    context.showCancellableProgress(context.translate(QStringLiteral("extracting_product_data")),
-                                    [cancelled] { Q_EMIT cancelled->settled(); });
+    const std::function<void()> cancel = [cancelled] { Q_EMIT cancelled->settled(); };
+    context.showStepProgress(context.translate(QStringLiteral("extracting_product_data")),
+                             progressSteps(FetchSteps{}, context), cancel);
+    // The progress follows the fetch's steps while this frame waits.
+    QObject follower;
+    QObject::connect(
+        &clipboard, &ClipboardViewModel::fetchStepsChanged, &follower, [&context, &clipboard] {
+            context.updateProgressSteps(progressSteps(clipboard.fetchSteps(), context));
+        });
     bool progressOpen = true;
     // The progress lies over the window: it goes also when the screen went first.
     const auto closeProgress = [&context, &progressOpen] {
@@ -271,7 +308,7 @@ QCoro::Task<> loadFetchedPictures(ScreenContext& context, ClipboardViewModel* cl
             // put in by hand stays.
             const auto index = form->indexOfProduct(*productId);
             if (index && form->isFieldUnfilled(*index, *pictureField))
-                form->updateField(*index, *pictureField, base64->toStdString());
+                form->updateField(*productId, *pictureField, base64->toStdString());
         }
     }
 }

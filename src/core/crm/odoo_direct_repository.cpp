@@ -113,10 +113,38 @@ QString textOf(const Json& value) {
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
+// A new product in Odoo is a consumable that can be sold and bought, as Odoo's own
+// forms start, unless the values say otherwise.
+Json withNewProductDefaults(Json values) {
+    const std::pair<const char*, Json> defaults[] = {
+        {"type", "consu"}, {"sale_ok", true}, {"purchase_ok", true}};
+    for (const auto& [key, value] : defaults)
+        if (!values.contains(key) || values[key].is_null())
+            values[key] = value;
+    return values;
+}
+
 } // namespace
 
 OdooDirectRepository::OdooDirectRepository(std::shared_ptr<OdooService> service)
     : service_(std::move(service)) {}
+
+SaveDestination OdooDirectRepository::destination() const {
+    return {SaveDestination::Kind::odoo, service_->dbName()};
+}
+
+std::optional<QUrl> OdooDirectRepository::recordAddress(const Json& saved) const {
+    if (!saved.is_number_integer())
+        return std::nullopt;
+    QUrl address(service_->url());
+    if (!address.isValid() || address.host().isEmpty())
+        return std::nullopt;
+    address.setPath(address.path().chopped(address.path().endsWith(u'/') ? 1 : 0) +
+                    QStringLiteral("/web"));
+    address.setFragment(
+        QStringLiteral("id=%1&model=product.template&view_type=form").arg(saved.get<qint64>()));
+    return address;
+}
 
 Json OdooDirectRepository::filterProduct(const Json& values) const {
     Json kept = Json::object();
@@ -186,8 +214,8 @@ QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attribut
     std::exception_ptr failure;
     Json id;
     try {
-        id = co_await createTemplate(std::move(productData), std::move(attributes),
-                                     std::move(variants));
+        id = co_await createTemplate(withNewProductDefaults(std::move(productData)),
+                                     std::move(attributes), std::move(variants));
     } catch (...) {
         failure = std::current_exception();
     }

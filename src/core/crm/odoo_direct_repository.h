@@ -32,7 +32,10 @@ public:
     Json filterProduct(const Json& values) const override;
     QCoro::Task<> logout() override;
     QString className() const override { return QStringLiteral("OdooDirectRepository"); }
-    bool wantsOdooDefaults() const override { return true; }
+    // The database by its name.
+    SaveDestination destination() const override;
+    // The template's form in Odoo's web client.
+    std::optional<QUrl> recordAddress(const Json& saved) const override;
 
 private:
     QCoro::Task<Json> createTemplate(Json productData, Attributes attributes,

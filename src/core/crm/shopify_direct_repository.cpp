@@ -105,6 +105,21 @@ QCoro::Task<qint64> ShopifyDirectRepository::create(Json productData, Attributes
     co_return *number;
 }
 
+SaveDestination ShopifyDirectRepository::destination() const {
+    return {SaveDestination::Kind::shopify, shopifyStoreName(service_->shopDomain())};
+}
+
+std::optional<QUrl> ShopifyDirectRepository::recordAddress(const Json& saved) const {
+    if (!saved.is_number_integer())
+        return std::nullopt;
+    QUrl address(service_->storeAddress());
+    if (!address.isValid() || address.host().isEmpty())
+        return std::nullopt;
+    address.setPath(address.path().chopped(address.path().endsWith(u'/') ? 1 : 0) +
+                    QStringLiteral("/admin/products/%1").arg(saved.get<qint64>()));
+    return address;
+}
+
 QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attributes attributes,
                                                          std::vector<ProductVariant> variants,
                                                          ScreenContext& context) {

@@ -28,6 +28,10 @@ public:
     Json filterProduct(const Json& values) const override;
     QCoro::Task<> logout() override;
     QString className() const override { return QStringLiteral("ShopifyDirectRepository"); }
+    // The store by its short name.
+    SaveDestination destination() const override;
+    // The product in the store's admin.
+    std::optional<QUrl> recordAddress(const Json& saved) const override;
 
 private:
     QCoro::Task<qint64> create(Json productData, Attributes attributes,

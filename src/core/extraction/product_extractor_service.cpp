@@ -31,6 +31,7 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
     } catch (const PageUnreadable&) {
         unreadable = std::current_exception();
     }
+    report(0.6, QStringLiteral("Reading the product..."));
     std::optional<ExtractedProduct> result =
         co_await completeWithWebView(url, std::move(reading), unreadable);
     if (result)

@@ -19,6 +19,7 @@ class WebViewProductExtractor;
 // show they are built so, when they gave too little, the hidden web view.
 class ProductExtractorService {
 public:
+    // How far the extraction is (0 to 1): the download before 0.5, the rules after it.
     using Progress = std::function<void(double fraction, const QString& message)>;
 
     ProductExtractorService(UrlProductExtractor& pages, WebViewProductExtractor& webView,

@@ -3,9 +3,11 @@
 #include "core/errors/failure.h"
 #include "core/products/field_conversion.h"
 #include "core/products/product.h"
+#include "core/products/save_destination.h"
 #include "extract/json.h"
 
 #include <QCoro/QCoroTask>
+#include <QUrl>
 
 #include <chrono>
 #include <optional>
@@ -62,6 +64,9 @@ public:
     virtual bool isTroviqueService() const { return false; }
     // The destination's class name, for error reports.
     virtual QString className() const = 0;
-    // New products for Odoo start as consumable products that can be sold and bought.
-    virtual bool wantsOdooDefaults() const { return false; }
+    // Where the saves go, as the user reads it.
+    virtual SaveDestination destination() const { return {}; }
+    // The page of a product saved here in the destination's own back office, from the
+    // answer of its `createProduct`; none where there is no such page.
+    virtual std::optional<QUrl> recordAddress(const Json& /*saved*/) const { return std::nullopt; }
 };

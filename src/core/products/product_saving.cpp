@@ -45,13 +45,6 @@ QString skuOf(const Json& values) {
     return firstText(values, {"default_code", "sku"});
 }
 
-// Where a destination's saves go, as the record of saves and the clipboard name it.
-QString destinationOf(const ProductRepository& repository) {
-    if (repository.isTroviqueService())
-        return QStringLiteral("service");
-    return repository.wantsOdooDefaults() ? QStringLiteral("odoo") : QStringLiteral("shopify");
-}
-
 // The name of a product in the single save's messages: title, else name.
 QString productName(const Json& values, const ScreenContext& context) {
     if (present(values, "title"))
@@ -260,7 +253,7 @@ void ProductViewModel::removeUsedClipboardItems() {
 }
 
 void ProductViewModel::noteSaved(const Product& product) {
-    const QString destination = destinationOf(*repository_);
+    const QString destination = repository_->destination().wireName();
     if (saved_)
         saved_->add({nameOf(product.values), skuOf(product.values), product.sourceAddress,
                      destination, QDateTime::currentDateTimeUtc()});

@@ -37,11 +37,6 @@ Product ProductViewModel::createEmptyProduct() const {
         if (!product.values.contains(key) || product.values[key].is_null())
             product.values[key] = value;
     };
-    if (repository_->wantsOdooDefaults()) {
-        fillIfEmpty("type", "consu");
-        fillIfEmpty("sale_ok", true);
-        fillIfEmpty("purchase_ok", true);
-    }
     fillIfEmpty("active", true);
     return product;
 }
@@ -210,13 +205,14 @@ void ProductViewModel::setCurrentProductIndex(int index) {
     announceList(before);
 }
 
-void ProductViewModel::updateField(int index, const QString& key, const Json& value) {
+void ProductViewModel::updateField(quint64 id, const QString& key, const Json& value) {
     const std::string field = key.toStdString();
-    if (!validIndex(index) || !fieldSchema_.contains(field))
+    const std::optional<int> at = indexOfProduct(id);
+    if (!at || !fieldSchema_.contains(field))
         return;
+    const int index = *at;
     Json& values = edited(index).values;
     values[field] = value;
-    const quint64 id = products_[size_t(index)].id;
     if (field == "uom_id" && !value.is_null()) {
         const Json purchase = values.value("uom_po_id", Json());
         const bool empty =

@@ -78,8 +78,9 @@ public:
     // The user removes a product; undoRemoval brings it back.
     void removeProduct(int index);
     void setCurrentProductIndex(int index);
-    // Sets a field of the schema; the purchase unit follows the sales unit until set.
-    void updateField(int index, const QString& key, const Json& value);
+    // Sets a field of the schema in the product with this id, wherever it stands now;
+    // the purchase unit follows the sales unit until set.
+    void updateField(quint64 id, const QString& key, const Json& value);
     // Sets a value of the current product, schema or not (pictures loaded later).
     void updateProduct(const QString& key, const Json& value);
     // The values a fetch found for the current product's fields, by field key.

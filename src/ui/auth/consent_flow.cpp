@@ -17,9 +17,10 @@
 namespace {
 
 // The stored record; nothing when it cannot be read.
-QCoro::Task<std::optional<ConsentRecord>> readConsent(BackendApiClient& client) {
+QCoro::Task<std::optional<ConsentRecord>> readConsent(const ConsentServices& services) {
     try {
-        co_return ConsentRecord::fromJson(co_await client.getConsent());
+        const Json stored = co_await services.read();
+        co_return ConsentRecord::fromJson(stored);
     } catch (...) {
         qCWarning(logMain).noquote()
             << "The consent choices could not be read:" << errorText(std::current_exception());
@@ -28,12 +29,10 @@ QCoro::Task<std::optional<ConsentRecord>> readConsent(BackendApiClient& client) 
 }
 
 // Whether the service took the choices; they count here only once it has.
-QCoro::Task<bool> storeChoices(ServiceLocator& locator, ConsentChoices choices) {
+QCoro::Task<bool> storeChoices(const ConsentServices& services, ConsentChoices choices) {
     try {
-        co_await locator.get<BackendApiClient>().updateConsent(choices.analytics,
-                                                               choices.marketing);
-        locator.get<AnalyticsService>().setConsentGiven(choices.analytics);
-        locator.get<ErrorReportingService>().setConsentGiven(choices.analytics);
+        co_await services.store(choices.analytics, choices.marketing);
+        services.applyAnalytics(choices.analytics);
         co_return true;
     } catch (...) {
         qCWarning(logMain).noquote()
@@ -43,8 +42,8 @@ QCoro::Task<bool> storeChoices(ServiceLocator& locator, ConsentChoices choices) 
 }
 
 // Shows the dialog over the screen, while it is shown, and stores what is saved.
-QCoro::Task<> askAndStore(QPointer<QWidget> shown, ServiceLocator& locator, bool dismissible,
-                          ConsentRecord record) {
+QCoro::Task<> askAndStore(QPointer<QWidget> shown, const ConsentServices& services,
+                          bool dismissible, ConsentRecord record) {
     if (!shown)
         co_return;
     ConsentChoices initial{record.analytics, record.marketing};
@@ -52,27 +51,45 @@ QCoro::Task<> askAndStore(QPointer<QWidget> shown, ServiceLocator& locator, bool
         co_await ConsentDialog::show(shown, dismissible, initial);
     if (!choices || !shown)
         co_return;
-    const bool stored = co_await storeChoices(locator, *choices);
+    const bool stored = co_await storeChoices(services, *choices);
     if (!stored && shown)
         WidgetScreenContext(*shown).showNotice(
             AppLocalizations::of(shown).translate(QStringLiteral("consent_not_saved")),
             ScreenContext::Kind::warning);
 }
 
-} // namespace
-
-QCoro::Task<> confirmConsentAfterSignIn(QWidget* screen, ServiceLocator& locator) {
-    QPointer<QWidget> shown(screen);
-    // Unreadable choices are asked for, starting from nothing allowed.
-    const ConsentRecord record = (co_await readConsent(locator.get<BackendApiClient>()))
-                                     .value_or(ConsentRecord{.required = true});
-    if (record.required)
-        co_await askAndStore(shown, locator, false, record);
+QCoro::Task<> sendChoices(BackendApiClient& client, bool analytics, bool marketing) {
+    co_await client.updateConsent(analytics, marketing);
 }
 
-QCoro::Task<> showConsentSettings(QWidget* screen, ServiceLocator& locator) {
+} // namespace
+
+ConsentServices consentServices(ServiceLocator& locator) {
+    BackendApiClient& client = locator.get<BackendApiClient>();
+    return {
+        .read = [&client] { return client.getConsent(); },
+        .store = [&client](bool analytics,
+                           bool marketing) { return sendChoices(client, analytics, marketing); },
+        .applyAnalytics =
+            [&locator](bool analytics) {
+                locator.get<AnalyticsService>().setConsentGiven(analytics);
+                locator.get<ErrorReportingService>().setConsentGiven(analytics);
+            },
+    };
+}
+
+QCoro::Task<> confirmConsentAfterSignIn(QWidget* screen, ConsentServices services) {
     QPointer<QWidget> shown(screen);
-    const ConsentRecord record =
-        (co_await readConsent(locator.get<BackendApiClient>())).value_or(ConsentRecord{});
-    co_await askAndStore(shown, locator, true, record);
+    // Unreadable choices are asked for, starting from nothing allowed.
+    const std::optional<ConsentRecord> stored = co_await readConsent(services);
+    const ConsentRecord record = stored.value_or(ConsentRecord{.required = true});
+    if (record.required)
+        co_await askAndStore(shown, services, false, record);
+}
+
+QCoro::Task<> showConsentSettings(QWidget* screen, ConsentServices services) {
+    QPointer<QWidget> shown(screen);
+    const std::optional<ConsentRecord> stored = co_await readConsent(services);
+    const ConsentRecord record = stored.value_or(ConsentRecord{});
+    co_await askAndStore(shown, services, true, record);
 }

@@ -19,7 +19,7 @@ QFrame* divider() {
 }
 
 // Google on white, Microsoft on its blue, any other provider on the theme's colour.
-QPushButton* providerButton(const OAuthProvider& provider, const QPalette& palette) {
+QPushButton* providerButton(const OAuthProvider& provider) {
     auto* button = new QPushButton;
     button->setObjectName(QStringLiteral("provider_") + provider.id);
     button->setCursor(Qt::PointingHandCursor);
@@ -32,7 +32,7 @@ QPushButton* providerButton(const OAuthProvider& provider, const QPalette& palet
         button->setIcon(icons::icon(QStringLiteral("business"), Qt::white, 18));
     } else {
         button->setIcon(
-            icons::icon(QStringLiteral("login"), palette.color(QPalette::HighlightedText), 18));
+            icons::themedIcon(*button, QStringLiteral("login"), QPalette::ButtonText, 18));
     }
     return button;
 }
@@ -102,7 +102,7 @@ void ProviderButtons::showButtons() {
     }
     QWidget* previous = &previous_;
     for (const OAuthProvider& provider : std::as_const(*providers_)) {
-        QPushButton* button = providerButton(provider, palette());
+        QPushButton* button = providerButton(provider);
         button->setEnabled(!loading_);
         connect(button, &QPushButton::clicked, this,
                 [this, provider] { emit providerChosen(provider); });

@@ -12,7 +12,9 @@ SignInServices signInServices(ServiceLocator& locator) {
         .client = locator.get<BackendApiClient>(),
         .locales = locator.get<LocaleProvider>(),
         .confirmConsent =
-            [&locator](QWidget* screen) { return confirmConsentAfterSignIn(screen, locator); },
+            [&locator](QWidget* screen) {
+                return confirmConsentAfterSignIn(screen, consentServices(locator));
+            },
         .followUp =
             [&locator](const AuthResult& result, AnalyticsStart analytics,
                        QPointer<const QObject> screen) {

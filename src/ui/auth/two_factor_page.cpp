@@ -107,8 +107,8 @@ void TwoFactorPage::showEvent(QShowEvent* event) {
 
 void TwoFactorPage::paintBackArrow() {
     // In the button's text colour, which the theme sets.
-    back_->setIcon(icons::icon(QStringLiteral("arrow_back"),
-                               back_->palette().color(QPalette::ButtonText), 18));
+    back_->setIcon(
+        icons::themedIcon(*back_, QStringLiteral("arrow_back"), QPalette::ButtonText, 18));
 }
 
 void TwoFactorPage::retranslate() {

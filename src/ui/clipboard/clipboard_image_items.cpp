@@ -1,8 +1,10 @@
 #include "clipboard_image_items.h"
 
-#include "clipboard_text_items.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
+#include "entry_button.h"
+#include "tappable_entry.h"
+#include "ui/kit/empty_state.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/picture_decoder.h"
 #include "ui/kit/plain_text.h"
@@ -10,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,37 +26,29 @@
 namespace {
 
 constexpr int gap = 8;
-constexpr int deleteSize = 22;
+constexpr int deleteSize = TappableEntry::deleteSize;
+// The × stands in a margin right of the picture, level with its top.
+constexpr int deleteRoom = deleteSize + 4;
 constexpr qreal radius = 8;
 
 } // namespace
 
-// One picture entry: its thumbnail in a frame, thicker and in the primary colour
-// when selected, with a delete button while the pointer is over it.
-class ImageEntryView : public QWidget {
+// One picture entry: its thumbnail in a frame, thicker and in the primary colour when
+// picked, with its × beside it while the pointer is over it or it has the focus.
+class ImageEntryView : public TappableEntry {
 public:
-    ImageEntryView(std::function<void(int)> tap, std::function<void(int)> remove,
-                   QWidget* parent = nullptr)
-        : QWidget(parent)
-        , tap_(std::move(tap))
-        , remove_(std::move(remove))
-        , delete_(new EntryButton(QStringLiteral("close"), EntryButton::Shape::circle, this))
+    ImageEntryView(Actions actions, std::function<void(quint64)> view, QWidget* parent = nullptr)
+        : TappableEntry(std::move(actions), parent)
+        , view_(std::move(view))
         , decoder_(new PictureDecoder(*this, [this](const QImage& picture) {
             source_ = picture;
             scaleThumbnail();
         })) {
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        delete_->setObjectName(QStringLiteral("deleteButton"));
-        delete_->setFixedSize(deleteSize, deleteSize);
-        delete_->hide();
-        connect(delete_, &QAbstractButton::clicked, this, [this] { remove_(index_); });
         followLookChanges(*this,
                           LookChanges{.retranslate = [this] { retranslate(); }, .repaint = {}});
     }
 
-    void present(int index, int position, const QByteArray& bytes, bool selected) {
-        index_ = index;
+    void present(quint64 id, int position, const QByteArray& bytes, bool selected) {
         position_ = position;
         // An entry's bytes are shared, never copied: the same data is the same picture.
         if (bytes_.isNull() || bytes.constData() != bytes_.constData()) {
@@ -62,18 +57,15 @@ public:
             pixmap_ = QPixmap();
             decoder_->decode(bytes);
         }
-        selected_ = selected;
-        setProperty("selected", selected);
-        setObjectName(QStringLiteral("clipboard_image_%1").arg(index));
-        retranslate();
-        update();
+        setObjectName(QStringLiteral("clipboard_image_%1").arg(id));
+        TappableEntry::present(id, selected, name());
     }
 
     void setSide(int side) {
         if (side == side_)
             return;
         side_ = side;
-        setFixedSize(side, side);
+        setFixedSize(side + deleteRoom, side);
         scaleThumbnail();
     }
 
@@ -82,7 +74,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF box(rect());
+        const QRectF box(0, 0, side_, side_);
         QPainterPath frame;
         frame.addRoundedRect(box, radius, radius);
         painter.fillPath(frame, palette().color(QPalette::AlternateBase));
@@ -95,36 +87,28 @@ protected:
                 pixmap_);
         }
         painter.restore();
-        const qreal border = selected_ ? 3 : 1;
-        QColor edge =
-            selected_ ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
-        if (!selected_ && hasFocus())
-            edge = palette().color(QPalette::Dark);
-        painter.setPen(QPen(edge, border));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(border / 2, border / 2, -border / 2, -border / 2),
-                                radius, radius);
+        paintEdge(painter, box, radius, 3);
     }
 
-    void resizeEvent(QResizeEvent*) override { delete_->move(width() - deleteSize - 4, 4); }
-    void enterEvent(QEnterEvent*) override { delete_->fadeIn(); }
-    void leaveEvent(QEvent*) override { delete_->hide(); }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            tap_(index_);
+    void resizeEvent(QResizeEvent*) override { deleteButton().move(side_ + 4, 0); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            view_(entryId());
     }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-            event->key() == Qt::Key_Enter)
-            tap_(index_);
-        else if (event->key() == Qt::Key_Delete)
-            remove_(index_);
-        else
-            QWidget::keyPressEvent(event);
+    void addMenuActions(QMenu& menu) override {
+        const quint64 id = entryId();
+        const auto view = view_;
+        menu.addAction(AppLocalizations::of(this).translate(QStringLiteral("view_full_size")),
+                       &menu, [view, id] { view(id); });
     }
 
 private:
+    QString name() const {
+        return AppLocalizations::of(this).translate(
+            QStringLiteral("copied_image_number"),
+            {{QStringLiteral("number"), QString::number(position_ + 1)}});
+    }
+
     // The decoded picture filling the square, cut to its middle.
     void scaleThumbnail() {
         if (source_.isNull() || side_ <= 0)
@@ -139,24 +123,11 @@ private:
         update();
     }
 
-    void retranslate() {
-        const AppLocalizations texts = AppLocalizations::of(this);
-        const QString name =
-            texts.translate(QStringLiteral("copied_image_number"),
-                            {{QStringLiteral("number"), QString::number(position_ + 1)}});
-        setAccessibleName(name);
-        delete_->setToolTip(plainToolTip(texts.translate(QStringLiteral("delete"))));
-        delete_->setAccessibleName(
-            texts.translate(QStringLiteral("delete_named"), {{QStringLiteral("name"), name}}));
-    }
+    void retranslate() { TappableEntry::present(entryId(), isSelected(), name()); }
 
-    std::function<void(int)> tap_;
-    std::function<void(int)> remove_;
-    EntryButton* delete_;
-    int index_ = -1;
+    std::function<void(quint64)> view_;
     int position_ = 0;
     QByteArray bytes_;
-    bool selected_ = false;
     int side_ = 0;
     QImage source_; // reduced to the decoder's kept side
     QPixmap pixmap_;
@@ -169,6 +140,7 @@ ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget*
     , scroll_(new QScrollArea(this))
     , row_(new QWidget)
     , rowLayout_(new QHBoxLayout(row_))
+    , empty_(new EmptyState(QStringLiteral("image"), this))
     , hint_(plainLabel({}, this))
     , views_(*rowLayout_) {
     setObjectName(QStringLiteral("clipboardImageArea"));
@@ -183,9 +155,13 @@ ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget*
     rowLayout_->setSpacing(gap);
     rowLayout_->addStretch();
     scroll_->setWidget(row_);
+    empty_->setObjectName(QStringLiteral("pictureStripEmpty"));
+    empty_->setCompact(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(scroll_);
+    layout->addWidget(empty_);
 
     hint_->setObjectName(QStringLiteral("clipboardImageHint"));
     hint_->setProperty("role", QStringLiteral("secondary"));
@@ -195,11 +171,18 @@ ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget*
     hint_->setFont(small);
     hint_->raise();
 
-    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardImageItems::showEntries);
+    connect(&clipboard_, &ClipboardViewModel::clipboardItemsRemoved, this,
+            &ClipboardImageItems::removeEntries);
+    connect(&clipboard_, &ClipboardViewModel::clipboardItemsInserted, this,
+            &ClipboardImageItems::insertEntries);
+    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardImageItems::presentEntries);
     followLookChanges(*this, LookChanges{.retranslate = [this] { retranslate(); }, .repaint = {}});
     retranslate();
     followWindow();
-    showEntries();
+    QList<int> all;
+    for (int i = 0; i < int(clipboard_.clipboardItems().size()); ++i)
+        all << i;
+    insertEntries(all);
 }
 
 // The window drops this filter by itself when the strip goes.
@@ -248,34 +231,55 @@ void ClipboardImageItems::applySide() {
     setFixedHeight(side_ + 2 * gap + scrollBar);
 }
 
-void ClipboardImageItems::showEntries() {
-    struct Shown {
-        int index;
-        int position; // among the pictures
-        quint64 id;
-        QByteArray bytes;
-    };
-    std::vector<Shown> shown;
+void ClipboardImageItems::insertEntries(const QList<int>& positions) {
     const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].type == ClipboardItemType::image)
-            shown.push_back({int(i), int(shown.size()), items[i].id,
-                             items[i].imageData.value_or(QByteArray())});
-    const std::optional<int> selected = clipboard_.selectedClipboardItemIndex();
+    const TappableEntry::Actions actions{
+        .tap = [this](quint64 id) { clipboard_.selectEntry(id); },
+        .remove = [this](quint64 id) { clipboard_.removeEntry(id); },
+    };
+    const auto view = [this](quint64 id) { Q_EMIT viewRequested(id); };
+    for (const int position : positions) {
+        if (position < 0 || std::size_t(position) >= items.size())
+            continue;
+        const ClipboardItem& item = items[std::size_t(position)];
+        if (item.type != ClipboardItemType::image || views_.viewOf(item.id))
+            continue;
+        int before = 0;
+        for (int i = 0; i < position; ++i)
+            before += views_.viewOf(items[std::size_t(i)].id) ? 1 : 0;
+        auto* entry = new ImageEntryView(actions, view, row_);
+        entry->setSide(side_);
+        views_.insert(before, item.id, entry);
+    }
+    presentEntries();
+}
 
-    const auto tap = [this](int index) { clipboard_.setSelectedClipboardItemIndex(index); };
-    const auto remove = [this](int index) { clipboard_.removeClipboardItem(index); };
-    views_.sync(
-        shown, [](const Shown& entry) { return entry.id; },
-        [&](const Shown&) { return new ImageEntryView(tap, remove, row_); },
-        [&](ImageEntryView& view, const Shown& entry) {
-            view.present(entry.index, entry.position, entry.bytes, selected == entry.index);
-            view.setSide(side_);
-        });
+void ClipboardImageItems::removeEntries(const QList<quint64>& ids) {
+    for (const quint64 id : ids)
+        views_.remove(id);
+    presentEntries();
+}
+
+void ClipboardImageItems::presentEntries() {
+    const std::optional<quint64> selected = clipboard_.selectedEntryId();
+    int position = 0;
+    for (const ClipboardItem& item : clipboard_.clipboardItems()) {
+        ImageEntryView* view = views_.viewOf(item.id);
+        if (!view)
+            continue;
+        view->present(item.id, position++, item.imageData.value_or(QByteArray()),
+                      selected == item.id);
+    }
+    const bool none = views_.views().empty();
+    empty_->setVisible(none);
+    scroll_->setVisible(!none);
+    hint_->setVisible(!none);
 }
 
 void ClipboardImageItems::retranslate() {
-    hint_->setText(AppLocalizations::of(this).translate(QStringLiteral("clipboard_image_hint")));
+    const AppLocalizations texts = AppLocalizations::of(this);
+    hint_->setText(texts.translate(QStringLiteral("clipboard_image_hint")));
+    empty_->setText(texts.translate(QStringLiteral("picture_strip_empty")));
     placeHint();
 }
 

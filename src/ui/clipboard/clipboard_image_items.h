@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ClipboardViewModel;
+class EmptyState;
 class ImageEntryView;
 class QHBoxLayout;
 class QLabel;
@@ -13,7 +14,8 @@ class QScrollArea;
 
 // The clipboard's picture entries in one horizontally scrolling row of square
 // thumbnails, their side 13 % of the window's height, with a hint in the bottom
-// right corner. Each view keeps the index of its entry in the whole list.
+// right corner; a note of what to do while there is none. Each view stands for its
+// entry by the entry's id; views come and go as the entries join and leave.
 class ClipboardImageItems : public QWidget {
     Q_OBJECT
 
@@ -24,14 +26,20 @@ public:
     // The thumbnails' side for the current window.
     int thumbnailSide() const;
 
+Q_SIGNALS:
+    // The picture of this entry, at full size.
+    void viewRequested(quint64 id);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Brings the views in line with the entries: an entry that stays keeps its view.
-    void showEntries();
+    void insertEntries(const QList<int>& positions);
+    void removeEntries(const QList<quint64>& ids);
+    // Shows each view its entry again: the pick, its number among the pictures.
+    void presentEntries();
     // Sizes the thumbnails by the window the strip is in now (shown again after a move).
     void followWindow();
     void applySide();
@@ -42,6 +50,7 @@ private:
     QScrollArea* scroll_;
     QWidget* row_;
     QHBoxLayout* rowLayout_;
+    EmptyState* empty_;
     QLabel* hint_;
     QPointer<QWidget> window_;
     int side_ = 0;

@@ -3,15 +3,21 @@
 #include "clipboard_text_items.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/empty_state.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/window_shortcut.h"
+#include "ui/tutorial/tutorial_targets.h"
+#include "ui/workspace/workspace_keys.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -28,16 +34,30 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     , includeFetched_(new QCheckBox)
     , includeText_(plainLabel())
     , scroll_(new QScrollArea)
+    , search_(new QLineEdit)
+    , empty_(new EmptyState(QStringLiteral("content_copy")))
+    , noMatch_(plainLabel())
     , items_(new ClipboardTextItems(clipboard)) {
     setObjectName(QStringLiteral("clipboardSection"));
 
-    pause_->setObjectName(QStringLiteral("clipboardPauseButton"));
+    pause_->setObjectName(TutorialTargets::clipboardPauseButtonKey);
     pause_->setFixedSize(36, 36);
     pause_->setIconSize(QSize(20, 20));
     pause_->setCursor(Qt::PointingHandCursor);
     // A square with rounded corners rather than the pill of text buttons.
     pause_->setStyleSheet(QStringLiteral("padding: 0; border-radius: 8px;"));
     connect(pause_, &QPushButton::clicked, this, [this] { clipboard_.toggleMonitoring(); });
+    windowShortcut(*this, workspace_keys::pauseClipboard(), [this] { pause_->click(); });
+    // The page address picked in the list, fetched as its card's button does.
+    windowShortcut(*this, workspace_keys::fetchSelected(), [this] {
+        const std::optional<int> index = clipboard_.selectedClipboardItemIndex();
+        const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
+        if (!index || *index < 0 || std::size_t(*index) >= items.size())
+            return;
+        const ClipboardItem& item = items[std::size_t(*index)];
+        if (ClipboardViewModel::isUrlItem(item))
+            Q_EMIT fetchRequested(item.id, *item.text);
+    });
     pausedState_->setObjectName(QStringLiteral("clipboardPausedState"));
     pausedState_->setProperty("role", QStringLiteral("pausedState"));
 
@@ -74,13 +94,31 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     controls->addWidget(clear_);
     controls->addStretch();
 
-    scroll_->setObjectName(QStringLiteral("clipboardTextArea"));
+    scroll_->setObjectName(QStringLiteral("clipboardTextScroll"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidget(items_);
     scroll_->viewport()->setAutoFillBackground(false);
     items_->setAutoFillBackground(false);
+
+    search_->setObjectName(QStringLiteral("clipboardSearch"));
+    search_->setClearButtonEnabled(true);
+    search_
+        ->addAction(
+            icons::themedIcon(*search_, QStringLiteral("search"), QPalette::PlaceholderText, 18),
+            QLineEdit::LeadingPosition)
+        ->setObjectName(QStringLiteral("searchIcon"));
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& query) {
+        items_->setFilter(query);
+        refreshEmpty();
+    });
+    empty_->setObjectName(QStringLiteral("clipboardEmpty"));
+    noMatch_->setObjectName(QStringLiteral("clipboardNoMatch"));
+    noMatch_->setProperty("role", QStringLiteral("secondary"));
+    noMatch_->setWordWrap(true);
+    noMatch_->setAlignment(Qt::AlignCenter);
+    connect(items_, &ClipboardTextItems::entriesChanged, this, &ClipboardSection::refreshEmpty);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -89,9 +127,19 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     layout->addWidget(pausedState_, 0, Qt::AlignLeft);
     layout->addWidget(fetchAll_);
     layout->addWidget(includeRow_);
-    layout->addWidget(scroll_, 1);
+    layout->addWidget(search_);
+    layout->addWidget(noMatch_);
+    // The entries, or what to do while there is none, in the place the tour points at.
+    auto* textArea = new QWidget;
+    textArea->setObjectName(TutorialTargets::clipboardTextAreaKey);
+    auto* areaLayout = new QVBoxLayout(textArea);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->addWidget(scroll_, 1);
+    areaLayout->addWidget(empty_, 1);
+    layout->addWidget(textArea, 1);
 
     connect(items_, &ClipboardTextItems::fetchRequested, this, &ClipboardSection::fetchRequested);
+    connect(items_, &ClipboardTextItems::openRequested, this, &ClipboardSection::openRequested);
     connect(&clipboard_, &ClipboardViewModel::changed, this, [this] {
         if (clipboard_.isMonitoringPaused() != paused_)
             refresh();
@@ -112,24 +160,32 @@ void ClipboardSection::refresh() {
     pause_->setProperty("paused", paused_);
     pause_->style()->unpolish(pause_);
     pause_->style()->polish(pause_);
-    const QPalette& colours = palette();
     pause_->setIcon(
-        paused_
-            ? icons::icon(QStringLiteral("play_arrow"), colours.color(QPalette::Highlight), 20)
-            : icons::icon(QStringLiteral("pause"), colours.color(QPalette::HighlightedText), 20));
+        icons::themedIcon(*pause_, paused_ ? QStringLiteral("play_arrow") : QStringLiteral("pause"),
+                          QPalette::ButtonText, 20));
     const QString tip = texts.translate(paused_ ? QStringLiteral("tooltip_resume_clipboard")
                                                 : QStringLiteral("tooltip_pause_clipboard"));
-    pause_->setToolTip(plainToolTip(tip));
+    pause_->setToolTip(plainToolTip(withKeys(*this, tip, workspace_keys::pauseClipboard())));
     pause_->setAccessibleName(tip);
     pausedState_->setText(texts.translate(QStringLiteral("clipboard_paused")));
     pausedState_->setToolTip(plainToolTip(texts.translate(QStringLiteral("clipboard_paused_tip"))));
     pausedState_->setVisible(paused_);
 
+    search_->setPlaceholderText(texts.translate(QStringLiteral("search_clipboard")));
+    search_->setAccessibleName(search_->placeholderText());
+    // The field's own buttons are named too: the search mark and the clear button.
+    for (QAction* action : search_->actions())
+        action->setText(action->objectName() == QLatin1String("searchIcon")
+                            ? search_->placeholderText()
+                            : texts.translate(QStringLiteral("tooltip_clear_field")));
+    empty_->setText(texts.translate(QStringLiteral("clipboard_empty")));
+    refreshEmpty();
+
     clear_->setText(texts.translate(QStringLiteral("clear_copy_board")));
-    clear_->setIcon(icons::icon(QStringLiteral("delete"), colours.color(QPalette::Highlight), 18));
+    clear_->setIcon(icons::themedIcon(*clear_, QStringLiteral("delete"), QPalette::ButtonText, 18));
 
     fetchAll_->setIcon(
-        icons::icon(QStringLiteral("download"), colours.color(QPalette::Highlight), 18));
+        icons::themedIcon(*fetchAll_, QStringLiteral("download"), QPalette::ButtonText, 18));
     refreshFetchAll();
 }
 
@@ -170,4 +226,19 @@ void ClipboardSection::clearAll() {
     Notice::show(this, texts.translate(QStringLiteral("copy_board_cleared")), Notice::Kind::info,
                  {texts.translate(QStringLiteral("undo")),
                   [clipboard = &clipboard_] { clipboard->undoClearAllClipboardItems(); }});
+}
+
+// A first visit shows what to do in place of the list; a search that keeps nothing
+// says so. The search shows while there is something to search.
+void ClipboardSection::refreshEmpty() {
+    const bool none = items_->entryCount() == 0;
+    empty_->setVisible(none);
+    scroll_->setVisible(!none);
+    search_->setVisible(!none || !search_->text().isEmpty());
+    const bool noMatch = !none && items_->shownCount() == 0;
+    noMatch_->setVisible(noMatch);
+    if (noMatch)
+        noMatch_->setText(AppLocalizations::of(this).translate(
+            QStringLiteral("clipboard_no_match"),
+            {{QStringLiteral("query"), search_->text().trimmed()}}));
 }

@@ -4,8 +4,10 @@
 
 class ClipboardTextItems;
 class ClipboardViewModel;
+class EmptyState;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
@@ -24,8 +26,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
-    // The fetch button of a page-address entry: the entry's index and its text.
-    void fetchRequested(int index, const QString& url);
+    // The fetch button of a page-address entry: the entry's id and its text.
+    void fetchRequested(quint64 id, const QString& url);
+    // A card's "Open page": its address in the browser.
+    void openRequested(const QString& url);
     // The button that fetches every page address not fetched in this session, or, when
     // the user chose so, every one.
     void fetchAllRequested(bool includeFetched);
@@ -36,6 +40,7 @@ private:
     // The fetch-all button shows, with its count, while two or more addresses wait.
     void refreshFetchAll();
     void clearAll();
+    void refreshEmpty();
 
     ClipboardViewModel& clipboard_;
     QPushButton* pause_;
@@ -46,6 +51,9 @@ private:
     QCheckBox* includeFetched_;
     QLabel* includeText_; // the box's words, wrapped in a narrow column
     QScrollArea* scroll_;
+    QLineEdit* search_;
+    EmptyState* empty_;
+    QLabel* noMatch_;
     ClipboardTextItems* items_;
     bool paused_ = false;
 };

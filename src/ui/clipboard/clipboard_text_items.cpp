@@ -2,17 +2,16 @@
 
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
+#include "entry_button.h"
+#include "tappable_entry.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/flow_layout.h"
 
-#include <QEnterEvent>
-#include <QGraphicsOpacityEffect>
-#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -27,7 +26,9 @@ constexpr int chipPaddingY = 8;
 constexpr int cardPadding = 12;
 constexpr int linkIconSize = 20;
 constexpr int fetchWidth = 36;
-constexpr int deleteSize = 20;
+constexpr int deleteSize = TappableEntry::deleteSize;
+// The room beside a chip's text that its × takes, whether it shows or not.
+constexpr int deleteRoom = deleteSize + 6;
 constexpr int maxLines = 2;
 constexpr qreal radius = 10;
 
@@ -95,90 +96,33 @@ int naturalWidth(const QString& text, const QFont& font) {
 
 } // namespace
 
-EntryButton::EntryButton(QString iconName, Shape shape, QWidget* parent)
-    : QAbstractButton(parent)
-    , iconName_(std::move(iconName))
-    , shape_(shape)
-    , opacity_(new QGraphicsOpacityEffect(this))
-    , fade_(new QPropertyAnimation(opacity_, "opacity", this)) {
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_Hover);
-    opacity_->setOpacity(1.0);
-    setGraphicsEffect(opacity_);
-    fade_->setDuration(150);
-    fade_->setStartValue(0.0);
-    fade_->setEndValue(1.0);
-}
-
-void EntryButton::fadeIn() {
-    if (!isHidden())
-        return;
-    opacity_->setOpacity(0.0);
-    show();
-    fade_->start();
-}
-
-void EntryButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool hot = underMouse() || hasFocus() || isDown();
-    QColor fill;
-    QColor glyph;
-    QPainterPath shape;
-    if (shape_ == Shape::circle) {
-        fill = palette().color(QPalette::BrightText);
-        glyph = palette().color(QPalette::Base);
-        shape.addEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    } else {
-        fill = palette().color(QPalette::Highlight);
-        glyph = palette().color(QPalette::HighlightedText);
-        // Square on the left, rounded like the card on the right.
-        const QRectF box(rect());
-        shape.addRoundedRect(box, radius - 2, radius - 2);
-        QPainterPath left;
-        left.addRect(box.adjusted(0, 0, -box.width() / 2, 0));
-        shape = shape.united(left);
-    }
-    if (hot)
-        fill = fill.lighter(115);
-    painter.fillPath(shape, fill);
-    const int side = shape_ == Shape::circle ? width() * 7 / 10 : 20;
-    const QPixmap pixmap = icons::pixmap(iconName_, glyph, side);
-    painter.drawPixmap(QRect(QPoint(0, 0), QSize(side, side))
-                           .translated(rect().center() - QPoint(side / 2, side / 2)),
-                       pixmap);
-}
-
 // One text entry: a chip, or a card when the text is a page address.
-class TextEntryView : public QWidget {
+class TextEntryView : public TappableEntry {
 public:
-    struct Actions {
-        std::function<void(int)> tap;
-        std::function<void(int)> remove;
-        std::function<void(int, const QString&)> fetch;
+    struct CardActions {
+        std::function<void(quint64, const QString&)> fetch;
+        std::function<void(const QString&)> open;
     };
 
-    TextEntryView(bool card, Actions actions, QWidget* parent = nullptr)
-        : QWidget(parent)
+    TextEntryView(bool card, Actions actions, CardActions cardActions, QWidget* parent = nullptr)
+        : TappableEntry(std::move(actions), parent)
         , card_(card)
-        , actions_(std::move(actions))
-        , delete_(new EntryButton(QStringLiteral("close"), EntryButton::Shape::circle, this)) {
+        , cardActions_(std::move(cardActions)) {
         setProperty("kind", card ? QStringLiteral("card") : QStringLiteral("chip"));
         followLookChanges(*this,
                           LookChanges{.retranslate = [this] { retranslate(); }, .repaint = {}});
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        delete_->setObjectName(QStringLiteral("deleteButton"));
-        delete_->setFixedSize(deleteSize, deleteSize);
-        delete_->hide();
-        connect(delete_, &QAbstractButton::clicked, this, [this] { actions_.remove(index_); });
         if (card) {
             fetch_ =
                 new EntryButton(QStringLiteral("download"), EntryButton::Shape::rightEdge, this);
             fetch_->setObjectName(QStringLiteral("fetchButton"));
             connect(fetch_, &QAbstractButton::clicked, this,
-                    [this] { actions_.fetch(index_, text_); });
+                    [this] { cardActions_.fetch(entryId(), text_); });
+            open_ = new EntryButton(QStringLiteral("open_in_new"), EntryButton::Shape::quietCircle,
+                                    this);
+            open_->setObjectName(QStringLiteral("openPageButton"));
+            open_->setFixedSize(deleteSize, deleteSize);
+            addHoverButton(*open_);
+            connect(open_, &QAbstractButton::clicked, this, [this] { cardActions_.open(text_); });
             QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             policy.setHeightForWidth(true);
             setSizePolicy(policy);
@@ -187,27 +131,27 @@ public:
         }
     }
 
+    const QString& text() const { return text_; }
+
     // `status` says what became of a page address ("Fetched"); empty for none.
-    void present(int index, const QString& text, bool selected, const QString& status) {
+    void present(quint64 id, const QString& text, bool selected, const QString& status) {
         const bool textChanged = text != text_ || status.isEmpty() != status_.isEmpty();
-        index_ = index;
         text_ = text;
-        selected_ = selected;
         status_ = status;
         setAccessibleDescription(status);
-        setProperty("selected", selected);
-        setObjectName(QStringLiteral("clipboard_text_%1").arg(index));
+        setObjectName(QStringLiteral("clipboard_text_%1").arg(id));
+        TappableEntry::present(id, selected, text);
         retranslate();
         if (textChanged)
             updateGeometry();
-        update();
     }
 
     QSize sizeHint() const override {
         if (card_)
             return {320, heightForWidth(320)};
-        const int content = std::min(measured().natural, chipMaxWidth - 2 * chipPaddingX);
-        const int width = std::max(content + 2 * chipPaddingX, deleteSize + 2 * chipPaddingX);
+        const int content =
+            std::min(measured().natural, chipMaxWidth - 2 * chipPaddingX - deleteRoom);
+        const int width = content + 2 * chipPaddingX + deleteRoom;
         return {width, int(lines(content).size()) * fontMetrics().lineSpacing() + 2 * chipPaddingY};
     }
     QSize minimumSizeHint() const override { return card_ ? QSize(160, 44) : sizeHint(); }
@@ -227,26 +171,21 @@ protected:
         const QPalette& colours = palette();
         const QColor surface = colours.color(QPalette::AlternateBase);
         const QColor primary = colours.color(QPalette::Highlight);
-        const qreal border = selected_ ? 2 : 1;
         QColor fill = surface;
-        if (selected_)
+        if (isSelected())
             fill = mix(surface, primary, card_ ? 0.24 : 0.14);
         else if (card_)
             fill = mix(surface, primary, 0.05);
-        QColor edge = selected_ ? primary : colours.color(QPalette::Mid);
-        if (!selected_ && hasFocus())
-            edge = colours.color(QPalette::Dark);
-        painter.setPen(QPen(edge, border));
+        painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
-        painter.drawRoundedRect(
-            QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2), radius,
-            radius);
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+        paintEdge(painter, QRectF(rect()), radius, 2);
 
         const QFontMetrics metrics = fontMetrics();
         QFont font = this->font();
         int left = chipPaddingX;
         int top = chipPaddingY;
-        int textWidth = width() - 2 * chipPaddingX;
+        int textWidth = width() - 2 * chipPaddingX - deleteRoom;
         if (card_) {
             top = (height() - int(lines(cardTextWidth(width())).size()) * metrics.lineSpacing() -
                    statusHeight()) /
@@ -277,31 +216,27 @@ protected:
     }
 
     void resizeEvent(QResizeEvent*) override {
+        EntryButton& remove = deleteButton();
         if (card_) {
             fetch_->setGeometry(width() - fetchWidth - 1, 1, fetchWidth, height() - 2);
-            delete_->move(fetch_->x() - deleteSize - 4, 4);
+            remove.move(fetch_->x() - deleteSize - 4, 4);
+            open_->move(remove.x() - deleteSize - 4, 4);
         } else {
-            delete_->move(width() - deleteSize - 2, 2);
+            remove.move(width() - deleteSize - 4, (height() - deleteSize) / 2);
         }
     }
 
-    void enterEvent(QEnterEvent*) override { delete_->fadeIn(); }
-    void leaveEvent(QEvent*) override { delete_->hide(); }
-
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            actions_.tap(index_);
-    }
-    // The keyboard's way to the hover-only delete button: the Delete key.
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-            event->key() == Qt::Key_Enter)
-            actions_.tap(index_);
-        else if (event->key() == Qt::Key_Delete)
-            actions_.remove(index_);
-        else
-            QWidget::keyPressEvent(event);
+    void addMenuActions(QMenu& menu) override {
+        if (!card_)
+            return;
+        const AppLocalizations texts = AppLocalizations::of(this);
+        const quint64 id = entryId();
+        const QString url = text_;
+        const CardActions actions = cardActions_;
+        menu.addAction(texts.translate(QStringLiteral("fetch_product_data")), &menu,
+                       [actions, id, url] { actions.fetch(id, url); });
+        menu.addAction(texts.translate(QStringLiteral("open_page")), &menu,
+                       [actions, url] { actions.open(url); });
     }
 
 private:
@@ -314,8 +249,10 @@ private:
         return card_ && !status_.isEmpty() ? QFontMetrics(statusFont()).lineSpacing() + 2 : 0;
     }
 
+    // Beside the link icon, left of the open and delete buttons and the fetch strip.
     static int cardTextWidth(int width) {
-        return std::max(40, width - cardPadding - linkIconSize - 8 - fetchWidth - deleteSize - 12);
+        return std::max(40, width - cardPadding - linkIconSize - 8 - fetchWidth -
+                                2 * (deleteSize + 4) - 8);
     }
 
     // The text measured in the font it is drawn in; measured again after a change of
@@ -346,28 +283,23 @@ private:
 
     void retranslate() {
         const AppLocalizations texts = AppLocalizations::of(this);
-        const QString deleteText = texts.translate(QStringLiteral("delete"));
-        setAccessibleName(text_);
         setToolTip(plainToolTip(text_.size() > 80 ? text_.left(80) + QChar(0x2026) : text_));
-        delete_->setToolTip(plainToolTip(deleteText));
+        if (!card_)
+            return;
         const AppLocalizations::Params entry{{QStringLiteral("name"), text_}};
-        delete_->setAccessibleName(texts.translate(QStringLiteral("delete_named"), entry));
-        if (fetch_) {
-            const QString fetchText = texts.translate(QStringLiteral("fetch_product_data"));
-            fetch_->setToolTip(plainToolTip(fetchText));
-            fetch_->setAccessibleName(
-                texts.translate(QStringLiteral("fetch_product_data_from"), entry));
-        }
+        fetch_->setToolTip(plainToolTip(texts.translate(QStringLiteral("fetch_product_data"))));
+        fetch_->setAccessibleName(
+            texts.translate(QStringLiteral("fetch_product_data_from"), entry));
+        open_->setToolTip(plainToolTip(texts.translate(QStringLiteral("open_page"))));
+        open_->setAccessibleName(texts.translate(QStringLiteral("open_page_named"), entry));
     }
 
     bool card_;
-    Actions actions_;
-    EntryButton* delete_;
+    CardActions cardActions_;
     EntryButton* fetch_ = nullptr;
-    int index_ = -1;
+    EntryButton* open_ = nullptr;
     QString text_;
     QString status_;
-    bool selected_ = false;
     mutable Measures measures_;
 };
 
@@ -377,46 +309,88 @@ ClipboardTextItems::ClipboardTextItems(ClipboardViewModel& clipboard, QWidget* p
     , flow_(new FlowLayout(this, 8))
     , views_(*flow_) {
     setObjectName(QStringLiteral("clipboardTextItems"));
-    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardTextItems::showEntries);
-    // What became of the addresses is said in the window's language.
-    followLookChanges(*this, LookChanges{.retranslate = [this] { showEntries(); }, .repaint = {}});
-    showEntries();
+    connect(&clipboard_, &ClipboardViewModel::clipboardItemsRemoved, this,
+            &ClipboardTextItems::removeEntries);
+    connect(&clipboard_, &ClipboardViewModel::clipboardItemsInserted, this,
+            &ClipboardTextItems::insertEntries);
+    // The pick and what became of the pages; said in the window's language.
+    connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardTextItems::presentEntries);
+    followLookChanges(*this,
+                      LookChanges{.retranslate = [this] { presentEntries(); }, .repaint = {}});
+    QList<int> all;
+    for (int i = 0; i < int(clipboard_.clipboardItems().size()); ++i)
+        all << i;
+    insertEntries(all);
 }
 
 ClipboardTextItems::~ClipboardTextItems() = default;
 
-void ClipboardTextItems::showEntries() {
-    struct Shown {
-        int index;
-        quint64 id;
-        QString text;
-        bool card;
-        QString status;
+namespace {
+
+bool isShownText(const ClipboardItem& item) {
+    return item.type == ClipboardItemType::text && item.text && !item.text->isEmpty();
+}
+
+} // namespace
+
+TextEntryView* ClipboardTextItems::makeView(bool card) {
+    const TappableEntry::Actions actions{
+        .tap = [this](quint64 id) { clipboard_.selectEntry(id); },
+        .remove = [this](quint64 id) { clipboard_.removeEntry(id); },
     };
-    std::vector<Shown> shown;
-    const AppLocalizations texts = AppLocalizations::of(this);
+    const TextEntryView::CardActions cardActions{
+        .fetch = [this](quint64 id, const QString& url) { Q_EMIT fetchRequested(id, url); },
+        .open = [this](const QString& url) { Q_EMIT openRequested(url); },
+    };
+    return new TextEntryView(card, actions, cardActions, this);
+}
+
+// Each new entry's view goes where its entry stands among those shown.
+void ClipboardTextItems::insertEntries(const QList<int>& positions) {
     const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const ClipboardItem& item = items[i];
-        if (item.type != ClipboardItemType::text || !item.text || item.text->isEmpty())
+    for (const int position : positions) {
+        if (position < 0 || std::size_t(position) >= items.size())
+            continue;
+        const ClipboardItem& item = items[std::size_t(position)];
+        if (!isShownText(item) || views_.viewOf(item.id))
+            continue;
+        int before = 0;
+        for (int i = 0; i < position; ++i)
+            before += views_.viewOf(items[std::size_t(i)].id) ? 1 : 0;
+        views_.insert(before, item.id, makeView(ClipboardViewModel::isUrlItem(item)));
+    }
+    presentEntries();
+}
+
+void ClipboardTextItems::removeEntries(const QList<quint64>& ids) {
+    for (const quint64 id : ids)
+        views_.remove(id);
+    Q_EMIT entriesChanged();
+}
+
+void ClipboardTextItems::setFilter(const QString& query) {
+    filter_ = query.trimmed();
+    presentEntries();
+}
+
+int ClipboardTextItems::shownCount() const {
+    return int(std::count_if(views_.views().begin(), views_.views().end(),
+                             [](const TextEntryView* view) { return !view->isHidden(); }));
+}
+
+void ClipboardTextItems::presentEntries() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const std::optional<quint64> selected = clipboard_.selectedEntryId();
+    const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
+    for (const ClipboardItem& item : items) {
+        TextEntryView* view = views_.viewOf(item.id);
+        if (!view)
             continue;
         const bool card = ClipboardViewModel::isUrlItem(item);
         const QString status =
             card ? fateText(clipboard_.pageAddressFate(*item.text), texts) : QString();
-        shown.push_back({int(i), item.id, *item.text, card, status});
+        view->present(item.id, *item.text, selected == item.id, status);
+        view->setVisible(filter_.isEmpty() || item.text->contains(filter_, Qt::CaseInsensitive));
     }
-    const std::optional<int> selected = clipboard_.selectedClipboardItemIndex();
-
-    const TextEntryView::Actions actions{
-        .tap = [this](int index) { clipboard_.setSelectedClipboardItemIndex(index); },
-        .remove = [this](int index) { clipboard_.removeClipboardItem(index); },
-        .fetch = [this](int index, const QString& url) { emit fetchRequested(index, url); },
-    };
-    // An entry keeps its text, and so its view's kind, as long as it stays.
-    views_.sync(
-        shown, [](const Shown& entry) { return entry.id; },
-        [&](const Shown& entry) { return new TextEntryView(entry.card, actions, this); },
-        [&](TextEntryView& view, const Shown& entry) {
-            view.present(entry.index, entry.text, selected == entry.index, entry.status);
-        });
+    Q_EMIT entriesChanged();
 }

@@ -48,5 +48,5 @@ void DialogTitle::setText(const QString& text) {
 }
 
 void DialogTitle::paintIcon() {
-    icon_->setPixmap(icons::pixmap(iconName_, palette().color(QPalette::Highlight), 24));
+    icons::setThemedPixmap(*icon_, iconName_, QPalette::Highlight, 24);
 }

@@ -1,7 +1,6 @@
 #include "empty_state.h"
 
 #include "icons.h"
-#include "look_changes.h"
 #include "plain_text.h"
 
 #include <QLabel>
@@ -14,6 +13,7 @@ constexpr int actionIconSize = 18;
 
 EmptyState::EmptyState(QString iconName, QWidget* parent)
     : QWidget(parent)
+    , row_(new QBoxLayout(QBoxLayout::TopToBottom))
     , iconName_(std::move(iconName))
     , icon_(plainLabel())
     , title_(plainLabel())
@@ -27,21 +27,35 @@ EmptyState::EmptyState(QString iconName, QWidget* parent)
     title_->hide();
     text_->setAlignment(Qt::AlignCenter);
     text_->setWordWrap(true);
+    text_->setProperty("role", QStringLiteral("secondary"));
     action_->setFlat(true);
     action_->hide();
     connect(action_, &QPushButton::clicked, this, &EmptyState::actionClicked);
+    row_->setSpacing(8);
+    row_->addWidget(icon_, 0, Qt::AlignHCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    texts->addWidget(title_);
+    texts->addWidget(text_);
+    row_->addLayout(texts);
     column->addStretch();
-    column->addWidget(icon_, 0, Qt::AlignHCenter);
-    column->addWidget(title_);
-    column->addWidget(text_);
+    column->addLayout(row_);
     column->addWidget(action_, 0, Qt::AlignHCenter);
     column->addStretch();
     paint();
-    followLookChanges(*this, LookChanges{.retranslate = nullptr, .repaint = [this] { paint(); }});
 }
 
 void EmptyState::setIconSize(int size) {
     iconSize_ = size;
+    paint();
+}
+
+void EmptyState::setCompact(bool compact) {
+    row_->setDirection(compact ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    row_->setAlignment(icon_, compact ? Qt::AlignVCenter : Qt::AlignHCenter);
+    text_->setAlignment(compact ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    layout()->setContentsMargins(compact ? QMargins(16, 8, 16, 8) : QMargins(24, 24, 24, 24));
+    iconSize_ = compact ? 32 : 64;
     paint();
 }
 
@@ -61,11 +75,10 @@ void EmptyState::setAction(const QString& text, const QString& iconName) {
     paint();
 }
 
+// Drawn in the palette's colours whenever it changes.
 void EmptyState::paint() {
-    const QPalette& colours = palette();
-    icon_->setPixmap(icons::pixmap(iconName_, colours.color(QPalette::PlaceholderText), iconSize_));
-    action_->setIcon(
-        actionIconName_.isEmpty()
-            ? QIcon()
-            : icons::icon(actionIconName_, colours.color(QPalette::Link), actionIconSize));
+    icons::setThemedPixmap(*icon_, iconName_, QPalette::PlaceholderText, iconSize_);
+    action_->setIcon(actionIconName_.isEmpty() ? QIcon()
+                                               : icons::themedIcon(*action_, actionIconName_,
+                                                                   QPalette::Link, actionIconSize));
 }

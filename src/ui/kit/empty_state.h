@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -15,6 +16,8 @@ public:
 
     // The icon's size in pixels; 64 by default.
     void setIconSize(int size);
+    // A small icon beside the text, for a strip that is not high.
+    void setCompact(bool compact);
     // A title above the text; none when empty.
     void setTitle(const QString& title);
     void setText(const QString& text);
@@ -32,6 +35,7 @@ Q_SIGNALS:
 private:
     void paint();
 
+    QBoxLayout* row_;
     QString iconName_;
     QString actionIconName_;
     int iconSize_ = 64;

@@ -45,7 +45,7 @@ void FailureState::retranslate() {
 }
 
 void FailureState::paintIcons() {
-    icon_->setPixmap(icons::pixmap(QStringLiteral("error"), errorColour(*this), 48));
+    icons::setThemedPixmap(*icon_, QStringLiteral("error"), QPalette::BrightText, 48);
     retry_->setIcon(
-        icons::icon(QStringLiteral("refresh"), palette().color(QPalette::Highlight), 18));
+        icons::themedIcon(*retry_, QStringLiteral("refresh"), QPalette::ButtonText, 18));
 }

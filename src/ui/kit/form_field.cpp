@@ -4,32 +4,16 @@
 #include "plain_text.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QStyle>
-#include <QVBoxLayout>
 
 FormField::FormField(QWidget* parent)
-    : QWidget(parent)
-    , label_(plainLabel())
-    , line_(new QLineEdit)
-    , error_(plainLabel()) {
-    label_->setProperty("role", QStringLiteral("fieldLabel"));
-    label_->setBuddy(line_);
-    error_->setProperty("role", QStringLiteral("fieldError"));
-    error_->setWordWrap(true);
-    error_->hide();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(label_);
-    layout->addWidget(line_);
-    layout->addWidget(error_);
-    setFocusProxy(line_);
-}
-
-void FormField::setLabel(const QString& label) {
-    label_->setText(label);
-    line_->setAccessibleName(label);
+    : FieldFrame(parent)
+    , line_(new QLineEdit) {
+    setControl(line_);
+    // A message shown stays until the text passes: each edit checks again.
+    connect(line_, &QLineEdit::textEdited, this, [this] {
+        if (!error().isEmpty())
+            validate();
+    });
 }
 
 void FormField::makePassword(const QString& showTip, const QString& hideTip) {
@@ -52,10 +36,9 @@ void FormField::setPasswordTips(const QString& showTip, const QString& hideTip) 
 void FormField::refreshEye() {
     if (!eye_)
         return;
-    const QColor colour = palette().color(QPalette::PlaceholderText);
-    eye_->setIcon(
-        icons::icon(isTextShown() ? QStringLiteral("visibility_off") : QStringLiteral("visibility"),
-                    colour, 20));
+    eye_->setIcon(icons::themedIcon(
+        *line_, isTextShown() ? QStringLiteral("visibility_off") : QStringLiteral("visibility"),
+        QPalette::PlaceholderText, 20));
     // The text names the button for screen readers; the field shows only the icon.
     eye_->setText(isTextShown() ? hideTip_ : showTip_);
     eye_->setToolTip(plainToolTip(eye_->text()));
@@ -63,22 +46,10 @@ void FormField::refreshEye() {
 
 bool FormField::validate() {
     const std::optional<QString> message = rule_ ? rule_(line_->text()) : std::nullopt;
-    showError(message);
+    showError(message.value_or(QString()));
     return !message;
 }
 
 void FormField::clearError() {
-    showError(std::nullopt);
-}
-
-QString FormField::error() const {
-    return error_->isHidden() ? QString() : error_->text();
-}
-
-void FormField::showError(const std::optional<QString>& message) {
-    error_->setText(message.value_or(QString()));
-    error_->setVisible(message.has_value());
-    line_->setProperty("error", message.has_value());
-    line_->style()->unpolish(line_);
-    line_->style()->polish(line_);
+    showError(QString());
 }

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "field_frame.h"
+
 #include <QLineEdit>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QLabel;
-
-// A text field of a form: its label above, the line below it, and the message of
-// its rule underneath once the form has been checked. A password field has an eye
-// button that shows or hides its text.
-class FormField : public QWidget {
+// A text field of a form in the kit's field frame: its label above, the line below it,
+// and the message of its rule underneath once the form has been checked, until the text
+// passes. A password field has an eye button that shows or hides its text.
+class FormField : public FieldFrame {
     Q_OBJECT
 
 public:
@@ -21,7 +20,6 @@ public:
 
     QLineEdit& line() { return *line_; }
     QString text() const { return line_->text(); }
-    void setLabel(const QString& label);
     void setRule(Rule rule) { rule_ = std::move(rule); }
     // Hidden text with an eye button; the button's tooltips name what it does.
     void makePassword(const QString& showTip, const QString& hideTip);
@@ -31,15 +29,11 @@ public:
     // Applies the rule and shows its message; true when the value passes.
     bool validate();
     void clearError();
-    QString error() const;
 
 private:
-    void showError(const std::optional<QString>& message);
     void refreshEye();
 
-    QLabel* label_;
     QLineEdit* line_;
-    QLabel* error_;
     QAction* eye_ = nullptr;
     QString showTip_;
     QString hideTip_;

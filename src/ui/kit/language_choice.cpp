@@ -50,7 +50,7 @@ LanguageMenu::LanguageMenu(LocaleProvider& locales, QWidget* parent)
 void LanguageMenu::refresh() {
     const QString code = currentCode(locales_);
     setText(code.toUpper());
-    setIcon(icons::icon(QStringLiteral("language"), palette().color(QPalette::ButtonText), 20));
+    setIcon(icons::themedIcon(*this, QStringLiteral("language"), QPalette::ButtonText, 20));
     for (QAction* action : menu()->actions()) {
         const bool current = action->data().toString() == code;
         action->setChecked(current);

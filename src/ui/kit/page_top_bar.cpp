@@ -67,8 +67,9 @@ void PageTopBar::retranslate() {
 }
 
 void PageTopBar::paintIcons() {
-    const QColor ink = palette().color(QPalette::WindowText);
-    back_->setIcon(icons::icon(QStringLiteral("arrow_back"), ink, 24));
+    back_->setIcon(
+        icons::themedIcon(*back_, QStringLiteral("arrow_back"), QPalette::ButtonText, 24));
     for (const IconAction& action : std::as_const(iconActions_))
-        action.button->setIcon(icons::icon(action.iconName, ink, 24));
+        action.button->setIcon(
+            icons::themedIcon(*action.button, action.iconName, QPalette::ButtonText, 24));
 }

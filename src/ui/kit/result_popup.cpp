@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& message,
-                         ScreenContext::Kind kind) {
+                         ScreenContext::Kind kind, ScreenContext::PopupAction action) {
     if (!context)
         return nullptr;
     const KindColours colours = kindColours(kind);
@@ -26,7 +26,7 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
     auto* icon = plainLabel();
-    icon->setPixmap(icons::pixmap(colours.iconName, colour, 30));
+    icon->setPixmap(icons::pixmap(colours.iconName, colour, 30)); // the kind's, shown briefly
     heading->addWidget(icon);
     auto* titleLabel = plainLabel();
     titleLabel->setObjectName(QStringLiteral("popupTitle"));
@@ -65,7 +65,21 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
                           .arg(colour.name(), colours.onAccent.name()));
     dialog->setDefaultButton(ok);
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->done(1); });
-    dialog->content().addWidget(ok, 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    if (action.run) {
+        auto* other = new QPushButton(action.text);
+        other->setObjectName(QStringLiteral("popupAction"));
+        other->setProperty("variant", QStringLiteral("outlined"));
+        QObject::connect(other, &QPushButton::clicked, dialog,
+                         [dialog, run = std::move(action.run)] {
+                             dialog->done(2);
+                             run();
+                         });
+        buttons->addWidget(other);
+    }
+    buttons->addWidget(ok);
+    dialog->content().addLayout(buttons);
     dialog->open();
     ok->setFocus();
     return dialog;

@@ -45,6 +45,35 @@ public:
                 retire(*view);
     }
 
+    // A view for an item that joined the list, at `index` among the views.
+    void insert(int index, Key key, View* view) {
+        index = std::clamp(index, 0, int(views_.size()));
+        keys_.insert(keys_.begin() + index, std::move(key));
+        views_.insert(views_.begin() + index, view);
+        layout_.insertWidget(index, view);
+        view->show();
+    }
+
+    // The view of the item that left the list, if it had one.
+    void remove(const Key& key) {
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (keys_[i] == key) {
+                retire(*views_[i]);
+                keys_.erase(keys_.begin() + std::ptrdiff_t(i));
+                views_.erase(views_.begin() + std::ptrdiff_t(i));
+                return;
+            }
+        }
+    }
+
+    // The view of the item under `key`; none when it has none.
+    View* viewOf(const Key& key) const {
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key)
+                return views_[i];
+        return nullptr;
+    }
+
 private:
     // The first old view under `key`, taken out of the old ones; none when there is none.
     static View* take(const std::vector<Key>& keys, std::vector<View*>& views, const Key& key) {

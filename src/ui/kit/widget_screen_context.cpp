@@ -6,6 +6,7 @@
 #include "notice.h"
 #include "overlay_dialog.h"
 #include "result_popup.h"
+#include "steps_dialog.h"
 
 WidgetScreenContext::WidgetScreenContext(QWidget& screen)
     : screen_(&screen) {}
@@ -25,22 +26,26 @@ void WidgetScreenContext::showProgress(const QString& message) {
                          [dialog = progress_.data()] { dialog->done(0); });
 }
 
-void WidgetScreenContext::showCancellableProgress(const QString& message,
-                                                  std::function<void()> cancelled) {
+void WidgetScreenContext::showStepProgress(const QString& message, const QList<Step>& steps,
+                                           std::function<void()> cancelled) {
     if (!screen_ || progress_)
         return;
-    progress_ = showLoadingDialog(
-        screen_, message, AppLocalizations::of(screen_.data()).translate(QStringLiteral("cancel")));
-    if (!progress_)
-        return;
+    steps_ = new StepsDialog(screen_, message, steps);
+    progress_ = steps_.data();
     QObject::connect(screen_, &QObject::destroyed, progress_,
                      [dialog = progress_.data()] { dialog->done(0); });
-    // Only the button closes it with 1: closing it from the work's side says nothing.
+    // Only Cancel (or Escape) closes it with 1: closing it from the work's side says nothing.
     QObject::connect(progress_, &OverlayDialog::finished, progress_,
                      [cancelled = std::move(cancelled)](int result) {
                          if (result == 1 && cancelled)
                              cancelled();
                      });
+    progress_->open();
+}
+
+void WidgetScreenContext::updateProgressSteps(const QList<Step>& steps) {
+    if (steps_)
+        steps_->showSteps(steps);
 }
 
 void WidgetScreenContext::closeProgress() {
@@ -53,6 +58,12 @@ void WidgetScreenContext::closeProgress() {
 void WidgetScreenContext::showPopup(const QString& title, const QString& message, Kind kind) {
     if (screen_)
         ::showPopup(screen_, title, message, kind);
+}
+
+void WidgetScreenContext::showPopupWithAction(const QString& title, const QString& message,
+                                              Kind kind, PopupAction action) {
+    if (screen_)
+        ::showPopup(screen_, title, message, kind, std::move(action));
 }
 
 void WidgetScreenContext::showNotice(const QString& message, Kind kind) {

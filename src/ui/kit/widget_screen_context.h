@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class OverlayDialog;
+class StepsDialog;
 
 // The screen context of one screen widget: dialogs and notices over its window,
 // and "alive" while the widget exists.
@@ -15,9 +16,13 @@ public:
 
     bool isAlive() const override;
     void showProgress(const QString& message) override;
-    void showCancellableProgress(const QString& message, std::function<void()> cancelled) override;
+    void showStepProgress(const QString& message, const QList<Step>& steps,
+                          std::function<void()> cancelled) override;
+    void updateProgressSteps(const QList<Step>& steps) override;
     void closeProgress() override;
     void showPopup(const QString& title, const QString& message, Kind kind) override;
+    void showPopupWithAction(const QString& title, const QString& message, Kind kind,
+                             PopupAction action) override;
     void showNotice(const QString& message, Kind kind) override;
     QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
                                               QStringList choices) override;
@@ -26,4 +31,5 @@ public:
 private:
     QPointer<QWidget> screen_;
     QPointer<OverlayDialog> progress_;
+    QPointer<StepsDialog> steps_; // the progress when it shows steps
 };

@@ -51,7 +51,6 @@ void DialogRow::setTexts(const QString& title, const QString& subtitle) {
 }
 
 void DialogRow::paintIcons() {
-    icon_->setPixmap(icons::pixmap(iconName_, palette().color(QPalette::Highlight), 24));
-    chevron_->setPixmap(
-        icons::pixmap(QStringLiteral("chevron_right"), palette().color(QPalette::Dark), 20));
+    icons::setThemedPixmap(*icon_, iconName_, QPalette::Highlight, 24);
+    icons::setThemedPixmap(*chevron_, QStringLiteral("chevron_right"), QPalette::Dark, 20);
 }

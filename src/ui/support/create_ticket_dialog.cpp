@@ -163,7 +163,7 @@ void CreateTicketDialog::retranslate() {
 
 void CreateTicketDialog::paintIcons() {
     subjectIcon_->setIcon(
-        icons::icon(QStringLiteral("subject"), palette().color(QPalette::PlaceholderText), 20));
+        icons::themedIcon(*this, QStringLiteral("subject"), QPalette::PlaceholderText, 20));
 }
 
 void CreateTicketDialog::resizeEvent(QResizeEvent* event) {

@@ -78,15 +78,15 @@ void FaqSection::retranslate() {
 
 // The section's icon in the primary colour; a chevron that says open or closed.
 void FaqSection::paintIcons() {
-    const QColor primary = palette().color(QPalette::Highlight);
-    const QColor ink = palette().color(QPalette::WindowText);
-    header_->setIcon(icons::icon(iconName_, primary, 24));
-    chevron_->setPixmap(icons::pixmap(header_->isChecked() ? QStringLiteral("expand_less")
-                                                           : QStringLiteral("expand_more"),
-                                      ink, 24));
+    header_->setIcon(icons::themedIcon(*header_, iconName_, QPalette::Highlight, 24));
+    icons::setThemedPixmap(*chevron_,
+                           header_->isChecked() ? QStringLiteral("expand_less")
+                                                : QStringLiteral("expand_more"),
+                           QPalette::WindowText, 24);
     for (const Item& item : items_)
-        item.question->setIcon(icons::icon(item.question->isChecked()
-                                               ? QStringLiteral("expand_less")
-                                               : QStringLiteral("expand_more"),
-                                           ink, 20));
+        item.question->setIcon(icons::themedIcon(*item.question,
+                                                 item.question->isChecked()
+                                                     ? QStringLiteral("expand_less")
+                                                     : QStringLiteral("expand_more"),
+                                                 QPalette::ButtonText, 20));
 }

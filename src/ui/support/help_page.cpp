@@ -7,7 +7,9 @@
 #include "ui/kit/look_changes.h"
 #include "ui/kit/page_top_bar.h"
 #include "ui/kit/plain_text.h"
+#include "ui/workspace/workspace_keys.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +61,7 @@ HelpPage::HelpPage(bool isAdmin, Tickets tickets, QWidget* parent)
         QStringLiteral("person"), QStringLiteral("faq_account"),
         faqKeys({"faq_change_password", "faq_update_company", "faq_delete_account"})));
     layout->addSpacing(8);
+    layout->addWidget(buildShortcutsBox());
     layout->addWidget(buildMoreHelpBox());
     layout->addStretch();
 
@@ -91,6 +94,37 @@ QWidget* HelpPage::buildTopBar() {
         topBar_->addAction(myTickets_);
     }
     return topBar_;
+}
+
+// The workspace's shortcuts, one line each: what it does, then its keys.
+QWidget* HelpPage::buildShortcutsBox() {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("shortcutsBox"));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(8);
+    shortcutsTitle_ = plainLabel();
+    shortcutsTitle_->setProperty("role", QStringLiteral("rowTitle"));
+    layout->addWidget(shortcutsTitle_);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(0, 1);
+    for (const workspace_keys::Listed& listed : workspace_keys::all()) {
+        auto* what = plainLabel();
+        what->setWordWrap(true);
+        what->setProperty("shortcutKey", QString::fromLatin1(listed.key));
+        auto* keys = plainLabel();
+        keys->setObjectName(QStringLiteral("shortcutKeys"));
+        keys->setProperty("role", QStringLiteral("secondary"));
+        keys->setProperty("keys", listed.keys);
+        const int row = grid->rowCount();
+        grid->addWidget(what, row, 0);
+        grid->addWidget(keys, row, 1, Qt::AlignRight | Qt::AlignTop);
+        shortcutRows_.append(std::pair{what, keys});
+    }
+    layout->addLayout(grid);
+    return box;
 }
 
 // An administrator is offered a ticket; anybody else is told where help comes from.
@@ -131,6 +165,12 @@ void HelpPage::retranslate() {
                                                    : QStringLiteral("need_more_help")));
     boxText_->setText(texts.translate(offerTicket ? QStringLiteral("still_need_help_desc")
                                                   : QStringLiteral("need_more_help_desc")));
+    shortcutsTitle_->setText(texts.translate(QStringLiteral("keyboard_shortcuts")));
+    for (const auto& [what, keys] : std::as_const(shortcutRows_)) {
+        what->setText(texts.translate(what->property("shortcutKey").toString()));
+        keys->setText(
+            keys->property("keys").value<QKeySequence>().toString(QKeySequence::NativeText));
+    }
     if (myTickets_)
         myTickets_->setText(texts.translate(QStringLiteral("my_tickets")));
     if (createTicket_)
@@ -138,9 +178,10 @@ void HelpPage::retranslate() {
 }
 
 void HelpPage::paintIcons() {
-    const QColor primary = palette().color(QPalette::Highlight);
     if (myTickets_)
-        myTickets_->setIcon(icons::icon(QStringLiteral("list"), primary, 20));
-    boxIcon_->setPixmap(icons::pixmap(
-        createTicket_ ? QStringLiteral("support_agent") : QStringLiteral("info"), primary, 32));
+        myTickets_->setIcon(
+            icons::themedIcon(*myTickets_, QStringLiteral("list"), QPalette::ButtonText, 20));
+    icons::setThemedPixmap(*boxIcon_,
+                           createTicket_ ? QStringLiteral("support_agent") : QStringLiteral("info"),
+                           QPalette::Highlight, 32);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -8,7 +9,8 @@ class PageTopBar;
 class QLabel;
 class QPushButton;
 
-// Frequently asked questions in four sections, and the way on for more help: the
+// Frequently asked questions in four sections, the workspace's keyboard shortcuts, and
+// the way on for more help: the
 // support tickets for an administrator (when the workspace offers them), a note
 // for everybody else.
 class HelpPage : public QWidget {
@@ -27,6 +29,7 @@ Q_SIGNALS:
 
 private:
     QWidget* buildTopBar();
+    QWidget* buildShortcutsBox();
     QWidget* buildMoreHelpBox();
     void retranslate();
     void paintIcons();
@@ -37,6 +40,8 @@ private:
     QPushButton* myTickets_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* subtitle_ = nullptr;
+    QLabel* shortcutsTitle_ = nullptr;
+    QList<std::pair<QLabel*, QLabel*>> shortcutRows_; // what it does, the keys
     QLabel* boxIcon_ = nullptr;
     QLabel* boxTitle_ = nullptr;
     QLabel* boxText_ = nullptr;

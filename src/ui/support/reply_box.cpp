@@ -88,8 +88,8 @@ void ReplyBox::retranslate() {
 // The spinner takes the icon's place while the reply is under way.
 void ReplyBox::paint() {
     send_->setIcon(send_->isBusy() ? QIcon()
-                                   : icons::icon(QStringLiteral("send"),
-                                                 palette().color(QPalette::HighlightedText), 18));
+                                   : icons::themedIcon(*send_, QStringLiteral("send"),
+                                                       QPalette::ButtonText, 18));
 }
 
 void ReplyBox::changeEvent(QEvent* event) {

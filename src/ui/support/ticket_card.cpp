@@ -110,9 +110,8 @@ void TicketCard::paint() {
     const QColor priority = ticket_look::priorityColor(priority_, palette());
     priorityBox_->setStyleSheet(ticket_look::tintedStyle(priority, 8));
     priorityBox_->setPixmap(icons::pixmap(ticket_look::priorityIcon(priority_), priority, 18));
-    const QColor muted = palette().color(QPalette::PlaceholderText);
     for (const Icon& icon : std::as_const(icons_))
-        icon.label->setPixmap(icons::pixmap(icon.name, muted, icon.size));
+        icons::setThemedPixmap(*icon.label, icon.name, QPalette::PlaceholderText, icon.size);
     if (replyNeeded_)
         replyNeeded_->setStyleSheet(
             ticket_look::tintedStyle(palette().color(QPalette::LinkVisited), 6) +

@@ -262,11 +262,10 @@ void TicketDetailPage::retranslate() {
 }
 
 void TicketDetailPage::paint() {
-    const QPalette& colours = palette();
-    const QColor muted = colours.color(QPalette::PlaceholderText);
     for (int index = 0; index < 3; ++index)
-        factIcons_[index]->setPixmap(icons::pixmap(QLatin1String(factIconNames[index]), muted, 16));
-    closedIcon_->setPixmap(icons::pixmap(QStringLiteral("lock"), muted, 20));
+        icons::setThemedPixmap(*factIcons_[index], QLatin1String(factIconNames[index]),
+                               QPalette::PlaceholderText, 16);
+    icons::setThemedPixmap(*closedIcon_, QStringLiteral("lock"), QPalette::PlaceholderText, 20);
 }
 
 void TicketDetailPage::resizeEvent(QResizeEvent* event) {

@@ -199,7 +199,7 @@ void TicketsPage::retranslate() {
 
 void TicketsPage::paint() {
     newTicket_->setIcon(
-        icons::icon(QStringLiteral("add"), palette().color(QPalette::HighlightedText), 20));
+        icons::themedIcon(*newTicket_, QStringLiteral("add"), QPalette::ButtonText, 20));
 }
 
 void TicketsPage::resizeEvent(QResizeEvent* event) {

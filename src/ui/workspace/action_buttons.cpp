@@ -4,6 +4,9 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/window_shortcut.h"
+#include "ui/tutorial/tutorial_targets.h"
+#include "workspace_keys.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,8 +18,8 @@ ActionButtons::ActionButtons(QWidget* parent)
     , clipAll_(new QPushButton)
     , clearAll_(new QPushButton) {
     setObjectName(QStringLiteral("actionButtons"));
-    clip_->setObjectName(QStringLiteral("saveButton"));
-    clipAll_->setObjectName(QStringLiteral("saveAllButton"));
+    clip_->setObjectName(TutorialTargets::saveButtonKey);
+    clipAll_->setObjectName(TutorialTargets::saveAllButtonKey);
     clearAll_->setObjectName(QStringLiteral("clearAllButton"));
     clip_->setProperty("filled", true);
     clipAll_->setProperty("filled", true);
@@ -31,6 +34,13 @@ ActionButtons::ActionButtons(QWidget* parent)
     connect(clip_, &QPushButton::clicked, this, &ActionButtons::clipRequested);
     connect(clipAll_, &QPushButton::clicked, this, &ActionButtons::clipAllRequested);
     connect(clearAll_, &QPushButton::clicked, this, &ActionButtons::clearAllRequested);
+    // The keys press the buttons, and only while these may be pressed.
+    for (const auto& [button, keys] :
+         {std::pair{clip_, workspace_keys::clip()}, std::pair{clipAll_, workspace_keys::clipAll()}})
+        windowShortcut(*this, keys, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
     followLookChanges(*this, LookChanges{[this] { retranslate(); }, {}});
     retranslate();
 }
@@ -43,14 +53,17 @@ void ActionButtons::setBusy(bool busy) {
 void ActionButtons::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     clip_->setText(texts.translate(QStringLiteral("clip")));
-    clip_->setToolTip(plainToolTip(texts.translate(QStringLiteral("tooltip_save_product"))));
+    clip_->setToolTip(plainToolTip(withKeys(
+        *this, texts.translate(QStringLiteral("tooltip_save_product")), workspace_keys::clip())));
     clipAll_->setText(texts.translate(QStringLiteral("clip_all")));
     clipAll_->setToolTip(
-        plainToolTip(texts.translate(QStringLiteral("tooltip_save_all_products"))));
+        plainToolTip(withKeys(*this, texts.translate(QStringLiteral("tooltip_save_all_products")),
+                              workspace_keys::clipAll())));
     clearAll_->setText(texts.translate(QStringLiteral("clear_all")));
     clearAll_->setToolTip(
         plainToolTip(texts.translate(QStringLiteral("tooltip_clear_all_products"))));
-    clearAll_->setIcon(icons::icon(QStringLiteral("delete"), Qt::white, 18));
+    clearAll_->setIcon(
+        icons::themedIcon(*clearAll_, QStringLiteral("delete"), QPalette::ButtonText, 18));
     if (isVisible())
         resizeEvent(nullptr);
 }

@@ -21,7 +21,7 @@
 // One attribute: its name in bold over its values, and the button that deletes it.
 class AttributeCard : public QFrame {
 public:
-    AttributeCard(const QString& name, QColor deleteColour, std::function<void()> remove)
+    AttributeCard(const QString& name, std::function<void()> remove)
         : name_(name)
         , values_(plainLabel())
         , remove_(new QToolButton) {
@@ -38,7 +38,8 @@ public:
         remove_->setObjectName(QStringLiteral("removeAttribute"));
         remove_->setAutoRaise(true);
         remove_->setCursor(Qt::PointingHandCursor);
-        remove_->setIcon(icons::icon(QStringLiteral("delete"), deleteColour, 20));
+        remove_->setIcon(
+            icons::themedIcon(*remove_, QStringLiteral("delete"), QPalette::BrightText, 20));
         connect(remove_, &QToolButton::clicked, this, std::move(remove));
         auto* texts = new QVBoxLayout;
         texts->addWidget(title);
@@ -107,8 +108,7 @@ void AttributesEditor::retranslate() {
     name_->setLabel(texts.translate(QStringLiteral("attribute_name")));
     values_->setLabel(texts.translate(QStringLiteral("attribute_values")));
     add_->setText(texts.translate(QStringLiteral("add_attribute")));
-    add_->setIcon(
-        icons::icon(QStringLiteral("add"), palette().color(QPalette::HighlightedText), 18));
+    add_->setIcon(icons::themedIcon(*add_, QStringLiteral("add"), QPalette::ButtonText, 18));
     for (AttributeCard* card : cards_.views())
         card->retranslate(texts);
 }
@@ -121,10 +121,9 @@ void AttributesEditor::refresh() {
     cards_.sync(
         shown_, [](const Attributes::value_type& attribute) { return attribute.first; },
         [this](const Attributes::value_type& attribute) {
-            return new AttributeCard(
-                attribute.first, errorColour(*this), [this, name = attribute.first] {
-                    products_.removeAttributeByName(products_.currentProductIndex(), name);
-                });
+            return new AttributeCard(attribute.first, [this, name = attribute.first] {
+                products_.removeAttributeByName(products_.currentProductIndex(), name);
+            });
         },
         [texts = AppLocalizations::of(this)](AttributeCard& card,
                                              const Attributes::value_type& attribute) {

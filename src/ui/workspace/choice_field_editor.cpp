@@ -40,12 +40,8 @@ ChoiceFieldEditor::ChoiceFieldEditor(const QString& key, const QString& label,
 
 void ChoiceFieldEditor::setValue(const Json& value) {
     shown_ = value;
-    QString shown = valueText(value);
+    const QString shown = valueText(value);
     const bool holds = !shown.isEmpty();
-    if (!holds && key() == QLatin1String("type"))
-        shown = QStringLiteral("consu");
-    else if (!holds && key() == QLatin1String("detailed_type"))
-        shown = QStringLiteral("product");
     int index = -1;
     for (size_t i = 0; i < values_.size(); ++i) {
         if (valueText(values_[i]) == shown) {

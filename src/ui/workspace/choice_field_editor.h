@@ -8,8 +8,8 @@ class QComboBox;
 
 // A drop-down list of the entry's "selection". Each choice is a two-element list
 // (value, label), an object with "value" and "label", or a plain value that is its
-// own label. An empty value shows the usual product type without storing it. Only a
-// pick of the user's writes: the wheel passes over the list unless it has the focus.
+// own label. An empty value shows no choice (a new product holds the schema's default).
+// Only a pick of the user's writes: the wheel passes over the list unless it has the focus.
 class ChoiceFieldEditor : public FieldEditor {
     Q_OBJECT
 

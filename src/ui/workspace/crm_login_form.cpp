@@ -298,17 +298,20 @@ void CrmLoginForm::retranslate() {
 // The icons in the theme's colours, drawn again when the theme changes.
 void CrmLoginForm::paintIcons() {
     const QColor primary = palette().color(QPalette::Highlight);
-    const QColor faint = palette().color(QPalette::PlaceholderText);
-    badge_->setPixmap(shopify_ ? icons::pixmap(QStringLiteral("store"), shopifyGreen, 36)
-                               : icons::pixmap(QStringLiteral("business"), primary, 36));
-    infoIcon_->setPixmap(icons::pixmap(QStringLiteral("info"), primary, 20));
+    if (shopify_)
+        badge_->setPixmap(icons::pixmap(QStringLiteral("store"), shopifyGreen, 36));
+    else
+        icons::setThemedPixmap(*badge_, QStringLiteral("business"), QPalette::Highlight, 36);
+    icons::setThemedPixmap(*infoIcon_, QStringLiteral("info"), QPalette::Highlight, 20);
     // A link in the primary colour, underlined.
     if (!address_.isEmpty())
         addressLine_->setText(
             QStringLiteral("<a href=\"%1\" style=\"color: %2\">%3</a>")
                 .arg(address_.toHtmlEscaped(), primary.name(), addressText_.toHtmlEscaped()));
     if (userIcon_) {
-        userIcon_->setIcon(icons::icon(QStringLiteral("person"), faint));
-        lockIcon_->setIcon(icons::icon(QStringLiteral("lock"), faint));
+        userIcon_->setIcon(icons::themedIcon(username_->line(), QStringLiteral("person"),
+                                             QPalette::PlaceholderText));
+        lockIcon_->setIcon(
+            icons::themedIcon(key_->line(), QStringLiteral("lock"), QPalette::PlaceholderText));
     }
 }

@@ -61,8 +61,8 @@ QFrame* addressBox(OverlayDialog& dialog, const QString& address, const AppLocal
     copy->setObjectName(QStringLiteral("copyDownloadLinkButton"));
     copy->setAutoRaise(true);
     copy->setIconSize(QSize(20, 20));
-    copy->setIcon(icons::icon(QStringLiteral("content_copy"),
-                              dialog.palette().color(QPalette::Highlight), 20));
+    copy->setIcon(
+        icons::themedIcon(*copy, QStringLiteral("content_copy"), QPalette::Highlight, 20));
     copy->setToolTip(plainToolTip(texts.copyLink()));
     copy->setAccessibleName(copy->toolTip());
     const QString copied = texts.linkCopied();

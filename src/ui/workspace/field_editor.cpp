@@ -7,11 +7,8 @@
 #include "ui/kit/wheel_guard.h"
 #include "value_chips.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QShortcut>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -20,42 +17,25 @@ QString valueText(const Json& value) {
 }
 
 FieldEditor::FieldEditor(const QString& key, const QString& label, bool readOnly, QWidget* parent)
-    : QWidget(parent)
+    : FieldFrame(parent)
     , key_(key)
     , label_(label)
     , readOnly_(readOnly)
-    , title_(plainLabel(label))
-    , layout_(new QVBoxLayout(this))
-    , row_(new QHBoxLayout)
-    , clear_(new QToolButton)
-    , error_(plainLabel()) {
+    , clear_(new QToolButton) {
     setObjectName(QStringLiteral("field_") + key);
     setAccessibleName(label);
-    title_->setProperty("role", QStringLiteral("fieldLabel"));
+    setLabel(label);
     clear_->setObjectName(QStringLiteral("clearField"));
     clear_->setAutoRaise(true);
     clear_->setCursor(Qt::PointingHandCursor);
     clear_->setFocusPolicy(Qt::NoFocus);
     clear_->hide();
     // Fields line up whether or not they show the button.
-    QSizePolicy keepPlace = clear_->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    clear_->setSizePolicy(keepPlace);
+    setTrailing(clear_);
     connect(clear_, &QToolButton::clicked, this, [this] {
         showError({});
         clear();
     });
-    error_->setProperty("role", QStringLiteral("fieldError"));
-    error_->setWordWrap(true);
-    error_->hide();
-
-    layout_->setContentsMargins(0, 0, 0, 0);
-    layout_->setSpacing(4);
-    layout_->addWidget(title_);
-    row_->setSpacing(4);
-    row_->addWidget(clear_);
-    layout_->addLayout(row_);
-    layout_->addWidget(error_);
     // A text field's own Ctrl+Z comes first; this one serves the other kinds.
     auto* undo =
         new QShortcut(QKeySequence::Undo, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -66,6 +46,8 @@ FieldEditor::FieldEditor(const QString& key, const QString& label, bool readOnly
         setValue(before);
         Q_EMIT edited(before);
     });
+    // What the user changes is checked again while the field shows its error.
+    connect(this, &FieldEditor::edited, this, &FieldEditor::recheck);
     retranslate();
 }
 
@@ -82,11 +64,14 @@ void FieldEditor::replaceValue(const Json& value) {
 }
 
 void FieldEditor::setControl(QWidget* control) {
-    control->setAccessibleName(label_);
     // The form scrolls under the pointer; a field changes only when the user meant it.
     guardAgainstWheel(*control);
-    row_->insertWidget(0, control, 1);
-    setFocusProxy(control);
+    FieldFrame::setControl(control);
+}
+
+void FieldEditor::recheck() {
+    if (!error().isEmpty())
+        validate();
 }
 
 void FieldEditor::offerFoundValues(const std::vector<FoundValue>& found, const QString& current) {
@@ -95,7 +80,7 @@ void FieldEditor::offerFoundValues(const std::vector<FoundValue>& found, const Q
             return;
         chips_ = new ValueChips(this);
         connect(chips_, &ValueChips::chosen, this, &FieldEditor::takeFoundValue);
-        layout_->insertWidget(layout_->indexOf(error_), chips_);
+        addBelowControl(chips_);
     }
     chips_->offer(found, current);
 }
@@ -108,20 +93,18 @@ void FieldEditor::retranslate() {
     clear_->setAccessibleName(
         texts.translate(QStringLiteral("clear_field_named"), {{QStringLiteral("name"), label_}}));
     clear_->setIcon(
-        icons::icon(QStringLiteral("delete"), palette().color(QPalette::PlaceholderText), 18));
+        icons::themedIcon(*clear_, QStringLiteral("delete"), QPalette::PlaceholderText, 18));
     if (chips_)
         chips_->retranslate();
-    if (!error_->isHidden())
+    // A field the user cannot type into says why: the company keeps it for the pages'
+    // values.
+    const QString why =
+        readOnly_ ? texts.translate(QStringLiteral("read_only_field_tip")) : QString();
+    setToolTip(plainToolTip(why));
+    if (control())
+        control()->setAccessibleDescription(why);
+    if (!error().isEmpty())
         validate();
-}
-
-QString FieldEditor::error() const {
-    return error_->isHidden() ? QString() : error_->text();
-}
-
-void FieldEditor::showError(const QString& message) {
-    error_->setText(message);
-    error_->setVisible(!message.isEmpty());
 }
 
 void FieldEditor::setHoldsValue(bool holds) {

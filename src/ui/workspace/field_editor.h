@@ -2,18 +2,15 @@
 
 #include "extract/found_value.h"
 #include "extract/json.h"
+#include "ui/kit/field_frame.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-class QHBoxLayout;
-class QLabel;
 class QToolButton;
-class QVBoxLayout;
 class ValueChips;
 
 // A value as a text field shows it: the text itself, numbers and flags written out,
@@ -24,10 +21,12 @@ QString valueText(const Json& value);
 // takes; taking it marks the entry used and clears the selection.
 using ClipboardTake = std::function<std::optional<QString>()>;
 
-// One editor of a schema field, built once per schema: its label above, the control
-// with a clear button while it holds a value, and the field's error below. Values
-// set from the model emit nothing; a change by the user emits `edited`.
-class FieldEditor : public QWidget {
+// One editor of a schema field, built once per schema, in the kit's field frame: its
+// label above, the control with a clear button while it holds a value, the values a
+// fetch found for it, and the field's error below until the value passes. Values set
+// from the model emit nothing; a change by the user emits `edited`. A read-only field
+// says why in its tooltip.
+class FieldEditor : public FieldFrame {
     Q_OBJECT
 
 public:
@@ -56,14 +55,14 @@ public:
     // Offers the values a fetch found for the field, other than `current`, under it.
     void offerFoundValues(const std::vector<FoundValue>& found, const QString& current);
     virtual void retranslate();
-    QString error() const;
 
 Q_SIGNALS:
     void edited(const Json& value);
 
 protected:
     void setControl(QWidget* control);
-    void showError(const QString& message);
+    // Checks again after a change of the user's while the field shows its error.
+    void recheck();
     // The clear button shows while the field holds a value, unless it is read-only.
     void setHoldsValue(bool holds);
     // Puts a value in from elsewhere (a chip, the clipboard), as the user's edit: Ctrl+Z
@@ -77,11 +76,7 @@ private:
     QString label_;
     bool readOnly_;
     bool required_ = false;
-    QLabel* title_;
-    QVBoxLayout* layout_;
-    QHBoxLayout* row_;
     QToolButton* clear_;
-    ValueChips* chips_ = nullptr; // built when there is something to offer
-    QLabel* error_;
+    ValueChips* chips_ = nullptr;  // built when there is something to offer
     std::optional<Json> replaced_; // what the last replaceValue took
 };

@@ -87,7 +87,7 @@ void LinkFieldEditor::retranslate() {
         if (action->objectName() == QLatin1String("searchIcon"))
             delete action;
     QAction* icon = search_->addAction(
-        icons::icon(QStringLiteral("search"), palette().color(QPalette::PlaceholderText), 18),
+        icons::themedIcon(*search_, QStringLiteral("search"), QPalette::PlaceholderText, 18),
         QLineEdit::LeadingPosition);
     icon->setObjectName(QStringLiteral("searchIcon"));
     icon->setText(search_->placeholderText());

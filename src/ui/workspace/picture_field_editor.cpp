@@ -1,11 +1,15 @@
 #include "picture_field_editor.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/kit/dropped_content.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/picture_decoder.h"
 #include "ui/kit/plain_text.h"
-#include "ui/kit/theme_colours.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -45,7 +49,6 @@ QPixmap roundedThumbnail(const QPixmap& picture, const QSize& size) {
 PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label, QWidget* parent)
     : FieldEditor(key, label, false, parent)
     , box_(new QToolButton)
-    , badge_(new QToolButton(box_))
     , decoder_(new PictureDecoder(*this, [this](const QImage& picture) {
         picture_ = QPixmap::fromImage(picture);
         refresh();
@@ -53,32 +56,26 @@ PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label,
     box_->setObjectName(QStringLiteral("pictureBox"));
     box_->setCursor(Qt::PointingHandCursor);
     box_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    badge_->setObjectName(QStringLiteral("pictureDelete"));
-    badge_->setCursor(Qt::PointingHandCursor);
-    badge_->setFixedSize(18, 18);
-    badge_->setStyleSheet(
-        QStringLiteral(
-            "QToolButton { background: %1; border: none; border-radius: 9px; padding: 2px; }")
-            .arg(errorColour(*this).name()));
-    badge_->hide();
+    box_->setAcceptDrops(true);
+    box_->installEventFilter(this);
     setControl(box_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setThumbnailSize(QSize(48, 48));
 
     connect(box_, &QToolButton::clicked, this, [this] {
-        if (!take_)
-            return;
-        if (const std::optional<QString> picture = take_())
+        const std::optional<QString> picture = take_ ? take_() : std::nullopt;
+        if (picture)
             replaceValue(Json(picture->toStdString()));
+        else
+            Q_EMIT viewRequested();
     });
-    connect(badge_, &QToolButton::clicked, this, &PictureFieldEditor::clear);
+    followLookChanges(*this, LookChanges{.retranslate = {}, .repaint = [this] { refresh(); }});
     retranslate();
 }
 
 void PictureFieldEditor::setThumbnailSize(const QSize& size) {
     box_->setFixedSize(size);
     box_->setIconSize(size);
-    badge_->move(size.width() - badge_->width() - 2, 2);
     refresh();
 }
 
@@ -96,16 +93,18 @@ void PictureFieldEditor::setValue(const Json& value) {
         decoder_->decode(*bytes);
     else
         decoder_->drop();
+    setHoldsValue(holds_);
     refresh();
+}
+
+void PictureFieldEditor::takePicture(const QString& base64) {
+    replaceValue(Json(base64.toStdString()));
 }
 
 void PictureFieldEditor::retranslate() {
     FieldEditor::retranslate();
-    badge_->setIcon(icons::icon(QStringLiteral("close"), Qt::white, 14));
     const AppLocalizations texts = AppLocalizations::of(this);
-    badge_->setToolTip(plainToolTip(texts.translate(QStringLiteral("tooltip_clear_field"))));
-    badge_->setAccessibleName(
-        texts.translate(QStringLiteral("clear_field_named"), {{QStringLiteral("name"), label()}}));
+    box_->setToolTip(plainToolTip(texts.translate(QStringLiteral("picture_box_tip"))));
     refresh();
 }
 
@@ -114,12 +113,33 @@ void PictureFieldEditor::clear() {
     Q_EMIT edited(Json());
 }
 
+// A picture dragged from the clipboard's strip, a file manager or a browser.
+bool PictureFieldEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_) {
+        if (event->type() == QEvent::DragEnter) {
+            auto* enter = static_cast<QDragEnterEvent*>(event);
+            if (dropped::picture(*enter->mimeData()))
+                enter->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (const std::optional<QByteArray> bytes = dropped::picture(*drop->mimeData())) {
+                drop->acceptProposedAction();
+                takePicture(QString::fromLatin1(bytes->toBase64()));
+            }
+            return true;
+        }
+    }
+    return FieldEditor::eventFilter(watched, event);
+}
+
 void PictureFieldEditor::refresh() {
     const QSize size = box_->size();
     if (!holds_) {
         const int side = std::max(16, std::min(size.width(), size.height()) / 2);
         box_->setIcon(
-            icons::icon(QStringLiteral("image"), palette().color(QPalette::PlaceholderText), side));
+            icons::themedIcon(*box_, QStringLiteral("image"), QPalette::PlaceholderText, side));
         box_->setIconSize(QSize(side, side));
         box_->setStyleSheet(QStringLiteral("QToolButton#pictureBox { border: 1px dashed %1; "
                                            "border-radius: 8px; }")
@@ -129,6 +149,4 @@ void PictureFieldEditor::refresh() {
         box_->setIconSize(size);
         box_->setStyleSheet(QStringLiteral("QToolButton#pictureBox { border: none; padding: 0; }"));
     }
-    badge_->setVisible(holds_);
-    badge_->raise();
 }

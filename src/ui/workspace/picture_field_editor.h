@@ -5,9 +5,11 @@
 class PictureDecoder;
 class QToolButton;
 
-// A picture field: the picture's thumbnail with a round delete badge at its top
-// right, or an empty box with a picture icon. Tapping either takes the picture
-// picked in the clipboard, when one is; Ctrl+Z brings back the one it replaced.
+// A picture field: the picture's thumbnail, or an empty box with a picture icon, and
+// the field's clear button beside it. Tapping the box takes the picture picked in the
+// clipboard when one is; otherwise it asks for the picture at full size and the page's
+// pictures to choose from. A picture dropped on the box is put in too. Ctrl+Z brings
+// back the one it replaced.
 class PictureFieldEditor : public FieldEditor {
     Q_OBJECT
 
@@ -19,20 +21,25 @@ public:
     void setThumbnailSize(const QSize& size);
     bool holdsPicture() const { return holds_; }
     QToolButton& box() { return *box_; }
-    QToolButton& badge() { return *badge_; }
 
     void setValue(const Json& value) override;
     Json currentValue() const override { return shownValue_; }
+    // A picture chosen elsewhere (the viewer, a drop), as the user's edit.
+    void takePicture(const QString& base64);
     void retranslate() override;
+
+Q_SIGNALS:
+    // The box was tapped with no clipboard picture picked.
+    void viewRequested();
 
 protected:
     void clear() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
 
     QToolButton* box_;
-    QToolButton* badge_;
     bool holds_ = false;
     Json shownValue_;
     QPixmap picture_;

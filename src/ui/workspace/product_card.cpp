@@ -79,7 +79,8 @@ void ProductCard::display(const Json& values, bool current, const AppLocalizatio
     remove_->setToolTip(plainToolTip(texts.translate(QStringLiteral("remove_product"))));
     remove_->setAccessibleName(
         texts.translate(QStringLiteral("remove_product_named"), {{QStringLiteral("name"), name}}));
-    remove_->setIcon(icons::icon(QStringLiteral("close"), palette().color(QPalette::Text), 14));
+    remove_->setIcon(
+        icons::themedIcon(*remove_, QStringLiteral("close"), QPalette::ButtonText, 14));
 
     picture_->setFixedSize(pictureSide, pictureSide);
     // Decoded and scaled again only when a picture field or the size changed: the list

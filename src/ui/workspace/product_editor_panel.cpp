@@ -53,6 +53,10 @@ ProductEditorPanel::ProductEditorPanel(std::shared_ptr<ProductViewModel> product
     connect(actions_, &ActionButtons::clearAllRequested, this, [this] { spawn(clearAll()); });
 }
 
+std::vector<QWidget*> ProductEditorPanel::readingRegions() const {
+    return {form_, actions_};
+}
+
 bool ProductEditorPanel::readyForAnother() {
     form_->commitPendingEdit();
     return form_->validate();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class ActionButtons;
 class ClipboardViewModel;
@@ -24,6 +25,8 @@ public:
     // Whether another product may be added: the current one's typed text is handed over
     // and its required fields are filled (the form marks those that are not).
     bool readyForAnother();
+    // The form, then the row of its buttons: the keyboard's way through the panel.
+    std::vector<QWidget*> readingRegions() const;
     void commitPendingEdit();
 
     QCoro::Task<> save(bool all);

@@ -11,7 +11,10 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/window_shortcut.h"
+#include "ui/tutorial/tutorial_targets.h"
 #include "ui/widgets/flow_layout.h"
+#include "workspace_keys.h"
 
 #include <QAction>
 #include <QEvent>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,10 +93,14 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     search_->setClearButtonEnabled(true);
     search_
         ->addAction(
-            icons::icon(QStringLiteral("search"), palette().color(QPalette::PlaceholderText), 18),
+            icons::themedIcon(*search_, QStringLiteral("search"), QPalette::PlaceholderText, 18),
             QLineEdit::LeadingPosition)
         ->setObjectName(QStringLiteral("searchIcon"));
     connect(search_, &QLineEdit::textChanged, this, &ProductForm::applySearch);
+    windowShortcut(*this, workspace_keys::findField(), [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
 
     requiredHeading_->setObjectName(QStringLiteral("requiredHeading"));
     requiredHeading_->setProperty("role", QStringLiteral("fieldError")); // the error colour
@@ -138,26 +146,34 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     layout->addWidget(optionalArea);
     layout->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("formScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(TutorialTargets::formFieldsAreaKey);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(content);
+    scroll_->viewport()->setAutoFillBackground(false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(scroll_);
 
+    shownId_ = products_.currentProduct().id;
     buildFields();
-    connect(&products_, &ProductViewModel::listChanged, this, &ProductForm::onModelChanged);
-    connect(&products_, &ProductViewModel::productChanged, this, [this](quint64 id) {
-        if (id == products_.currentProduct().id)
-            onModelChanged();
-    });
     // Typed text goes to the product it was typed into, before another is shown.
     connect(&products_, &ProductViewModel::aboutToChangeList, this,
             &ProductForm::commitPendingEdit);
-    onModelChanged();
+    connect(&products_, &ProductViewModel::currentChanged, this, &ProductForm::showProduct);
+    connect(&products_, &ProductViewModel::fieldChanged, this,
+            [this](quint64 id, const QString& key) {
+                if (id == shownId_)
+                    showField(key);
+            });
+    // Found values and attributes of the product shown.
+    connect(&products_, &ProductViewModel::productChanged, this, [this](quint64 id) {
+        if (id == shownId_)
+            showFoundValuesAndAttributes();
+    });
+    showFoundValuesAndAttributes();
+    arrangeSections();
     followLookChanges(*this, LookChanges{[this] { retranslate(); }, {}});
     retranslate();
     applySearch();
@@ -306,21 +322,25 @@ FieldEditor* ProductForm::buildEditor(const Field& field, bool readOnly) {
     FieldEditor* editor = makeFieldEditor(field, readOnly, clipboard_, this);
     if (auto* text = qobject_cast<TextFieldEditor*>(editor))
         connect(text, &TextFieldEditor::finished, this, [this, text] { focusFieldAfter(text); });
+    // Into the product the form shows, wherever it stands in the list now.
     connect(editor, &FieldEditor::edited, this, [this, key = field.key](const Json& value) {
-        products_.updateField(shownIndex_, key, value);
+        products_.updateField(shownId_, key, value);
     });
     return editor;
 }
 
 void ProductForm::showValue(const Field& field) {
     const Product& product = products_.currentProduct();
-    const std::string key = field.key.toStdString();
-    const Json value = product.values.value(key, Json());
-    field.editor->setValue(value);
+    field.editor->setValue(product.values.value(field.key.toStdString(), Json()));
+    showFoundValues(field);
+}
+
+void ProductForm::showFoundValues(const Field& field) {
+    const Product& product = products_.currentProduct();
     const auto found = product.foundValues.find(field.key);
-    field.editor->offerFoundValues(found == product.foundValues.end() ? std::vector<FoundValue>()
-                                                                      : found->second,
-                                   valueText(value));
+    field.editor->offerFoundValues(
+        found == product.foundValues.end() ? std::vector<FoundValue>() : found->second,
+        valueText(product.values.value(field.key.toStdString(), Json())));
 }
 
 FieldEditor* ProductForm::editor(const QString& key) const {
@@ -346,30 +366,45 @@ void ProductForm::commitPendingEdit() {
                 field.editor->commit();
 }
 
-void ProductForm::onModelChanged() {
-    if (updating_)
+// Another product is current: every field shows its values, from the top of the form.
+// Text typed for the one before went to it as the list began to change.
+void ProductForm::showProduct(quint64 id) {
+    if (id == shownId_)
         return;
     QScopedValueRollback guard(updating_, true);
-    const int index = products_.currentProductIndex();
-    const size_t count = products_.products().size();
-    // After a removal the same index may hold another product.
-    const bool switched = index != shownIndex_ || count < productCount_;
-    if (switched) {
-        // Text typed for the product shown before belongs to it, as long as the list
-        // only grew and its place still holds it.
-        if (shownIndex_ >= 0 && count >= productCount_)
-            commitPendingEdit();
-        shownIndex_ = index;
-    }
-    productCount_ = count;
-    for (const auto* group : {&main_, &optionalFields_, &pictureFields_}) {
-        for (const Field& field : *group) {
-            if (field.editor && (switched || !field.editor->hasPendingEdit()))
+    shownId_ = id;
+    for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
+        for (const Field& field : *group)
+            if (field.editor)
                 showValue(field);
-        }
-    }
     attributes_->refresh();
     arrangeSections();
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+// A value of the product shown changed: its field shows it, unless the user is typing
+// there (what the field holds then is newer).
+void ProductForm::showField(const QString& key) {
+    if (updating_)
+        return;
+    for (const auto* group : {&main_, &optionalFields_, &pictureFields_}) {
+        for (const Field& field : *group) {
+            if (field.key == key && field.editor && !field.editor->hasPendingEdit()) {
+                QScopedValueRollback guard(updating_, true);
+                field.editor->setValue(
+                    products_.currentProduct().values.value(key.toStdString(), Json()));
+            }
+        }
+    }
+    arrangeSections();
+}
+
+void ProductForm::showFoundValuesAndAttributes() {
+    for (const auto* group : {&main_, &optionalFields_, &pictureFields_})
+        for (const Field& field : *group)
+            if (field.editor)
+                showFoundValues(field);
+    attributes_->refresh();
 }
 
 void ProductForm::arrangeSections() {
@@ -435,6 +470,8 @@ void ProductForm::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     search_->setPlaceholderText(texts.translate(QStringLiteral("search_fields")));
     search_->setAccessibleName(search_->placeholderText());
+    search_->setToolTip(
+        plainToolTip(withKeys(*this, search_->placeholderText(), workspace_keys::findField())));
     // The field's own buttons are named too: the search mark and the clear button.
     for (QAction* action : search_->actions()) {
         if (action->objectName() == QLatin1String("searchIcon"))

@@ -17,6 +17,7 @@ class QBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QScrollArea;
 
 // The form of the current product, generated from the field schema: a search box,
 // the required and the other fields, the attributes, the pictures and the optional
@@ -62,8 +63,11 @@ private:
     FieldEditor* buildEditor(const Field& field, bool readOnly);
     // The current product's value of the field and the other values found for it.
     void showValue(const Field& field);
+    void showFoundValues(const Field& field);
+    void showProduct(quint64 id);
+    void showField(const QString& key);
+    void showFoundValuesAndAttributes();
     void focusFieldAfter(const FieldEditor* editor);
-    void onModelChanged();
     void applySearch();
     void arrangeSections();
     void resizePictures();
@@ -71,6 +75,7 @@ private:
 
     ProductViewModel& products_;
     ClipboardViewModel& clipboard_;
+    QScrollArea* scroll_;
     QLineEdit* search_;
     QLabel* requiredHeading_;
     QWidget* otherDivider_;
@@ -90,9 +95,8 @@ private:
     std::vector<Field> pictureFields_;
     std::vector<FieldEditor*> optionalOrder_;
     std::vector<FieldEditor*> picturesOrder_;
-    int held_ = 0; // fields not built yet
-    int shownIndex_ = -1;
-    size_t productCount_ = 0;
+    int held_ = 0;        // fields not built yet
+    quint64 shownId_ = 0; // the product the fields show
     bool updating_ = false;
     QPointer<QWidget> watchedWindow_;
 };

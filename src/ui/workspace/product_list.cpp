@@ -7,6 +7,9 @@
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/window_shortcut.h"
+#include "ui/tutorial/tutorial_targets.h"
+#include "workspace_keys.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -45,15 +48,16 @@ ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     inner->setSpacing(8);
     // The cards' own column, as tall as the cards: what the guided tour points at.
     auto* cards = new QWidget;
-    cards->setObjectName(QStringLiteral("productCards"));
+    cards->setObjectName(TutorialTargets::productListKey);
     cardsLayout_ = new QVBoxLayout(cards);
     cardsLayout_->setContentsMargins(0, 0, 0, 0);
     cardsLayout_->setSpacing(8);
     inner->addWidget(cards);
-    add_->setObjectName(QStringLiteral("addProductButton"));
+    add_->setObjectName(TutorialTargets::addProductButtonKey);
     add_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     add_->setProperty("filled", true);
     connect(add_, &QPushButton::clicked, this, &ProductList::addRequested);
+    windowShortcut(*this, workspace_keys::addProduct(), [this] { add_->click(); });
     inner->addWidget(add_);
     inner->addStretch();
 
@@ -151,11 +155,11 @@ void ProductList::labelAddButton() {
         withPlus = shown.isEmpty();
     }
     add_->setText(shown);
-    add_->setToolTip(plainToolTip(label));
+    add_->setToolTip(plainToolTip(withKeys(*this, label, workspace_keys::addProduct())));
     add_->setAccessibleName(label);
-    add_->setIcon(withPlus ? icons::icon(QStringLiteral("add"),
-                                         palette().color(QPalette::HighlightedText), 18)
-                           : QIcon());
+    add_->setIcon(withPlus
+                      ? icons::themedIcon(*add_, QStringLiteral("add"), QPalette::ButtonText, 18)
+                      : QIcon());
 }
 
 void ProductList::showCard(quint64 id) {

@@ -6,6 +6,7 @@
 #include "core/crm/workspace_crm_type.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
+#include "core/ports/url_launcher.h"
 #include "core/products/product_drafts.h"
 #include "core/products/product_view_model.h"
 #include "core/products/saved_products.h"
@@ -17,6 +18,7 @@
 #include "title_bar.h"
 #include "ui/clipboard/clipboard_image_items.h"
 #include "ui/clipboard/clipboard_section.h"
+#include "ui/kit/reading_order.h"
 #include "ui/kit/widget_screen_context.h"
 #include "update_banner.h"
 #include "workspace_menus.h"
@@ -43,9 +45,8 @@ ProductPage::ProductPage(WorkspaceServices services, Navigator& navigator,
     // a widget that joins its parent later is styled again with all it holds, which for
     // a form of many fields takes long.
     titleBar_ = new TitleBar(services_.locales, *session_, this);
-    auto* banner = services_.launcher
-                       ? new UpdateBanner(services_.updates, *services_.launcher, this)
-                       : nullptr;
+    if (services_.launcher)
+        banner_ = new UpdateBanner(services_.updates, *services_.launcher, this);
     clipboardSection_ = new ClipboardSection(services_.clipboard, this);
     productList_ = new ProductList(*products_, this);
     formBox_ = buildFormBox(fieldSchema, crmConnectionInfo);
@@ -62,8 +63,8 @@ ProductPage::ProductPage(WorkspaceServices services, Navigator& navigator,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(titleBar_);
-    if (banner)
-        column->addWidget(banner);
+    if (banner_)
+        column->addWidget(banner_);
     column->addLayout(mainRow, 1);
     column->addWidget(pictureStrip_);
 
@@ -113,6 +114,14 @@ void ProductPage::connectPanels() {
             AppLocalizations::of(this).translate(QStringLiteral("copied_text_cut")),
             ScreenContext::Kind::info);
     });
+    // A page address opens in the browser; nothing else a copied text may name.
+    connect(clipboardSection_, &ClipboardSection::openRequested, this, [this](const QString& url) {
+        const QUrl address(url);
+        const QString scheme = address.scheme().toLower();
+        if (services_.launcher &&
+            (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+            services_.launcher->open(address);
+    });
     connect(productList_, &ProductList::addRequested, this, [this] {
         if (!editor_ || editor_->readyForAnother())
             products_->addProduct();
@@ -120,7 +129,7 @@ void ProductPage::connectPanels() {
     if (!editor_)
         return;
     connect(clipboardSection_, &ClipboardSection::fetchRequested, editor_,
-            [this](int, const QString& url) { spawn(editor_->fetch(url)); });
+            [this](quint64, const QString& url) { spawn(editor_->fetch(url)); });
     connect(clipboardSection_, &ClipboardSection::fetchAllRequested, editor_,
             [this](bool includeFetched) { spawn(editor_->fetchAll(includeFetched)); });
     connect(editor_, &ProductEditorPanel::sessionEnded, sessionActions_,
@@ -136,6 +145,21 @@ void ProductPage::connectPanels() {
                 if (outcome == ProductViewModel::SaveOutcome::crmRefused)
                     spawn(crm_->credentialsRefused());
             });
+}
+
+bool ProductPage::focusNextPrevChild(bool next) {
+    std::vector<QWidget*> regions{titleBar_, banner_, clipboardSection_, productList_};
+    if (editor_) {
+        const std::vector<QWidget*> editor = editor_->readingRegions();
+        regions.insert(regions.end(), editor.begin(), editor.end());
+    }
+    regions.push_back(crm_);
+    regions.push_back(pictureStrip_);
+    if (QWidget* target = reading_order::next(regions, focusWidget(), next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ProductPage::resizeEvent(QResizeEvent* event) {

@@ -39,6 +39,8 @@ public:
     ProductViewModel& productModel() { return *products_; }
 
 protected:
+    // Tab goes through the panels in reading order, the action buttons after the form.
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -58,6 +60,7 @@ private:
     SessionActions* sessionActions_;
     WorkspaceTour* tour_;
     TitleBar* titleBar_;
+    QWidget* banner_ = nullptr; // the update banner, when addresses can be opened
     ClipboardSection* clipboardSection_;
     ProductList* productList_;
     QWidget* formBox_;

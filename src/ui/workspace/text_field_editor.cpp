@@ -28,6 +28,7 @@ TextFieldEditor::TextFieldEditor(const QString& key, const QString& label, const
     connect(line_, &QLineEdit::textEdited, this, [this] {
         pending_ = true;
         refreshLook();
+        recheck();
     });
     connect(line_, &QLineEdit::returnPressed, this, [this] {
         showError({});

@@ -6,6 +6,9 @@
 #include "ui/kit/language_choice.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/window_shortcut.h"
+#include "ui/tutorial/tutorial_targets.h"
+#include "workspace_keys.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -50,7 +53,8 @@ TitleBar::TitleBar(LocaleProvider& locales, SessionViewModel& session, QWidget* 
     row->addWidget(user_);
     feedback_ = iconButton(QStringLiteral("feedbackButton"), &TitleBar::feedbackRequested);
     help_ = iconButton(QStringLiteral("helpButton"), &TitleBar::helpRequested);
-    tutorial_ = iconButton(QStringLiteral("tutorialButton"), &TitleBar::tutorialRequested);
+    tutorial_ = iconButton(TutorialTargets::helpButtonKey, &TitleBar::tutorialRequested);
+    windowShortcut(*this, workspace_keys::help(), [this] { Q_EMIT helpRequested(); });
     for (QToolButton* button : {feedback_, help_, tutorial_})
         row->addWidget(button);
 
@@ -91,12 +95,13 @@ void TitleBar::retranslate() {
     appName_->setToolTip(plainToolTip(name));
     showUser();
 
-    const QColor ink = palette().color(QPalette::WindowText);
-    user_->setIcon(icons::icon(QStringLiteral("account_circle"), ink, 32));
+    user_->setIcon(
+        icons::themedIcon(*user_, QStringLiteral("account_circle"), QPalette::ButtonText, 32));
     user_->setIconSize(QSize(32, 32));
-    settings_->setIcon(icons::icon(QStringLiteral("settings"), ink, 18));
+    settings_->setIcon(
+        icons::themedIcon(*this, QStringLiteral("settings"), QPalette::WindowText, 18));
     settings_->setText(texts.translate(QStringLiteral("settings")));
-    logout_->setIcon(icons::icon(QStringLiteral("logout"), ink, 18));
+    logout_->setIcon(icons::themedIcon(*this, QStringLiteral("logout"), QPalette::WindowText, 18));
     logout_->setText(texts.translate(QStringLiteral("logout")));
 
     const struct {
@@ -107,8 +112,11 @@ void TitleBar::retranslate() {
                    {help_, "help", "help_support"},
                    {tutorial_, "school", "tooltip_show_tutorial"}};
     for (const auto& [button, icon, tooltip] : buttons) {
-        button->setIcon(icons::icon(QString::fromLatin1(icon), ink, 24));
-        button->setToolTip(plainToolTip(texts.translate(QString::fromLatin1(tooltip))));
-        button->setAccessibleName(button->toolTip());
+        button->setIcon(
+            icons::themedIcon(*button, QString::fromLatin1(icon), QPalette::ButtonText, 24));
+        const QString tip = texts.translate(QString::fromLatin1(tooltip));
+        button->setToolTip(plainToolTip(
+            withKeys(*this, tip, button == help_ ? workspace_keys::help() : QKeySequence())));
+        button->setAccessibleName(tip);
     }
 }

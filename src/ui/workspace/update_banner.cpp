@@ -53,13 +53,12 @@ void UpdateBanner::refresh() {
     const QString text = texts.updateBannerText(updates_.version().value_or(QString()));
     text_->setText(text);
     setAccessibleName(text);
-    const QColor accent = palette().color(QPalette::Highlight);
-    icon_->setPixmap(icons::pixmap(QStringLiteral("system_update"), accent, 22));
+    icons::setThemedPixmap(*icon_, QStringLiteral("system_update"), QPalette::Highlight, 22);
     download_->setText(texts.downloadUpdate());
     download_->setAccessibleName(download_->text());
     download_->setVisible(updates_.downloadUrl().has_value());
     dismiss_->setIcon(
-        icons::icon(QStringLiteral("close"), palette().color(QPalette::WindowText), 20));
+        icons::themedIcon(*dismiss_, QStringLiteral("close"), QPalette::ButtonText, 20));
     dismiss_->setToolTip(plainToolTip(texts.dismiss()));
     dismiss_->setAccessibleName(dismiss_->toolTip());
     // A banner not yet placed in a window must not open one of its own; it takes

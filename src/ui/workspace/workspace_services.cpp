@@ -87,7 +87,9 @@ WorkspaceServices workspaceServices(ServiceLocator& locator) {
                             platform] { return checkForUpdates(client, updates, platform); },
         .forgetSession = [&locator] { forgetSession(locator); },
         .consentSettings =
-            [&locator](QWidget* screen) { return showConsentSettings(screen, locator); },
+            [&locator](QWidget* screen) {
+                return showConsentSettings(screen, consentServices(locator));
+            },
     };
     return services;
 }

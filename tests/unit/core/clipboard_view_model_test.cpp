@@ -224,7 +224,7 @@ TEST_F(Fetched, TheRecordsValuesFillTheirFieldsThenTheRawDataFillsWhatIsStillEmp
         "barcode": {"type": "char"}, "weight": {"type": "float"}, "color": {"type": "char"}})");
     ProductViewModel odoo{client, withDefaults, std::make_shared<BackendRepository>(client),
                           storage};
-    odoo.updateField(0, QStringLiteral("description_sale"), "Typed by hand");
+    odoo.updateField(odoo.products()[0].id, QStringLiteral("description_sale"), "Typed by hand");
 
     form_filling::fillFields(odoo, product, QStringLiteral("odoo"));
     const Json& filled = odoo.currentProduct().values;
@@ -306,7 +306,7 @@ TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongT
     EXPECT_EQ(products.products()[0].values["image_1920"], pictureBytes.toBase64().toStdString());
 
     // A picture put in by hand stays; a product that left the list gets nothing.
-    products.updateField(1, QStringLiteral("image_1920"), "by hand");
+    products.updateField(products.products()[1].id, QStringLiteral("image_1920"), "by hand");
     runTask(loadFetchedPictures(context, &clipboard, &products, pictures, {other},
                                 products.currentProduct().id, QStringLiteral("image_1920")));
     EXPECT_EQ(values()["image_1920"], "by hand");

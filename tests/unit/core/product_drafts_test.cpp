@@ -293,19 +293,21 @@ TEST_F(KeptProducts, TheNextVisitFindsTheProductsAsTheyWere) {
         const auto products = model();
         const auto kept = drafts(products);
         EXPECT_EQ(runTask(kept->restore()), 0);
-        products->updateField(0, QStringLiteral("name"), "Chair");
-        products->updateField(0, QStringLiteral("image_1920"), picture('p'));
+        products->updateField(products->products()[0].id, QStringLiteral("name"), "Chair");
+        products->updateField(products->products()[0].id, QStringLiteral("image_1920"),
+                              picture('p'));
         products->addProduct();
-        products->updateField(1, QStringLiteral("name"), "Lamp");
+        products->updateField(products->products()[1].id, QStringLiteral("name"), "Lamp");
         products->addProduct();
-        products->updateField(2, QStringLiteral("name"), "Table");
+        products->updateField(products->products()[2].id, QStringLiteral("name"), "Table");
         products->addAttribute(2, QStringLiteral("Size"), {QStringLiteral("L")});
         products->setCurrentProductIndex(1);
         products->removeProduct(0); // saved meanwhile
     }                               // the page goes: what is pending is written
 
     const auto products = model();
-    products->updateField(0, QStringLiteral("name"), "Typed before the drafts came");
+    products->updateField(products->products()[0].id, QStringLiteral("name"),
+                          "Typed before the drafts came");
     const auto kept = drafts(products);
     EXPECT_EQ(runTask(kept->restore()), 2);
     ASSERT_EQ(products->products().size(), 3U);
@@ -333,10 +335,10 @@ TEST_F(KeptProducts, EachChangeReachesTheDiskWhileTheWorkGoesOn) {
             },
             3'000);
     };
-    products->updateField(0, QStringLiteral("name"), "Chair");
+    products->updateField(products->products()[0].id, QStringLiteral("name"), "Chair");
     ASSERT_TRUE(fileComesToHold("\"Chair\"", true));
     products->addProduct();
-    products->updateField(1, QStringLiteral("name"), "Lamp");
+    products->updateField(products->products()[1].id, QStringLiteral("name"), "Lamp");
     ASSERT_TRUE(fileComesToHold("\"Lamp\"", true));
     products->removeProduct(0); // saved
     ASSERT_TRUE(fileComesToHold("\"Chair\"", false));
@@ -349,7 +351,7 @@ TEST_F(KeptProducts, ClearingAndSigningOutLeaveNothing) {
             const auto products = model();
             const auto kept = drafts(products);
             runTask(kept->restore());
-            products->updateField(0, QStringLiteral("name"), "Chair");
+            products->updateField(products->products()[0].id, QStringLiteral("name"), "Chair");
             products->addProduct();
             if (signOut)
                 kept->discard();

@@ -45,6 +45,7 @@ TEST_F(ProductExtractor, PageWithAPriceNeedsNoWebView) {
     EXPECT_TRUE(loader.loaded.isEmpty());
     EXPECT_EQ(progress, (QStringList{QStringLiteral("0 Starting extraction..."),
                                      QStringLiteral("0.3 Fetching product page..."),
+                                     QStringLiteral("0.6 Reading the product..."),
                                      QStringLiteral("1 Done")}));
 }
 

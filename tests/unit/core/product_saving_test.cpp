@@ -70,7 +70,11 @@ public:
     QCoro::Task<> logout() override { co_return; }
     QString className() const override { return QStringLiteral("ScriptedRepository"); }
     bool isTroviqueService() const override { return troviqueService; }
-    bool wantsOdooDefaults() const override { return false; }
+    SaveDestination destination() const override {
+        return troviqueService
+                   ? SaveDestination{}
+                   : SaveDestination{SaveDestination::Kind::shopify, QStringLiteral("corner")};
+    }
 
     bool troviqueService = false; // the service: no look-up of its own
 
@@ -95,7 +99,8 @@ protected:
             if (index > 0)
                 model->addProduct();
             if (*name)
-                model->updateField(index, QStringLiteral("name"), name);
+                model->updateField(model->products()[size_t(index)].id, QStringLiteral("name"),
+                                   name);
             ++index;
         }
     }
@@ -241,7 +246,8 @@ TEST_F(Saving, SummaryTexts) {
 TEST_F(Saving, SummariesSpeakTheScreensLanguage) {
     context.locale = QLocale(QStringLiteral("de"));
     fill({"A", "B", ""});
-    model->updateField(2, QStringLiteral("list_price"), 12); // a product without a name
+    model->updateField(model->products()[2].id, QStringLiteral("list_price"),
+                       12); // a product without a name
     repository->answers["A"] = "false";
     repository->existing["B"] = "B (alt)";
     context.answers = {2}; // skip B
@@ -262,7 +268,8 @@ TEST_F(Saving, SummariesSpeakTheScreensLanguage) {
     model->clearAll();
     fill({"", "", "", "", ""});
     for (int index = 0; index < 5; ++index)
-        model->updateField(index, QStringLiteral("list_price"), 10 + index);
+        model->updateField(model->products()[size_t(index)].id, QStringLiteral("list_price"),
+                           10 + index);
     repository->answers = Json{{"", "Error: x"}};
     runTask(model->saveProducts(context));
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: Błąd"));

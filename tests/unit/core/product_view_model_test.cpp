@@ -16,11 +16,6 @@
 namespace {
 
 // A destination that only wants the Odoo defaults.
-class OdooLikeRepository : public BackendRepository {
-public:
-    using BackendRepository::BackendRepository;
-    bool wantsOdooDefaults() const override { return true; }
-};
 
 const Json schema = Json::parse(R"({
     "name": {"string": "Name", "type": "char", "defaultValue": null},
@@ -31,12 +26,9 @@ const Json schema = Json::parse(R"({
 
 class ProductModel : public testing::Test {
 protected:
-    std::unique_ptr<ProductViewModel> model(Json fieldSchema, bool odoo = false) {
-        std::shared_ptr<ProductRepository> repository =
-            odoo ? std::make_shared<OdooLikeRepository>(client)
-                 : std::make_shared<BackendRepository>(client);
-        return std::make_unique<ProductViewModel>(client, std::move(fieldSchema), repository,
-                                                  storage);
+    std::unique_ptr<ProductViewModel> model(Json fieldSchema) {
+        return std::make_unique<ProductViewModel>(
+            client, std::move(fieldSchema), std::make_shared<BackendRepository>(client), storage);
     }
     QNetworkAccessManager network;
     FakeSecureStore store;
@@ -44,26 +36,22 @@ protected:
     SecureStorageService storage{store};
 };
 
+// Whatever the destination: the schema's own defaults, and active. A new product in
+// Odoo takes Odoo's defaults when it is saved (odoo_values_test).
 TEST_F(ProductModel, NewProductsStartWithTheSchemaDefaults) {
-    const auto service = model(schema);
-    EXPECT_EQ(service->currentProduct().values,
+    EXPECT_EQ(model(schema)->currentProduct().values,
               Json::parse(R"({"name": null, "categ_id": 7, "uom_id": 1, "uom_po_id": "",
                               "sale_ok": false, "active": true})"));
-    const auto odoo = model(Json::object(), true);
-    EXPECT_EQ(odoo->currentProduct().values,
-              Json::parse(R"({"type": "consu", "sale_ok": true, "purchase_ok": true,
-                              "active": true})"));
-    // A schema default wins over the Odoo defaults.
-    EXPECT_EQ(model(schema, true)->currentProduct().values["sale_ok"], false);
+    EXPECT_EQ(model(Json::object())->currentProduct().values, Json::parse(R"({"active": true})"));
 }
 
 TEST_F(ProductModel, ListKeepsOneProductAndAValidIndex) {
     const auto products = model(schema);
-    products->updateField(0, QStringLiteral("name"), "A");
+    products->updateField(products->products()[0].id, QStringLiteral("name"), "A");
     products->addProduct();
-    products->updateField(1, QStringLiteral("name"), "B");
+    products->updateField(products->products()[1].id, QStringLiteral("name"), "B");
     products->addProduct();
-    products->updateField(2, QStringLiteral("name"), "C");
+    products->updateField(products->products()[2].id, QStringLiteral("name"), "C");
     products->setCurrentProductIndex(1);
     products->removeProduct(0); // B, C with C shown
     EXPECT_EQ(products->products().size(), 2u);
@@ -81,16 +69,17 @@ TEST_F(ProductModel, ListKeepsOneProductAndAValidIndex) {
 TEST_F(ProductModel, FieldsUnitsAndAttributes) {
     const auto products = model(schema);
     QSignalSpy changes(products.get(), &ProductViewModel::changed);
-    products->updateField(0, QStringLiteral("not_in_schema"), "x");
-    products->updateField(3, QStringLiteral("name"), "x");
+    products->updateField(products->products()[0].id, QStringLiteral("not_in_schema"), "x");
+    products->updateField(products->products()[0].id + 99, QStringLiteral("name"),
+                          "x"); // none such
     EXPECT_EQ(changes.count(), 0);
     EXPECT_FALSE(products->currentProduct().values.contains("not_in_schema"));
     products->updateProduct(QStringLiteral("not_in_schema"), "x");
     EXPECT_EQ(products->currentProduct().values["not_in_schema"], "x");
 
-    products->updateField(0, QStringLiteral("uom_id"), 1);
+    products->updateField(products->products()[0].id, QStringLiteral("uom_id"), 1);
     EXPECT_EQ(products->currentProduct().values["uom_po_id"], 1); // follows the sales unit
-    products->updateField(0, QStringLiteral("uom_id"), 2);
+    products->updateField(products->products()[0].id, QStringLiteral("uom_id"), 2);
     EXPECT_EQ(products->currentProduct().values["uom_po_id"], 1); // until it has its own
 
     products->addAttribute(0, QStringLiteral("Color"), {QStringLiteral("Blue")});
@@ -106,10 +95,10 @@ TEST_F(ProductModel, FieldsUnitsAndAttributes) {
 TEST_F(ProductModel, UnsavedWorkIsWhatWasPutInNotTheDefaults) {
     const Json plain = Json::parse(R"({"name": {"type": "char", "defaultValue": ""}})");
     EXPECT_FALSE(model(plain)->hasAnyFilledData());
-    EXPECT_FALSE(model(Json::object(), true)->hasAnyFilledData()); // the Odoo defaults
-    EXPECT_FALSE(model(schema)->hasAnyFilledData());               // a default of false
+    EXPECT_FALSE(model(schema)->hasAnyFilledData()); // a default of false
     const auto products = model(schema);
-    products->updateField(0, QStringLiteral("sale_ok"), true); // a default changed
+    products->updateField(products->products()[0].id, QStringLiteral("sale_ok"),
+                          true); // a default changed
     EXPECT_TRUE(products->hasAnyFilledData());
     products->addProduct();
     products->addProduct(); // two more, untouched
@@ -136,7 +125,7 @@ TEST_F(ProductModel, ARemovalIsUndoneOnce) {
     for (const char* name : {"A", "B", "C"}) {
         if (products->currentProduct().values["name"].is_string())
             products->addProduct();
-        products->updateField(products->currentProductIndex(), QStringLiteral("name"), name);
+        products->updateField(products->currentProduct().id, QStringLiteral("name"), name);
     }
     products->addAttribute(1, QStringLiteral("Size"), {QStringLiteral("S")});
     products->setCurrentProductIndex(1);
@@ -154,7 +143,7 @@ TEST_F(ProductModel, ARemovalIsUndoneOnce) {
     products->clearAll();
     EXPECT_EQ(names(*products), QStringList{"-"});
     products->addProduct();
-    products->updateField(1, QStringLiteral("name"), "D"); // begun since
+    products->updateField(products->products()[1].id, QStringLiteral("name"), "D"); // begun since
     EXPECT_TRUE(products->undoRemoval());
     EXPECT_EQ(names(*products), (QStringList{"A", "B", "C", "-", "D"}));
     products->removeProduct(4);
@@ -179,7 +168,10 @@ TEST_F(ProductModel, ChangesSayWhatChanged) {
     QSignalSpy list(products.get(), &ProductViewModel::listChanged);
     QSignalSpy product(products.get(), &ProductViewModel::productChanged);
     const std::pair<const char*, std::function<void()>> productEdits[] = {
-        {"field", [&] { products->updateField(1, QStringLiteral("name"), "Lamp"); }},
+        {"field",
+         [&] {
+             products->updateField(products->products()[1].id, QStringLiteral("name"), "Lamp");
+         }},
         {"attribute", [&] { products->addAttribute(1, QStringLiteral("Size"), {"L"}); }},
         {"attribute gone", [&] { products->removeAttributeByName(1, QStringLiteral("Size")); }},
         {"picture", [&] { products->updateProduct(QStringLiteral("image_1920"), "cGlj"); }},
@@ -254,7 +246,8 @@ TEST_F(ProductModel, ListEventsNameTheProducts) {
         {[&] { products->setCurrentProductIndex(0); }, {"*" + id(0)}},
         {[&] { products->removeProduct(1); }, {"-" + id(1)}},
         {[&] { products->removeProduct(0); }, {"-" + id(0), "*" + id(2)}},
-        {[&] { products->updateField(0, QStringLiteral("name"), "Lamp"); }, {id(2) + ".name"}},
+        {[&] { products->updateField(products->products()[0].id, QStringLiteral("name"), "Lamp"); },
+         {id(2) + ".name"}},
         {[&] { products->updateProduct(QStringLiteral("image_1920"), "cGlj"); },
          {id(2) + ".image_1920"}},
         {[&] { products->clearAll(); }, {"-" + id(2), "+" + id(3), "*" + id(3)}},
