@@ -35,6 +35,7 @@
 #include "ui/workspace/title_bar.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -50,6 +51,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -818,6 +821,116 @@ TEST_F(Workspace, RemovingAnotherProductKeepsTypedText) {
     QTest::mouseClick(cards.first(), Qt::LeftButton); // the first product goes
     ASSERT_EQ(model.products().size(), 1u);
     EXPECT_EQ(model.currentProduct().values["name"], "Walnut Table");
+}
+
+// Tab reaches every control of the workspace once, in reading order (the clipboard,
+// the product list, the form, then the form's buttons, the picture strip and the title
+// bar), and Shift+Tab goes back the same way.
+TEST_F(Workspace, TabReachesEveryControlOnceInReadingOrder) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("https://shop.test/oak")));
+    clipboard.addClipboardItem(ClipboardItem::fromText(QStringLiteral("Oak Chair")));
+    clipboard.addClipboardItem(ClipboardItem::fromImage(plainPng(40, 20, Qt::red)));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<QWidget>("field_list_price"); }));
+
+    QWidget* start = find<QWidget>("clipboardPauseButton");
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> seen{start};
+    while (seen.size() < 200) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        seen.push_back(QApplication::focusWidget());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), start) << "Tab never came round";
+    // Each control once, and every one that takes Tab.
+    EXPECT_EQ(std::set<QWidget*>(seen.begin(), seen.end()).size(), seen.size());
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
+            !widget->focusProxy() && !qobject_cast<QAbstractScrollArea*>(widget)) {
+            EXPECT_NE(std::find(seen.begin(), seen.end(), widget), seen.end())
+                << widget->objectName().toStdString() << " is never reached";
+        }
+    }
+
+    const auto at = [&](QWidget* widget) {
+        return std::find(seen.begin(), seen.end(), widget) - seen.begin();
+    };
+    const auto named = [&](const char* name) { return at(find<QWidget>(name)); };
+    const auto line = [&](const char* field) {
+        return at(find<QWidget>(field)->findChild<QLineEdit*>());
+    };
+    const auto entry = [&](const char* prefix, std::size_t index) {
+        return at(window.findChild<QWidget*>(
+            QLatin1String(prefix) + QString::number(clipboard.clipboardItems()[index].id)));
+    };
+    const std::vector<std::ptrdiff_t> reading{
+        named("clipboardSearch"),  entry("clipboard_text_", 0),  entry("clipboard_text_", 1),
+        named("addProductButton"), named("fieldSearch"),         line("field_name"),
+        line("field_list_price"),  named("saveButton"),          named("saveAllButton"),
+        named("clearAllButton"),   entry("clipboard_image_", 2), named("helpButton")};
+    for (std::size_t i = 1; i < reading.size(); ++i)
+        EXPECT_LT(reading[i - 1], reading[i]) << i;
+    EXPECT_EQ(named("saveAllButton"), named("saveButton") + 1);
+    EXPECT_EQ(named("clearAllButton"), named("saveAllButton") + 1);
+
+    // Back from the form's first button to its last control.
+    QWidget* clip = find<QWidget>("saveButton");
+    clip->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(clip, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), seen[std::size_t(named("saveButton") - 1)]);
+}
+
+// The shortcuts do what their buttons do, and nothing while a dialog lies over the
+// window; a fetch started from the keyboard is stopped by Escape.
+TEST_F(Workspace, ShortcutsPressTheirButtonsWhileNoDialogIsOpen) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& model = static_cast<ProductPage*>(page())->productModel();
+    ClipboardViewModel& clipboard = locator.get<ClipboardViewModel>();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto press = [&](QKeySequence keys) {
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                           keys);
+    };
+
+    press(QKeySequence::Find);
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("fieldSearch"));
+    EXPECT_TRUE(find<QWidget>("saveButton")->toolTip().endsWith(QStringLiteral("(Ctrl+S)")));
+
+    const bool paused = clipboard.isMonitoringPaused();
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    EXPECT_NE(clipboard.isMonitoringPaused(), paused);
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    EXPECT_EQ(clipboard.isMonitoringPaused(), paused);
+
+    // A new product only once the current one has its name.
+    model.updateField(model.products()[0].id, QStringLiteral("name"), "Oak Chair");
+    press(QKeySequence::New);
+    EXPECT_EQ(model.products().size(), 2U);
+
+    // The picked address is fetched; while its steps show, the other keys do nothing.
+    const QString address = standin().toString() + QStringLiteral("/shop/oak-chair");
+    server->setFault(QStringLiteral("/shop/oak-chair"), {.delayMs = 2'000});
+    clipboard.addClipboardItem(ClipboardItem::fromText(address));
+    clipboard.setSelectedClipboardItemIndex(int(clipboard.clipboardItems().size()) - 1);
+    press(QKeySequence(Qt::CTRL | Qt::Key_D));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible("stepsDialog"); }));
+    press(QKeySequence::New);
+    press(QKeySequence::Save);
+    EXPECT_EQ(model.products().size(), 2U);
+    EXPECT_FALSE(visible("loadingDialog"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !visible("stepsDialog"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !clipboard.isExtracting(); }, 20'000));
+    server->setFault(QStringLiteral("/shop/oak-chair"), {});
+
+    press(QKeySequence::HelpContents);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visible("helpPage"); }));
+    EXPECT_TRUE(find<QWidget>("shortcutsBox")->isVisible());
 }
 
 // In German every control of the workspace has a name, and no name or tooltip is an
