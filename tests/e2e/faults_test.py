@@ -47,7 +47,9 @@ STORE_API = "/shopify/corner-shop.myshopify.com/admin/api/2026-10/graphql.json"
 FOUND = re.compile(r"Product data extracted")
 NOT_FOUND = "No product data found at this URL"
 RULES_INSTEAD = re.compile(r"AI unavailable: .+\. Used rule-based extraction\.")
-SAVED = "Product saved successfully"
+SAVED_TO_SERVICE = "Product saved to Trovique"
+SAVED_TO_ODOO = "Product saved to Odoo · demo"
+SAVED_TO_STORE = "Product saved to the Shopify store corner-shop"
 # Odoo's refusal (its words inside the program's), an answer that is not JSON, no answer.
 ODOO_REFUSED = re.compile(r"The Odoo server answered with an error \(HTTP 500\)|"
                           r"Odoo refused the request: \w|Odoo gave an answer that Trovique cannot "
@@ -264,12 +266,13 @@ class Faults(WorkspaceCase):
 
     # Saving a product
 
-    def save_through(self, app, table, fields, arrived, looks_up=False):
+    def save_through(self, app, table, fields, arrived, saved, looks_up=False):
         """Each case on its own product, typed by the user with a copied reference
         picked from the clipboard: a failed save keeps the product and the entry, and
         the save succeeds once the fault is lifted. `fields` names the form's name,
         price and reference fields; `arrived` finds a saved product at its destination.
-        A destination that `looks_up` products before a save says that it has the
+        `saved` is the popup naming the destination. A destination that `looks_up`
+        products before a save says that it has the
         product when it kept it although its answer failed; the user saves it anyway."""
         name_field, price_field, reference_field = fields
         for number, case in enumerate(table, start=1):
@@ -296,8 +299,8 @@ class Faults(WorkspaceCase):
                 if looks_up and case.fault is not DROPS:
                     app.find("label", "Product already exists", timeout=60)
                     app.click(app.find("push button", "Save anyway"))
-                app.find("label", SAVED, timeout=60)
-                self.close_popup(app, SAVED)
+                app.find("label", saved, timeout=60)
+                self.close_popup(app, saved)
                 arrived(product, reference)
                 wait_for("the used entry to go", lambda: app.is_gone(None, reference))
                 app.check_healthy()
@@ -317,7 +320,7 @@ class Faults(WorkspaceCase):
             "The service's answer to a new product is not an object",
             "Unable to connect. Please check your internet.",
             "Connection timed out. Please check your internet.",
-        ]), ("Product Name", None, "Internal Reference"), arrived)
+        ]), ("Product Name", None, "Internal Reference"), arrived, SAVED_TO_SERVICE)
 
     def connect_to_odoo(self, app, table=()):
         """The workspace's Odoo sign-in: each case's failure shows in the form, which
@@ -353,7 +356,8 @@ class Faults(WorkspaceCase):
 
         self.save_through(app, cases("product", "/odoo/json/2/product.template/create",
                                      SERVICE_LIMIT, ODOO_REFUSED),
-                          ("Product Name", None, "Internal Reference"), arrived, looks_up=True)
+                          ("Product Name", None, "Internal Reference"), arrived, SAVED_TO_ODOO,
+                          looks_up=True)
 
     def test_saving_to_the_shopify_store(self):
         app = self.start(CORNER_SHOP, remember=True)
@@ -368,7 +372,7 @@ class Faults(WorkspaceCase):
         refused = re.compile(r"The store answered with an error \(HTTP 500\)|"
                              r"The store could not take the request: \w|The store did not answer: \w")
         self.save_through(app, cases("product", STORE_API, STORE_LIMIT, refused),
-                          ("Title", "Price", "SKU"), arrived, looks_up=True)
+                          ("Title", "Price", "SKU"), arrived, SAVED_TO_STORE, looks_up=True)
 
     # Support tickets
 

@@ -9,12 +9,14 @@ import unittest
 from app_session import wait_for, wait_for_value
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
+SAVED_TO_ODOO = "Product saved to Odoo · demo"
+
 
 class Workspace(WorkspaceCase):
-    def close_saved_popup(self, app):
-        app.find("label", "Product saved successfully", timeout=60)
+    def close_saved_popup(self, app, saved=SAVED_TO_ODOO):
+        app.find("label", saved, timeout=60)
         app.click(app.find("push button", "OK"))
-        wait_for("the popup to close", lambda: app.is_gone("label", "Product saved successfully"))
+        wait_for("the popup to close", lambda: app.is_gone("label", saved))
 
     def test_a_product_goes_to_the_companys_odoo_database(self):
         app = self.start(ADMIN, remember=True)
@@ -98,7 +100,7 @@ class Workspace(WorkspaceCase):
         self.arrived("the product in Odoo", "odoo/product.template",
                      lambda record: record.get("name") == "Walnut Side Table"
                      and record.get("default_code") == "TB-WAL-02")
-        app.find("label", "Product saved successfully")
+        app.find("label", SAVED_TO_ODOO)
         app.check_healthy()
 
     def test_a_structured_data_page_fills_the_odoo_form_while_its_pictures_load(self):
@@ -170,7 +172,7 @@ class Workspace(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         self.arrived("the product in the store", "received/shopify-products",
                      lambda record: record["body"].get("title") == "Linen Cushion")
-        self.close_saved_popup(app)
+        self.close_saved_popup(app, "Product saved to the Shopify store corner-shop")
         # A page that states its variants: the attributes fill, and the store's variants
         # carry the page's SKUs and prices.
         self.fetch(app, "wool-scarf", "Title", "Wool Scarf")

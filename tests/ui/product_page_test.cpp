@@ -572,7 +572,17 @@ TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     model().updateField(model().products()[0].id, QStringLiteral("name"), "Walnut Side Table");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inOdoo("Walnut Side Table"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
+    // The popup says where the product went and opens it in Odoo's web client.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
+    EXPECT_EQ(find<QLabel>("popupMessage")->text(), QStringLiteral("Product saved to Odoo · demo"));
+    ASSERT_TRUE(find("popupAction"));
+    EXPECT_EQ(find("popupAction")->text(), QStringLiteral("Open in Odoo"));
+    QTest::mouseClick(find("popupAction"), Qt::LeftButton);
+    ASSERT_EQ(launcher->opened.size(), 1);
+    EXPECT_EQ(launcher->opened[0].toString(QUrl::RemoveFragment),
+              standin().toString() + QStringLiteral("/odoo/web"));
+    EXPECT_TRUE(launcher->opened[0].fragment().contains(QLatin1String("model=product.template")));
+    EXPECT_FALSE(visible("popupOk"));
 }
 
 // Odoo 17 speaks JSON-RPC, where the key goes with the login: the form asks for both.
@@ -720,6 +730,9 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inShopify("Linen Cushion"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
+    EXPECT_EQ(find<QLabel>("popupMessage")->text(),
+              QStringLiteral("Product saved to the Shopify store corner-shop"));
+    EXPECT_EQ(find("popupAction")->text(), QStringLiteral("Open in Shopify"));
     QTest::mouseClick(find("popupOk"), Qt::LeftButton); // the saved product has left the list
 
     // The store no longer takes the token nor its renewal (the app was uninstalled):

@@ -210,7 +210,7 @@ QCoro::Task<Json> OdooDirectRepository::createTemplate(Json productData, Attribu
 QCoro::Task<Json> OdooDirectRepository::createProduct(Json productData, Attributes attributes,
                                                       std::vector<ProductVariant> variants,
                                                       ScreenContext& context) {
-    context.showProgress(QString());
+    context.showProgress(destination().savingText(context.texts()));
     std::exception_ptr failure;
     Json id;
     try {

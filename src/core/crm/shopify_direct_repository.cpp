@@ -123,7 +123,7 @@ std::optional<QUrl> ShopifyDirectRepository::recordAddress(const Json& saved) co
 QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attributes attributes,
                                                          std::vector<ProductVariant> variants,
                                                          ScreenContext& context) {
-    context.showProgress(QString());
+    context.showProgress(destination().savingText(context.texts()));
     std::optional<QString> failure;
     std::exception_ptr passOn;
     qint64 id = 0;

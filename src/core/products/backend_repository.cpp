@@ -10,7 +10,7 @@ BackendRepository::BackendRepository(BackendApiClient& client)
 QCoro::Task<Json> BackendRepository::createProduct(Json productData, Attributes attributes,
                                                    std::vector<ProductVariant> /*variants*/,
                                                    ScreenContext& context) {
-    context.showProgress(QString());
+    context.showProgress(destination().savingText(context.texts()));
     try {
         if (!attributes.empty()) {
             Product withAttributes{Json::object(), std::move(attributes), {}};

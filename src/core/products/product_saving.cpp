@@ -261,6 +261,22 @@ void ProductViewModel::noteSaved(const Product& product) {
         clipboard_->pageSaved(product.sourceAddress, destination);
 }
 
+// Says where the product went and, where the destination has a page for it, offers to
+// open that page in the browser.
+void ProductViewModel::showSaved(const Json& result, ScreenContext& context) const {
+    const SaveDestination destination = repository_->destination();
+    const QString title = context.translate(QStringLiteral("success"));
+    const QString message = destination.savedText(context.texts());
+    const std::optional<QUrl> record = repository_->recordAddress(result);
+    if (record && openRecord_) {
+        context.showPopupWithAction(title, message, ScreenContext::Kind::success,
+                                    {destination.openText(context.texts()),
+                                     [open = openRecord_, address = *record] { open(address); }});
+        return;
+    }
+    context.showPopup(title, message, ScreenContext::Kind::success);
+}
+
 QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     const Product product = currentProduct();
     const Json values = repository_->filterProduct(product.values);
@@ -285,9 +301,10 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     }
     Q_EMIT saveStarted(product.id);
     Outcome outcome;
+    Json result;
     try {
-        const Json result = co_await repository_->createProduct(converted, product.attributes,
-                                                                product.variants, context);
+        result = co_await repository_->createProduct(converted, product.attributes,
+                                                     product.variants, context);
         outcome = judgeSingle(result);
     } catch (...) {
         outcome = thrownOutcome(context);
@@ -295,9 +312,7 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     SaveOutcome ended = SaveOutcome::failed;
     if (!outcome.failed) {
         ended = SaveOutcome::saved;
-        context.showPopup(context.translate(QStringLiteral("success")),
-                          context.translate(QStringLiteral("product_saved")),
-                          ScreenContext::Kind::success);
+        showSaved(result, context);
         noteSaved(product);
         // The saved one, wherever it stands now: the user may have moved on meanwhile.
         if (const auto index = indexOfProduct(product.id))

@@ -6,7 +6,9 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,6 +69,9 @@ public:
     void setRepository(std::shared_ptr<ProductRepository> repository) {
         repository_ = std::move(repository);
     }
+    // How a saved product's page in its destination's back office is opened (the
+    // browser); without it, a save offers none.
+    void setRecordOpener(std::function<void(const QUrl&)> open) { openRecord_ = std::move(open); }
     bool hasAuthError() const { return hasAuthError_; }
     // The destination refused credentials of its own; the products stay.
     bool hasExpiredCrmCredentials() const { return hasExpiredCrmCredentials_; }
@@ -172,6 +177,7 @@ private:
     void removeUsedClipboardItems();
     // Notes a saved product: the record of saves, and the page it came from.
     void noteSaved(const Product& product);
+    void showSaved(const Json& result, ScreenContext& context) const;
     // Removes the products at the indices, in ascending order, with one change; the
     // user's removals keep what they took for undoRemoval.
     void removeProducts(const std::vector<size_t>& indices, bool undoable = false);
@@ -182,6 +188,7 @@ private:
     BackendApiClient& apiClient_;
     Json fieldSchema_;
     std::shared_ptr<ProductRepository> repository_;
+    std::function<void(const QUrl&)> openRecord_;
     SecureStorageService& storageService_;
     std::vector<Product> products_;
     int currentProductIndex_ = 0;

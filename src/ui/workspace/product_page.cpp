@@ -40,6 +40,9 @@ ProductPage::ProductPage(WorkspaceServices services, Navigator& navigator,
                                          services_.forgetSession, products_))
     , tour_(new WorkspaceTour(*this, services_.tutorials)) {
     setObjectName(QStringLiteral("productPage"));
+    // A saved product's page in Odoo or Shopify opens in the browser.
+    if (UrlLauncher* launcher = services_.launcher)
+        products_->setRecordOpener([launcher](const QUrl& address) { launcher->open(address); });
     auto* menus = new WorkspaceMenus(*this, navigator, services_, *session_);
     // The parts are made inside the page, in their order on screen and for the keyboard:
     // a widget that joins its parent later is styled again with all it holds, which for
