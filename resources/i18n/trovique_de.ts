@@ -1906,5 +1906,17 @@
         <source>No entry holds {query}</source>
         <translation>Kein Eintrag enthält {query}</translation>
     </message>
+    <message id="status_connected">
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="status_not_connected">
+        <source>Not signed in yet: sign in to save there</source>
+        <translation>Noch nicht angemeldet: melden Sie sich an, um dort zu speichern</translation>
+    </message>
+    <message id="status_clipboard_paused">
+        <source>Clipboard paused</source>
+        <translation>Zwischenablage angehalten</translation>
+    </message>
 </context>
 </TS>

@@ -1906,5 +1906,17 @@
         <source>No entry holds {query}</source>
         <translation>No entry holds {query}</translation>
     </message>
+    <message id="status_connected">
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="status_not_connected">
+        <source>Not signed in yet: sign in to save there</source>
+        <translation>Not signed in yet: sign in to save there</translation>
+    </message>
+    <message id="status_clipboard_paused">
+        <source>Clipboard paused</source>
+        <translation>Clipboard paused</translation>
+    </message>
 </context>
 </TS>

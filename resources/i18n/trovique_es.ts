@@ -1906,5 +1906,17 @@
         <source>No entry holds {query}</source>
         <translation>Ninguna entrada contiene {query}</translation>
     </message>
+    <message id="status_connected">
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message id="status_not_connected">
+        <source>Not signed in yet: sign in to save there</source>
+        <translation>Aún sin iniciar sesión: inicie sesión para guardar allí</translation>
+    </message>
+    <message id="status_clipboard_paused">
+        <source>Clipboard paused</source>
+        <translation>Portapapeles en pausa</translation>
+    </message>
 </context>
 </TS>

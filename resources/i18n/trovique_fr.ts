@@ -1906,5 +1906,17 @@
         <source>No entry holds {query}</source>
         <translation>Aucune entrée ne contient {query}</translation>
     </message>
+    <message id="status_connected">
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message id="status_not_connected">
+        <source>Not signed in yet: sign in to save there</source>
+        <translation>Pas encore connecté : connectez-vous pour y enregistrer</translation>
+    </message>
+    <message id="status_clipboard_paused">
+        <source>Clipboard paused</source>
+        <translation>Presse-papiers suspendu</translation>
+    </message>
 </context>
 </TS>

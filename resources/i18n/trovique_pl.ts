@@ -1919,5 +1919,17 @@
         <source>No entry holds {query}</source>
         <translation>Żaden wpis nie zawiera {query}</translation>
     </message>
+    <message id="status_connected">
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message id="status_not_connected">
+        <source>Not signed in yet: sign in to save there</source>
+        <translation>Jeszcze niezalogowano: zaloguj się, aby tam zapisywać</translation>
+    </message>
+    <message id="status_clipboard_paused">
+        <source>Clipboard paused</source>
+        <translation>Schowek wstrzymany</translation>
+    </message>
 </context>
 </TS>

@@ -551,6 +551,10 @@ TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     open("admin@demo.test", "demo-admin-1", schema, odooInfo());
     ASSERT_TRUE(settled());
     ASSERT_TRUE(formShown());
+    // The status line says where the products will go, and that it waits for the sign-in.
+    EXPECT_EQ(find<QLabel>("statusDestination")->text(), QStringLiteral("Saving to Odoo · demo"));
+    EXPECT_EQ(find<QLabel>("statusConnection")->text(),
+              QStringLiteral("Not signed in yet: sign in to save there"));
     EXPECT_TRUE(find<QLabel>("crmAddress")->text().contains(QLatin1String("ODOO - demo")));
     EXPECT_FALSE(find<QLabel>("crmAddressError")); // plain http, but to this computer
     EXPECT_FALSE(
@@ -569,6 +573,8 @@ TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     type("crmApiKeyField", QStringLiteral("demo-admin-odoo-key"));
     QTest::keyClick(find<QWidget>("crmApiKeyField")->findChild<QLineEdit*>(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
+    EXPECT_EQ(find<QLabel>("statusDestination")->text(), QStringLiteral("Saving to Odoo · demo"));
+    EXPECT_EQ(find<QLabel>("statusConnection")->text(), QStringLiteral("Connected"));
     model().updateField(model().products()[0].id, QStringLiteral("name"), "Walnut Side Table");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inOdoo("Walnut Side Table"));
@@ -726,6 +732,8 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     browser->cancel = false;
     QTest::mouseClick(find("crmConnectButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
+    EXPECT_EQ(find<QLabel>("statusDestination")->text(),
+              QStringLiteral("Saving to the Shopify store corner-shop"));
     model().updateField(model().products()[0].id, QStringLiteral("title"), "Linen Cushion");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inShopify("Linen Cushion"));
@@ -914,9 +922,12 @@ TEST_F(Workspace, ShortcutsPressTheirButtonsWhileNoDialogIsOpen) {
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("fieldSearch"));
     EXPECT_TRUE(find<QWidget>("saveButton")->toolTip().endsWith(QStringLiteral("(Ctrl+S)")));
 
+    // The status line names the destination, and says when the clipboard is paused.
+    EXPECT_EQ(find<QLabel>("statusDestination")->text(), QStringLiteral("Saving to Trovique"));
     const bool paused = clipboard.isMonitoringPaused();
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     EXPECT_NE(clipboard.isMonitoringPaused(), paused);
+    EXPECT_EQ(visible("statusPaused"), !paused);
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     EXPECT_EQ(clipboard.isMonitoringPaused(), paused);
 

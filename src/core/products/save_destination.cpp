@@ -53,3 +53,18 @@ QString shopifyStoreName(const QString& shopDomain) {
         name.chop(suffix.size());
     return name;
 }
+
+SaveDestination connectionDestination(const std::optional<Json>& connectionInfo) {
+    if (!connectionInfo || !connectionInfo->is_object())
+        return {};
+    const auto text = [&connectionInfo](const char* key) {
+        const Json value = connectionInfo->value(key, Json());
+        return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+    };
+    const QString type = text("crmType").toLower();
+    if (type == QLatin1String("odoo"))
+        return {SaveDestination::Kind::odoo, text("dbName")};
+    if (type == QLatin1String("shopify"))
+        return {SaveDestination::Kind::shopify, shopifyStoreName(text("shopDomain"))};
+    return {};
+}

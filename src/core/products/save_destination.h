@@ -1,6 +1,10 @@
 #pragma once
 
+#include "extract/json.h"
+
 #include <QString>
+
+#include <optional>
 
 class AppLocalizations;
 
@@ -26,3 +30,7 @@ struct SaveDestination {
 
 // A store's short name: "corner" of "corner.myshopify.com", the domain otherwise.
 QString shopifyStoreName(const QString& shopDomain);
+
+// Where the company's CRM connection details send the saves once it is signed in to:
+// its Odoo database, its Shopify store; the service without details.
+SaveDestination connectionDestination(const std::optional<Json>& connectionInfo);

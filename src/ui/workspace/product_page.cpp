@@ -8,6 +8,7 @@
 #include "core/logging/log.h"
 #include "core/ports/url_launcher.h"
 #include "core/products/product_drafts.h"
+#include "core/products/product_repository.h"
 #include "core/products/product_view_model.h"
 #include "core/products/saved_products.h"
 #include "crm_connection_panel.h"
@@ -15,6 +16,7 @@
 #include "product_editor_panel.h"
 #include "product_list.h"
 #include "session_actions.h"
+#include "status_line.h"
 #include "title_bar.h"
 #include "ui/clipboard/clipboard_image_items.h"
 #include "ui/clipboard/clipboard_section.h"
@@ -54,6 +56,13 @@ ProductPage::ProductPage(WorkspaceServices services, Navigator& navigator,
     productList_ = new ProductList(*products_, this);
     formBox_ = buildFormBox(fieldSchema, crmConnectionInfo);
     pictureStrip_ = new ClipboardImageItems(services_.clipboard, this);
+    statusLine_ = new StatusLine(services_.clipboard, this);
+    statusLine_->setVisible(editor_ != nullptr);
+    if (crm_)
+        statusLine_->showDestination(connectionDestination(crmConnectionInfo),
+                                     !crm_->isSigningIn());
+    else
+        statusLine_->showDestination(products_->repository().destination(), true);
 
     auto* mainRow = new QHBoxLayout;
     mainRow->setContentsMargins(12, 0, 12, 0);
@@ -70,6 +79,7 @@ ProductPage::ProductPage(WorkspaceServices services, Navigator& navigator,
         column->addWidget(banner_);
     column->addLayout(mainRow, 1);
     column->addWidget(pictureStrip_);
+    column->addWidget(statusLine_);
 
     connect(titleBar_, &TitleBar::settingsRequested, menus, &WorkspaceMenus::openSettings);
     connect(titleBar_, &TitleBar::helpRequested, menus, &WorkspaceMenus::openHelp);
@@ -138,8 +148,11 @@ void ProductPage::connectPanels() {
     connect(editor_, &ProductEditorPanel::sessionEnded, sessionActions_,
             [this] { spawn(sessionActions_->sessionExpired()); });
     connect(crm_, &CrmConnectionPanel::signInShown, editor_, &QWidget::hide);
+    connect(crm_, &CrmConnectionPanel::signInShown, statusLine_,
+            [this] { statusLine_->setConnected(false); });
     connect(crm_, &CrmConnectionPanel::connected, this, [this] {
         products_->setRepository(services_.crm.activeRepository());
+        statusLine_->showDestination(products_->repository().destination(), true);
         editor_->show();
     });
     // The store refused its token, or Odoo its key: the products being edited stay.

@@ -19,6 +19,7 @@ class ProductList;
 class ProductViewModel;
 class SessionActions;
 class SessionViewModel;
+class StatusLine;
 class TitleBar;
 class WorkspaceTour;
 
@@ -67,5 +68,6 @@ private:
     ProductEditorPanel* editor_ = nullptr; // none without the company's fields
     CrmConnectionPanel* crm_ = nullptr;
     ClipboardImageItems* pictureStrip_;
+    StatusLine* statusLine_;
     bool firstFrameDone_ = false;
 };
