@@ -115,13 +115,7 @@ class ByAccident(WorkspaceCase):
             self.assertTrue(app.is_gone("push button", "Sign In"))
 
         # Confirmed by its own button, Clear All empties the list; its notice undoes it.
-        clear = app.find("push button", "Clear All")
-        app.click(clear)
-        app.find("label", CLEAR_QUESTION)
-        place = clear.queryComponent().getExtents(0)
-        confirm = next(button for button in app.find_all("push button", "Clear All")
-                       if button.queryComponent().getExtents(0).y != place.y)
-        app.click(confirm)
+        self.answer_clear_all(app, CLEAR_QUESTION, confirm=True)
         wait_for("the list emptied", lambda: self.products(app) == ["Current product"])
         app.find("label", "All products were cleared")
         app.click(app.find("push button", "Undo"))

@@ -82,6 +82,20 @@ class WorkspaceCase(unittest.TestCase):
         return address
 
     @staticmethod
+    def answer_clear_all(app, question, confirm):
+        """Clear All, then its question answered: by the question's own button (it
+        bears the action button's name, so it is told apart by its place) or Cancel."""
+        clear = app.find("push button", "Clear All")
+        app.click(clear)
+        app.find("label", question)
+        if not confirm:
+            app.click(app.find("push button", "Cancel"))
+            return
+        place = clear.queryComponent().getExtents(0)
+        app.click(next(button for button in app.find_all("push button", "Clear All")
+                       if button.queryComponent().getExtents(0).y != place.y))
+
+    @staticmethod
     def fetch_button(address):
         return re.compile("Fetch product data from " + re.escape(address))
 
