@@ -957,8 +957,8 @@
         <translation>bis</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
-        <translation>Die Seite nennt mehr Varianten, als ein Produkt haben kann (3 Optionen und 100 Varianten): Die ersten wurden übernommen.</translation>
+        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>Die Seite nennt mehr Varianten, als ein Produkt haben kann (3 Optionen und 2.048 Varianten): Die ersten wurden übernommen.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>

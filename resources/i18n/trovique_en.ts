@@ -957,8 +957,8 @@
         <translation>to</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
-        <translation>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</translation>
+        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>

@@ -957,8 +957,8 @@
         <translation>hasta</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
-        <translation>La página indica más variantes de las que puede tener un producto (3 opciones y 100 variantes): se han conservado las primeras.</translation>
+        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>La página indica más variantes de las que puede tener un producto (3 opciones y 2048 variantes): se han conservado las primeras.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>

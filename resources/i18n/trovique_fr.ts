@@ -957,8 +957,8 @@
         <translation>jusqu'à</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
-        <translation>La page indique plus de variantes qu'un produit ne peut en avoir (3 options et 100 variantes) : les premières ont été conservées.</translation>
+        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>La page indique plus de variantes qu'un produit ne peut en avoir (3 options et 2 048 variantes) : les premières ont été conservées.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>

@@ -968,8 +968,8 @@
         <translation>do</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 100 variants): the first ones were kept.</source>
-        <translation>Strona podaje więcej wariantów, niż może mieć produkt (3 opcje i 100 wariantów): zachowano pierwsze z nich.</translation>
+        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>Strona podaje więcej wariantów, niż może mieć produkt (3 opcje i 2048 wariantów): zachowano pierwsze z nich.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>

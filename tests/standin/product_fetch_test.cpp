@@ -278,7 +278,7 @@ TEST_F(ProductFetch, MoreOptionsThanAProductTakesAreToldInTheNotice) {
                                       page("wool-socks")));
     EXPECT_EQ(screen.events.last(),
               QStringLiteral("notice: Product data extracted (rule-based). The page states more "
-                             "variants than a product can have (3 options and 100 variants): the "
+                             "variants than a product can have (3 options and 2,048 variants): the "
                              "first ones were kept."));
     EXPECT_EQ(
         products.currentProduct().attributes,
