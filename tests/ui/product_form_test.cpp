@@ -4,6 +4,7 @@
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "core/products/backend_repository.h"
+#include "core/products/field_spec.h"
 #include "core/products/product_view_model.h"
 #include "core/storage/secure_storage_service.h"
 #include "support/fake_clipboard.h"
@@ -14,6 +15,8 @@
 #include "support/rule_extraction.h"
 #include "ui/kit/form_field.h"
 #include "ui/workspace/choice_field_editor.h"
+#include "ui/workspace/field_editor_factory.h"
+#include "ui/workspace/flag_field_editor.h"
 #include "ui/workspace/link_field_editor.h"
 #include "ui/workspace/picture_field_editor.h"
 #include "ui/workspace/product_card.h"
@@ -22,6 +25,7 @@
 #include "ui/workspace/text_field_editor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -634,4 +638,47 @@ TEST_F(ProductFormTest, ACardsRemovalIsOfferedForUndo) {
     QTest::mouseClick(undo, Qt::LeftButton);
     ASSERT_EQ(products.products().size(), 1u); // the blank one gave way
     EXPECT_EQ(products.currentProduct().values["name"], "Lamp");
+}
+
+// A yes-or-no field is a check box under its own label: a tick writes true or false, the
+// clear button nothing, and the model's plain flags ("true", 1) show ticked.
+TEST(FlagFieldEditor, ATickWritesAFlagAndTheModelsFlagsShowAsTicks) {
+    OfflineClipboard offline;
+    const std::vector<FieldSpec> specs =
+        fieldSpecsOf(Json::parse(R"({"sale_ok": {"string": "Can be Sold", "type": "boolean"}})"));
+    ASSERT_EQ(specs.size(), 1U);
+    QWidget window;
+    auto* editor = dynamic_cast<FlagFieldEditor*>(
+        makeFieldEditor(specs[0], false, offline.clipboard, &window));
+    ASSERT_NE(editor, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(editor->box().text(), QStringLiteral("Can be Sold"));
+    EXPECT_EQ(editor->box().accessibleName(), QStringLiteral("Can be Sold"));
+    std::vector<Json> written;
+    QObject::connect(editor, &FieldEditor::edited,
+                     [&](const Json& value) { written.push_back(value); });
+
+    const struct {
+        Json value;
+        bool ticked;
+    } shown[] = {{true, true},   {"true", true}, {1, true},
+                 {false, false}, {"no", false},  {Json(), false}};
+    for (const auto& c : shown) {
+        editor->setValue(c.value);
+        EXPECT_EQ(editor->box().isChecked(), c.ticked) << c.value.dump();
+    }
+    EXPECT_TRUE(written.empty()); // values from the model are no edits
+
+    QTest::mouseClick(&editor->box(), Qt::LeftButton);
+    QTest::mouseClick(&editor->box(), Qt::LeftButton);
+    EXPECT_EQ(written, (std::vector<Json>{true, false}));
+    auto* clear = editor->findChild<QToolButton*>(QStringLiteral("clearField"));
+    ASSERT_TRUE(clear->isVisible());
+    clear->click();
+    EXPECT_EQ(written.back(), Json());
+    EXPECT_FALSE(editor->box().isChecked());
+
+    auto* readOnly = makeFieldEditor(specs[0], true, offline.clipboard, &window);
+    EXPECT_FALSE(readOnly->findChild<QCheckBox*>()->isEnabled());
 }

@@ -35,6 +35,8 @@ std::vector<FieldSpec> fieldSpecsOf(const Json& schema) {
             field.choices = entry.value("options", Json());
         } else if (field.type == QLatin1String("binary")) {
             field.kind = FieldKind::picture;
+        } else if (field.type == QLatin1String("boolean")) {
+            field.kind = FieldKind::flag;
         } else if (selection.is_array() && !selection.empty()) {
             field.kind = FieldKind::choice;
             field.choices = selection;

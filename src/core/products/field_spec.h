@@ -12,6 +12,7 @@ enum class FieldKind {
     choice,  // one of the entry's "selection"
     link,    // a record of another model ("many2one"), chosen from its "options"
     picture, // a base64 picture ("binary")
+    flag,    // yes or no ("boolean")
 };
 
 // One field of the form, as the schema describes it.

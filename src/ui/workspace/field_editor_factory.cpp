@@ -3,6 +3,7 @@
 #include "choice_field_editor.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/products/field_spec.h"
+#include "flag_field_editor.h"
 #include "link_field_editor.h"
 #include "picture_field_editor.h"
 #include "text_field_editor.h"
@@ -39,11 +40,17 @@ FieldEditor* pictureEditor(const FieldSpec& field, bool, ClipboardViewModel& cli
     return editor;
 }
 
+FieldEditor* flagEditor(const FieldSpec& field, bool readOnly, ClipboardViewModel&,
+                        QWidget* parent) {
+    return new FlagFieldEditor(field.key, field.label, readOnly, parent);
+}
+
 const std::map<FieldKind, Maker> makers = {
     {FieldKind::text, textEditor},
     {FieldKind::choice, choiceEditor},
     {FieldKind::link, linkEditor},
     {FieldKind::picture, pictureEditor},
+    {FieldKind::flag, flagEditor},
 };
 
 } // namespace

@@ -39,7 +39,8 @@ TEST(FieldSpecs, EachFieldOnceWithTheKindOfItsEditor) {
         "detailed_type": {"string": "Type", "type": "selection",
                           "selection": [["consu", "Consumable"]]},
         "image_1920": {"string": "Image", "type": "binary"},
-        "note": {"string": "Note", "type": "text", "optional": true, "required": true}})");
+        "note": {"string": "Note", "type": "text", "optional": true, "required": true},
+        "sale_ok": {"string": "Can be Sold", "type": "boolean"}})");
     const std::vector<FieldSpec> fields = fieldSpecsOf(schema);
     const struct {
         const char* key;
@@ -51,6 +52,7 @@ TEST(FieldSpecs, EachFieldOnceWithTheKindOfItsEditor) {
         {"detailed_type", FieldKind::choice, false, false},
         {"image_1920", FieldKind::picture, false, false},
         {"note", FieldKind::text, false, true}, // an optional field is never required
+        {"sale_ok", FieldKind::flag, false, false},
     };
     ASSERT_EQ(fields.size(), std::size(expected));
     for (size_t i = 0; i < fields.size(); ++i) {
