@@ -1847,8 +1847,8 @@
         <translation>Klicken, um das in der Zwischenablage gewählte Bild einzusetzen, oder ein Bild hierher ziehen</translation>
     </message>
     <message id="picture_strip_empty">
-        <source>Pictures you copy in any program show here</source>
-        <translation>Bilder, die Sie in einem beliebigen Programm kopieren, erscheinen hier</translation>
+        <source>Copy a picture in any program, or drop one here</source>
+        <translation>Kopieren Sie ein Bild in einem beliebigen Programm oder ziehen Sie es hierher</translation>
     </message>
     <message id="read_only_field_tip">
         <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>

@@ -1847,8 +1847,8 @@
         <translation>Click to put in the picture picked in the clipboard, or drop a picture here</translation>
     </message>
     <message id="picture_strip_empty">
-        <source>Pictures you copy in any program show here</source>
-        <translation>Pictures you copy in any program show here</translation>
+        <source>Copy a picture in any program, or drop one here</source>
+        <translation>Copy a picture in any program, or drop one here</translation>
     </message>
     <message id="read_only_field_tip">
         <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>

@@ -1847,8 +1847,8 @@
         <translation>Haga clic para poner la imagen elegida en el portapapeles, o suelte una imagen aquí</translation>
     </message>
     <message id="picture_strip_empty">
-        <source>Pictures you copy in any program show here</source>
-        <translation>Las imágenes que copie en cualquier programa aparecen aquí</translation>
+        <source>Copy a picture in any program, or drop one here</source>
+        <translation>Copie una imagen en cualquier programa o suéltela aquí</translation>
     </message>
     <message id="read_only_field_tip">
         <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>

@@ -1847,8 +1847,8 @@
         <translation>Cliquez pour insérer l’image choisie dans le presse-papiers, ou déposez une image ici</translation>
     </message>
     <message id="picture_strip_empty">
-        <source>Pictures you copy in any program show here</source>
-        <translation>Les images que vous copiez dans n’importe quel programme s’affichent ici</translation>
+        <source>Copy a picture in any program, or drop one here</source>
+        <translation>Copiez une image dans n’importe quel programme, ou déposez-la ici</translation>
     </message>
     <message id="read_only_field_tip">
         <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>

@@ -1860,8 +1860,8 @@
         <translation>Kliknij, aby wstawić obraz wybrany w schowku, lub upuść tu obraz</translation>
     </message>
     <message id="picture_strip_empty">
-        <source>Pictures you copy in any program show here</source>
-        <translation>Tutaj pojawiają się obrazy skopiowane w dowolnym programie</translation>
+        <source>Copy a picture in any program, or drop one here</source>
+        <translation>Skopiuj obraz w dowolnym programie lub upuść go tutaj</translation>
     </message>
     <message id="read_only_field_tip">
         <source>Optional fields are filled from the product page when it is fetched; they cannot be typed in</source>

@@ -17,9 +17,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QEnterEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QProgressBar>
@@ -27,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -579,3 +584,82 @@ TEST_F(ClipboardPanels, TextsFollowTheWindowsLanguage) {
 }
 
 } // namespace
+
+// What is dropped on the column or the strip joins the clipboard as if copied: a web
+// address (not a local file's name), a text, a picture's bytes or a picture file; what
+// is neither is refused. The column shows what to do while it is empty, and its search
+// keeps the entries that hold the words.
+TEST_F(ClipboardPanels, DropsJoinTheClipboardAndTheSearchKeepsWhatMatches) {
+    auto* section = new ClipboardSection(clipboard);
+    show(section);
+    auto* strip = new ClipboardImageItems(clipboard);
+    window.layout()->addWidget(strip);
+    QApplication::processEvents();
+    EXPECT_TRUE(entry(QStringLiteral("clipboardEmpty"))->isVisible());
+    EXPECT_FALSE(entry(QStringLiteral("clipboardSearch"))->isVisible());
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("chair.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png(Qt::green));
+    file.close();
+    const auto drop = [](QWidget* target, QMimeData* data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return dropped.isAccepted();
+    };
+    const auto mime = [](const std::function<void(QMimeData&)>& fill) {
+        auto* data = new QMimeData;
+        fill(*data);
+        return data;
+    };
+    const struct {
+        const char* what;
+        QWidget* target;
+        QMimeData* data;
+        std::optional<ClipboardItemType> joins;
+    } drops[] = {
+        {"a link", section,
+         mime([](QMimeData& d) { d.setUrls({QUrl(QStringLiteral("https://shop.test/oak"))}); }),
+         ClipboardItemType::text},
+        {"a text", section, mime([](QMimeData& d) { d.setText(QStringLiteral("Oak Chair")); }),
+         ClipboardItemType::text},
+        {"a picture", strip, mime([](QMimeData& d) { d.setData("image/png", png(Qt::red)); }),
+         ClipboardItemType::image},
+        {"a picture file", section,
+         mime([&](QMimeData& d) { d.setUrls({QUrl::fromLocalFile(file.fileName())}); }),
+         ClipboardItemType::image},
+        {"a file that is no picture", section,
+         mime([&](QMimeData& d) { d.setUrls({QUrl::fromLocalFile(folder.path())}); }),
+         std::nullopt},
+        {"an empty text", strip, mime([](QMimeData& d) { d.setText(QStringLiteral("  ")); }),
+         std::nullopt},
+    };
+    for (const auto& c : drops) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = clipboard.clipboardItems().size();
+        EXPECT_EQ(drop(c.target, c.data), c.joins.has_value());
+        ASSERT_EQ(clipboard.clipboardItems().size(), before + (c.joins ? 1 : 0));
+        if (c.joins) {
+            EXPECT_EQ(clipboard.clipboardItems().back().type, *c.joins);
+        }
+        delete c.data;
+    }
+    EXPECT_EQ(*clipboard.clipboardItems()[0].text, QStringLiteral("https://shop.test/oak"));
+    EXPECT_EQ(entry(QStringLiteral("clipboard_text_0"))->property("kind"), "card");
+    EXPECT_FALSE(entry(QStringLiteral("clipboardEmpty"))->isVisible());
+
+    auto* search = section->findChild<QLineEdit*>(QStringLiteral("clipboardSearch"));
+    ASSERT_TRUE(search->isVisible());
+    QTest::keyClicks(search, QStringLiteral("OAK c"));
+    EXPECT_EQ(shownEntries("clipboard_text_"), QStringList{"clipboard_text_1"});
+    search->setText(QStringLiteral("walnut"));
+    EXPECT_TRUE(shownEntries("clipboard_text_").isEmpty());
+    EXPECT_TRUE(entry(QStringLiteral("clipboardNoMatch"))->isVisible());
+    search->clear();
+    EXPECT_EQ(shownEntries("clipboard_text_").size(), 2);
+}

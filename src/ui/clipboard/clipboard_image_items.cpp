@@ -1,5 +1,6 @@
 #include "clipboard_image_items.h"
 
+#include "clipboard_drop.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "entry_button.h"
@@ -9,6 +10,7 @@
 #include "ui/kit/picture_decoder.h"
 #include "ui/kit/plain_text.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,6 +146,7 @@ ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget*
     , hint_(plainLabel({}, this))
     , views_(*rowLayout_) {
     setObjectName(QStringLiteral("clipboardImageArea"));
+    setAcceptDrops(true);
     scroll_->setObjectName(QStringLiteral("clipboardImageScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
@@ -287,4 +290,14 @@ void ClipboardImageItems::placeHint() {
     hint_->adjustSize();
     hint_->move(width() - hint_->width() - 6, height() - hint_->height() - 2);
     hint_->raise();
+}
+
+void ClipboardImageItems::dragEnterEvent(QDragEnterEvent* event) {
+    if (clipboard_drop::accepts(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void ClipboardImageItems::dropEvent(QDropEvent* event) {
+    if (clipboard_drop::take(clipboard_, *event->mimeData()))
+        event->acceptProposedAction();
 }

@@ -1,5 +1,6 @@
 #include "clipboard_section.h"
 
+#include "clipboard_drop.h"
 #include "clipboard_text_items.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +41,7 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     , noMatch_(plainLabel())
     , items_(new ClipboardTextItems(clipboard)) {
     setObjectName(QStringLiteral("clipboardSection"));
+    setAcceptDrops(true);
 
     pause_->setObjectName(TutorialTargets::clipboardPauseButtonKey);
     pause_->setFixedSize(36, 36);
@@ -241,4 +244,14 @@ void ClipboardSection::refreshEmpty() {
         noMatch_->setText(AppLocalizations::of(this).translate(
             QStringLiteral("clipboard_no_match"),
             {{QStringLiteral("query"), search_->text().trimmed()}}));
+}
+
+void ClipboardSection::dragEnterEvent(QDragEnterEvent* event) {
+    if (clipboard_drop::accepts(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void ClipboardSection::dropEvent(QDropEvent* event) {
+    if (clipboard_drop::take(clipboard_, *event->mimeData()))
+        event->acceptProposedAction();
 }

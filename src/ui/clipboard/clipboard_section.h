@@ -24,6 +24,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An address, a text or a picture dropped here joins the clipboard.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 Q_SIGNALS:
     // The fetch button of a page-address entry: the entry's id and its text.
