@@ -95,6 +95,25 @@ TEST_F(SettingsDialogs, PickerAppliesAThemeAtOnceAndStaysOpen) {
     EXPECT_FALSE(picker->isVisible());
 }
 
+// The window opens again where the user left it, at the size they gave it.
+TEST_F(SettingsDialogs, TheWindowKeepsItsSizeAndPlaceForTheNextStart) {
+    auto stored = std::make_shared<FakePreferenceStore>();
+    const PlatformPorts ports{stored, std::make_shared<FakeAppInfo>(),
+                              std::make_shared<FakeSecureStore>(),
+                              std::make_shared<RedirectBrowser>(network)};
+    QRect left;
+    {
+        ServiceLocator first;
+        TroviqueApp window(first, ports, QUrl(QStringLiteral("http://127.0.0.1:1")));
+        window.setGeometry(QRect(40, 30, 1010, 690));
+        left = window.geometry();
+    }
+    ServiceLocator second;
+    TroviqueApp again(second, ports, QUrl(QStringLiteral("http://127.0.0.1:1")));
+    EXPECT_EQ(again.size(), left.size());
+    EXPECT_EQ(again.pos(), left.topLeft());
+}
+
 TEST_F(SettingsDialogs, TheWindowStartsInTheStoredLanguageAndTheme) {
     EXPECT_EQ(AppLocalizations::of(app.centralWidget()).locale().language(), QLocale::French);
     ServiceLocator second;

@@ -3,6 +3,7 @@
 #include "app_initializer.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/locale_provider.h"
+#include "core/ports/preference_store.h"
 #include "core/registry/service_locator.h"
 #include "core/theme/theme_provider.h"
 #include "navigator.h"
@@ -19,12 +20,16 @@
 TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serviceUrl,
                          QWidget* parent)
     : QMainWindow(parent)
+    , preferences_(ports.preferences)
     , localeProvider_(std::make_shared<LocaleProvider>(*ports.preferences))
     , themeProvider_(std::make_shared<ThemeProvider>(*ports.preferences)) {
     setWindowTitle(QStringLiteral("Trovique"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
     resize(1200, 800);
     setMinimumSize(900, 600);
+    // Where the user left it, on a screen that is there now (Qt moves it onto one).
+    restoreGeometry(QByteArray::fromBase64(
+        preferences_->value(QString::fromLatin1(geometryKey)).toByteArray()));
     locator.registerInstance(localeProvider_);
     locator.registerInstance(themeProvider_);
     applyLocale();
@@ -51,7 +56,9 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serv
     navigator_->push(routes::initial);
 }
 
-TroviqueApp::~TroviqueApp() = default;
+TroviqueApp::~TroviqueApp() {
+    preferences_->setValue(QString::fromLatin1(geometryKey), saveGeometry().toBase64());
+}
 
 void TroviqueApp::applyLocale() {
     // A language without texts shows English, the first supported one.

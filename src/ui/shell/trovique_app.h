@@ -9,13 +9,15 @@
 
 class LocaleProvider;
 class Navigator;
+class PreferenceStore;
 class ServiceLocator;
 class ThemeProvider;
 
 // The application root: the "Trovique" window whose content is the navigator's
 // current screen, starting at the start-up screen. It holds the chosen language
 // and theme (also offered to the screens through the registry) and restyles or
-// retranslates every screen when either changes.
+// retranslates every screen when either changes. Its size and place are kept for the
+// next start.
 class TroviqueApp : public QMainWindow {
     Q_OBJECT
 
@@ -30,6 +32,9 @@ private:
     void applyLocale();
     void applyTheme(bool animated);
 
+    static constexpr const char* geometryKey = "window_geometry";
+
+    std::shared_ptr<PreferenceStore> preferences_;
     std::shared_ptr<LocaleProvider> localeProvider_;
     std::shared_ptr<ThemeProvider> themeProvider_;
     Navigator* navigator_;
