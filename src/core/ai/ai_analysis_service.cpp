@@ -48,6 +48,25 @@ std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
     return nullptr;
 }
 
+std::exception_ptr ownReason(const char* key) {
+    return std::make_exception_ptr(Failure(UserText{QString::fromLatin1(key)}));
+}
+
+// A fall-back's reason as its text says it: a model's refusal or our own reason by its
+// message, any other failure as it writes itself.
+QString reasonText(std::exception_ptr reason) {
+    try {
+        std::rethrow_exception(reason);
+    } catch (const AIProviderException& failure) {
+        return failure.message();
+    } catch (const Failure& failure) {
+        if (failure.kind().isEmpty() && failure.describedIn(AppLocalizations(QLocale::English)))
+            return failure.message();
+    } catch (...) {
+    }
+    return errorText(reason);
+}
+
 } // namespace
 
 AIAnalysisService::AIAnalysisService(AIConfig config, QNetworkAccessManager& network,
@@ -69,11 +88,13 @@ bool AIAnalysisService::isAvailable() const {
 
 QCoro::Task<ExtractionResult>
 AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition>> fields) {
-    if (!isAvailable())
-        co_return co_await fallbackToRuleBased(url,
-                                               QStringLiteral("AI not configured or disabled"));
+    if (!isAvailable()) {
+        // A named local: g++ 12 destroys a temporary inside a co_await expression twice.
+        const std::exception_ptr unavailable = ownReason("ai_not_configured");
+        co_return co_await fallbackToRuleBased(url, unavailable);
+    }
     const QList<AIFieldDefinition> wanted = fields.value_or(AIFieldDefinition::defaults());
-    std::optional<QString> reason;
+    std::exception_ptr reason;
     for (const auto& provider : providers_) {
         bool tryNext = false;
         try {
@@ -89,20 +110,22 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
             // The rules would read the same page no faster.
             throw;
         } catch (const AIProviderException& failure) {
-            reason = failure.message();
+            reason = std::current_exception();
             tryNext = failure.shouldFallback();
         } catch (...) {
-            reason = errorText(std::current_exception());
-            tryNext = AIProviderException::shouldFallbackForError(*reason);
+            reason = std::current_exception();
+            tryNext = AIProviderException::shouldFallbackForError(errorText(reason));
         }
         if (!tryNext)
             break;
     }
-    co_return co_await fallbackToRuleBased(
-        url, reason.value_or(QStringLiteral("All AI providers failed")));
+    if (!reason)
+        reason = ownReason("ai_all_failed");
+    co_return co_await fallbackToRuleBased(url, reason);
 }
 
-QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url, QString reason) {
+QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url,
+                                                                     std::exception_ptr reason) {
     PageFetcher fetcher(network_, pageTimeLimit_);
     UrlProductExtractor extractor(fetcher, SiteSelectorRegistry::builtIn());
     std::optional<ExtractedProduct> product;
@@ -113,7 +136,8 @@ QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url
         qCInfo(logAIService).noquote() << "The rules cannot read the page either:" << page.text();
     }
     ExtractionResult result = ExtractionResult::fromRuleBased(std::move(product));
-    result.fallbackReason = std::move(reason);
+    result.fallbackReason = reasonText(reason);
+    result.fallbackFailure = std::move(reason);
     co_return result;
 }
 
@@ -143,7 +167,11 @@ QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& lo
     }
     // The models registered before may be another company's: none serve now.
     clearAIAnalysisService(locator);
-    co_return QStringLiteral("Failed to load AI configuration");
+    co_return Failure(UserText{QStringLiteral("ai_config_not_loaded")}).message();
+}
+
+std::exception_ptr aiConfigurationNotLoaded() {
+    return ownReason("ai_config_not_loaded");
 }
 
 void clearAIAnalysisService(ServiceLocator& locator) {

@@ -20,7 +20,7 @@ QCoro::Task<PageContent> AIProvider::fetchPageContent(QString url) {
     try {
         page = co_await fetcher.fetch(url);
     } catch (const PageFetcher::StatusError& refused) {
-        throw AIProviderException(QStringLiteral("Failed to fetch URL"),
+        throw AIProviderException(UserText{QStringLiteral("ai_page_not_fetched")},
                                   QStringLiteral("HTTP %1").arg(refused.status()), true);
     }
     // A large page takes longer than a frame to read.
@@ -52,8 +52,9 @@ QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDe
     const std::optional<QString> answer = answerText(response.body);
     logAnswer(duration, answer);
     if (!answer)
-        throw AIProviderException(QStringLiteral("Empty response from %1").arg(label()),
-                                  std::nullopt, true);
+        throw AIProviderException(
+            UserText{QStringLiteral("ai_empty_answer"), {{QStringLiteral("provider"), label()}}},
+            std::nullopt, true);
     Json data = prompt::parseJsonResponse(*answer);
     logParsed(data);
     AIExtractionResult result{std::move(data), settings_.name, type(), duration};
@@ -61,10 +62,17 @@ QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDe
 }
 
 AIProviderException AIProvider::refusal(int status, const Json& body) const {
-    const QString message = nestedErrorMessage(body).value_or(QStringLiteral("Unknown error"));
-    logRefusal(status, message);
-    return AIProviderException(message, QStringLiteral("HTTP %1").arg(status),
-                               AIProviderException::shouldFallbackForError(message));
+    const std::optional<QString> message = nestedErrorMessage(body);
+    logRefusal(status, message.value_or(QStringLiteral("Unknown error")));
+    return AIProviderException(modelSaid(message), QStringLiteral("HTTP %1").arg(status),
+                               AIProviderException::shouldFallbackForError(
+                                   message.value_or(QStringLiteral("Unknown error"))));
+}
+
+UserText AIProvider::modelSaid(const std::optional<QString>& message) {
+    if (!message)
+        return {QStringLiteral("unknown_error")};
+    return {QStringLiteral("ai_model_said"), {{QStringLiteral("message"), *message}}};
 }
 
 std::optional<QString> AIProvider::nestedErrorMessage(const Json& body) {

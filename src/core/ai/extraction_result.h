@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 enum class ExtractionMethod { ai, ruleBased };
@@ -19,6 +20,8 @@ struct ExtractionResult {
     std::optional<AIProviderType> providerType = std::nullopt;
     std::optional<qint64> durationMs = std::nullopt;
     std::optional<QString> fallbackReason = std::nullopt;
+    // The failure behind `fallbackReason`, which the screen tells in the user's language.
+    std::exception_ptr fallbackFailure = nullptr;
     std::optional<QString> error = std::nullopt;
 
     bool hasData() const { return data && !data->empty(); }
