@@ -1,7 +1,8 @@
 // What the fuzz targets of the answer readers share: the input as an answer with its
 // status, the failures a reader may throw, and in-memory stand-ins for the network,
 // the keychain, the browser window and the screen. The stand-ins answer at once, so
-// every task has ended when its call returns and no event loop runs.
+// every task has ended when its call returns (`finish`), unless it waits for the event
+// loop, which `settle` runs as the program would.
 
 #pragma once
 
@@ -12,7 +13,9 @@
 #include "core/ports/screen_context.h"
 #include "core/ports/secure_store.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -103,6 +106,40 @@ template <class T> T finish(QCoro::Task<T> task) {
     if (failure)
         std::rethrow_exception(failure);
     return std::move(*result);
+}
+
+// Runs the event loop until `kept` ended, as the program would: timers and queued
+// calls run, and what was deleted later goes. A task still under way after ten
+// seconds is a hang.
+inline void runUntilReady(const QCoro::Task<>& kept) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!kept.isReady()) {
+        if (clock.hasExpired(10'000)) {
+            std::fprintf(stderr, "A task was still waiting after ten seconds\n");
+            std::abort();
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The result of a task, with the event loop running until it ended; its failure is
+// thrown.
+template <class T> T settle(QCoro::Task<T> task) {
+    std::optional<T> result;
+    std::exception_ptr failure;
+    runUntilReady(keep(std::move(task), result, failure));
+    if (failure)
+        std::rethrow_exception(failure);
+    return std::move(*result);
+}
+
+inline void settle(QCoro::Task<> task) {
+    std::exception_ptr failure;
+    runUntilReady(keep(std::move(task), failure));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 inline void finish(QCoro::Task<> task) {
@@ -225,8 +262,8 @@ public:
     bool isAlive() const override { return true; }
     void showProgress(const QString&) override {}
     void closeProgress() override {}
-    void showPopup(const QString&, const QString&, Icon, Argb) override {}
-    void showNotice(const QString&, Argb, Icon) override {}
+    void showPopup(const QString&, const QString&, Kind) override {}
+    void showNotice(const QString&, Kind) override {}
     QCoro::Task<std::optional<int>> askChoice(QString, QString, QStringList) override {
         co_return std::nullopt;
     }

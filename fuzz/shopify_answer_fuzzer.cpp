@@ -4,7 +4,8 @@
 // and without, both look-ups for an existing product; as the store's answer to the
 // client-credentials grant; and as the service's answer to the store's code exchange.
 // Only the documented failures may refuse the answer, none may carry an exception of
-// the JSON library, and a throttled answer is waited for without a clock.
+// the JSON library, and a throttled answer is waited for without a clock. Each call
+// runs with the event loop, as in the program.
 
 #include "answer_fuzzing.h"
 #include "core/api/backend_api_client.h"
@@ -40,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto shopify = std::make_shared<ShopifyDirectService>(
         network, store, address, access, ShopifyDirectService::Options{.pause = noWait});
     fuzzing::allowingFailure(input, [&] {
-        (void)fuzzing::finish(shopify->query(shopify_documents::checkAccess, Json::object()));
+        (void)fuzzing::settle(shopify->query(shopify_documents::checkAccess, Json::object()));
     });
-    (void)fuzzing::finish(shopify->checkCredentials());
+    (void)fuzzing::settle(shopify->checkCredentials());
 
     ShopifyDirectRepository repository(shopify);
     fuzzing::BlankScreen screen;
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::allowingFailure(input, [&] {
             try {
                 const Json saved =
-                    fuzzing::finish(repository.createProduct(values, attributes, {}, screen));
+                    fuzzing::settle(repository.createProduct(values, attributes, {}, screen));
                 if (saved.is_string())
                     fuzzing::requireNoJsonException(
                         QString::fromStdString(saved.get<std::string>()), input);
@@ -66,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const Json& values : {product, Json{{"title", "Walnut table"}}}) {
         fuzzing::allowingFailure(input, [&] {
-            (void)fuzzing::finish(repository.findExistingProduct(values, {}, {}, screen));
+            (void)fuzzing::settle(repository.findExistingProduct(values, {}, {}, screen));
         });
     }
     fuzzing::allowingFailure(input, [&] {
-        (void)fuzzing::finish(requestAppToken(network, address,
+        (void)fuzzing::settle(requestAppToken(network, address,
                                               {QStringLiteral("app"), QStringLiteral("shpss_1")},
                                               ShopifyDirectService::defaultTimeLimit, fixedClock));
     });
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::ServiceClient service;
     fuzzing::ApprovingBrowser browser;
     ShopifyOAuthService oauth(service.client, browser);
-    const ShopifyOAuthResult result = fuzzing::finish(
+    const ShopifyOAuthResult result = fuzzing::settle(
         oauth.authenticate(std::nullopt, QStringLiteral("trovique-standin"), store));
     if (result.error)
         fuzzing::requireNoJsonException(*result.error, input);

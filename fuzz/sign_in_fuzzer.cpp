@@ -2,7 +2,7 @@
 // the company and the consent, email and password, registration, the two-factor
 // check, the providers list, a provider's sign-in with the registration it may ask
 // for, and the token refresh. The records may refuse the answer with a Failure; the
-// sign-in steps never fail.
+// sign-in steps never fail. Each step runs with the event loop, as in the program.
 
 #include "answer_fuzzing.h"
 #include "core/api/backend_api_client.h"
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::ServiceClient signIn;
     BackendApiClient& client = signIn.client;
     std::optional<Json> answer;
-    fuzzing::allowingFailure(input, [&] { answer = fuzzing::finish(client.getCurrentUser()); });
+    fuzzing::allowingFailure(input, [&] { answer = fuzzing::settle(client.getCurrentUser()); });
     if (answer) {
         // What a record writes reads back without a failure.
         std::optional<AuthUser> user;
@@ -47,21 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)ConsentRecord::fromJson(*answer);
     }
     AnalyticsService analytics(client, appInfo);
-    (void)fuzzing::finish(analytics.fetchConsent());
+    (void)fuzzing::settle(analytics.fetchConsent());
 
     fuzzing::ApprovingBrowser browser;
     OAuthService oauth(client, browser);
-    (void)fuzzing::finish(oauth.signInWithEmailPassword(email, password, true));
-    (void)fuzzing::finish(oauth.verify2FA(QStringLiteral("123456"), QStringLiteral("temp-1")));
-    (void)fuzzing::finish(
+    (void)fuzzing::settle(oauth.signInWithEmailPassword(email, password, true));
+    (void)fuzzing::settle(oauth.verify2FA(QStringLiteral("123456"), QStringLiteral("temp-1")));
+    (void)fuzzing::settle(
         oauth.registerWithEmailPassword(consent, email, QStringLiteral("Ann"), password));
-    (void)fuzzing::finish(oauth.getAvailableProviders());
-    (void)fuzzing::finish(oauth.signInWithOAuth(QStringLiteral("google"), consent));
-    (void)fuzzing::finish(oauth.signInWithOAuth(QStringLiteral("google"), std::nullopt));
+    (void)fuzzing::settle(oauth.getAvailableProviders());
+    (void)fuzzing::settle(oauth.signInWithOAuth(QStringLiteral("google"), consent));
+    (void)fuzzing::settle(oauth.signInWithOAuth(QStringLiteral("google"), std::nullopt));
 
     fuzzing::ServiceClient refreshing;
     BackendApiClient& session = refreshing.client;
-    fuzzing::finish(session.saveTokens(QStringLiteral("access-1"), QStringLiteral("refresh-1")));
-    fuzzing::allowingFailure(input, [&] { fuzzing::finish(session.refreshAccessToken()); });
+    fuzzing::settle(session.saveTokens(QStringLiteral("access-1"), QStringLiteral("refresh-1")));
+    fuzzing::allowingFailure(input, [&] { fuzzing::settle(session.refreshAccessToken()); });
     return 0;
 }

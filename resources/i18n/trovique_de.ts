@@ -679,6 +679,10 @@
         <source>Unsaved products from your last session have been restored.</source>
         <translation>Ihre nicht gespeicherten Produkte vom letzten Mal sind wieder da.</translation>
     </message>
+    <message id="copied_text_cut">
+        <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
+        <translation>Der kopierte Text war länger als 1 MB: Nur das erste Megabyte wurde behalten.</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Der Schlüsselbund des Systems ist gesperrt oder nicht verfügbar, daher kann das Produkt nicht gespeichert werden. Entsperren Sie ihn und versuchen Sie es erneut: Ihre Produkte bleiben in der Liste.</translation>
@@ -983,6 +987,14 @@
         <source>Failed to fetch URL</source>
         <translation>Die URL konnte nicht abgerufen werden</translation>
     </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address}: Die Seite kann von keinem Modell gelesen werden</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>Die Adresse von {provider} verwendet kein https: {host}</translation>
+    </message>
     <message id="ai_empty_answer">
         <source>Empty response from {provider}</source>
         <translation>leere Antwort von {provider}</translation>
@@ -1109,8 +1121,8 @@
         <translation>bis</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (at most 3 options and 100 variants): the first ones were kept.</source>
-        <translation>Die Seite nennt mehr Varianten, als ein Produkt haben kann (3 Optionen und 100 Varianten): Die ersten wurden übernommen.</translation>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>Die Seite nennt mehr Varianten, als ein Produkt haben kann (3 Optionen und 2.048 Varianten): Die ersten wurden übernommen.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
@@ -1882,6 +1894,89 @@
     <message id="ticket_create_failed">
         <source>Failed to create ticket. Please try again.</source>
         <translation>Das Ticket konnte nicht erstellt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="clipboard_paused">
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message id="clipboard_paused_tip">
+        <source>Nothing you copy is recorded until you resume.</source>
+        <translation>Nichts, was Sie kopieren, wird aufgezeichnet, bis Sie fortsetzen.</translation>
+    </message>
+    <message id="include_fetched_pages" numerus="yes">
+        <source>Include {count} pages fetched already</source>
+        <translation>
+            <numerusform>{count} bereits abgerufene Seite einbeziehen</numerusform>
+            <numerusform>{count} bereits abgerufene Seiten einbeziehen</numerusform>
+        </translation>
+    </message>
+    <message id="copy_board_cleared">
+        <source>Copy board cleared</source>
+        <translation>Kopierte Einträge gelöscht</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="products_cleared">
+        <source>All products were cleared</source>
+        <translation>Alle Produkte wurden entfernt</translation>
+    </message>
+    <message id="product_removed">
+        <source>“{name}” was removed from the list</source>
+        <translation>„{name}“ wurde aus der Liste entfernt</translation>
+    </message>
+    <message id="page_fetched">
+        <source>Fetched</source>
+        <translation>Abgerufen</translation>
+    </message>
+    <message id="page_saved_service">
+        <source>Saved to the Trovique service</source>
+        <translation>Im Trovique-Dienst gespeichert</translation>
+    </message>
+    <message id="page_saved_odoo">
+        <source>Saved to Odoo</source>
+        <translation>In Odoo gespeichert</translation>
+    </message>
+    <message id="page_saved_shopify">
+        <source>Saved to Shopify</source>
+        <translation>In Shopify gespeichert</translation>
+    </message>
+    <message id="fetch_again_title">
+        <source>Page fetched already</source>
+        <translation>Seite bereits abgerufen</translation>
+    </message>
+    <message id="fetch_again_message">
+        <source>A product was made from {address} in this session already. Fetch the page again into a new product?</source>
+        <translation>Aus {address} wurde in dieser Sitzung bereits ein Produkt erstellt. Die Seite erneut in ein neues Produkt abrufen?</translation>
+    </message>
+    <message id="fetch_again">
+        <source>Fetch again</source>
+        <translation>Erneut abrufen</translation>
+    </message>
+    <message id="duplicate_saved_same_sku">
+        <source>“{existing}” with the SKU {sku} was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>„{existing}“ mit der Artikelnummer {sku} wurde am {date} von diesem Computer aus gespeichert. „{product}“ erneut als neues Produkt speichern?</translation>
+    </message>
+    <message id="duplicate_saved_same_page">
+        <source>“{existing}” was saved from the same page on {date}. Save “{product}” again as a new product?</source>
+        <translation>„{existing}“ wurde am {date} von derselben Seite gespeichert. „{product}“ erneut als neues Produkt speichern?</translation>
+    </message>
+    <message id="duplicate_saved_same_name">
+        <source>A product named “{existing}” was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>Ein Produkt namens „{existing}“ wurde am {date} von diesem Computer aus gespeichert. „{product}“ erneut als neues Produkt speichern?</translation>
+    </message>
+    <message id="remove_attribute_named">
+        <source>Remove attribute {name}</source>
+        <translation>Attribut {name} entfernen</translation>
+    </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>Keine Produktdaten auf dieser Seite</translation>
+    </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>„{name}“ leeren</translation>
     </message>
 </context>
 </TS>

@@ -679,6 +679,10 @@
         <source>Unsaved products from your last session have been restored.</source>
         <translation>Unsaved products from your last session have been restored.</translation>
     </message>
+    <message id="copied_text_cut">
+        <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
+        <translation>The copied text was longer than 1 MB: only its first megabyte was kept.</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</translation>
@@ -983,6 +987,14 @@
         <source>Failed to fetch URL</source>
         <translation>Failed to fetch URL</translation>
     </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address}: the page cannot be read by a model</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>The address of {provider} does not use https: {host}</translation>
+    </message>
     <message id="ai_empty_answer">
         <source>Empty response from {provider}</source>
         <translation>Empty response from {provider}</translation>
@@ -1109,8 +1121,8 @@
         <translation>to</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (at most 3 options and 100 variants): the first ones were kept.</source>
-        <translation>The page states more variants than a product can have (at most 3 options and 100 variants): the first ones were kept.</translation>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
@@ -1882,6 +1894,89 @@
     <message id="ticket_create_failed">
         <source>Failed to create ticket. Please try again.</source>
         <translation>Failed to create ticket. Please try again.</translation>
+    </message>
+    <message id="clipboard_paused">
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message id="clipboard_paused_tip">
+        <source>Nothing you copy is recorded until you resume.</source>
+        <translation>Nothing you copy is recorded until you resume.</translation>
+    </message>
+    <message id="include_fetched_pages" numerus="yes">
+        <source>Include {count} pages fetched already</source>
+        <translation>
+            <numerusform>Include {count} page fetched already</numerusform>
+            <numerusform>Include {count} pages fetched already</numerusform>
+        </translation>
+    </message>
+    <message id="copy_board_cleared">
+        <source>Copy board cleared</source>
+        <translation>Copy board cleared</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="products_cleared">
+        <source>All products were cleared</source>
+        <translation>All products were cleared</translation>
+    </message>
+    <message id="product_removed">
+        <source>“{name}” was removed from the list</source>
+        <translation>“{name}” was removed from the list</translation>
+    </message>
+    <message id="page_fetched">
+        <source>Fetched</source>
+        <translation>Fetched</translation>
+    </message>
+    <message id="page_saved_service">
+        <source>Saved to the Trovique service</source>
+        <translation>Saved to the Trovique service</translation>
+    </message>
+    <message id="page_saved_odoo">
+        <source>Saved to Odoo</source>
+        <translation>Saved to Odoo</translation>
+    </message>
+    <message id="page_saved_shopify">
+        <source>Saved to Shopify</source>
+        <translation>Saved to Shopify</translation>
+    </message>
+    <message id="fetch_again_title">
+        <source>Page fetched already</source>
+        <translation>Page fetched already</translation>
+    </message>
+    <message id="fetch_again_message">
+        <source>A product was made from {address} in this session already. Fetch the page again into a new product?</source>
+        <translation>A product was made from {address} in this session already. Fetch the page again into a new product?</translation>
+    </message>
+    <message id="fetch_again">
+        <source>Fetch again</source>
+        <translation>Fetch again</translation>
+    </message>
+    <message id="duplicate_saved_same_sku">
+        <source>“{existing}” with the SKU {sku} was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>“{existing}” with the SKU {sku} was saved from this computer on {date}. Save “{product}” again as a new product?</translation>
+    </message>
+    <message id="duplicate_saved_same_page">
+        <source>“{existing}” was saved from the same page on {date}. Save “{product}” again as a new product?</source>
+        <translation>“{existing}” was saved from the same page on {date}. Save “{product}” again as a new product?</translation>
+    </message>
+    <message id="duplicate_saved_same_name">
+        <source>A product named “{existing}” was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>A product named “{existing}” was saved from this computer on {date}. Save “{product}” again as a new product?</translation>
+    </message>
+    <message id="remove_attribute_named">
+        <source>Remove attribute {name}</source>
+        <translation>Remove attribute {name}</translation>
+    </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>No product data on this page</translation>
+    </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Clear {name}</translation>
     </message>
 </context>
 </TS>

@@ -679,6 +679,10 @@
         <source>Unsaved products from your last session have been restored.</source>
         <translation>Se han recuperado los productos sin guardar de su última sesión.</translation>
     </message>
+    <message id="copied_text_cut">
+        <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
+        <translation>El texto copiado superaba 1 MB: solo se ha conservado su primer megabyte.</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>El llavero del sistema está bloqueado o no está disponible, por lo que no se puede guardar el producto. Desbloquéelo e inténtelo de nuevo: sus productos siguen en la lista.</translation>
@@ -983,6 +987,14 @@
         <source>Failed to fetch URL</source>
         <translation>no se ha podido obtener la URL</translation>
     </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address}: ningún modelo puede leer la página</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>la dirección de {provider} no usa https: {host}</translation>
+    </message>
     <message id="ai_empty_answer">
         <source>Empty response from {provider}</source>
         <translation>respuesta vacía de {provider}</translation>
@@ -1109,8 +1121,8 @@
         <translation>hasta</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (at most 3 options and 100 variants): the first ones were kept.</source>
-        <translation>La página indica más variantes de las que puede tener un producto (3 opciones y 100 variantes): se han conservado las primeras.</translation>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>La página indica más variantes de las que puede tener un producto (3 opciones y 2048 variantes): se han conservado las primeras.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
@@ -1882,6 +1894,89 @@
     <message id="ticket_create_failed">
         <source>Failed to create ticket. Please try again.</source>
         <translation>No se ha podido crear el ticket. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="clipboard_paused">
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message id="clipboard_paused_tip">
+        <source>Nothing you copy is recorded until you resume.</source>
+        <translation>No se registra nada de lo que copie hasta que lo reanude.</translation>
+    </message>
+    <message id="include_fetched_pages" numerus="yes">
+        <source>Include {count} pages fetched already</source>
+        <translation>
+            <numerusform>Incluir {count} página ya obtenida</numerusform>
+            <numerusform>Incluir las {count} páginas ya obtenidas</numerusform>
+        </translation>
+    </message>
+    <message id="copy_board_cleared">
+        <source>Copy board cleared</source>
+        <translation>Elementos copiados borrados</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="products_cleared">
+        <source>All products were cleared</source>
+        <translation>Se han borrado todos los productos</translation>
+    </message>
+    <message id="product_removed">
+        <source>“{name}” was removed from the list</source>
+        <translation>«{name}» se ha quitado de la lista</translation>
+    </message>
+    <message id="page_fetched">
+        <source>Fetched</source>
+        <translation>Obtenida</translation>
+    </message>
+    <message id="page_saved_service">
+        <source>Saved to the Trovique service</source>
+        <translation>Guardado en el servicio Trovique</translation>
+    </message>
+    <message id="page_saved_odoo">
+        <source>Saved to Odoo</source>
+        <translation>Guardado en Odoo</translation>
+    </message>
+    <message id="page_saved_shopify">
+        <source>Saved to Shopify</source>
+        <translation>Guardado en Shopify</translation>
+    </message>
+    <message id="fetch_again_title">
+        <source>Page fetched already</source>
+        <translation>Página ya obtenida</translation>
+    </message>
+    <message id="fetch_again_message">
+        <source>A product was made from {address} in this session already. Fetch the page again into a new product?</source>
+        <translation>Ya se ha creado un producto a partir de {address} en esta sesión. ¿Desea obtener la página de nuevo en un producto nuevo?</translation>
+    </message>
+    <message id="fetch_again">
+        <source>Fetch again</source>
+        <translation>Obtener de nuevo</translation>
+    </message>
+    <message id="duplicate_saved_same_sku">
+        <source>“{existing}” with the SKU {sku} was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>«{existing}», con el SKU {sku}, se guardó desde este equipo el {date}. ¿Desea guardar «{product}» de nuevo como producto nuevo?</translation>
+    </message>
+    <message id="duplicate_saved_same_page">
+        <source>“{existing}” was saved from the same page on {date}. Save “{product}” again as a new product?</source>
+        <translation>«{existing}» se guardó a partir de la misma página el {date}. ¿Desea guardar «{product}» de nuevo como producto nuevo?</translation>
+    </message>
+    <message id="duplicate_saved_same_name">
+        <source>A product named “{existing}” was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>Un producto llamado «{existing}» se guardó desde este equipo el {date}. ¿Desea guardar «{product}» de nuevo como producto nuevo?</translation>
+    </message>
+    <message id="remove_attribute_named">
+        <source>Remove attribute {name}</source>
+        <translation>Quitar el atributo {name}</translation>
+    </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>No hay datos de producto en esta página</translation>
+    </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Borrar «{name}»</translation>
     </message>
 </context>
 </TS>

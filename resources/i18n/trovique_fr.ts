@@ -679,6 +679,10 @@
         <source>Unsaved products from your last session have been restored.</source>
         <translation>Les produits non enregistrés lors de votre dernière session ont été restaurés.</translation>
     </message>
+    <message id="copied_text_cut">
+        <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
+        <translation>Le texte copié dépassait 1 Mo : seul son premier mégaoctet a été conservé.</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>
@@ -983,6 +987,14 @@
         <source>Failed to fetch URL</source>
         <translation>impossible de récupérer l'URL</translation>
     </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address} : la page ne peut pas être lue par un modèle</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>l'adresse de {provider} n'utilise pas https : {host}</translation>
+    </message>
     <message id="ai_empty_answer">
         <source>Empty response from {provider}</source>
         <translation>réponse vide de {provider}</translation>
@@ -1109,8 +1121,8 @@
         <translation>jusqu'à</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (at most 3 options and 100 variants): the first ones were kept.</source>
-        <translation>La page indique plus de variantes qu'un produit ne peut en avoir (3 options et 100 variantes) : les premières ont été conservées.</translation>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>La page indique plus de variantes qu'un produit ne peut en avoir (3 options et 2 048 variantes) : les premières ont été conservées.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
@@ -1882,6 +1894,89 @@
     <message id="ticket_create_failed">
         <source>Failed to create ticket. Please try again.</source>
         <translation>Impossible de créer le ticket. Veuillez réessayer.</translation>
+    </message>
+    <message id="clipboard_paused">
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message id="clipboard_paused_tip">
+        <source>Nothing you copy is recorded until you resume.</source>
+        <translation>Rien de ce que vous copiez n'est enregistré tant que vous ne reprenez pas.</translation>
+    </message>
+    <message id="include_fetched_pages" numerus="yes">
+        <source>Include {count} pages fetched already</source>
+        <translation>
+            <numerusform>Inclure {count} page déjà récupérée</numerusform>
+            <numerusform>Inclure les {count} pages déjà récupérées</numerusform>
+        </translation>
+    </message>
+    <message id="copy_board_cleared">
+        <source>Copy board cleared</source>
+        <translation>Éléments copiés effacés</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="products_cleared">
+        <source>All products were cleared</source>
+        <translation>Tous les produits ont été effacés</translation>
+    </message>
+    <message id="product_removed">
+        <source>“{name}” was removed from the list</source>
+        <translation>« {name} » a été retiré de la liste</translation>
+    </message>
+    <message id="page_fetched">
+        <source>Fetched</source>
+        <translation>Récupérée</translation>
+    </message>
+    <message id="page_saved_service">
+        <source>Saved to the Trovique service</source>
+        <translation>Enregistré dans le service Trovique</translation>
+    </message>
+    <message id="page_saved_odoo">
+        <source>Saved to Odoo</source>
+        <translation>Enregistré dans Odoo</translation>
+    </message>
+    <message id="page_saved_shopify">
+        <source>Saved to Shopify</source>
+        <translation>Enregistré dans Shopify</translation>
+    </message>
+    <message id="fetch_again_title">
+        <source>Page fetched already</source>
+        <translation>Page déjà récupérée</translation>
+    </message>
+    <message id="fetch_again_message">
+        <source>A product was made from {address} in this session already. Fetch the page again into a new product?</source>
+        <translation>Un produit a déjà été créé à partir de {address} pendant cette session. Récupérer de nouveau la page dans un nouveau produit ?</translation>
+    </message>
+    <message id="fetch_again">
+        <source>Fetch again</source>
+        <translation>Récupérer de nouveau</translation>
+    </message>
+    <message id="duplicate_saved_same_sku">
+        <source>“{existing}” with the SKU {sku} was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>« {existing} », de référence {sku}, a été enregistré depuis cet ordinateur le {date}. Enregistrer de nouveau « {product} » comme nouveau produit ?</translation>
+    </message>
+    <message id="duplicate_saved_same_page">
+        <source>“{existing}” was saved from the same page on {date}. Save “{product}” again as a new product?</source>
+        <translation>« {existing} » a été enregistré à partir de la même page le {date}. Enregistrer de nouveau « {product} » comme nouveau produit ?</translation>
+    </message>
+    <message id="duplicate_saved_same_name">
+        <source>A product named “{existing}” was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>Un produit nommé « {existing} » a été enregistré depuis cet ordinateur le {date}. Enregistrer de nouveau « {product} » comme nouveau produit ?</translation>
+    </message>
+    <message id="remove_attribute_named">
+        <source>Remove attribute {name}</source>
+        <translation>Supprimer l'attribut {name}</translation>
+    </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>Aucune donnée produit sur cette page</translation>
+    </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Effacer « {name} »</translation>
     </message>
 </context>
 </TS>

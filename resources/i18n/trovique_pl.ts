@@ -679,6 +679,10 @@
         <source>Unsaved products from your last session have been restored.</source>
         <translation>Niezapisane produkty z ostatniej sesji zostały przywrócone.</translation>
     </message>
+    <message id="copied_text_cut">
+        <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
+        <translation>Skopiowany tekst był dłuższy niż 1 MB: zachowano tylko pierwszy megabajt.</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Systemowy pęk kluczy jest zablokowany lub niedostępny, więc nie można zapisać produktu. Odblokuj go i spróbuj ponownie – produkty pozostają na liście.</translation>
@@ -991,6 +995,14 @@
         <source>Failed to fetch URL</source>
         <translation>nie udało się pobrać adresu URL</translation>
     </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address}: model nie może odczytać tej strony</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>adres usługi {provider} nie używa https: {host}</translation>
+    </message>
     <message id="ai_empty_answer">
         <source>Empty response from {provider}</source>
         <translation>pusta odpowiedź modelu {provider}</translation>
@@ -1120,8 +1132,8 @@
         <translation>do</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (at most 3 options and 100 variants): the first ones were kept.</source>
-        <translation>Strona podaje więcej wariantów, niż może mieć produkt (3 opcje i 100 wariantów): zachowano pierwsze z nich.</translation>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>Strona podaje więcej wariantów, niż może mieć produkt (3 opcje i 2048 wariantów): zachowano pierwsze z nich.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
@@ -1894,6 +1906,90 @@
     <message id="ticket_create_failed">
         <source>Failed to create ticket. Please try again.</source>
         <translation>Nie udało się utworzyć zgłoszenia. Spróbuj ponownie.</translation>
+    </message>
+    <message id="clipboard_paused">
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message id="clipboard_paused_tip">
+        <source>Nothing you copy is recorded until you resume.</source>
+        <translation>Nic, co skopiujesz, nie jest zapisywane, dopóki nie wznowisz.</translation>
+    </message>
+    <message id="include_fetched_pages" numerus="yes">
+        <source>Include {count} pages fetched already</source>
+        <translation>
+            <numerusform>Uwzględnij {count} już pobraną stronę</numerusform>
+            <numerusform>Uwzględnij {count} już pobrane strony</numerusform>
+            <numerusform>Uwzględnij {count} już pobranych stron</numerusform>
+        </translation>
+    </message>
+    <message id="copy_board_cleared">
+        <source>Copy board cleared</source>
+        <translation>Wyczyszczono skopiowane elementy</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message id="products_cleared">
+        <source>All products were cleared</source>
+        <translation>Wyczyszczono wszystkie produkty</translation>
+    </message>
+    <message id="product_removed">
+        <source>“{name}” was removed from the list</source>
+        <translation>Usunięto „{name}” z listy</translation>
+    </message>
+    <message id="page_fetched">
+        <source>Fetched</source>
+        <translation>Pobrano</translation>
+    </message>
+    <message id="page_saved_service">
+        <source>Saved to the Trovique service</source>
+        <translation>Zapisano w usłudze Trovique</translation>
+    </message>
+    <message id="page_saved_odoo">
+        <source>Saved to Odoo</source>
+        <translation>Zapisano w Odoo</translation>
+    </message>
+    <message id="page_saved_shopify">
+        <source>Saved to Shopify</source>
+        <translation>Zapisano w Shopify</translation>
+    </message>
+    <message id="fetch_again_title">
+        <source>Page fetched already</source>
+        <translation>Strona już pobrana</translation>
+    </message>
+    <message id="fetch_again_message">
+        <source>A product was made from {address} in this session already. Fetch the page again into a new product?</source>
+        <translation>W tej sesji utworzono już produkt z {address}. Pobrać stronę ponownie do nowego produktu?</translation>
+    </message>
+    <message id="fetch_again">
+        <source>Fetch again</source>
+        <translation>Pobierz ponownie</translation>
+    </message>
+    <message id="duplicate_saved_same_sku">
+        <source>“{existing}” with the SKU {sku} was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>„{existing}” z kodem SKU {sku} zapisano z tego komputera {date}. Czy zapisać „{product}” ponownie jako nowy produkt?</translation>
+    </message>
+    <message id="duplicate_saved_same_page">
+        <source>“{existing}” was saved from the same page on {date}. Save “{product}” again as a new product?</source>
+        <translation>„{existing}” zapisano z tej samej strony {date}. Czy zapisać „{product}” ponownie jako nowy produkt?</translation>
+    </message>
+    <message id="duplicate_saved_same_name">
+        <source>A product named “{existing}” was saved from this computer on {date}. Save “{product}” again as a new product?</source>
+        <translation>Produkt o nazwie „{existing}” zapisano z tego komputera {date}. Czy zapisać „{product}” ponownie jako nowy produkt?</translation>
+    </message>
+    <message id="remove_attribute_named">
+        <source>Remove attribute {name}</source>
+        <translation>Usuń atrybut {name}</translation>
+    </message>
+    <message id="page_fetched_no_data">
+        <source>No product data on this page</source>
+        <translation>Brak danych produktu na tej stronie</translation>
+    </message>
+    <message id="clear_field_named">
+        <source>Clear {name}</source>
+        <translation>Wyczyść pole „{name}”</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,9 @@
 #include "core/startup/version_reset.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "first_frame_probe.h"
+#include "platform/desktop_activation.h"
 #include "platform/instance_channel.h"
+#include "platform/instance_start.h"
 #include "platform/qsettings_preference_store.h"
 #include "platform/qt_app_info.h"
 #include "platform/qt_clipboard_access.h"
@@ -99,14 +101,32 @@ int main(int argc, char* argv[]) {
         return printAndExit(failure.message() + QLatin1Char('\n'), stderr, 2);
     }
 
-    TroviqueApplication application(argc, argv);
-    // One program per user: a later start hands its address (or nothing: "show
-    // yourself") to the running one and ends.
-    if (InstanceChannel::handOver(InstanceChannel::defaultPath(),
-                                  commandLine.address.value_or(QString()).toUtf8()))
+    // One program per user, settled before any application object: a later start hands
+    // its address (or nothing: "show yourself") to the running one and ends.
+    InstanceStart start = InstanceStart::at(InstanceStart::defaultPath(),
+                                            commandLine.address.value_or(QString()).toUtf8());
+    switch (start.outcome) {
+    case InstanceStart::Outcome::handedOver:
         return 0;
-    InstanceChannel instance;
-    instance.listen();
+    case InstanceStart::Outcome::tooLong:
+        return printAndExit(QStringLiteral("trovique: the address is longer than %1 bytes; it "
+                                           "was not passed on\n")
+                                .arg(InstanceStart::maxMessage),
+                            stderr, 2);
+    case InstanceStart::Outcome::unanswered:
+        return printAndExit(
+            QStringLiteral("trovique: Trovique is running but did not answer within %1 seconds; "
+                           "nothing was passed on\n")
+                .arg(InstanceStart::patience.count()),
+            stderr, 1);
+    case InstanceStart::Outcome::first:
+        break;
+    }
+
+    TroviqueApplication application(argc, argv);
+    InstanceChannel instance(start.listening);
+    DesktopActivation desktop;
+    desktop.registerOnSessionBus();
     if (commandLine.address)
         qCWarning(logMain) << "A sign-in's address came while no sign-in was under way: ignored";
     quitOnSignals(application);
@@ -143,15 +163,16 @@ int main(int argc, char* argv[]) {
     application.reportErrorsThrough(locator);
     auto window = std::make_unique<TroviqueApp>(locator, ports, settings.serviceUrl);
     reportFirstFrame(*window);
-    QObject::connect(&instance, &InstanceChannel::received, window.get(),
-                     [&window, &callbacks](const QByteArray& message) {
-                         if (!message.isEmpty()) {
-                             callbacks->offer(QUrl(QString::fromUtf8(message)));
-                             return;
-                         }
-                         window->raise();
-                         window->activateWindow();
-                     });
+    const auto handedOver = [&window, &callbacks](const QByteArray& message) {
+        if (!message.isEmpty()) {
+            callbacks->offer(QUrl(QString::fromUtf8(message)));
+            return;
+        }
+        window->raise();
+        window->activateWindow();
+    };
+    QObject::connect(&instance, &InstanceChannel::received, window.get(), handedOver);
+    QObject::connect(&desktop, &DesktopActivation::received, window.get(), handedOver);
     window->show();
     const int status = application.exec();
     // Error reports still queued go out as the program ends, within a few seconds (while

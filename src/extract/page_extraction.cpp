@@ -181,10 +181,16 @@ PageReading readPage(const PageResponse& page, const SiteSelectorRegistry& sites
     if (contentType.startsWith(QLatin1String("image/")))
         return {pictureRecord(page, contentType), false};
 
-    const auto decoded = decodePage(page.body, contentType);
+    auto decoded = decodePage(page.body, contentType);
     if (!decoded)
         return {};
-    const HtmlDocument document(decoded->utf8, deadline);
+    const ParsedPage parsed(std::move(*decoded), deadline);
+    return readParsedPage(page, parsed, sites, deadline);
+}
+
+PageReading readParsedPage(const PageResponse& page, const ParsedPage& parsed,
+                           const SiteSelectorRegistry& sites, const ReadingDeadline& deadline) {
+    const HtmlDocument& document = parsed.document;
     const QUrl address(page.url);
     const auto country = countryOf(document, address);
 
@@ -206,7 +212,7 @@ PageReading readPage(const PageResponse& page, const SiteSelectorRegistry& sites
              guarded([&] { return extractWithSiteSelectors(document, *row); }));
     take(ValueSource::microdata, guarded([&] { return extractMicrodata(document); }));
     take(ValueSource::pageSelectors, guarded([&] { return extractFromCssSelectors(document); }));
-    const std::vector<Json> jsonLd = jsonLdValues(decoded->text);
+    const std::vector<Json> jsonLd = jsonLdValues(parsed.decoded.text);
     take(ValueSource::jsonLd, guarded([&] { return extractJsonLd(jsonLd); }));
     take(ValueSource::openGraph, guarded([&] { return extractOpenGraph(document); }));
     const std::optional<QString> name = result ? result->name : std::nullopt;

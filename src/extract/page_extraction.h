@@ -1,7 +1,9 @@
 #pragma once
 
 #include "extracted_product.h"
+#include "html/html_document.h"
 #include "reading_deadline.h"
+#include "text/charset_decoder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +18,18 @@ struct PageResponse {
     QString url; // the address that was asked for
     QString contentType;
     QByteArray body;
+};
+
+// A downloaded document decoded and parsed once, for every reader of the page: the
+// rules below and the models' reader. Throws ReadingTimedOut when the deadline passes
+// while it is parsed.
+struct ParsedPage {
+    ParsedPage(DecodedPage decodedPage, const ReadingDeadline& deadline)
+        : decoded(std::move(decodedPage))
+        , document(decoded.utf8, deadline) {}
+
+    DecodedPage decoded;
+    HtmlDocument document;
 };
 
 // What a downloaded page gave, and whether it is a page that its scripts build
@@ -37,6 +51,9 @@ struct PageReading {
 // Throws ReadingTimedOut when the deadline passes meanwhile.
 PageReading readPage(const PageResponse& page, const SiteSelectorRegistry& sites,
                      const ReadingDeadline& deadline = ReadingDeadline::none());
+// The same for a document parsed already.
+PageReading readParsedPage(const PageResponse& page, const ParsedPage& parsed,
+                           const SiteSelectorRegistry& sites, const ReadingDeadline& deadline);
 
 // The product of readPage.
 std::optional<ExtractedProduct>

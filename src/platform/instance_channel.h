@@ -2,27 +2,17 @@
 
 #include <QLocalServer>
 #include <QObject>
-#include <QString>
 
-// One running program per user: the first start listens on a socket in the user's
-// runtime folder (reachable by that user alone); a later start hands its message
-// over (an address the desktop opened it with, or nothing: "show yourself") and ends.
+// The running program's end of the hand-over (InstanceStart): on the socket that its
+// start made listen, reachable by this user alone, a later start gives its message
+// (an address the desktop opened it with, or nothing: "show yourself") and is told
+// "ok".
 class InstanceChannel : public QObject {
     Q_OBJECT
 
 public:
-    // The socket's path for this user.
-    static QString defaultPath();
-    // Gives the message to the program listening at `path`; whether one took it.
-    static bool handOver(const QString& path, const QByteArray& message);
-
-    explicit InstanceChannel(QString path = defaultPath(), QObject* parent = nullptr);
-    // Listens, taking over a socket left by a program that ended without closing it.
-    // False when it cannot.
-    bool listen();
-
-    // A message longer than this is not read.
-    static constexpr qsizetype maxMessage = 4096;
+    // Takes the listening socket over; nothing is heard without one (-1).
+    explicit InstanceChannel(int listening, QObject* parent = nullptr);
 
 Q_SIGNALS:
     void received(const QByteArray& message);
@@ -30,6 +20,5 @@ Q_SIGNALS:
 private:
     void accept();
 
-    QString path_;
     QLocalServer server_;
 };

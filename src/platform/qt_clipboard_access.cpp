@@ -1,6 +1,8 @@
 #include "qt_clipboard_access.h"
 
 #include "core/errors/failure.h"
+#include "core/logging/log.h"
+#include "core/pictures/raster_picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +31,8 @@ std::optional<QString> textOffered() {
     return text;
 }
 
+// Only a raster picture is taken: a vector one (SVG) would read the files it names
+// whenever it is drawn. PNG when offered, else the first raster type.
 std::optional<QByteArray> pictureOffered() {
     const QMimeData* data = offered();
     if (!data)
@@ -36,16 +40,24 @@ std::optional<QByteArray> pictureOffered() {
     const QStringList formats = data->formats();
     QString format = QStringLiteral("image/png");
     if (!formats.contains(format)) {
-        const auto picture = std::find_if(formats.begin(), formats.end(), [](const QString& f) {
-            return f.startsWith(QLatin1String("image/"));
-        });
-        if (picture == formats.end())
+        const auto picture = std::find_if(formats.begin(), formats.end(),
+                                          [](const QString& f) { return raster::isRasterType(f); });
+        if (picture == formats.end()) {
+            if (std::any_of(formats.begin(), formats.end(),
+                            [](const QString& f) { return f.startsWith(QLatin1String("image/")); }))
+                qCInfo(logMain).noquote()
+                    << "Refused a copied picture of no raster type:" << formats.join(u' ');
             return std::nullopt;
+        }
         format = *picture;
     }
     QByteArray bytes = data->data(format);
     if (bytes.isEmpty())
         return std::nullopt;
+    if (!raster::formatOf(bytes)) {
+        qCInfo(logMain).noquote() << "Refused a copied picture whose bytes are no" << format;
+        return std::nullopt;
+    }
     return bytes;
 }
 

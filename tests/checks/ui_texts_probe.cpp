@@ -3,6 +3,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/ports/screen_context.h"
+#include "ui/kit/confirm_dialog.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
 
@@ -28,11 +29,21 @@ void texts(QWidget* parent, ScreenContext& context, bool busy) {
     const QString sending = texts.translate(QStringLiteral("sending"));
     hello->setText(busy ? QStringLiteral("Wait") : sending);               // refused
     auto* save = new QPushButton(QIcon(), QStringLiteral("Save"), parent); // refused
-    Notice::show(parent, QStringLiteral("Saved"), Notice::success,         // refused
-                 QStringLiteral("check_circle"));
+    Notice::show(parent, QStringLiteral("Saved"), Notice::Kind::success);  // refused
+    Notice::show(parent, texts.ok(), Notice::Kind::success,
+                 {QStringLiteral("Undo"), [] {}}); // refused
+    askConfirmation(parent, {.iconName = QStringLiteral("delete"),
+                             .colour = Qt::red,
+                             .title = QStringLiteral("Clear everything?"), // refused
+                             .message = texts.translate(QStringLiteral("confirm_clear_all")),
+                             .cancelText = texts.translate(QStringLiteral("cancel")),
+                             .confirmText = texts.translate(QStringLiteral("clear_all"))});
     context.showPopup(texts.translate(QStringLiteral("success")), // the title is a key's text
-                      QStringLiteral("Product saved"), ScreenContext::Icon::success, 0); // refused
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About"),                   // refused
+                      QStringLiteral("Product saved"), ScreenContext::Kind::success); // refused
+    auto answer = context.askChoice(texts.translate(QStringLiteral("confirm_action")),
+                                    texts.translate(QStringLiteral("confirm_clear_all")),
+                                    {texts.ok(), QStringLiteral("Never")}); // refused
+    QMessageBox box(QMessageBox::Information, QStringLiteral("About"),      // refused
                     texts.translate(QStringLiteral("about")));
 
     // The key table's texts, and what is not language.
@@ -50,7 +61,8 @@ void texts(QWidget* parent, ScreenContext& context, bool busy) {
     // setText(QStringLiteral("Hello")) in a comment is not read.
     save->setText(texts.translate(QStringLiteral("duplicate_product_same_name"),
                                   {{QStringLiteral("existing"), QStringLiteral("name")}}));
-    Notice::show(parent, texts.ok(), Notice::success, QStringLiteral("info"));
+    Notice::show(parent, texts.ok(), Notice::Kind::info,
+                 {texts.translate(QStringLiteral("undo")), [] {}});
 }
 
 } // namespace probe

@@ -45,12 +45,12 @@ contains "variants" "$work/out" '"options":{"Size":["S","M"],"Color":["White","B
 
 {
   printf '<h1>Wool socks</h1><script type="application/ld+json">{"@type":"ProductGroup","name":"Sock","variesBy":["size"],"hasVariant":['
-  for i in $(seq 1 120); do printf '{"sku":"S%d","size":"%d"}%s' "$i" "$i" "$([ "$i" -lt 120 ] && echo ,)"; done
+  for i in $(seq 1 2100); do printf '{"sku":"S%d","size":"%d"}%s' "$i" "$i" "$([ "$i" -lt 2100 ] && echo ,)"; done
   printf ']}</script>'
 } >"$work/socks.html"
 check "too many variants" 0 "$tool" --html "$work/socks.html" --url https://shirts.test/socks
-contains "too many variants" "$work/out" '"variantsNote":"The page states 120 variants; the first 100 variants are kept."'
-[ "$(grep -o '"sku":"S[0-9]*"' "$work/out" | wc -l)" -eq 100 ] || { echo "FAIL too many variants: not 100 kept"; failures=$((failures + 1)); }
+contains "too many variants" "$work/out" '"variantsNote":"The page states 2100 variants; the first 2048 variants are kept."'
+[ "$(grep -o '"sku":"S[0-9]*"' "$work/out" | wc -l)" -eq 2048 ] || { echo "FAIL too many variants: not 2048 kept"; failures=$((failures + 1)); }
 
 check "bad address" 1 "$tool" --html "$fixtures/chair.html" --url "not an address"
 contains "bad address" "$work/err" "not an address"

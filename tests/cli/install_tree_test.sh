@@ -37,6 +37,13 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 # The browser hands a provider's sign-in back through trovique:// addresses.
 [ "$(key MimeType)" = "x-scheme-handler/trovique;" ] || fail "MimeType=$(key MimeType)"
 [ "$(key Exec)" = "trovique %u" ] || fail "Exec=$(key Exec) takes no address"
+# Desktops that can hand the address over the session bus start the program there.
+[ "$(key DBusActivatable)" = "true" ] || fail "DBusActivatable=$(key DBusActivatable)"
+service=$prefix/share/dbus-1/services/com.trovique.Trovique.service
+[ "$(sed -n 's/^Name=//p' "$service")" = "com.trovique.Trovique" ] ||
+  fail "the D-Bus service is not named as the desktop entry"
+[ "$(sed -n 's/^Exec=//p' "$service")" = "$prefix/bin/trovique" ] ||
+  fail "the D-Bus service does not start the installed program"
 grep -qF '<launchable type="desktop-id">com.trovique.Trovique.desktop</launchable>' "$metainfo" ||
   fail "the AppStream launchable does not name the desktop entry"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "no release $version in $metainfo"

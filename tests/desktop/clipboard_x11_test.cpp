@@ -120,14 +120,18 @@ TEST_F(RealClipboard, EachCopyOfAnotherProgramAsItCame) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return clipboardText() == QString(); }));
 }
 
-TEST_F(RealClipboard, APauseSeesOnlyTheLastCopy) {
+// What another program put on the clipboard during a pause is never taken, not even
+// after the resume; the next copy is.
+TEST_F(RealClipboard, NothingCopiedDuringAPauseIsTaken) {
     service.startClipboardCheck([](const std::vector<ClipboardItem>&) {});
     service.pauseMonitoring();
-    for (const char* text : {"one", "two", "three"})
+    for (const char* text : {"one", "two", "the password"})
         copyText(text);
     expectEntries({});
     service.resumeMonitoring();
-    expectEntries({"three"});
+    expectEntries({});
+    copyText("four");
+    expectEntries({"four"});
 }
 
 } // namespace

@@ -131,26 +131,33 @@ class Desktop:
                     return value
         return None
 
-    def use_test_browser(self, program):
+    def use_test_browser(self, program, over_session_bus=False):
         """Makes tests/e2e/test_browser.py this desktop's web browser, and `program`
-        its handler of trovique:// addresses, as the installed desktop entry does."""
+        its handler of trovique:// addresses, as the installed desktop entry does: run
+        with the address on its command line (`program %u`, through xdg-open), or, over
+        the session bus, reached by the entry's name (DBusActivatable) by a browser that
+        hands over in its own process."""
         applications = os.path.join(self.env["XDG_DATA_HOME"], "applications")
         os.makedirs(applications, exist_ok=True)
         browser = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test_browser.py")
+        handler = "com.trovique.Trovique.desktop" if over_session_bus else "trovique-handler.desktop"
         entries = {
             "test-browser.desktop": (f"/usr/bin/python3 {browser} %u",
-                                     "x-scheme-handler/http;x-scheme-handler/https;"),
-            "trovique-handler.desktop": (f"{program} %u", "x-scheme-handler/trovique;"),
+                                     "x-scheme-handler/http;x-scheme-handler/https;", ""),
+            handler: (f"{program} %u", "x-scheme-handler/trovique;",
+                      "DBusActivatable=true\n" if over_session_bus else ""),
         }
-        for name, (command, types) in entries.items():
+        for name, (command, types, extra) in entries.items():
             with open(os.path.join(applications, name), "w") as entry:
                 entry.write(f"[Desktop Entry]\nType=Application\nName={name}\n"
-                            f"Exec={command}\nMimeType={types}\nNoDisplay=true\n")
+                            f"Exec={command}\nMimeType={types}\n{extra}NoDisplay=true\n")
         with open(os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as defaults:
             defaults.write("[Default Applications]\n"
                            "x-scheme-handler/http=test-browser.desktop\n"
                            "x-scheme-handler/https=test-browser.desktop\n"
-                           "x-scheme-handler/trovique=trovique-handler.desktop\n")
+                           f"x-scheme-handler/trovique={handler}\n")
+        if over_session_bus:
+            self.env["TROVIQUE_TEST_BROWSER_GIO"] = "1"
         self.env["TROVIQUE_TEST_BROWSER_LOG"] = self._path("browser.log")
         self.env["TROVIQUE_TEST_BROWSER_HOLD"] = self._path("browser-may-go-on")
         open(self._path("browser-may-go-on"), "w").close()

@@ -184,9 +184,14 @@ class Faults(WorkspaceCase):
         kept = "Kept on the board"
 
         # The clipboard section and the form build their controls anew as they change:
-        # each is found when it is used.
+        # each is found when it is used. Once the page made a product, each fetch of it
+        # is asked about first and goes into a product of its own.
+        made = [False]
+
         def fetch():
             app.click(app.find("push button", fetch_button))
+            if made[0]:
+                app.click(app.find("push button", "Fetch again"))
 
         def name():
             return app.text_of(app.find("text", "Product Name"))
@@ -212,6 +217,7 @@ class Faults(WorkspaceCase):
                 self.read(app, case)
                 wanted = "Walnut Side Table" if case.fills else "Typed by the user"
                 wait_for(f"{wanted!r} in the form", lambda: name() == wanted)
+                made[0] = made[0] or case.fills
                 app.find("push button", fetch_button)
                 app.find(None, kept)
                 # What the user reads may come before a broken route is asked (the
@@ -221,6 +227,7 @@ class Faults(WorkspaceCase):
                 type_name()
                 fetch()
                 wait_for("the page in the form", lambda: name() == "Walnut Side Table", timeout=60)
+                made[0] = True
                 app.check_healthy()
 
     def test_a_shop_page(self):

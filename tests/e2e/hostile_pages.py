@@ -8,6 +8,11 @@ Each case names what the reader must make of it: the data it still finds, or the
 words of its failure. The server's loops are bounded: a stream stops after
 `STREAM_LIMIT` seconds or `STREAM_BYTES` bytes, whichever comes first.
 
+Beside the cases, for the tests of the program's own limits: a page whose picture is
+an SVG that names files of this computer (`Handler.svg_names`), 2 MB of formatting
+tags that a tree builder rebuilds in every paragraph, a product name of 4 MB, and a
+language model that answers a byte now and then (POST /v1/messages, as Claude's API).
+
     python3 hostile_pages.py        # serves until interrupted, prints its address
 """
 
@@ -77,6 +82,12 @@ def many_variants():
                 head=[PRODUCT_BLOCK])
 
 
+# 16 formatting elements opened in the first paragraph, rebuilt in each of those that
+# follow: millions of elements from 2 MB.
+FORMATTING = "".join(f'<b class="f{i}">' for i in range(16)).encode()
+LONG_NAME = "Walnut Side Table " + "x" * (4 << 20)
+SVG_PAGE_NAME = "Vector Picture Lamp"
+
 BODIES = {
     # A JSON-LD block of 10,000 nested arrays before the product's own block.
     "/deep-json": page(head=["[" * 10_000 + "]" * 10_000, PRODUCT_BLOCK]),
@@ -88,16 +99,48 @@ BODIES = {
     "/rich-name": page(head=[json.dumps({**PRODUCT, "name": RICH_NAME})]),
     # One byte that is no UTF-8 in a page that says it is.
     "/many-variants": many_variants(),
+    "/formatting-tags": page(b"<p>" + FORMATTING + b"t</p>" + b"<p>t</p>" * (2 << 20 >> 3),
+                             head=[PRODUCT_BLOCK]),
+    "/long-name": page(head=[json.dumps({**PRODUCT, "name": LONG_NAME})]),
+    "/svg-page": page(head=[json.dumps({**PRODUCT, "name": SVG_PAGE_NAME,
+                                        "image": "/picture.svg"})]),
     "/stray-byte": page(head=[json.dumps({**PRODUCT, "name": "Chaise en ch\u00eane STRAY massif"},
                                          ensure_ascii=False)]).replace(b"STRAY", b"\xff"),
 }
 
 
+def svg_picture(names):
+    """A vector picture that draws the files `names` name."""
+    images = "".join(f'<image xlink:href="{name}" width="10" height="10"/>' for name in names)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/'
+            f'xlink" width="10" height="10">{images}</svg>').encode()
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # The files of this computer that /picture.svg names.
+    svg_names = []
 
     def log_message(self, *args):
         pass
+
+    def do_POST(self):
+        """A model that takes the question, then answers a space now and then, without
+        end: a whole-exchange limit ends it, an idle one never would."""
+        try:
+            self.rfile.read(int(self.headers.get("Content-Length", 0)))
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(1 << 20))
+            self.end_headers()
+            deadline = time.monotonic() + STREAM_LIMIT
+            while time.monotonic() < deadline:
+                self.wfile.write(b" ")
+                self.wfile.flush()
+                time.sleep(1)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+        self.close_connection = True
 
     def do_GET(self):
         path = self.path.split("?")[0]
@@ -108,6 +151,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self._stream(CHUNK)
             elif path == "/huge":
                 self._stream(CHUNK, length=200 << 20)
+            elif path == "/picture.svg":
+                self._send(svg_picture(self.svg_names), "image/svg+xml")
             elif path in BODIES:
                 self._send(BODIES[path])
             else:
@@ -115,9 +160,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError):
             pass
 
-    def _send(self, body):
+    def _send(self, body, content_type="text/html; charset=utf-8"):
         self.send_response(200)
-        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)

@@ -40,9 +40,12 @@ class NothingLost(WorkspaceCase):
         app.find("push button", f"Remove product {name}")
 
     def drafts_hold(self, *texts):
-        """Whether the program's drafts on disk hold every text: what a kill keeps."""
+        """Whether the program's drafts on disk hold every text: what a kill keeps. (The
+        record of what was saved from this computer lies beside them.)"""
         folder = os.path.join(self.desktop.env["XDG_DATA_HOME"], "trovique", "drafts")
         for path in glob.glob(os.path.join(folder, "*.json")):
+            if path.endswith(".saved.json"):
+                continue
             with open(path, errors="replace") as drafts:
                 content = drafts.read()
             if all(text in content for text in texts):

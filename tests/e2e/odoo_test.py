@@ -41,7 +41,7 @@ class Odoo(WorkspaceCase):
         app.find("label", "Product saved successfully", timeout=60)
         app.click(app.find("push button", "OK"))
 
-        self.fetch(app, "trail-shoe", "Product Name", "Trail Shoe")
+        self.fetch(app, "trail-shoe", "Product Name", "Trail Shoe", again=True)
         app.click(app.find("push button", "Clip"))
         app.find("label", "Product already exists", timeout=60)
         app.find("label", re.compile(r"A product with the SKU TS-4\d-\w+ already exists: "

@@ -2,7 +2,10 @@
 """The test desktop's web browser: it opens an address as a user's browser would,
 takes the first choice each page offers (the first account of a provider's sign-in
 page) and follows the redirects; an address of another scheme it hands to the
-desktop's handler for that scheme (xdg-open), as a browser does with trovique://.
+desktop's handler for that scheme, as a browser does with trovique://: through
+xdg-open, or, when TROVIQUE_TEST_BROWSER_GIO is set, through GLib in the browser's own
+process, as browsers built on it do (a handler the desktop reaches over the session
+bus gets the address there).
 
 Each step goes to the file TROVIQUE_TEST_BROWSER_LOG as one line. While the file
 named by TROVIQUE_TEST_BROWSER_HOLD is missing, the browser waits before it hands an
@@ -51,12 +54,30 @@ class Stay(urllib.request.HTTPRedirectHandler):
         return None
 
 
+def launch_in_process(address):
+    import gi
+
+    gi.require_version("Gio", "2.0")
+    from gi.repository import Gio
+
+    try:
+        Gio.AppInfo.launch_default_for_uri(address, None)
+        return 0
+    except gi.repository.GLib.Error as error:
+        log("handler: " + error.message)
+        return 1
+
+
 def hand_over(address):
     hold = os.environ.get("TROVIQUE_TEST_BROWSER_HOLD")
     while hold and not os.path.exists(hold):
         time.sleep(0.1)
     log("hand over " + address)
     started = time.monotonic()
+    if os.environ.get("TROVIQUE_TEST_BROWSER_GIO"):
+        status = launch_in_process(address)
+        log(f"handler ended with {status} after {time.monotonic() - started:.1f} s")
+        return
     answer = subprocess.run(["xdg-open", address], capture_output=True, text=True, timeout=60)
     log(f"handler ended with {answer.returncode} after {time.monotonic() - started:.1f} s")
     for line in (answer.stdout + answer.stderr).splitlines():

@@ -67,11 +67,15 @@ class WorkspaceCase(unittest.TestCase):
         return sorted(button.name[len(REMOVE_PRODUCT):]
                       for button in app.find_all("push button", re.compile(REMOVE_PRODUCT)))
 
-    def fetch(self, app, page, field, expected):
-        """Copies a shop page's address in 'another program' and fetches it."""
+    def fetch(self, app, page, field, expected, again=False):
+        """Copies a shop page's address in 'another program' and fetches it; `again`
+        answers the question of a page fetched into a product before."""
         address = f"{self.standin.url}/shop/{page}"
         self.desktop.set_clipboard(address)
         app.click(app.find("push button", self.fetch_button(address)))
+        if again:
+            app.find("label", "Page fetched already")
+            app.click(app.find("push button", "Fetch again"))
         name = app.find("text", field, timeout=60)
         wait_for(f"the fetched {field} in the form",
                  lambda: app.text_of(name) == expected, timeout=60)
@@ -109,8 +113,8 @@ class WorkspaceCase(unittest.TestCase):
                  timeout=60)
 
     def sign_out(self, app, email):
-        """The user menu's last entry (its popup answers the keyboard); the form's
-        default values count as begun work, which the warning lets go."""
+        """The user menu's last entry (its popup answers the keyboard); products that
+        hold work bring the warning first, which is let go by its own button."""
         app.click(app.find(None, email))
         app.key("Down", "Down", "Return")
         wait_for("the sign-in screen or the warning", lambda: app.find_all(

@@ -89,7 +89,11 @@ TEST_F(AIAnalysis, ProviderOrderAndFallBack) {
         SCOPED_TRACE(row.what);
         AIAnalysisService service(row.config, network);
         const size_t before = modelCalls();
+        const QString path = QUrl(row.page).path();
+        const int downloads = server->requestsReceived(path);
         const ExtractionResult result = runTask(service.analyzeUrl(row.page, std::nullopt));
+        // Once for every model asked and the rules.
+        EXPECT_EQ(server->requestsReceived(path), downloads + 1);
         EXPECT_EQ(result.method, row.method);
         EXPECT_EQ(result.providerName,
                   row.provider ? std::optional(QString::fromLatin1(row.provider)) : std::nullopt);
@@ -102,6 +106,18 @@ TEST_F(AIAnalysis, ProviderOrderAndFallBack) {
         else
             EXPECT_EQ(result.error, QStringLiteral("No data extracted"));
     }
+}
+
+// Without the page, no model is asked: the rules have nothing either.
+TEST_F(AIAnalysis, APageThatCannotBeFetchedAsksNoModel) {
+    AIAnalysisService service(configOf({{"claude", "standin-normal"}}), network);
+    const size_t before = modelCalls();
+    const ExtractionResult result = runTask(
+        service.analyzeUrl(url(QStringLiteral("/shop/no-such-page")).toString(), std::nullopt));
+    EXPECT_EQ(result.method, ExtractionMethod::ruleBased);
+    EXPECT_EQ(result.fallbackReason, QStringLiteral("Failed to fetch URL"));
+    EXPECT_FALSE(result.hasData());
+    EXPECT_EQ(modelCalls(), before);
 }
 
 TEST_F(AIAnalysis, RegistrationLoadsTheCompanysConfiguration) {

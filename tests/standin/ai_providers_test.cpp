@@ -1,6 +1,8 @@
 #include "core/ai/ai_analysis_service.h"
 #include "core/ai/ai_providers.h"
+#include "core/ai/page_content.h"
 #include "core/ai/prompt.h"
+#include "core/extraction/page_fetcher.h"
 #include "password_hash.h"
 #include "standin_fixture.h"
 #include "support/log_capture.h"
@@ -47,13 +49,22 @@ protected:
         return nullptr;
     }
     QString page() const { return url(QStringLiteral("/shop/oak-chair")).toString(); }
+    // The page as a model is shown it, read once.
+    PageContent content() {
+        if (!content_) {
+            PageFetcher fetcher(network);
+            content_ = page_readers::readPageContent(runTask(fetcher.fetch(page())), page());
+        }
+        return *content_;
+    }
+    std::optional<PageContent> content_;
     Json lastModelRequest() const {
         return server->records().list(QStringLiteral("model-requests")).back()["body"];
     }
     // The failure of an attempt that must fail.
     std::exception_ptr failureOf(AIProvider& provider) {
         try {
-            runTask(provider.analyze(page(), AIFieldDefinition::defaults()));
+            runTask(provider.analyze(page(), content(), AIFieldDefinition::defaults()));
         } catch (...) {
             return std::current_exception();
         }
@@ -66,8 +77,9 @@ TEST_F(ModelAdapters, RequestShapeAndAnswer) {
     for (const Adapter& expected : adapters) {
         SCOPED_TRACE(expected.label);
         for (const char* model : {"standin-normal", "standin-fenced", "standin-chatty"}) {
-            const AIExtractionResult result = runTask(
-                adapter(expected.type, model)->analyze(page(), AIFieldDefinition::defaults()));
+            const AIExtractionResult result =
+                runTask(adapter(expected.type, model)
+                            ->analyze(page(), content(), AIFieldDefinition::defaults()));
             EXPECT_EQ(result.data["name"], "Oak Dining Chair") << model;
             EXPECT_EQ(result.data["price"], 189.0) << model;
             EXPECT_EQ(result.data["brand"], "Nordhus") << model;
@@ -171,16 +183,23 @@ TEST_F(ModelAdapters, ALateAnswerIsATimeOutThatTriesTheNextModel) {
     }
 }
 
-TEST_F(ModelAdapters, APageThatCannotBeFetched) {
-    auto claude = adapter(AIProviderType::claude, "standin-normal");
+// The key goes with every request: a model is asked over https, or on this computer.
+TEST_F(ModelAdapters, AModelIsAskedOnlyOverHttpsOrOnThisComputer) {
+    const size_t before = server->records().list(QStringLiteral("model-requests")).size();
+    AIProvider::Settings settings{
+        apiKey, QStringLiteral("standin-normal"),
+        QStringLiteral("http://models.example.test:%1").arg(url(QString()).port()),
+        QStringLiteral("Plain model")};
+    ClaudeProvider plain(network, settings, std::chrono::seconds(20));
     try {
-        runTask(claude->analyze(url(QStringLiteral("/shop/no-such-page")).toString(), {}));
+        runTask(plain.analyze(page(), content(), {}));
         FAIL();
     } catch (const AIProviderException& error) {
-        EXPECT_EQ(error.text(),
-                  QStringLiteral("AIProviderException: Failed to fetch URL (HTTP 404)"));
+        EXPECT_EQ(error.text(), QStringLiteral("AIProviderException: The address of Plain model "
+                                               "does not use https: models.example.test"));
         EXPECT_TRUE(error.shouldFallback());
     }
+    EXPECT_EQ(server->records().list(QStringLiteral("model-requests")).size(), before);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/auth/pkce.h"
 #include "standin_fixture.h"
 
 #include <QUrlQuery>
@@ -54,19 +55,24 @@ TEST_F(Registration, ConsentIsAskedUntilAnswered) {
         400);
 }
 
-// The provider page: the client opens it with its state; picking an account sends
-// the browser to trovique://callback with a code and the same state.
+// The provider page: the client opens it with its state and its code challenge;
+// picking an account sends the browser to trovique://callback with a code and the
+// same state. The code is redeemed with the challenge's verifier.
 class OAuthSignIn : public StandinTest {
 protected:
     QUrlQuery pickAccount(const QString& provider, const QString& state, const QString& email,
                           const QString& name = QString()) {
+        verifier = pkce::makeVerifier();
         const Page page =
-            fetch(QStringLiteral("/api/auth/oauth/%1/authorize?state=%2")
-                      .arg(provider, QString::fromLatin1(QUrl::toPercentEncoding(state))));
+            fetch(QStringLiteral("/api/auth/oauth/%1/authorize?state=%2&"
+                                 "code_challenge=%3&code_challenge_method=S256")
+                      .arg(provider, QString::fromLatin1(QUrl::toPercentEncoding(state)),
+                           pkce::challengeOf(verifier)));
         EXPECT_EQ(page.status, 200);
         EXPECT_TRUE(page.body.contains(QStringLiteral("data-email=\"admin@demo.test\"")));
         QUrlQuery choice;
         choice.addQueryItem(QStringLiteral("state"), state);
+        choice.addQueryItem(QStringLiteral("code_challenge"), pkce::challengeOf(verifier));
         choice.addQueryItem(QStringLiteral("email"), email);
         choice.addQueryItem(QStringLiteral("name"), name);
         const Page redirect = fetch(QStringLiteral("/api/auth/oauth/%1/approve?").arg(provider) +
@@ -80,13 +86,18 @@ protected:
     static QString item(const QUrlQuery& query, const char* key) {
         return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
     }
+    // The verifier of the last account picked.
+    QString verifier;
 };
 
 TEST_F(OAuthSignIn, ProvidersAreListed) {
     EXPECT_EQ(runTask(client.getOAuthProviders()),
               Json::parse(R"({"providers": [{"id": "google", "name": "Google"},
                                             {"id": "microsoft", "name": "Microsoft"}]})"));
-    EXPECT_EQ(fetch(QStringLiteral("/api/auth/oauth/nowhere/authorize?state=x")).status, 404);
+    EXPECT_EQ(fetch(QStringLiteral("/api/auth/oauth/nowhere/authorize?state=x&code_challenge=c&"
+                                   "code_challenge_method=S256"))
+                  .status,
+              404);
 }
 
 TEST_F(OAuthSignIn, KnownAccountSignsInAndTheCodeWorksOnce) {
@@ -95,26 +106,60 @@ TEST_F(OAuthSignIn, KnownAccountSignsInAndTheCodeWorksOnce) {
         pickAccount(QStringLiteral("google"), state, QStringLiteral("admin@demo.test"));
     EXPECT_EQ(item(callback, "state"), state);
     const QString code = item(callback, "code");
-    EXPECT_EQ(status(client.handleOAuthCallback(code, QStringLiteral("google"),
-                                                QStringLiteral("s-1+/=&y"))),
-              400); // a code is bound to its state, and used up by the attempt
-
-    const QUrlQuery second =
-        pickAccount(QStringLiteral("google"), state, QStringLiteral("admin@demo.test"));
     const Json answer =
-        runTask(client.handleOAuthCallback(item(second, "code"), QStringLiteral("google"), state));
+        runTask(client.handleOAuthCallback(code, QStringLiteral("google"), state, verifier));
     EXPECT_EQ(answer["user"]["email"], "admin@demo.test");
     EXPECT_TRUE(client.accessToken());
-    EXPECT_EQ(
-        status(client.handleOAuthCallback(item(second, "code"), QStringLiteral("google"), state)),
-        400);
+    EXPECT_EQ(status(client.handleOAuthCallback(code, QStringLiteral("google"), state, verifier)),
+              400);
+}
+
+// Whoever reads a code on its way back (from a command line) knows its state, not the
+// verifier that only the program holds: no such attempt redeems the code, nor uses it up.
+TEST_F(OAuthSignIn, ACodeRedeemsOnlyWithTheVerifierOfItsChallenge) {
+    const QString state = QStringLiteral("st");
+    const QUrlQuery callback =
+        pickAccount(QStringLiteral("google"), state, QStringLiteral("admin@demo.test"));
+    const QString code = item(callback, "code");
+    const struct {
+        const char* what;
+        QString state;
+        QString verifier;
+    } refused[] = {
+        {"no verifier", state, QString()},
+        {"another verifier", state, pkce::makeVerifier()},
+        {"the challenge itself", state, pkce::challengeOf(verifier)},
+        {"another state", QStringLiteral("su"), verifier},
+    };
+    for (const auto& attempt : refused) {
+        FakeSecureStore otherStore;
+        BackendApiClient other(network, otherStore, client.baseUrl());
+        EXPECT_EQ(status(other.handleOAuthCallback(code, QStringLiteral("google"), attempt.state,
+                                                   attempt.verifier)),
+                  400)
+            << attempt.what;
+        EXPECT_FALSE(other.accessToken()) << attempt.what;
+    }
+    EXPECT_EQ(runTask(client.handleOAuthCallback(code, QStringLiteral("google"), state,
+                                                 verifier))["user"]["email"],
+              "admin@demo.test");
+}
+
+TEST_F(OAuthSignIn, TheAuthorizePageWantsAnS256Challenge) {
+    for (const char* query : {"state=st", "state=st&code_challenge=abc",
+                              "state=st&code_challenge=abc&code_challenge_method=plain"})
+        EXPECT_EQ(
+            fetch(QStringLiteral("/api/auth/oauth/google/authorize?") + QString::fromLatin1(query))
+                .status,
+            400)
+            << query;
 }
 
 TEST_F(OAuthSignIn, TwoFactorAccountAsksForItsCode) {
     const QUrlQuery callback = pickAccount(QStringLiteral("microsoft"), QStringLiteral("st"),
                                            QStringLiteral("2fa@demo.test"));
     const Json answer = runTask(client.handleOAuthCallback(
-        item(callback, "code"), QStringLiteral("microsoft"), QStringLiteral("st")));
+        item(callback, "code"), QStringLiteral("microsoft"), QStringLiteral("st"), verifier));
     EXPECT_EQ(answer["requiresTwoFactor"], true);
     EXPECT_EQ(answer["method"], "email");
     EXPECT_FALSE(client.accessToken());
@@ -125,7 +170,7 @@ TEST_F(OAuthSignIn, UnknownAccountRegistersWithTheProvidersProof) {
         pickAccount(QStringLiteral("google"), QStringLiteral("st"),
                     QStringLiteral("nina@example.test"), QStringLiteral("Nina Newcomer"));
     const Json answer = runTask(client.handleOAuthCallback(
-        item(callback, "code"), QStringLiteral("google"), QStringLiteral("st")));
+        item(callback, "code"), QStringLiteral("google"), QStringLiteral("st"), verifier));
     ASSERT_EQ(answer["requiresRegistration"], true);
     const Json profile = answer["oauthProfile"];
     EXPECT_EQ(profile["email"], "nina@example.test");
@@ -148,7 +193,7 @@ TEST_F(OAuthSignIn, UnknownAccountRegistersWithTheProvidersProof) {
     const QUrlQuery again = pickAccount(QStringLiteral("google"), QStringLiteral("st"),
                                         QStringLiteral("nina@example.test"));
     const Json retry = runTask(client.handleOAuthCallback(
-        item(again, "code"), QStringLiteral("google"), QStringLiteral("st")));
+        item(again, "code"), QStringLiteral("google"), QStringLiteral("st"), verifier));
     registration.email = QStringLiteral("nina@example.test");
     registration.oauthVerificationToken =
         QString::fromStdString(retry["oauthVerificationToken"].get<std::string>());
@@ -163,9 +208,11 @@ TEST_F(OAuthSignIn, UnknownAccountRegistersWithTheProvidersProof) {
 
 TEST_F(OAuthSignIn, ThePageEscapesTheState) {
     const Page page =
-        fetch(QStringLiteral("/api/auth/oauth/google/authorize?state=%22%3E%3Cscript%3E"));
+        fetch(QStringLiteral("/api/auth/oauth/google/authorize?state=%22%3E%3Cscript%3E&"
+                             "code_challenge=%22%3E%3Cem%3E&code_challenge_method=S256"));
     EXPECT_EQ(page.status, 200);
     EXPECT_FALSE(page.body.contains(QStringLiteral("\"><script>")));
+    EXPECT_FALSE(page.body.contains(QStringLiteral("\"><em>")));
 }
 
 } // namespace

@@ -71,12 +71,9 @@ TEST_F(SignInService, ProviderSignInForAKnownAccount) {
     EXPECT_TRUE(client.accessToken());
 }
 
-// A forged callback is refused before the service sees its code: the code stays
-// unused and still works with the state it was issued for.
+// A forged callback is refused before the service sees its code.
 TEST_F(SignInService, ForgedStateIsRefusedWithoutACallbackRequest) {
-    QUrl genuine;
     browser.tamper = [&](QUrl callback) {
-        genuine = callback;
         QUrlQuery query(callback);
         QString state = query.queryItemValue(QStringLiteral("state"));
         state[5] = state[5] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
@@ -88,12 +85,7 @@ TEST_F(SignInService, ForgedStateIsRefusedWithoutACallbackRequest) {
     const AuthResult result = viaProvider(QStringLiteral("admin@demo.test"), QStringLiteral("Ada"));
     EXPECT_EQ(result.error(), "OAuthException: State mismatch - possible CSRF attack");
     EXPECT_FALSE(client.accessToken());
-
-    const QUrlQuery issued(genuine);
-    EXPECT_EQ(status(client.handleOAuthCallback(issued.queryItemValue(QStringLiteral("code")),
-                                                QStringLiteral("google"),
-                                                issued.queryItemValue(QStringLiteral("state")))),
-              200);
+    EXPECT_EQ(server->requestsReceived(QStringLiteral("/api/auth/oauth/google/callback")), 0);
 }
 
 TEST_F(SignInService, CallbackWithoutCodeOrClosedWindow) {

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 #include <QThreadPool>
 
 namespace {
@@ -51,9 +52,10 @@ public:
     QStringList events;
 };
 
-constexpr Argb green = 0xFF059669;
-constexpr Argb amber = 0xFFF59E0B;
-constexpr Argb red = 0xFFDC2626;
+using Kind = ScreenContext::Kind;
+constexpr Kind success = Kind::success;
+constexpr Kind warning = Kind::warning;
+constexpr Kind error = Kind::error;
 
 class ProductFetch : public StandinTest {
 protected:
@@ -124,7 +126,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
         bool aiOn;
         const char* page;
         const char* notice;
-        Argb colour;
+        Kind kind;
         std::size_t reports; // error reports of the AI attempt
         Json filled;         // form fields and their values afterwards
         QStringList entries; // some of the text entries added
@@ -135,7 +137,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          true,
          "walnut-table",
          "Product data extracted (AI: Model 1)",
-         green,
+         success,
          2,
          {{"name", "Walnut Side Table"},
           {"default_code", "TB-WAL-02"},
@@ -148,7 +150,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          true,
          "walnut-table",
          "Product data extracted (AI: Model 2)",
-         green,
+         success,
          2,
          {{"name", "Walnut Side Table"}, {"default_code", "TB-WAL-02"}},
          {"Walnut Side Table"},
@@ -158,7 +160,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          true,
          "walnut-table",
          "AI unavailable: Too many requests, please slow down. Used rule-based extraction.",
-         amber,
+         warning,
          2,
          {{"name", "Walnut Side Table"}, {"brand", "Nordhus"}, {"default_code", "TB-WAL-02"}},
          {"Walnut Side Table"},
@@ -168,7 +170,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          false,
          "walnut-table",
          "Product data extracted (rule-based)",
-         green,
+         success,
          0,
          {{"name", "Walnut Side Table"},
           {"brand", "Nordhus"},
@@ -181,7 +183,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
          false,
          "linen-cushion",
          "Product data extracted (rule-based)",
-         green,
+         success,
          0,
          {{"name", "Linen Cushion"},
           {"list_price", "34.90"},
@@ -191,7 +193,7 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        clipboard.clearAllClipboardItems();
+        clipboard.clearClipboardList(); // a new session: the page was not fetched yet
         products.clearAll();
         models = std::make_shared<AIAnalysisService>(
             standinModels(url(QString()), c.models, c.aiOn), network);
@@ -203,9 +205,9 @@ TEST_F(ProductFetch, ByTheModelsThenByTheRules) {
                                           page(c.page)));
 
         EXPECT_EQ(screen.events,
-                  (QStringList{"progress: Extracting product data…", "close progress",
+                  (QStringList{"cancellable progress: Extracting product data…", "close progress",
                                QStringLiteral("notice: ") + c.notice}));
-        EXPECT_EQ(screen.lastColour, c.colour);
+        EXPECT_EQ(screen.lastKind, c.kind);
         EXPECT_EQ(reporting.queued() - reportsBefore, c.reports);
         EXPECT_FALSE(clipboard.isExtracting());
         for (const auto& [key, value] : c.filled.items())
@@ -254,6 +256,7 @@ TEST_F(ProductFetch, ThePagesVariantsFillTheAttributes) {
             standinModels(url(QString()), {{"claude", "standin-normal"}}, aiOn), network);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.page) + (aiOn ? " with the models" : ""));
+            clipboard.clearClipboardList();
             products.clearAll();
             EnglishScreen screen;
             runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
@@ -273,11 +276,11 @@ TEST_F(ProductFetch, MoreOptionsThanAProductTakesAreToldInTheNotice) {
     EnglishScreen screen;
     runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
                                       page("wool-socks")));
-    EXPECT_EQ(
-        screen.events.last(),
-        QStringLiteral("notice: Product data extracted (rule-based). The page states more "
-                       "variants than a product can have (at most 3 options and 100 variants): the "
-                       "first ones were kept."));
+    EXPECT_EQ(screen.events.last(),
+              QStringLiteral(
+                  "notice: Product data extracted (rule-based). The page states more "
+                  "variants than a product can have (at most 3 options and 2,048 variants): the "
+                  "first ones were kept."));
     EXPECT_EQ(
         products.currentProduct().attributes,
         (Attributes{{"Size", {"39-42", "43-46"}}, {"Color", {"Grey"}}, {"Material", {"Merino"}}}));
@@ -291,7 +294,7 @@ TEST_F(ProductFetch, NothingFoundAndFailures) {
     runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
                                       page("plain-note")));
     EXPECT_EQ(screen.events.last(), QStringLiteral("notice: No product data found at this URL"));
-    EXPECT_EQ(screen.lastColour, amber);
+    EXPECT_EQ(screen.lastKind, warning);
     EXPECT_EQ(values(), before);
     EXPECT_TRUE(clipboard.clipboardItems().empty());
 
@@ -303,10 +306,56 @@ TEST_F(ProductFetch, NothingFoundAndFailures) {
     EnglishScreen failing;
     runTask(handleFetchProductFromUrl(failing, clipboard, products, pictures, std::nullopt,
                                       page("walnut-table")));
-    EXPECT_EQ(failing.events, (QStringList{"progress: Extracting product data…", "close progress",
-                                           "notice: Extraction failed: The service is down"}));
-    EXPECT_EQ(failing.lastColour, red);
+    EXPECT_EQ(failing.events,
+              (QStringList{"cancellable progress: Extracting product data…", "close progress",
+                           "notice: Extraction failed: The service is down"}));
+    EXPECT_EQ(failing.lastKind, error);
     EXPECT_FALSE(clipboard.isExtracting());
+}
+
+// A page that made a product in this session makes another only when the user says so:
+// the question's "Cancel" (also Escape, or a dismissal) leaves everything as it was.
+TEST_F(ProductFetch, ASecondFetchOfAPageAsksBeforeItMakesAnotherProduct) {
+    models = std::make_shared<AIAnalysisService>(
+        standinModels(url(QString()), {{"claude", "standin-normal"}}, false), network);
+    const auto fetch = [this](EnglishScreen& screen, const char* name) {
+        runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
+                                          page(name)));
+    };
+    EnglishScreen first;
+    fetch(first, "plain-note"); // no product made of it: it may be fetched again unasked
+    fetch(first, "plain-note");
+    fetch(first, "walnut-table");
+    EXPECT_FALSE(first.events.contains(QStringLiteral("ask: Page fetched already")));
+    const auto table = clipboard.pageAddressFate(page("walnut-table"));
+    const auto note = clipboard.pageAddressFate(page("plain-note"));
+    ASSERT_TRUE(table && note);
+    EXPECT_TRUE(table->fetched && table->madeProduct);
+    EXPECT_TRUE(note->fetched && !note->madeProduct);
+    const size_t entries = textEntries().size();
+
+    for (const std::optional<int> answer : {std::optional<int>(1), std::optional<int>()}) {
+        EnglishScreen again;
+        again.answers = {answer};
+        fetch(again, "walnut-table");
+        EXPECT_EQ(again.events, QStringList{"ask: Page fetched already"});
+        EXPECT_EQ(again.lastChoices, (QStringList{"Fetch again", "Cancel"}));
+        EXPECT_EQ(again.lastMessage,
+                  QStringLiteral("A product was made from %1 in this session already. Fetch the "
+                                 "page again into a new product?")
+                      .arg(page("walnut-table")));
+        EXPECT_EQ(products.products().size(), 1u);
+        EXPECT_EQ(textEntries().size(), entries);
+    }
+
+    EnglishScreen again;
+    again.answers = {0};
+    fetch(again, "walnut-table");
+    EXPECT_EQ(again.events.first(), QStringLiteral("ask: Page fetched already"));
+    ASSERT_EQ(products.products().size(), 2u);
+    EXPECT_EQ(products.currentProductIndex(), 1);
+    EXPECT_EQ(values()["name"], "Walnut Side Table");
+    EXPECT_EQ(products.currentProduct().sourceAddress, page("walnut-table"));
 }
 
 // A page that cannot be read ends the fetch with what became of it, whichever way
@@ -343,10 +392,10 @@ TEST_F(ProductFetch, APageThatCannotBeReadSaysWhatBecameOfIt) {
         EnglishScreen screen;
         runTask(handleFetchProductFromUrl(screen, fetching, products, pictures, std::nullopt,
                                           c.address));
-        EXPECT_EQ(screen.events, (QStringList{"progress: Extracting product data…",
+        EXPECT_EQ(screen.events, (QStringList{"cancellable progress: Extracting product data…",
                                               "close progress", "notice: " + c.notice}))
             << c.what;
-        EXPECT_EQ(screen.lastColour, red) << c.what;
+        EXPECT_EQ(screen.lastKind, error) << c.what;
         EXPECT_FALSE(fetching.isExtracting()) << c.what;
         QThreadPool::globalInstance()->waitForDone(); // an abandoned read ends by itself
         QCoreApplication::processEvents();
@@ -366,7 +415,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
         QStringList names; // of the products afterwards
         int pictured;      // products with the page's picture (the oak chair's do not load)
         const char* notice;
-        Argb colour;
+        Kind kind;
         QStringList unused; // addresses left to fetch
     } cases[] = {
         {"each page into a product, the blank one first",
@@ -378,7 +427,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
          {"Walnut Side Table", "Linen Cushion", "Oak Dining Chair"},
          2,
          "Product data found on 3 of 3 pages",
-         green,
+         success,
          {}},
         {"a page without data adds no product; typed work stays",
          {"walnut-table", "plain-note", "linen-cushion"},
@@ -389,7 +438,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
          {"Typed before", "Walnut Side Table", "Linen Cushion"},
          2,
          "Product data found on 2 of 3 pages",
-         amber,
+         warning,
          {}},
         {"cancelled during the first page: it is kept, the rest wait",
          {"walnut-table", "linen-cushion", "oak-chair"},
@@ -400,12 +449,12 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
          {"Walnut Side Table"},
          1,
          "Cancelled after 1 of 3 pages; product data found on 1",
-         amber,
+         warning,
          {"linen-cushion", "oak-chair"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        clipboard.clearAllClipboardItems();
+        clipboard.clearClipboardList(); // a new session: no page fetched yet
         products.clearAll();
         if (c.typed)
             products.updateProduct(QStringLiteral("name"), c.typed);
@@ -425,7 +474,7 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(productNames(), c.names);
         EXPECT_EQ(screen.events, QStringList{QStringLiteral("notice: ") + c.notice});
-        EXPECT_EQ(screen.lastColour, c.colour);
+        EXPECT_EQ(screen.lastKind, c.kind);
         // The first picture that loads goes into each product; the values and pictures
         // stay off the clipboard.
         const std::string picture = shopPicture();
@@ -439,7 +488,13 @@ TEST_F(ProductFetch, FetchAllFillsAProductPerPageWithData) {
         QStringList unused;
         for (const QString& name : c.unused)
             unused << page(name.toLatin1().constData());
-        EXPECT_EQ(pendingPageAddresses(clipboard.clipboardItems()), unused);
+        // A page read (with data or without) is fetched in this session; the others wait.
+        EXPECT_EQ(clipboard.pageAddressesToFetch(false), unused);
+        EXPECT_EQ(clipboard.pageAddressesToFetch(true), urls);
+        for (const Product& product : products.products()) {
+            const bool typed = c.typed && product.values["name"] == c.typed;
+            EXPECT_EQ(urls.contains(product.sourceAddress), !typed);
+        }
     }
 }
 
@@ -468,8 +523,30 @@ TEST_F(ProductFetch, AScreenClosedMidwayIsLeftAlone) {
     runTask(std::move(fetch));
     // Nothing more shows; the progress lies over the window, which outlives the screen,
     // so it goes.
-    EXPECT_EQ(screen.events, (QStringList{"progress: Extracting product data…", "close progress"}));
+    EXPECT_EQ(screen.events,
+              (QStringList{"cancellable progress: Extracting product data…", "close progress"}));
     EXPECT_EQ(values()["name"], "Walnut Side Table"); // the product model still exists
+}
+
+// A model or a page that answers slowly keeps nobody waiting: Cancel gives the
+// workspace back at once, nothing of the fetch reaches the form or the board, and the
+// fetch ends on its own within its limits.
+TEST_F(ProductFetch, ACancelledFetchChangesNothing) {
+    models = std::make_shared<AIAnalysisService>(
+        standinModels(url(QString()), {{"claude", "standin-slow"}}), network);
+    EnglishScreen screen;
+    const size_t entries = clipboard.clipboardItems().size();
+    auto fetch = handleFetchProductFromUrl(screen, clipboard, products, pictures,
+                                           Json{{"crmType", "odoo"}}, page("walnut-table"));
+    ASSERT_TRUE(screen.progressOpen);
+    screen.cancel(); // while the model thinks
+    runTask(std::move(fetch));
+    EXPECT_EQ(screen.events, (QStringList{"cancellable progress: Extracting product data…"}));
+    EXPECT_TRUE(values()["name"].is_null());
+    EXPECT_EQ(clipboard.clipboardItems().size(), entries);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clipboard.isExtracting(); }, 30'000));
+    EXPECT_TRUE(values()["name"].is_null());
+    EXPECT_EQ(clipboard.clipboardItems().size(), entries);
 }
 
 } // namespace

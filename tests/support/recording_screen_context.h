@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A screen context that writes down what was shown, in order: "progress" (or
@@ -19,18 +21,29 @@ public:
                                      : QStringLiteral("progress: ") + message);
         progressOpen = true;
     }
+    // Recorded as "cancellable progress: <message>"; `cancel()` presses its button.
+    void showCancellableProgress(const QString& message, std::function<void()> cancelled) override {
+        events << QStringLiteral("cancellable progress: ") + message;
+        progressOpen = true;
+        cancelProgress = std::move(cancelled);
+    }
+    void cancel() {
+        progressOpen = false;
+        if (const std::function<void()> cancelled = std::exchange(cancelProgress, {}))
+            cancelled();
+    }
     void closeProgress() override {
         events << QStringLiteral("close progress");
         progressOpen = false;
     }
-    void showPopup(const QString& title, const QString& message, Icon, Argb colour) override {
+    void showPopup(const QString& title, const QString& message, Kind kind) override {
         events << QStringLiteral("popup: ") + title;
         lastMessage = message;
-        lastColour = colour;
+        lastKind = kind;
     }
-    void showNotice(const QString& message, Argb background, Icon) override {
+    void showNotice(const QString& message, Kind kind) override {
         events << QStringLiteral("notice: ") + message;
-        lastColour = background;
+        lastKind = kind;
     }
 
     QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
@@ -53,7 +66,8 @@ public:
     QStringList lastChoices;
     std::vector<std::optional<int>> answers;
     QLocale locale{QLocale::English};
-    Argb lastColour = 0;
+    std::optional<Kind> lastKind;
     bool progressOpen = false;
+    std::function<void()> cancelProgress;
     bool alive = true;
 };

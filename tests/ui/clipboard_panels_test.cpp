@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
@@ -277,12 +278,16 @@ TEST_F(ClipboardPanels, ToggleAndClearReachTheViewModel) {
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->width(), toggle->height());
 
+    // The pause shows as a word beside the button, not only as its icon.
+    auto* paused = section->findChild<QLabel*>(QStringLiteral("clipboardPausedState"));
+    ASSERT_NE(paused, nullptr);
     const QImage running = toggle->icon().pixmap(20).toImage();
     const struct {
         bool paused;
         const char* tip;
     } states[] = {{true, "Resume clipboard monitoring"}, {false, "Pause clipboard monitoring"}};
     EXPECT_EQ(toggle->toolTip(), QLatin1String(states[1].tip));
+    EXPECT_FALSE(paused->isVisible());
     for (const auto& state : states) {
         QTest::mouseClick(toggle, Qt::LeftButton);
         EXPECT_EQ(clipboard.isMonitoringPaused(), state.paused);
@@ -290,11 +295,14 @@ TEST_F(ClipboardPanels, ToggleAndClearReachTheViewModel) {
         EXPECT_EQ(toggle->accessibleName(), QLatin1String(state.tip));
         EXPECT_EQ(toggle->property("variant").isValid(), state.paused); // plain when paused
         EXPECT_EQ(toggle->icon().pixmap(20).toImage() == running, !state.paused);
+        EXPECT_EQ(paused->isVisible(), state.paused);
     }
 
     // Monitoring paused elsewhere shows too.
     clipboard.toggleMonitoring();
     EXPECT_EQ(toggle->toolTip(), QLatin1String(states[0].tip));
+    EXPECT_TRUE(paused->isVisible());
+    EXPECT_EQ(paused->text(), QStringLiteral("Paused"));
 
     auto* clear = section->findChild<QPushButton*>(QStringLiteral("clearClipboardButton"));
     ASSERT_NE(clear, nullptr);
@@ -305,51 +313,115 @@ TEST_F(ClipboardPanels, ToggleAndClearReachTheViewModel) {
     EXPECT_TRUE(clipboard.clipboardItems().empty());
     EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
     EXPECT_TRUE(shownEntries("clipboard_text_").isEmpty());
+
+    // The notice that reports it brings the entries back, once, before one copied since.
+    add(QStringLiteral("Walnut table"));
+    auto* undo = window.findChild<QPushButton*>(QStringLiteral("noticeAction"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_EQ(shownEntries("clipboard_text_"),
+              (QStringList{"clipboard_text_0", "clipboard_text_1", "clipboard_text_2"}));
+    EXPECT_EQ(*clipboard.clipboardItems().back().text, QStringLiteral("Walnut table"));
+    EXPECT_FALSE(clipboard.undoClearAllClipboardItems());
 }
 
-TEST_F(ClipboardPanels, FetchAllShowsWhileTwoUnusedAddressesWait) {
+// The button counts the addresses not fetched in this session; a box beside it takes
+// those fetched already too, for one run.
+TEST_F(ClipboardPanels, FetchAllTakesThePagesNotFetchedYetOrAllByChoice) {
     auto* section = new ClipboardSection(clipboard);
     show(section);
     auto* fetchAll = section->findChild<QPushButton*>(QStringLiteral("fetchAllButton"));
-    ASSERT_NE(fetchAll, nullptr);
+    auto* includeFetched = section->findChild<QCheckBox*>(QStringLiteral("includeFetchedPages"));
+    ASSERT_TRUE(fetchAll && includeFetched);
     QSignalSpy requests(section, &ClipboardSection::fetchAllRequested);
     const struct {
         const char* what;
         QStringList texts;
-        std::vector<int> used;
-        const char* label; // nullptr: hidden
+        QStringList fetched;
+        const char* label;       // nullptr: hidden
+        const char* withFetched; // the label with the box ticked; nullptr: no box
     } cases[] = {
-        {"one address", {"https://shop.test/a", "Oak chair"}, {}, nullptr},
-        {"two addresses", {"https://shop.test/a", "Oak chair", "https://shop.test/b"}, {}, "2"},
-        {"a used one does not count", {"https://shop.test/a", "https://shop.test/b"}, {0}, nullptr},
+        {"one address", {"https://shop.test/a", "Oak chair"}, {}, nullptr, nullptr},
+        {"two addresses",
+         {"https://shop.test/a", "Oak chair", "https://shop.test/b"},
+         {},
+         "2",
+         nullptr},
+        {"a fetched one counts only when asked for",
+         {"https://shop.test/a", "https://shop.test/b", "https://shop.test/c"},
+         {"https://shop.test/b"},
+         "2",
+         "3"},
+        {"fetched ones alone",
+         {"https://shop.test/a", "https://shop.test/b"},
+         {"https://shop.test/a", "https://shop.test/b"},
+         nullptr,
+         "2"},
         {"a copied-again address counts once",
          {"https://shop.test/a", "https://shop.test/b", "https://shop.test/a"},
          {},
-         "2"},
+         "2",
+         nullptr},
         {"no address in a sentence",
          {"https://shop.test/a", "see https://shop.test/b", "https://shop.test/c"},
          {},
-         "2"},
+         "2",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        clipboard.clearAllClipboardItems();
+        clipboard.clearClipboardList();
         for (const QString& text : c.texts)
             add(text);
-        for (const int index : c.used)
-            clipboard.markUsed(index);
-        clipboard.clearSelectedClipboardItemIndex(); // tells the panels
+        for (const QString& page : c.fetched)
+            clipboard.notePageFetched(page, true);
+        EXPECT_EQ(includeFetched->isVisible(), c.withFetched != nullptr);
+        if (c.withFetched) {
+            EXPECT_EQ(includeFetched->accessibleName(),
+                      QStringLiteral("Include %1 page%2 fetched already")
+                          .arg(c.fetched.size())
+                          .arg(c.fetched.size() == 1 ? "" : "s"));
+        }
         EXPECT_EQ(fetchAll->isVisible(), c.label != nullptr);
-        if (!c.label)
+        if (c.label) {
+            EXPECT_EQ(fetchAll->text(), QStringLiteral("Fetch all %1 pages").arg(c.label));
+            QTest::mouseClick(fetchAll, Qt::LeftButton);
+            ASSERT_EQ(requests.size(), 1);
+            EXPECT_FALSE(requests.takeFirst().at(0).toBool());
+        }
+        if (!c.withFetched)
             continue;
-        EXPECT_EQ(fetchAll->text(), QStringLiteral("Fetch all %1 pages").arg(c.label));
+        // Its words tick it too.
+        QTest::mouseClick(section->findChild<QLabel*>(QStringLiteral("includeFetchedPagesText")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(includeFetched->isChecked());
+        EXPECT_EQ(fetchAll->text(), QStringLiteral("Fetch all %1 pages").arg(c.withFetched));
         QTest::mouseClick(fetchAll, Qt::LeftButton);
-        EXPECT_EQ(requests.size(), 1);
-        requests.clear();
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_TRUE(requests.takeFirst().at(0).toBool());
+        EXPECT_FALSE(includeFetched->isChecked()); // for that run only
     }
-    // Fetched addresses are marked used: the button goes.
-    clipboard.markTextUsed(QStringLiteral("https://shop.test/a"));
-    EXPECT_FALSE(fetchAll->isVisible());
+}
+
+// A page-address card says what became of its page in this session.
+TEST_F(ClipboardPanels, AnAddressCardSaysWhatBecameOfItsPage) {
+    add(QStringLiteral("https://shop.test/a"));
+    show(new ClipboardTextItems(clipboard));
+    QWidget* card = entry(QStringLiteral("clipboard_text_0"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->accessibleDescription(), QString());
+    const int plain = card->height();
+    clipboard.notePageFetched(QStringLiteral("https://shop.test/a"), false);
+    EXPECT_EQ(card->accessibleDescription(), QStringLiteral("No product data on this page"));
+    clipboard.notePageFetched(QStringLiteral("https://shop.test/a"), true);
+    EXPECT_EQ(card->accessibleDescription(), QStringLiteral("Fetched"));
+    clipboard.pageSaved(QStringLiteral("https://shop.test/a"), QStringLiteral("odoo"));
+    EXPECT_EQ(card->accessibleDescription(), QStringLiteral("Saved to Odoo"));
+    clipboard.pageSaved(QStringLiteral("https://shop.test/a"), QStringLiteral("service"));
+    EXPECT_EQ(card->accessibleDescription(), QStringLiteral("Saved to the Trovique service"));
+    // The card grows by the line that says it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->height() > plain; }));
 }
 
 TEST_F(ClipboardPanels, FetchAllDialogCountsPagesAndCancelsFromTheKeyboard) {
@@ -415,8 +487,9 @@ TEST_F(ClipboardPanels, PictureStripShowsThumbnailsOfPictureEntriesOnly) {
     const auto centre = [](QWidget* view) {
         return view->grab().toImage().pixelColor(view->width() / 2, view->height() / 2);
     };
-    EXPECT_EQ(centre(red), QColor(Qt::red));
-    EXPECT_EQ(centre(blue), QColor(Qt::blue));
+    // Decoded aside from the window's thread, the pictures follow.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centre(red) == QColor(Qt::red); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centre(blue) == QColor(Qt::blue); }));
     window.resize(800, 1000);
     QApplication::processEvents();
     EXPECT_EQ(red->size(), QSize(130, 130));

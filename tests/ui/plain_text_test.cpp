@@ -136,13 +136,13 @@ TEST_F(PlainText, OutsideTextShowsLiterallyInEveryWidgetKind) {
          true, false},
         {"notice",
          [&] {
-             Notice::show(&window, hostile);
+             Notice::show(&window, hostile, Notice::Kind::info);
              return Finish();
          },
          true, false},
         {"result popup",
          [&] {
-             showPopup(&window, hostile, hostile, QStringLiteral("error"), Qt::red);
+             showPopup(&window, hostile, hostile, ScreenContext::Kind::error);
              return Finish();
          },
          true, true},

@@ -28,8 +28,11 @@
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +127,11 @@ TEST_F(ProductFormTest, GroupsInOrderWithoutTheIdField) {
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("optionalHeading"))->text(),
               AppLocalizations::of(&form).optionalCount(2));
     EXPECT_EQ(editor("name").accessibleName(), QStringLiteral("Product Name"));
+    // Its buttons say what they do to which field.
+    EXPECT_EQ(editor("name").findChild<QToolButton*>("clearField")->accessibleName(),
+              QStringLiteral("Clear Product Name"));
+    EXPECT_EQ(editor<PictureFieldEditor>("image_1920").badge().accessibleName(),
+              QStringLiteral("Clear Image"));
 
     // Optional fields are read-only; a filled one comes first.
     EXPECT_FALSE(line("barcode").isEnabled());
@@ -225,18 +233,27 @@ TEST_F(ProductFormTest, EnteringATextFieldTakesThePickedClipboardText) {
         form.setFocus();
         pick(ClipboardItem::fromText(QStringLiteral("€ 1.299,99")));
         const int picked = *clipboard.selectedClipboardItemIndex();
-        line(c.key).setFocus();
+        // The focus coming back to a field (a dialog closed) takes nothing.
+        line(c.key).setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(clipboard.selectedClipboardItemIndex()) << c.key;
+        form.setFocus();
+        line(c.key).setFocus(Qt::MouseFocusReason); // the user clicks into it
         EXPECT_EQ(line(c.key).text(), QString::fromUtf8(c.expected)) << c.key;
         EXPECT_EQ(value(c.key), c.expected) << c.key;
         EXPECT_TRUE(clipboard.clipboardItems()[size_t(picked)].isUsed) << c.key;
         EXPECT_FALSE(clipboard.selectedClipboardItemIndex()) << c.key;
     }
+    // What it replaced comes back with Ctrl+Z in the field, as after typing.
+    QTest::keyClick(&line("name"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(line("name").text(), QString());
+    line("price_extra").setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(value("name"), "");
 
     // A picked picture leaves a text field alone and stays picked for a picture box.
     form.setFocus();
     pick(ClipboardItem::fromImage(QByteArray::fromBase64(pngBase64().toLatin1())));
-    line("name").setFocus();
-    EXPECT_EQ(line("name").text(), QStringLiteral("€ 1.299,99"));
+    line("name").setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(line("name").text(), QString());
     ASSERT_TRUE(clipboard.selectedClipboardItemIndex());
     auto& picture = editor<PictureFieldEditor>("image_1920");
     EXPECT_FALSE(picture.holdsPicture());
@@ -245,6 +262,14 @@ TEST_F(ProductFormTest, EnteringATextFieldTakesThePickedClipboardText) {
     EXPECT_TRUE(picture.holdsPicture());
     EXPECT_TRUE(picture.badge().isVisibleTo(&form));
     EXPECT_FALSE(clipboard.selectedClipboardItemIndex());
+    // Ctrl+Z in the field brings back what the picture replaced, once.
+    picture.box().setFocus();
+    QTest::keyClick(&picture.box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(value("image_1920").is_null());
+    EXPECT_FALSE(picture.holdsPicture());
+    products.updateField(0, QStringLiteral("image_1920"), pngBase64().toStdString());
+    QTest::keyClick(&picture.box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(value("image_1920"), pngBase64().toStdString());
 
     // Without a picked picture the box changes nothing; the badge deletes.
     editor<PictureFieldEditor>("image_back").box().click();
@@ -392,9 +417,90 @@ TEST_F(ProductFormTest, AttributesAddKeepEmptyPiecesAndDelete) {
     EXPECT_EQ(name.text(), QStringLiteral("Size"));
     EXPECT_TRUE(clipboard.clipboardItems().back().isUsed);
 
-    form.findChild<QToolButton*>(QStringLiteral("removeAttribute"))->click();
+    QTest::keyClick(&name.line(), Qt::Key_Z, Qt::ControlModifier); // as after typing
+    EXPECT_TRUE(name.text().isEmpty());
+
+    // The delete button says what it does.
+    auto* remove = form.findChild<QToolButton*>(QStringLiteral("removeAttribute"));
+    EXPECT_EQ(remove->accessibleName(), QStringLiteral("Remove attribute Colour"));
+    remove->click();
     EXPECT_TRUE(products.currentProduct().attributes.empty());
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("attributeValuesText")), nullptr);
+}
+
+// A wheel turned over `target` as Qt delivers one from the window system: to the widget
+// under the pointer, then on to its parents until one takes it.
+void turnWheelOver(QWidget& target, int notches) {
+    QPointF at = QRectF(target.rect()).center();
+    const QPointF global = target.mapToGlobal(at);
+    for (QWidget* widget = &target; widget; widget = widget->parentWidget()) {
+        QWheelEvent wheel(at, global, QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+        if (wheel.isAccepted() || widget->isWindow())
+            return;
+        at += widget->pos();
+    }
+}
+
+// Scrolling the form with the wheel over each kind of field scrolls the form, and no
+// value changes: only a deliberate act of the user's changes one.
+TEST_F(ProductFormTest, TheWheelOverAnyFieldScrollsTheFormAndChangesNothing) {
+    form.resize(600, 320);
+    products.updateField(0, QStringLiteral("detailed_type"), "consu");
+    products.updateField(0, QStringLiteral("categ_id"), "2");
+    products.updateField(0, QStringLiteral("name"), "Oak Chair");
+    products.updateField(0, QStringLiteral("image_1920"), pngBase64().toStdString());
+    form.searchBox().setFocus();
+    const Json before = products.currentProduct().values;
+    auto* scroll = form.findChild<QScrollArea*>(QStringLiteral("formScroll"));
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    auto& attribute = *form.findChild<FormField*>(QStringLiteral("attributeName"));
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"text", &line("name")},
+        {"number", &line("list_price")},
+        {"choice", &editor<ChoiceFieldEditor>("detailed_type").combo()},
+        {"link", &editor<LinkFieldEditor>("categ_id").button()},
+        {"picture", &editor<PictureFieldEditor>("image_1920").box()},
+        {"attribute", &attribute.line()},
+    };
+    for (const auto& [kind, control] : controls) {
+        SCOPED_TRACE(kind);
+        scroll->ensureWidgetVisible(control);
+        const int at = bar->value();
+        const int notches = at == bar->maximum() ? 1 : -1;
+        turnWheelOver(*control, notches);
+        EXPECT_NE(bar->value(), at);
+        EXPECT_FALSE(control->hasFocus());
+    }
+    EXPECT_EQ(products.currentProduct().values, before);
+}
+
+// A value found on the page replaces the field's as the user's edit would: the keyboard
+// stays in that field, where Ctrl+Z brings the value before back; a picked clipboard
+// text is not taken by it.
+TEST_F(ProductFormTest, AChosenValueKeepsTheFocusInItsFieldAndCtrlZTakesItBack) {
+    products.updateField(0, QStringLiteral("list_price"), "45");
+    products.setFoundValues(
+        {{QStringLiteral("list_price"),
+          {FoundValue{QStringLiteral("price"), QStringLiteral("59"), ValueSource::jsonLd, {}}}}});
+    pick(ClipboardItem::fromText(QStringLiteral("Walnut")));
+    QPushButton* chip = nullptr;
+    for (QPushButton* button : editor("list_price").findChildren<QPushButton*>())
+        if (button->property("variant") == QStringLiteral("valueChip"))
+            chip = button;
+    ASSERT_NE(chip, nullptr);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    EXPECT_EQ(value("list_price"), "59");
+    EXPECT_EQ(line("list_price").text(), QStringLiteral("59"));
+    EXPECT_EQ(QApplication::focusWidget(), &line("list_price"));
+    EXPECT_TRUE(clipboard.selectedClipboardItemIndex());
+
+    QTest::keyClick(&line("list_price"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(line("list_price").text(), QStringLiteral("45"));
+    form.searchBox().setFocus();
+    EXPECT_EQ(value("list_price"), "45");
 }
 
 // A form of many fields shows its first ones at once and builds the others in later
@@ -494,4 +600,33 @@ TEST_F(ProductFormTest, TheProductListMakesOnlyTheCardsOfNewProducts) {
     EXPECT_TRUE(cards().contains(before[1]));
     QTest::mouseClick(before[1], Qt::LeftButton);
     EXPECT_EQ(products.currentProduct().values["name"], "Armchair");
+}
+
+// A card's × takes a product with work away at once, and the notice that says so brings
+// it back; a blank product's card goes without a word.
+TEST_F(ProductFormTest, ACardsRemovalIsOfferedForUndo) {
+    ProductList list(products);
+    list.resize(240, 600);
+    list.show();
+    const auto removeButton = [&list](int at) {
+        return list.findChildren<ProductCard*>()[at]->findChild<QToolButton*>(
+            QStringLiteral("productCardRemove"));
+    };
+    products.updateField(0, QStringLiteral("name"), "Lamp");
+    products.addProduct();
+    QTest::mouseClick(removeButton(1), Qt::LeftButton); // blank: nothing to undo
+    EXPECT_EQ(list.window()->findChild<QPushButton*>(QStringLiteral("noticeAction")), nullptr);
+    ASSERT_EQ(products.products().size(), 1u);
+
+    // The list laid out again without the card that went.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removeButton(0)->height() > 0; }));
+    QTest::mouseClick(removeButton(0), Qt::LeftButton);
+    EXPECT_TRUE(products.currentProduct().values["name"].is_null());
+    auto* undo = list.window()->findChild<QPushButton*>(QStringLiteral("noticeAction"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(list.window()->findChild<QLabel*>(QStringLiteral("noticeText"))->text(),
+              QStringLiteral("“Lamp” was removed from the list"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    ASSERT_EQ(products.products().size(), 1u); // the blank one gave way
+    EXPECT_EQ(products.currentProduct().values["name"], "Lamp");
 }

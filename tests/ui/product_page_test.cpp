@@ -19,6 +19,7 @@
 #include "ui/clipboard/clipboard_section.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/form_field.h"
+#include "ui/kit/notice.h"
 #include "ui/kit/overlay_dialog.h"
 #include "ui/kit/widget_screen_context.h"
 #include "ui/shell/navigator.h"
@@ -155,7 +156,9 @@ TEST(ProductCardPicture, FollowsThePictureFields) {
     for (const auto& c : cases) {
         card.display(Json{{"name", c.name}, {c.key, png(c.colour)}}, false,
                      AppLocalizations(QLocale::English), 40);
-        EXPECT_EQ(centre(), QColor(c.colour)) << c.name << " " << c.key;
+        // Decoded aside from the window's thread, the picture follows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return centre() == QColor(c.colour); }))
+            << c.name << " " << c.key;
     }
     card.display(Json{{"name", "Desk lamp"}}, false, AppLocalizations(QLocale::English), 40);
     EXPECT_NE(centre(), QColor(Qt::green));
@@ -181,20 +184,25 @@ TEST_F(Workspace, SigningOutWarnsAboutWorkThatWouldBeLost) {
 
 TEST_F(Workspace, SigningOutWithProductsAsksFirst) {
     open("admin@demo.test", "demo-admin-1", schema);
+    // Only products that hold work count: untouched ones are no loss.
     const struct {
         int products;
+        int filled;
         const char* title;
-    } cases[] = {{1, "Unsaved Work"}, {3, "Unsaved Products"}};
+    } cases[] = {{1, 1, "Unsaved Work"}, {3, 3, "Unsaved Products"}, {3, 1, "Unsaved Work"}};
     auto* model = &static_cast<ProductPage*>(page())->productModel();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         model->clearAll();
-        model->updateField(0, QStringLiteral("name"), "Chair");
-        for (int i = 1; i < c.products; ++i)
-            model->addProduct();
+        for (int i = 0; i < c.products; ++i) {
+            if (i > 0)
+                model->addProduct();
+            if (i < c.filled)
+                model->updateField(i, QStringLiteral("name"), "Chair");
+        }
         logout();
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTitle() == QLatin1String(c.title); }));
-        if (c.products == 3) {
+        if (c.filled == 3) {
             EXPECT_TRUE(find<QLabel>("confirmMessage")
                             ->text()
                             .contains(QStringLiteral("You have 3 unsaved products.")));
@@ -873,6 +881,11 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
     for (const char* text : {"https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo",
                              "https://www.nordhus-moebel.de/produkte/esstisch-bergen"})
         clipboard.addClipboardItem(ClipboardItem::fromText(QString::fromUtf8(text)));
+    // The first page's product was saved; the watch is paused.
+    const QString saved = QStringLiteral("https://www.nordhus-moebel.de/produkte/eichenstuhl-oslo");
+    clipboard.notePageFetched(saved, true);
+    clipboard.pageSaved(saved, QStringLiteral("service"));
+    clipboard.toggleMonitoring();
     auto& themes = locator.get<ThemeProvider>();
     themes.setTheme(AppThemeType::ocean);
     app_theme::apply(*qobject_cast<QApplication*>(QCoreApplication::instance()),
@@ -920,6 +933,38 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
         find<OverlayDialog>("choiceDialog")->done(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return question.isReady(); }));
 
+        // A save to the service of a product saved from this computer before.
+        auto savedBefore = context.askChoice(
+            texts.translate(QStringLiteral("duplicate_product_title")),
+            texts.translate(QStringLiteral("duplicate_saved_same_sku"),
+                            {{QStringLiteral("sku"), QStringLiteral("OSLO-OAK-01")},
+                             {QStringLiteral("existing"), QStringLiteral("Oslo Chair, oak")},
+                             {QStringLiteral("date"),
+                              locale.toString(QDateTime(QDate(2027, 1, 14), QTime(9, 30)),
+                                              QLocale::ShortFormat)},
+                             {QStringLiteral("product"), QStringLiteral("Oak Dining Chair")}}),
+            {texts.translate(QStringLiteral("save_anyway")),
+             texts.translate(QStringLiteral("skip_duplicate"))});
+        look("saved-before");
+        find<OverlayDialog>("choiceDialog")->done(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return savedBefore.isReady(); }));
+
+        // A page fetched into a product already, fetched again.
+        auto again = context.askChoice(texts.translate(QStringLiteral("fetch_again_title")),
+                                       texts.translate(QStringLiteral("fetch_again_message"),
+                                                       {{QStringLiteral("address"), saved}}),
+                                       {texts.translate(QStringLiteral("fetch_again")),
+                                        texts.translate(QStringLiteral("cancel"))});
+        look("fetch-again");
+        find<OverlayDialog>("choiceDialog")->done(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return again.isReady(); }));
+
+        // A notice that offers to undo.
+        Notice::show(page(), texts.translate(QStringLiteral("products_cleared")),
+                     Notice::Kind::info, {texts.translate(QStringLiteral("undo")), [] {}});
+        look("undo-notice");
+        delete window.findChild<Notice*>();
+
         // The longest summary of a save-all.
         context.showPopup(
             texts.translate(QStringLiteral("partial_success")),
@@ -935,7 +980,7 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
                         texts.translate(QStringLiteral("failed_products_remain")),
                         texts.translatePlural(QStringLiteral("duplicates_skipped_count"), 2)}
                 .join(QLatin1Char('\n')),
-            ScreenContext::Icon::warning, 0xFFF59E0B);
+            ScreenContext::Kind::warning);
         look("save-summary");
         EXPECT_FALSE(find<QScrollArea>("popupScroll")->verticalScrollBar()->isVisible());
         QTest::mouseClick(find("popupOk"), Qt::LeftButton);

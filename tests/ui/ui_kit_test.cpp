@@ -2,12 +2,14 @@
 #include "core/l10n/locale_provider.h"
 #include "core/theme/color_scheme.h"
 #include "support/fake_preference_store.h"
+#include "support/plain_png.h"
 #include "support/run_task.h"
 #include "ui/kit/busy_button.h"
 #include "ui/kit/choice_dialog.h"
 #include "ui/kit/confirm_dialog.h"
 #include "ui/kit/empty_state.h"
 #include "ui/kit/form_dialog.h"
+#include "ui/kit/kind_colours.h"
 #include "ui/kit/language_choice.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
@@ -15,19 +17,25 @@
 #include "ui/kit/picture_decoding.h"
 #include "ui/kit/result_popup.h"
 #include "ui/kit/view_list.h"
+#include "ui/kit/wheel_guard.h"
 #include "ui/kit/widget_screen_context.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoro/QCoroTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -93,39 +101,129 @@ TEST_F(UiKit, TheDialogInFrontKeepsTheFocus) {
 }
 
 TEST_F(UiKit, NoticeFloatsAtTheBottomAndTheNextReplacesIt) {
-    Notice* first = Notice::show(window.centralWidget(), QStringLiteral("Saved"), Notice::success,
-                                 QStringLiteral("check_circle"));
+    Notice* first =
+        Notice::show(window.centralWidget(), QStringLiteral("Saved"), Notice::Kind::success);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->geometry().bottom(), window.height() - 16 - 1);
     EXPECT_EQ(first->geometry().center().x(), window.rect().center().x());
-    EXPECT_TRUE(first->styleSheet().contains(QStringLiteral("#ff059669")));
-    // White text on green, the readable one.
-    EXPECT_TRUE(first->styleSheet().contains(QStringLiteral("color: #ffffff")));
+    EXPECT_EQ(first->findChild<QPushButton*>(), nullptr); // nothing to do with it
 
     QPointer<Notice> replaced(first);
     Notice* second =
-        Notice::show(window.centralWidget(), QStringLiteral("Failed"), Notice::warning);
+        Notice::show(window.centralWidget(), QStringLiteral("Failed"), Notice::Kind::warning);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(replaced.isNull());
     EXPECT_EQ(second->findChild<QLabel*>(QStringLiteral("noticeText"))->text(),
               QStringLiteral("Failed"));
 }
 
-TEST_F(UiKit, PopupButtonTextContrastsWithItsColour) {
-    const struct {
-        QColor colour;
-        const char* text;
-    } cases[] = {{QColor(0xDC, 0x26, 0x26), "#ffffff"}, {QColor(0xFF, 0xF8, 0xE1), "#000000"}};
-    for (const auto& [colour, text] : cases) {
+// The action of a notice ("Undo") runs once, from its button, and the notice goes.
+TEST_F(UiKit, ANoticesActionRunsOnceAndTheNoticeGoes) {
+    int undone = 0;
+    QPointer<Notice> notice =
+        Notice::show(window.centralWidget(), QStringLiteral("Copy board cleared"),
+                     Notice::Kind::info, {QStringLiteral("Undo"), [&undone] { ++undone; }});
+    auto* undo = notice->findChild<QPushButton*>(QStringLiteral("noticeAction"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_EQ(undone, 1);
+    EXPECT_FALSE(notice->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(notice.isNull());
+}
+
+// The lightest or darkest pixel of `area` against `background`: the text drawn there.
+double textContrast(const QImage& picture, const QRect& area, QRgb background) {
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(
+                best, contrastRatio(picture.pixel(x, y) | 0xFF000000u, background | 0xFF000000u));
+    return best;
+}
+
+// Read as the user sees it: the notice's box and the text drawn on it, in every theme
+// and kind, 4.5 : 1 at least (WCAG AA for normal text).
+TEST_F(UiKit, ANoticeOfEveryKindReadsInEveryTheme) {
+    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
+    const QPalette palette = application.palette();
+    const QString sheet = application.styleSheet();
+    using Kind = Notice::Kind;
+    for (const ThemeInfo& theme : themeInfos()) {
+        app_theme::apply(application, ColorScheme::forTheme(theme.type));
+        for (const Kind kind : {Kind::info, Kind::success, Kind::warning, Kind::error}) {
+            SCOPED_TRACE(std::string(theme.name) + " " + std::to_string(int(kind)));
+            Notice* notice = Notice::show(
+                window.centralWidget(), QStringLiteral("Not saved: the product stays in the list"),
+                kind, {QStringLiteral("Undo"), [] {}});
+            const QImage picture = notice->grab().toImage();
+            const auto* text = notice->findChild<QLabel*>(QStringLiteral("noticeText"));
+            const auto* action = notice->findChild<QPushButton*>(QStringLiteral("noticeAction"));
+            // The box beside the text, clear of its rounded corners.
+            const QRgb box = picture.pixel(6, picture.height() / 2);
+            EXPECT_NE(qAlpha(box), 0) << "a box of no colour";
+            EXPECT_GE(textContrast(picture, text->geometry(), box), 4.5);
+            EXPECT_GE(textContrast(picture, action->geometry().adjusted(4, 4, -4, -4), box), 4.5);
+            // A popup's title and button read on the dialog.
+            const KindColours colours = kindColours(kind);
+            EXPECT_GE(
+                contrastRatio(colours.accent.rgba(), ColorScheme::forTheme(theme.type).surface),
+                4.5);
+            EXPECT_GE(contrastRatio(colours.onAccent.rgba(), colours.accent.rgba()), 4.5);
+        }
+    }
+    application.setPalette(palette);
+    application.setStyleSheet(sheet);
+}
+
+// A wheel turned over `target`, as the window system delivers it.
+bool wheelTurnedOver(QWidget& target) {
+    const QPointF at = QRectF(target.rect()).center();
+    QWheelEvent wheel(at, target.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&target, &wheel);
+    return wheel.isAccepted();
+}
+
+// Over a guarded list the wheel goes on to what lies beneath, until the list has the
+// keyboard focus; the wheel never gives it the focus.
+TEST_F(UiKit, TheWheelPassesOverAGuardedListUnlessItHasTheFocus) {
+    auto* list = new QComboBox(window.centralWidget());
+    list->addItems({QStringLiteral("Consumable"), QStringLiteral("Storable Product")});
+    guardAgainstWheel(*list);
+    list->show();
+    EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus);
+    EXPECT_FALSE(wheelTurnedOver(*list));
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_FALSE(list->hasFocus());
+    list->setFocus();
+    EXPECT_TRUE(wheelTurnedOver(*list));
+    EXPECT_EQ(list->currentIndex(), 1);
+}
+
+TEST_F(UiKit, APopupTakesItsKindsColoursAndClosesByEveryWay) {
+    for (const char* how : {"ok", "enter", "escape", "beside"}) {
         OverlayDialog* popup =
             showPopup(window.centralWidget(), QStringLiteral("Done"), QStringLiteral("All saved."),
-                      QStringLiteral("info"), colour);
+                      ScreenContext::Kind::success);
         auto* ok = popup->findChild<QPushButton*>(QStringLiteral("popupOk"));
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-        EXPECT_TRUE(ok->styleSheet().contains(QString::fromLatin1(text))) << text;
-        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(3, 3)); // a click beside closes it
-        EXPECT_FALSE(popup->isVisible());
+        const KindColours colours = kindColours(ScreenContext::Kind::success);
+        EXPECT_TRUE(ok->styleSheet().contains(colours.accent.name()))
+            << ok->styleSheet().toStdString();
+        EXPECT_TRUE(ok->styleSheet().contains(colours.onAccent.name()));
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        if (QLatin1String(how) == QLatin1String("ok"))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (QLatin1String(how) == QLatin1String("enter"))
+            QTest::keyClick(ok, Qt::Key_Return);
+        else if (QLatin1String(how) == QLatin1String("escape"))
+            QTest::keyClick(ok, Qt::Key_Escape);
+        else
+            QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_FALSE(popup->isVisible()) << how;
     }
 }
 
@@ -137,22 +235,28 @@ OverlayDialog* shownDialog(QWidget& window, const char* name) {
     return nullptr;
 }
 
-// Escape, a click beside the card, or a click on the button of that name.
+// Escape or Enter where the focus is, a click beside the card, Space on the button of
+// that name ("space:<name>"), or a click on it.
 void answer(OverlayDialog& dialog, const QString& how) {
     if (how == QLatin1String("escape"))
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else if (how == QLatin1String("enter"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     else if (how == QLatin1String("beside"))
         QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(3, 3));
+    else if (how.startsWith(QLatin1String("space:")))
+        QTest::keyClick(dialog.findChild<QPushButton*>(how.mid(6)), Qt::Key_Space);
     else
         dialog.findChild<QPushButton*>(how)->click();
 }
 
-TEST_F(UiKit, AChoiceAnswersWithTheButtonClickedOrNothingWhenDismissed) {
+// The last choice keeps things as they are: it has the focus, and Enter, Escape and a
+// click beside the card answer it.
+TEST_F(UiKit, AChoiceAnswersWithTheButtonClickedElseWithTheLastOne) {
     const struct {
         const char* how;
         std::optional<int> answer;
-    } cases[] = {
-        {"choice0", 0}, {"choice2", 2}, {"escape", std::nullopt}, {"beside", std::nullopt}};
+    } cases[] = {{"choice0", 0}, {"choice2", 2}, {"enter", 2}, {"escape", 2}, {"beside", 2}};
     for (const auto& [how, chosen] : cases) {
         auto asked = askChoice(
             window.centralWidget(),
@@ -161,7 +265,6 @@ TEST_F(UiKit, AChoiceAnswersWithTheButtonClickedOrNothingWhenDismissed) {
              {QStringLiteral("Skip all"), QStringLiteral("Save anyway"), QStringLiteral("Skip")}});
         OverlayDialog* dialog = shownDialog(window, "choiceDialog");
         ASSERT_TRUE(dialog);
-        // The last choice is the main one.
         EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPushButton*>("choice2"));
         answer(*dialog, QLatin1String(how));
         EXPECT_EQ(runTask(std::move(asked)), chosen) << how;
@@ -176,36 +279,52 @@ TEST_F(UiKit, AChoiceAnswersWithTheButtonClickedOrNothingWhenDismissed) {
     EXPECT_EQ(runTask(std::move(orphaned)), std::nullopt);
 }
 
-// Only its confirm button says yes; Escape and a click beside leave it open.
-TEST_F(UiKit, AConfirmationIsYesOnlyFromItsConfirmButton) {
+// A confirmation gives something up only from a deliberate act on its confirm button (a
+// click, or Space while it has the focus): Cancel holds the focus, and Enter, wherever the
+// focus is, Escape and a click beside it cancel. The one button of a notice answers all.
+TEST_F(UiKit, AConfirmationGivesUpNothingByASingleKey) {
     const struct {
         const char* cancelText;
         const char* how;
         bool confirmed;
     } cases[] = {{"Cancel", "confirmAccept", true},
+                 {"Cancel", "space:confirmAccept", true},
                  {"Cancel", "confirmCancel", false},
-                 {"", "confirmAccept", true}};
+                 {"Cancel", "enter", false},
+                 {"Cancel", "escape", false},
+                 {"Cancel", "beside", false},
+                 {"Cancel", "tab enter", false},
+                 {"", "confirmAccept", true},
+                 {"", "enter", true},
+                 {"", "escape", true}};
     for (const auto& [cancelText, how, confirmed] : cases) {
+        SCOPED_TRACE(std::string(cancelText) + " " + how);
         auto asked = askConfirmation(window.centralWidget(),
                                      {QStringLiteral("warning"), QColor(0xDC, 0x26, 0x26),
                                       QStringLiteral("Clear all?"), QStringLiteral("All goes."),
                                       QLatin1String(cancelText), QStringLiteral("Clear all")});
         OverlayDialog* dialog = shownDialog(window, "confirmDialog");
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->findChild<QPushButton*>("confirmCancel") != nullptr, *cancelText != 0);
-        answer(*dialog, QStringLiteral("escape"));
-        answer(*dialog, QStringLiteral("beside"));
-        ASSERT_TRUE(dialog->isVisible()) << how;
-        answer(*dialog, QLatin1String(how));
-        EXPECT_EQ(runTask(std::move(asked)), confirmed) << how;
+        auto* cancel = dialog->findChild<QPushButton*>("confirmCancel");
+        auto* confirm = dialog->findChild<QPushButton*>("confirmAccept");
+        EXPECT_EQ(cancel != nullptr, *cancelText != 0);
+        EXPECT_EQ(QApplication::focusWidget(), cancel ? cancel : confirm);
+        // The button that gives something up is marked as such, in the error colour.
+        EXPECT_EQ(confirm->property("destructive").toBool(), cancel != nullptr);
+        QString way = QLatin1String(how);
+        if (way.startsWith(QLatin1String("tab "))) {
+            // Enter with the focus moved onto the confirm button still keeps the data.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), confirm);
+            way = way.mid(4);
+        }
+        answer(*dialog, way);
+        EXPECT_EQ(runTask(std::move(asked)), confirmed);
     }
     auto* other = new QWidget;
     other->show();
-    auto orphaned = askConfirmation(other, {QStringLiteral("warning"),
-                                            Qt::red,
-                                            QStringLiteral("t"),
-                                            QStringLiteral("m"),
-                                            {},
+    auto orphaned = askConfirmation(other, {QStringLiteral("warning"), Qt::red, QStringLiteral("t"),
+                                            QStringLiteral("m"), QStringLiteral("Cancel"),
                                             QStringLiteral("Yes")});
     delete other;
     EXPECT_FALSE(runTask(std::move(orphaned)));
@@ -294,13 +413,34 @@ TEST_F(UiKit, ScreenContextOverAWidget) {
     context.closeProgress();
     EXPECT_FALSE(progress->isVisible());
 
-    context.showNotice(QStringLiteral("Reply sent"), 0xFF059669, ScreenContext::Icon::success);
+    // A progress the user may stop waiting for: its button says so once; closing it
+    // from the work's side says nothing.
+    int cancels = 0;
+    for (const bool pressed : {true, false}) {
+        context.showCancellableProgress(QStringLiteral("Extracting"), [&cancels] { ++cancels; });
+        QPointer<OverlayDialog> cancellable;
+        for (auto* dialog : window.findChildren<OverlayDialog*>(QStringLiteral("loadingDialog")))
+            if (dialog->isVisible())
+                cancellable = dialog;
+        ASSERT_TRUE(cancellable);
+        auto* cancel = cancellable->findChild<QPushButton*>(QStringLiteral("loadingCancel"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        if (pressed)
+            cancel->click();
+        else
+            context.closeProgress();
+        EXPECT_FALSE(cancellable->isVisible());
+        context.closeProgress();
+    }
+    EXPECT_EQ(cancels, 1);
+
+    context.showNotice(QStringLiteral("Reply sent"), ScreenContext::Kind::success);
     EXPECT_NE(window.findChild<Notice*>(), nullptr);
     delete screen;
     EXPECT_FALSE(context.isAlive());
     context.showProgress(QString()); // nothing to show it over
-    context.showPopup(QStringLiteral("t"), QStringLiteral("m"), ScreenContext::Icon::error,
-                      0xFFDC2626);
+    context.showPopup(QStringLiteral("t"), QStringLiteral("m"), ScreenContext::Kind::error);
 }
 
 // The icon as the empty state draws it now.
@@ -338,12 +478,56 @@ TEST(EmptyState, ShowsOnlyTheTitleAndActionItHasAndRepaintsItsIcon) {
 }
 
 // A page may serve a small file that claims a huge picture: its size is read from
-// the header, and past 50 million pixels nothing is decoded.
-TEST(PictureDecoding, PicturesPastFiftyMegapixelsAreNotDecoded) {
-    const QImage small = decodePicture(QByteArrayLiteral("P1\n2 2\n0 1\n1 0\n"));
-    EXPECT_EQ(small.size(), QSize(2, 2));
-    EXPECT_TRUE(decodePicture(QByteArrayLiteral("P1\n8000 7000\n0 1\n1 0\n")).isNull());
-    EXPECT_TRUE(decodePicture(QByteArrayLiteral("not a picture")).isNull());
+// the header, and past 50 million pixels nothing is decoded. Only raster formats are
+// read: a vector picture would draw the local files it names (and block for good on
+// a FIFO), a format outside the list is no picture at all.
+TEST(PictureDecoding, OnlyRasterPicturesOfAReasonableSizeAreDecoded) {
+    const QByteArray png = plainPng(2, 2, Qt::red);
+    EXPECT_EQ(decodePicture(png).size(), QSize(2, 2));
+    // A bitmap's header claiming 8000 by 7000 pixels, and nothing after it.
+    QByteArray huge("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+    for (const qint32 value : {8000, 7000})
+        huge.append(reinterpret_cast<const char*>(&value), 4);
+    huge.append(QByteArray("\x01\0\x18\0", 4)).append(24, '\0');
+    EXPECT_TRUE(decodePicture(huge).isNull());
+
+    QTemporaryDir folder;
+    const QString local = folder.filePath(QStringLiteral("local.png"));
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+    file.close();
+    const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                          "width=\"2\" height=\"2\"><image xlink:href=\"%1\" "
+                                          "width=\"2\" height=\"2\"/></svg>")
+                               .arg(local)
+                               .toUtf8();
+    for (const QByteArray& refused :
+         {svg, QByteArrayLiteral("P1\n2 2\n0 1\n1 0\n"), QByteArrayLiteral("not a picture")})
+        EXPECT_TRUE(decodePicture(refused).isNull()) << refused.left(20).toStdString();
+}
+
+// Aside from the window's thread, a large picture comes reduced to the side asked for.
+TEST(PictureDecoding, AsideAPictureComesReducedToItsShorterSide) {
+    const QImage picture = runTask(decodePictureAside(plainPng(300, 100, Qt::blue), 50));
+    EXPECT_EQ(picture.size(), QSize(150, 50));
+    EXPECT_EQ(picture.pixelColor(75, 25), QColor(Qt::blue));
+    EXPECT_TRUE(runTask(decodePictureAside(QByteArrayLiteral("<svg/>"), 50)).isNull());
+}
+
+// A large picture decodes while the window's thread goes on (its timer keeps ticking),
+// and one that takes longer than its limit counts as none.
+TEST(PictureDecoding, ALargePictureHoldsNothingUpAndHasALimit) {
+    const QByteArray large = plainPng(4000, 4000, Qt::darkGreen);
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+    clock.start(1);
+    const QImage picture = runTask(decodePictureAside(large, 50));
+    clock.stop();
+    EXPECT_EQ(picture.size(), QSize(50, 50));
+    EXPECT_GT(ticks, 0) << "the window's thread waited for the decoding";
+    EXPECT_TRUE(runTask(decodePictureAside(large, 50, std::chrono::milliseconds(1))).isNull());
 }
 
 TEST(LanguageChoice, MenuAndSelectorFollowAndSetTheLanguage) {

@@ -95,7 +95,8 @@ protected:
 TEST_F(OAuthWindowTest, ShowsTheProviderPageAndEndsAtTheCallback) {
     WebEngineOAuthBrowser browser;
     const QUrl start(serviceUrl().toString() +
-                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-123"));
+                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-123&"
+                                    "code_challenge=c&code_challenge_method=S256"));
     std::exception_ptr failure;
     auto task = browser.authenticate(start, QStringLiteral("trovique"));
     // The provider's session cookie stays in memory: nothing of it outlives the sign-in.
@@ -113,7 +114,8 @@ TEST_F(OAuthWindowTest, ShowsTheProviderPageAndEndsAtTheCallback) {
 
 TEST_F(OAuthWindowTest, ClosingTheWindowOrWaitingTooLongCancels) {
     const QUrl start(serviceUrl().toString() +
-                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-1"));
+                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-1&"
+                                    "code_challenge=c&code_challenge_method=S256"));
     {
         WebEngineOAuthBrowser browser;
         std::exception_ptr failure;
@@ -137,7 +139,8 @@ TEST_F(OAuthWindowTest, ClosingTheWindowOrWaitingTooLongCancels) {
 // as the window said them, and a program that cannot run is told as such.
 TEST_F(OAuthWindowTest, TheHelperProgramsWindowTellsItsFailure) {
     const QUrl start(serviceUrl().toString() +
-                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-2"));
+                     QStringLiteral("/api/auth/oauth/google/authorize?state=s-2&"
+                                    "code_challenge=c&code_challenge_method=S256"));
     const struct {
         const char* program;
         const char* failure;

@@ -1,5 +1,6 @@
 #include "account_store.h"
 
+#include "core/auth/pkce.h"
 #include "password_hash.h"
 
 #include <QDateTime>
@@ -43,6 +44,12 @@ QString AccountStore::hashPassword(const QString& password) const {
 }
 
 void AccountStore::createSchema() {
+    // Codes of a data folder written before they carried a challenge would never redeem;
+    // they live minutes, so their table is made again.
+    if (db_.run(QStringLiteral("SELECT 1 FROM pragma_table_info('oauth_codes') WHERE name = "
+                               "'challenge'"))
+            .next() == false)
+        db_.run(QStringLiteral("DROP TABLE IF EXISTS oauth_codes"));
     for (const char* sql : {
              "CREATE TABLE IF NOT EXISTS companies (id TEXT PRIMARY KEY, name TEXT NOT NULL,"
              " display_name TEXT, crm_type TEXT NOT NULL, crm_configured INTEGER NOT NULL,"
@@ -65,7 +72,7 @@ void AccountStore::createSchema() {
              " position INTEGER NOT NULL)",
              "CREATE TABLE IF NOT EXISTS oauth_codes (code_digest TEXT PRIMARY KEY,"
              " provider TEXT NOT NULL, state TEXT NOT NULL, email TEXT NOT NULL,"
-             " name TEXT NOT NULL, expires INTEGER NOT NULL)",
+             " name TEXT NOT NULL, expires INTEGER NOT NULL, challenge TEXT NOT NULL)",
              "CREATE TABLE IF NOT EXISTS oauth_registrations (token_digest TEXT PRIMARY KEY,"
              " provider TEXT NOT NULL, email TEXT NOT NULL, expires INTEGER NOT NULL)",
          })
@@ -383,29 +390,35 @@ bool AccountStore::isOAuthProvider(const QString& id) const {
 }
 
 QString AccountStore::issueOAuthCode(const OAuthIdentity& identity, const QString& state,
-                                     qint64 now) {
+                                     const QString& challenge, qint64 now) {
     const QString code = passwords::randomToken();
-    db_.run(QStringLiteral("INSERT INTO oauth_codes VALUES (?, ?, ?, ?, ?, ?)"),
+    db_.run(QStringLiteral("INSERT INTO oauth_codes VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {passwords::tokenDigest(code), identity.provider, state, identity.email.trimmed(),
              identity.name.isNull() ? QStringLiteral("") : identity.name,
-             now + oauthCodeLifetimeSeconds});
+             now + oauthCodeLifetimeSeconds, challenge});
     return code;
 }
 
-std::optional<AccountStore::OAuthIdentity> AccountStore::redeemOAuthCode(const QString& provider,
-                                                                         const QString& code,
-                                                                         const QString& state,
-                                                                         qint64 now) {
+std::optional<AccountStore::OAuthIdentity>
+AccountStore::redeemOAuthCode(const QString& provider, const QString& code, const QString& state,
+                              const QString& verifier, qint64 now) {
     const QString digest = passwords::tokenDigest(code);
-    QSqlQuery query = db_.run(QStringLiteral("SELECT provider, state, email, name, expires FROM "
-                                             "oauth_codes WHERE code_digest = ?"),
-                              {digest});
+    QSqlQuery query =
+        db_.run(QStringLiteral("SELECT provider, state, email, name, expires, challenge FROM "
+                               "oauth_codes WHERE code_digest = ?"),
+                {digest});
     if (!query.next())
         return std::nullopt;
-    db_.run(QStringLiteral("DELETE FROM oauth_codes WHERE code_digest = ?"), {digest});
-    if (query.value(0).toString() != provider || query.value(1).toString() != state ||
-        query.value(4).toLongLong() <= now)
+    if (query.value(4).toLongLong() <= now) {
+        db_.run(QStringLiteral("DELETE FROM oauth_codes WHERE code_digest = ?"), {digest});
         return std::nullopt;
+    }
+    // Whoever read the code on its way (a command line is public on the computer) has
+    // the state too, never the verifier: such an attempt uses nothing up.
+    if (query.value(0).toString() != provider || query.value(1).toString() != state ||
+        verifier.isEmpty() || pkce::challengeOf(verifier) != query.value(5).toString())
+        return std::nullopt;
+    db_.run(QStringLiteral("DELETE FROM oauth_codes WHERE code_digest = ?"), {digest});
     return OAuthIdentity{provider, query.value(2).toString(), query.value(3).toString()};
 }
 

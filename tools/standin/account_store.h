@@ -79,10 +79,15 @@ public:
 
     Json oauthProviders() const;
     bool isOAuthProvider(const QString& id) const;
-    // A one-time code bound to the provider and the client's state.
-    QString issueOAuthCode(const OAuthIdentity& identity, const QString& state, qint64 now);
+    // A one-time code bound to the provider, the client's state and its code challenge
+    // (PKCE, S256).
+    QString issueOAuthCode(const OAuthIdentity& identity, const QString& state,
+                           const QString& challenge, qint64 now);
+    // The identity once the provider, the state and the verifier of the challenge match;
+    // an attempt that fails leaves the code to whoever holds the verifier.
     std::optional<OAuthIdentity> redeemOAuthCode(const QString& provider, const QString& code,
-                                                 const QString& state, qint64 now);
+                                                 const QString& state, const QString& verifier,
+                                                 qint64 now);
     // Proof, for the registration that follows, that the provider vouched for the email.
     QString issueRegistrationToken(const OAuthIdentity& identity, qint64 now);
     bool redeemRegistrationToken(const QString& token, const QString& provider,

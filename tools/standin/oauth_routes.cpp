@@ -2,6 +2,7 @@
 // its authorize page lets the user pick who they are and sends the browser to
 // "trovique://callback" with a one-time code and the client's state.
 
+#include "core/auth/pkce.h"
 #include "http_replies.h"
 #include "standin_server.h"
 
@@ -34,9 +35,12 @@ QString escaped(const QString& text) {
 }
 
 QByteArray authorizePage(const QString& providerName, const QString& approveUrl,
-                         const QString& state) {
+                         const QString& state, const QString& challenge) {
+    // What the approval passes on: the client's state and its code challenge.
     const QString hiddenState =
-        QStringLiteral("<input type=\"hidden\" name=\"state\" value=\"%1\">").arg(escaped(state));
+        QStringLiteral("<input type=\"hidden\" name=\"state\" value=\"%1\">"
+                       "<input type=\"hidden\" name=\"code_challenge\" value=\"%2\">")
+            .arg(escaped(state), escaped(challenge));
     QString choices;
     for (const auto& identity : demoIdentities) {
         choices += QStringLiteral("<form method=\"get\" action=\"%1\">%2"
@@ -109,20 +113,27 @@ void StandinServer::addOAuthRoutes() {
               const QString state = query(request, "state");
               if (state.isEmpty())
                   return refuse(Status::BadRequest, "The request has no state");
+              // A public client proves with its code that it asked for it (PKCE, S256).
+              const QString challenge = query(request, "code_challenge");
+              if (challenge.isEmpty() ||
+                  query(request, "code_challenge_method") != QLatin1String(pkce::method))
+                  return refuse(Status::BadRequest, "The request has no S256 code challenge");
               return QHttpServerResponse(
                   QByteArrayLiteral("text/html; charset=utf-8"),
                   authorizePage(QString::fromStdString((*known)["name"].get<std::string>()),
-                                QStringLiteral("/api/auth/oauth/%1/approve").arg(provider), state));
+                                QStringLiteral("/api/auth/oauth/%1/approve").arg(provider), state,
+                                challenge));
           });
     serve("/api/auth/oauth/<arg>/approve", Method::Get,
           [this](const QString& provider, const QHttpServerRequest& request) {
               const QString state = query(request, "state");
+              const QString challenge = query(request, "code_challenge");
               const QString email = query(request, "email").trimmed();
-              if (!accounts_.isOAuthProvider(provider) || state.isEmpty() ||
+              if (!accounts_.isOAuthProvider(provider) || state.isEmpty() || challenge.isEmpty() ||
                   !email.contains(QLatin1Char('@')))
                   return refuse(Status::BadRequest, "The sign-in request is incomplete");
-              const QString code =
-                  accounts_.issueOAuthCode({provider, email, query(request, "name")}, state, now());
+              const QString code = accounts_.issueOAuthCode(
+                  {provider, email, query(request, "name")}, state, challenge, now());
               const QByteArray callback =
                   "trovique://callback?code=" + QUrl::toPercentEncoding(code) +
                   "&state=" + QUrl::toPercentEncoding(state);
@@ -132,8 +143,9 @@ void StandinServer::addOAuthRoutes() {
           });
     serve("/api/auth/oauth/<arg>/callback", Method::Get,
           [this](const QString& provider, const QHttpServerRequest& request) {
-              const auto identity = accounts_.redeemOAuthCode(provider, query(request, "code"),
-                                                              query(request, "state"), now());
+              const auto identity = accounts_.redeemOAuthCode(
+                  provider, query(request, "code"), query(request, "state"),
+                  query(request, "code_verifier"), now());
               if (!identity)
                   return refuse(Status::BadRequest, "The sign-in code is invalid or has expired");
               if (const auto user = accounts_.userByEmail(identity->email))

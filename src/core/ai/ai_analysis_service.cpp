@@ -3,12 +3,14 @@
 #include "ai_provider_exception.h"
 #include "ai_providers.h"
 #include "core/api/backend_api_client.h"
+#include "core/api/user_messages.h"
 #include "core/extraction/page_fetcher.h"
 #include "core/extraction/page_reading_budget.h"
 #include "core/extraction/url_product_extractor.h"
 #include "core/logging/log.h"
 #include "core/registry/service_locator.h"
 #include "extract/sites/site_selectors.h"
+#include "read_page.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -22,11 +24,11 @@ std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
                                           const AIProviderSettings& settings) {
     const auto make = [&]<class Provider>(const QString& fallbackUrl,
                                           std::chrono::milliseconds limit) {
-        return std::make_unique<Provider>(
-            network,
-            AIProvider::Settings{config.apiKey, config.model, config.baseUrl.value_or(fallbackUrl),
-                                 config.name, settings.timeLimits.page},
-            limit);
+        return std::make_unique<Provider>(network,
+                                          AIProvider::Settings{config.apiKey, config.model,
+                                                               config.baseUrl.value_or(fallbackUrl),
+                                                               config.name},
+                                          limit);
     };
     switch (config.provider) {
     case AIProviderType::claude:
@@ -48,23 +50,14 @@ std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
     return nullptr;
 }
 
-std::exception_ptr ownReason(const char* key) {
-    return std::make_exception_ptr(Failure(UserText{QString::fromLatin1(key)}));
+// A reason of our own for not asking the models, which the screen tells in the user's
+// language; its English text is the fall-back's reason.
+std::exception_ptr ownReason(const char* key, AppLocalizations::Params params = {}) {
+    return std::make_exception_ptr(Failure(UserText{QString::fromLatin1(key), std::move(params)}));
 }
 
-// A fall-back's reason as its text says it: a model's refusal or our own reason by its
-// message, any other failure as it writes itself.
-QString reasonText(std::exception_ptr reason) {
-    try {
-        std::rethrow_exception(reason);
-    } catch (const AIProviderException& failure) {
-        return failure.message();
-    } catch (const Failure& failure) {
-        if (failure.kind().isEmpty() && failure.describedIn(AppLocalizations(QLocale::English)))
-            return failure.message();
-    } catch (...) {
-    }
-    return errorText(reason);
+QString englishOf(const std::exception_ptr& reason) {
+    return getUserFriendlyErrorMessage(reason);
 }
 
 } // namespace
@@ -89,43 +82,78 @@ bool AIAnalysisService::isAvailable() const {
 QCoro::Task<ExtractionResult>
 AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition>> fields) {
     if (!isAvailable()) {
-        // A named local: g++ 12 destroys a temporary inside a co_await expression twice.
+        // Named locals: g++ 12 destroys a temporary inside a co_await expression twice.
         const std::exception_ptr unavailable = ownReason("ai_not_configured");
-        co_return co_await fallbackToRuleBased(url, unavailable);
+        const QString why = englishOf(unavailable);
+        ExtractionResult result = co_await fallbackToRuleBased(url, why);
+        result.fallbackFailure = unavailable;
+        co_return result;
     }
     const QList<AIFieldDefinition> wanted = fields.value_or(AIFieldDefinition::defaults());
-    std::exception_ptr reason;
+    std::optional<QString> reason;
+    std::exception_ptr told; // the failure behind the reason, for the screen
+    // The page is downloaded and read once, for every model and the rules.
+    ReadPage read;
+    std::exception_ptr unreadable;
+    try {
+        PageFetcher fetcher(network_, pageTimeLimit_);
+        PageResponse page = co_await fetcher.fetch(url);
+        read = co_await readPageAside(std::move(page), SiteSelectorRegistry::builtIn());
+        if (!read.forModels) {
+            told = ownReason("ai_page_not_readable", {{QStringLiteral("address"), url}});
+            reason = englishOf(told);
+        }
+    } catch (const PageReadingTooLong&) {
+        // The rules would read the same page no faster.
+        throw;
+    } catch (const PageFetcher::StatusError&) {
+        told = ownReason("ai_page_not_fetched");
+        reason = englishOf(told);
+        unreadable = std::current_exception();
+    } catch (const PageUnreadable&) {
+        reason = errorText(std::current_exception());
+        told = unreadable = std::current_exception();
+    } catch (...) {
+        reason = errorText(std::current_exception());
+        told = std::current_exception();
+    }
     for (const auto& provider : providers_) {
+        if (!read.forModels)
+            break;
         bool tryNext = false;
         try {
-            AIExtractionResult answer = co_await provider->analyze(url, wanted);
+            AIExtractionResult answer = co_await provider->analyze(url, *read.forModels, wanted);
             ExtractionResult result;
             result.data = std::move(answer.data);
             result.method = ExtractionMethod::ai;
             result.providerName = answer.providerName;
             result.providerType = answer.providerType;
             result.durationMs = answer.durationMs;
+            result.byRules = std::move(read.byRules);
             co_return result;
-        } catch (const PageReadingTooLong&) {
-            // The rules would read the same page no faster.
-            throw;
         } catch (const AIProviderException& failure) {
-            reason = std::current_exception();
+            reason = failure.message();
+            told = std::current_exception();
             tryNext = failure.shouldFallback();
         } catch (...) {
-            reason = std::current_exception();
-            tryNext = AIProviderException::shouldFallbackForError(errorText(reason));
+            reason = errorText(std::current_exception());
+            told = std::current_exception();
+            tryNext = AIProviderException::shouldFallbackForError(*reason);
         }
         if (!tryNext)
             break;
     }
-    if (!reason)
-        reason = ownReason("ai_all_failed");
-    co_return co_await fallbackToRuleBased(url, reason);
+    ExtractionResult result = ExtractionResult::fromRuleBased(read.byRules.product);
+    result.byRules = std::move(read.byRules);
+    result.unreadable = unreadable;
+    if (!told)
+        told = ownReason("ai_all_failed");
+    result.fallbackReason = reason.value_or(englishOf(told));
+    result.fallbackFailure = told;
+    co_return result;
 }
 
-QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url,
-                                                                     std::exception_ptr reason) {
+QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url, QString reason) {
     PageFetcher fetcher(network_, pageTimeLimit_);
     UrlProductExtractor extractor(fetcher, SiteSelectorRegistry::builtIn());
     std::optional<ExtractedProduct> product;
@@ -136,8 +164,7 @@ QCoro::Task<ExtractionResult> AIAnalysisService::fallbackToRuleBased(QString url
         qCInfo(logAIService).noquote() << "The rules cannot read the page either:" << page.text();
     }
     ExtractionResult result = ExtractionResult::fromRuleBased(std::move(product));
-    result.fallbackReason = reasonText(reason);
-    result.fallbackFailure = std::move(reason);
+    result.fallbackReason = std::move(reason);
     co_return result;
 }
 
@@ -167,7 +194,7 @@ QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& lo
     }
     // The models registered before may be another company's: none serve now.
     clearAIAnalysisService(locator);
-    co_return Failure(UserText{QStringLiteral("ai_config_not_loaded")}).message();
+    co_return englishOf(aiConfigurationNotLoaded());
 }
 
 std::exception_ptr aiConfigurationNotLoaded() {

@@ -30,7 +30,7 @@ public:
                                              std::optional<QList<AIFieldDefinition>> fields);
 
 private:
-    QCoro::Task<ExtractionResult> fallbackToRuleBased(QString url, std::exception_ptr reason);
+    QCoro::Task<ExtractionResult> fallbackToRuleBased(QString url, QString reason);
 
     AIConfig config_;
     QNetworkAccessManager& network_;

@@ -1,9 +1,8 @@
 #include "ai_provider.h"
 
 #include "ai_provider_exception.h"
-#include "core/extraction/page_fetcher.h"
-#include "core/extraction/page_reading.h"
 #include "core/net/http_client.h"
+#include "core/net/web_address.h"
 #include "prompt.h"
 
 #include <QElapsedTimer>
@@ -14,36 +13,26 @@ AIProvider::AIProvider(QNetworkAccessManager& network, Settings settings,
     , settings_(std::move(settings))
     , timeLimit_(timeLimit) {}
 
-QCoro::Task<PageContent> AIProvider::fetchPageContent(QString url) {
-    PageFetcher fetcher(network_, settings_.pageTimeLimit);
-    PageResponse page;
-    try {
-        page = co_await fetcher.fetch(url);
-    } catch (const PageFetcher::StatusError& refused) {
-        throw AIProviderException(UserText{QStringLiteral("ai_page_not_fetched")},
-                                  QStringLiteral("HTTP %1").arg(refused.status()), true);
-    }
-    // A large page takes longer than a frame to read.
-    auto read = [page = std::move(page), url](const ReadingDeadline& deadline) {
-        return page_readers::readPageContent(page, url, deadline);
-    };
-    co_return co_await readPageWithin(url, pageReadingBudget, std::move(read));
-}
-
-QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, QList<AIFieldDefinition> fields) {
+QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, PageContent content,
+                                                    QList<AIFieldDefinition> fields) {
     QElapsedTimer clock;
     clock.start();
-    const PageContent content = co_await fetchPageContent(url);
     logPage(url, content);
     const QString text = prompt::buildPrompt(url, content, fields, promptTextLimit());
     logPrompt(text);
 
+    // The key goes along: never in plain words across a network.
+    if (!isSecureOrLoopback(QUrl(settings_.baseUrl)))
+        throw AIProviderException(
+            UserText{QStringLiteral("ai_address_not_secure"),
+                     {{QStringLiteral("provider"), settings_.name},
+                      {QStringLiteral("host"), QUrl(settings_.baseUrl).host()}}},
+            std::nullopt, true);
     const WireRequest wire = request(text);
     HttpRequest call{
         .method = "POST", .path = wire.path, .body = wire.body, .headers = wire.headers};
     HttpClient client(network_, QUrl(settings_.baseUrl), timeLimit_);
-    // The client's limit ends a request that stays silent that long; the model answers
-    // all at once, so that is the limit of the whole exchange.
+    // The model's time limit is that of the whole exchange, however slowly it answers.
     const HttpResponse response = co_await client.exchange(std::move(call));
     const qint64 duration = clock.elapsed();
     if (response.status != 200)

@@ -3,7 +3,6 @@
 #include "ai_config.h"
 #include "ai_field_definition.h"
 #include "ai_provider_exception.h"
-#include "core/settings/time_limits.h"
 #include "extract/json.h"
 #include "page_content.h"
 
@@ -27,8 +26,8 @@ struct AIExtractionResult {
     qint64 durationMs = 0;
 };
 
-// What every model adapter does alike: read the page, write the prompt, send it,
-// read the answer. An adapter supplies its wire format.
+// What every model adapter does alike: write the prompt of a page read already, send
+// it, read the answer. An adapter supplies its wire format.
 class AIProvider {
 public:
     struct Settings {
@@ -36,8 +35,6 @@ public:
         QString model;
         QString baseUrl; // the configured one, else the provider's public address
         QString name;
-        // How long the page it reads may take to download.
-        std::chrono::milliseconds pageTimeLimit = TimeLimits{}.page;
     };
 
     AIProvider(QNetworkAccessManager& network, Settings settings,
@@ -48,8 +45,8 @@ public:
     const QString& name() const { return settings_.name; }
 
     // Throws AIProviderException, or the underlying error (no connection, time limit).
-    QCoro::Task<AIExtractionResult> analyze(QString url, QList<AIFieldDefinition> fields);
-    QCoro::Task<PageContent> fetchPageContent(QString url);
+    QCoro::Task<AIExtractionResult> analyze(QString url, PageContent content,
+                                            QList<AIFieldDefinition> fields);
 
 protected:
     struct WireRequest {

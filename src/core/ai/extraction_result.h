@@ -3,6 +3,7 @@
 #include "ai_config.h"
 #include "extract/extracted_product.h"
 #include "extract/json.h"
+#include "extract/page_extraction.h"
 
 #include <QString>
 
@@ -23,6 +24,11 @@ struct ExtractionResult {
     // The failure behind `fallbackReason`, which the screen tells in the user's language.
     std::exception_ptr fallbackFailure = nullptr;
     std::optional<QString> error = std::nullopt;
+    // The rules' reading of the same page, when the models were asked: the values they
+    // offer beside a model's.
+    PageReading byRules = {};
+    // Why the page could not be downloaded (a PageUnreadable), when it could not.
+    std::exception_ptr unreadable = nullptr;
 
     bool hasData() const { return data && !data->empty(); }
 

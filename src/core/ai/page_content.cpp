@@ -154,20 +154,27 @@ QString visibleBodyText(const QByteArray& utf8Html, const ReadingDeadline& deadl
 
 PageContent readPageContent(const PageResponse& page, const QString& url,
                             const ReadingDeadline& deadline) {
-    const auto decoded = decodePage(page.body, page.contentType);
+    auto decoded = decodePage(page.body, page.contentType);
     if (!decoded)
         throw Failure(
             UserText{QStringLiteral("page_not_decoded"), {{QStringLiteral("address"), url}}});
+    return readPageContent(ParsedPage(std::move(*decoded), deadline), url, deadline);
+}
+
+PageContent readPageContent(const ParsedPage& page, const QString& url,
+                            const ReadingDeadline& deadline) {
+    const QString& text = page.decoded.text;
     PageContent content;
-    content.jsonLd = extractJsonLdForAI(decoded->text);
+    content.jsonLd = extractJsonLdForAI(text);
     deadline.check();
-    content.ogTags = extractOgTagsForAI(decoded->text);
+    content.ogTags = extractOgTagsForAI(text);
     deadline.check();
-    content.imageUrls = extractImageUrlsForAI(decoded->text, url, content.ogTags);
+    content.imageUrls = extractImageUrlsForAI(text, url, content.ogTags);
     deadline.check();
-    content.metaDescription = extractMetaDescription(decoded->text);
+    content.metaDescription = extractMetaDescription(text);
     deadline.check();
-    content.textContent = visibleBodyText(decoded->utf8, deadline);
+    const auto body = page.document.body();
+    content.textContent = body ? collapseWhitespace(body->visibleText()) : QString();
     return content;
 }
 

@@ -39,5 +39,8 @@ QString visibleBodyText(const QByteArray& utf8Html,
 // be decoded, ReadingTimedOut when the deadline passes meanwhile.
 PageContent readPageContent(const PageResponse& page, const QString& url,
                             const ReadingDeadline& deadline = ReadingDeadline::none());
+// The same of a page parsed already (for the rules too).
+PageContent readPageContent(const ParsedPage& page, const QString& url,
+                            const ReadingDeadline& deadline);
 
 } // namespace page_readers

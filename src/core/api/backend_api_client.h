@@ -54,8 +54,9 @@ public:
                                    const QString& password);
     QCoro::Task<Json> verify2FA(const QString& code, const QString& tempToken);
     QCoro::Task<Json> getOAuthProviders();
+    // `codeVerifier` is the sign-in's proof (PKCE) that it asked for the code.
     QCoro::Task<Json> handleOAuthCallback(const QString& code, const QString& provider,
-                                          const QString& state);
+                                          const QString& state, const QString& codeVerifier);
     struct OAuthRegistration {
         QString provider, providerId, email, name;
         std::optional<QString> firstName = std::nullopt, lastName = std::nullopt,

@@ -106,11 +106,13 @@ QCoro::Task<Json> BackendApiClient::getOAuthProviders() {
 
 QCoro::Task<Json> BackendApiClient::handleOAuthCallback(const QString& code,
                                                         const QString& provider,
-                                                        const QString& state) {
+                                                        const QString& state,
+                                                        const QString& codeVerifier) {
     const QString path = QStringLiteral("/api/auth/oauth/%1/callback")
                              .arg(QString::fromUtf8(QUrl::toPercentEncoding(provider)));
     QList<std::pair<QString, QString>> query{{QStringLiteral("code"), code},
-                                             {QStringLiteral("state"), state}};
+                                             {QStringLiteral("state"), state},
+                                             {QStringLiteral("code_verifier"), codeVerifier}};
     const Json answer = co_await body(get(path, std::move(query)));
     if (!isTrue(answer, "requiresRegistration") && !isTrue(answer, "requiresTwoFactor"))
         co_await saveSession(answer, true);

@@ -7,6 +7,7 @@
 #include "core/ports/oauth_browser.h"
 #include "oauth_exception.h"
 #include "oauth_state.h"
+#include "pkce.h"
 
 #include <QUrlQuery>
 
@@ -117,8 +118,13 @@ QCoro::Task<AuthResult> OAuthService::signInWithOAuth(QString provider,
 QCoro::Task<AuthResult> OAuthService::completeOAuth(const QString& provider,
                                                     const std::optional<Json>& consent) {
     const QString state = generateOAuthState();
+    // Only this program holds the verifier: a code read on its way back is worth nothing
+    // to whoever read it.
+    const QString verifier = pkce::makeVerifier();
     const QUrl start(client_.baseUrl().toString() + QStringLiteral("/api/auth/oauth/") + provider +
-                     QStringLiteral("/authorize?state=") + state);
+                     QStringLiteral("/authorize?state=") + state +
+                     QStringLiteral("&code_challenge=") + pkce::challengeOf(verifier) +
+                     QStringLiteral("&code_challenge_method=") + QLatin1String(pkce::method));
     const QUrl callback = co_await browser_.authenticate(start, callbackScheme);
     const QUrlQuery answered(callback);
     const QString code = queryValue(answered, QStringLiteral("code"));
@@ -127,7 +133,7 @@ QCoro::Task<AuthResult> OAuthService::completeOAuth(const QString& provider,
     if (queryValue(answered, QStringLiteral("state")) != state)
         throw OAuthException(UserText{QStringLiteral("oauth_state_mismatch")});
 
-    const Json answer = co_await client_.handleOAuthCallback(code, provider, state);
+    const Json answer = co_await client_.handleOAuthCallback(code, provider, state, verifier);
     if (isTrue(answer, "requiresRegistration")) {
         const Json profile = answer.value("oauthProfile", Json());
         if (consent && profile.is_object())

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr Argb green = 0xFF059669;
-constexpr Argb amber = 0xFFF59E0B;
-
 QString reportOf(const ScreenContext& context, const BatchFetchOutcome& outcome) {
     const QString key = outcome.cancelled ? QStringLiteral("fetch_all_cancelled")
                                           : QStringLiteral("fetch_all_result");
@@ -24,14 +21,6 @@ QString reportOf(const ScreenContext& context, const BatchFetchOutcome& outcome)
 }
 
 } // namespace
-
-QStringList pendingPageAddresses(const std::vector<ClipboardItem>& items) {
-    QStringList addresses;
-    for (const ClipboardItem& item : items)
-        if (!item.isUsed && ClipboardViewModel::isUrlItem(item) && !addresses.contains(*item.text))
-            addresses << *item.text;
-    return addresses;
-}
 
 QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgress& progress,
                                              ClipboardViewModel& clipboard,
@@ -51,9 +40,11 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
         }
         progress.show(outcome.fetched + 1, outcome.total, url);
         std::optional<ExtractedProduct> product;
+        bool read = true;
         try {
             product = co_await clipboard.extractProductFromUrl(url);
         } catch (...) {
+            read = false; // tried again by the next run
             qCWarning(logExtraction).noquote()
                 << "Fetching" << url << "failed:" << errorText(std::current_exception());
         }
@@ -62,15 +53,17 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
             co_return outcome;
         }
         ++outcome.fetched;
-        clips->markTextUsed(url);
-        if (!product || !product->hasData())
+        const bool withData = product && product->hasData();
+        if (read)
+            clips->notePageFetched(url, withData);
+        if (!withData)
             continue;
         ++outcome.withData;
         // A blank product (the one a workspace starts with) takes the page rather
         // than staying behind empty.
         if (!form->isBlank(form->currentProductIndex()))
             form->addProduct();
-        co_await populateFormFromExtractedProduct(context, *form, pictures, *product, crmType);
+        co_await populateFormFromExtractedProduct(context, *form, pictures, *product, crmType, url);
         if (!stillThere()) {
             progress.close();
             co_return outcome;
@@ -78,7 +71,7 @@ QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgre
     }
     progress.close();
     const bool complete = !outcome.cancelled && outcome.withData == outcome.total;
-    context.showNotice(reportOf(context, outcome), complete ? green : amber,
-                       complete ? ScreenContext::Icon::success : ScreenContext::Icon::warning);
+    context.showNotice(reportOf(context, outcome),
+                       complete ? ScreenContext::Kind::success : ScreenContext::Kind::warning);
     co_return outcome;
 }

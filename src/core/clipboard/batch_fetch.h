@@ -1,12 +1,8 @@
 #pragma once
 
-#include "clipboard_item.h"
-
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 class ClipboardViewModel;
 class PictureDownloader;
@@ -36,15 +32,11 @@ struct BatchFetchOutcome {
     bool operator==(const BatchFetchOutcome&) const = default;
 };
 
-// The page addresses a fetch of all would take: text entries that are page addresses
-// and not yet used, oldest first, each address once.
-QStringList pendingPageAddresses(const std::vector<ClipboardItem>& items);
-
 // Fetches the pages one after another; each page that gives data fills a new product
 // (the current one while it is blank) as the single fetch fills it, without adding its
-// values to the clipboard. Each fetched address's entry is marked used. At the end a
-// notice tells how many pages gave data. Never fails; stops quietly when the screen,
-// the clipboard or the products go.
+// values to the clipboard; each page read counts as fetched in this session. At the end
+// a notice tells how many pages gave data. Never fails; stops quietly when the screen, the
+// clipboard or the products go.
 QCoro::Task<BatchFetchOutcome> fetchAllPages(ScreenContext& context, BatchProgress& progress,
                                              ClipboardViewModel& clipboard,
                                              ProductViewModel& products,

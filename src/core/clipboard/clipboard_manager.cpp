@@ -8,3 +8,8 @@ void ClipboardManager::entryRemoved(int index) {
     else
         --*selectedClipboardItemIndex;
 }
+
+void ClipboardManager::entriesPrepended(int count) {
+    if (selectedClipboardItemIndex)
+        *selectedClipboardItemIndex += count;
+}

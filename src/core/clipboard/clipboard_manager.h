@@ -12,4 +12,6 @@ public:
     void clearSelectedClipboardItemIndex() { selectedClipboardItemIndex.reset(); }
     // The entry at `index` left the list; later entries moved one place down.
     void entryRemoved(int index);
+    // `count` entries joined the list before all others: the picked one moved up.
+    void entriesPrepended(int count);
 };

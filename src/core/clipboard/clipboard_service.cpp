@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -51,13 +52,27 @@ void ClipboardService::startClipboardCheck(ChangeCallback onChange) {
     timer_->start();
 }
 
+std::optional<QString> ClipboardService::readText(bool& cut) {
+    std::optional<QString> text = clipboard_.readText();
+    cut = text && text->size() > maxTextLength;
+    if (cut) {
+        qsizetype end = maxTextLength;
+        if (text->at(end - 1).isHighSurrogate())
+            --end; // a character is kept whole or not at all
+        text->truncate(end);
+        text->squeeze();
+    }
+    return text;
+}
+
 void ClipboardService::checkClipboard() {
     if (!onChange_)
         return;
     std::optional<QString> text;
     std::optional<QByteArray> image;
+    bool cut = false;
     try {
-        text = clipboard_.readText();
+        text = readText(cut);
     } catch (...) {
         return; // the next tick tries again
     }
@@ -70,6 +85,8 @@ void ClipboardService::checkClipboard() {
     if (key == lastContentKey_)
         return;
     lastContentKey_ = key;
+    if (std::exchange(seeingOnly_, false))
+        return; // copied while paused
 
     std::optional<ClipboardItem> created;
     if (text) {
@@ -92,6 +109,8 @@ void ClipboardService::checkClipboard() {
         return;
     addClipboardItem(std::move(*created));
     onChange_(items_);
+    if (cut)
+        Q_EMIT textCut();
 }
 
 void ClipboardService::addClipboardItem(ClipboardItem item) {
@@ -106,16 +125,30 @@ void ClipboardService::eraseAt(std::size_t index) {
     selection_.entryRemoved(int(index));
 }
 
-bool ClipboardService::systemClipboardHolds(const ClipboardItem& item) {
+void ClipboardService::resumeMonitoring() {
+    paused_ = false;
+    const std::optional<QString> key = currentContentKey();
+    if (key)
+        lastContentKey_ = key;
+    seeingOnly_ = !key;
+}
+
+std::optional<QString> ClipboardService::currentContentKey() {
     try {
-        const std::optional<QString> text = clipboard_.readText();
+        bool cut = false;
+        const std::optional<QString> text = readText(cut);
         std::optional<QByteArray> image;
         if (!text)
             image = clipboard_.readImage();
-        return contentKey(text, image) == keyOf(item);
+        return contentKey(text, image);
     } catch (...) {
-        return false; // unreadable now: whatever it holds is left alone
+        return std::nullopt;
     }
+}
+
+bool ClipboardService::systemClipboardHolds(const ClipboardItem& item) {
+    // Unreadable now: whatever it holds is left alone.
+    return currentContentKey() == keyOf(item);
 }
 
 void ClipboardService::removeClipboardItem(int index) {
@@ -143,13 +176,37 @@ void ClipboardService::removeClipboardItems() {
 
 void ClipboardService::clearClipboard() {
     const bool clear = !items_.empty() && systemClipboardHolds(items_.back());
+    std::vector<ClipboardItem> taken = items_;
     clearItems();
+    cleared_ = std::move(taken);
     if (clear)
         clipboard_.writeText(QString());
 }
 
+bool ClipboardService::restoreCleared() {
+    if (cleared_.empty())
+        return false;
+    // Their ids were never given again. What came since stays after them, and keeps its
+    // place when it is one of them copied again.
+    std::vector<ClipboardItem> items;
+    for (ClipboardItem& item : std::exchange(cleared_, {})) {
+        const QString key = keyOf(item);
+        if (std::none_of(items_.begin(), items_.end(),
+                         [&key](const ClipboardItem& now) { return keyOf(now) == key; }))
+            items.push_back(std::move(item));
+    }
+    selection_.entriesPrepended(int(items.size()));
+    for (ClipboardItem& item : items_)
+        items.push_back(std::move(item));
+    items_ = std::move(items);
+    while (items_.size() > itemLimit)
+        eraseAt(0);
+    return true;
+}
+
 void ClipboardService::clearItems() {
     items_.clear();
+    cleared_.clear();
     selection_.clearSelectedClipboardItemIndex();
 }
 

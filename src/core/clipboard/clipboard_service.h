@@ -22,6 +22,9 @@ class ClipboardService : public QObject {
 public:
     static constexpr std::size_t itemLimit = 50;
     static constexpr std::chrono::milliseconds pollInterval{1000};
+    // A copied text keeps this many characters at most (1 MB of plain text): a
+    // hundred megabytes would take the program's memory and its window's time.
+    static constexpr qsizetype maxTextLength = 1024 * 1024;
 
     using ChangeCallback = std::function<void(const std::vector<ClipboardItem>&)>;
 
@@ -35,7 +38,9 @@ public:
     // Starts polling; `onChange` hears of every entry a check adds.
     void startClipboardCheck(ChangeCallback onChange);
     void pauseMonitoring() { paused_ = true; }
-    void resumeMonitoring() { paused_ = false; }
+    // What the clipboard holds now was copied during the pause: it counts as seen, and
+    // only later copies are taken.
+    void resumeMonitoring();
     // Appends without a duplicate test (extracted values may repeat entries), under a
     // new id.
     void addClipboardItem(ClipboardItem item);
@@ -46,6 +51,9 @@ public:
     void removeClipboardItems();
     // Empties the list, and the system clipboard while it holds the newest entry.
     void clearClipboard();
+    // Brings back the entries the last clearClipboard took, before those taken since;
+    // false when there is nothing to bring back.
+    bool restoreCleared();
     // Empties the list and forgets the pick, leaving the system clipboard as it is:
     // what it holds now is not taken again.
     void clearItems();
@@ -58,8 +66,14 @@ Q_SIGNALS:
     // A tick of the watch went by: its look at the clipboard is done, or was left out
     // while paused.
     void polled();
+    // The text just taken was longer than maxTextLength: its beginning was kept.
+    void textCut();
 
 private:
+    // The clipboard's text, cut to maxTextLength; whether it was cut.
+    std::optional<QString> readText(bool& cut);
+    // The content key of what the clipboard holds now; nothing when it cannot be read.
+    std::optional<QString> currentContentKey();
     // Whether the system clipboard still holds what the entry holds.
     bool systemClipboardHolds(const ClipboardItem& item);
     void eraseAt(std::size_t index);
@@ -70,6 +84,9 @@ private:
     std::optional<QTimer> timer_;
     std::optional<QString> lastContentKey_;
     bool paused_ = false;
+    // Resumed while the clipboard could not be read: the next look only notes its content.
+    bool seeingOnly_ = false;
+    std::vector<ClipboardItem> cleared_; // what the last clearClipboard took
     ChangeCallback onChange_;
     quint64 lastId_ = 0;
 };

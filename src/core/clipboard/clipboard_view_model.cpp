@@ -5,6 +5,7 @@
 #include "clipboard_service.h"
 #include "core/ai/ai_analysis_service.h"
 #include "core/errors/failure.h"
+#include "core/extraction/page_reading_budget.h"
 #include "core/extraction/page_unreadable.h"
 #include "core/extraction/product_extractor_service.h"
 #include "core/lists/list_changes.h"
@@ -12,6 +13,7 @@
 #include "core/telemetry/error_reporting_service.h"
 #include "extract/page_extraction.h"
 #include "raw_value_text.h"
+#include "value_lengths.h"
 
 #include <QPointer>
 
@@ -48,6 +50,7 @@ ClipboardViewModel::ClipboardViewModel(ClipboardService& monitor, ClipboardManag
     for (const ClipboardItem& item : clipboardItems())
         announcedIds_.push_back(item.id);
     monitor_.startClipboardCheck([this](const std::vector<ClipboardItem>&) { announceItems(); });
+    connect(&monitor_, &ClipboardService::textCut, this, &ClipboardViewModel::copiedTextCut);
 }
 
 ClipboardViewModel::~ClipboardViewModel() {
@@ -99,8 +102,16 @@ void ClipboardViewModel::clearAllClipboardItems() {
     announceItems();
 }
 
+bool ClipboardViewModel::undoClearAllClipboardItems() {
+    if (!monitor_.restoreCleared())
+        return false;
+    announceItems();
+    return true;
+}
+
 void ClipboardViewModel::clearClipboardList() {
     monitor_.clearItems();
+    fates_.clear();
     announceItems();
 }
 
@@ -115,13 +126,37 @@ void ClipboardViewModel::markUsed(int index) {
         items[std::size_t(index)].isUsed = true;
 }
 
-void ClipboardViewModel::markTextUsed(const QString& text) {
-    for (ClipboardItem& item : monitor_.clipboardItems())
-        if (!item.isUsed && item.type == ClipboardItemType::text && item.text == text) {
-            item.isUsed = true;
-            emit changed();
-            return;
-        }
+std::optional<PageAddressFate> ClipboardViewModel::pageAddressFate(const QString& url) const {
+    const auto found = fates_.find(url);
+    if (found == fates_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void ClipboardViewModel::notePageFetched(const QString& url, bool madeProduct) {
+    PageAddressFate& fate = fates_[url];
+    fate.fetched = true;
+    fate.madeProduct = fate.madeProduct || madeProduct;
+    emit changed();
+}
+
+void ClipboardViewModel::pageSaved(const QString& url, const QString& destination) {
+    if (url.isEmpty())
+        return;
+    fates_[url].savedTo = destination;
+    emit changed();
+}
+
+QStringList ClipboardViewModel::pageAddressesToFetch(bool includeFetched) const {
+    QStringList addresses;
+    for (const ClipboardItem& item : clipboardItems()) {
+        if (!isUrlItem(item) || addresses.contains(*item.text))
+            continue;
+        const auto fate = pageAddressFate(*item.text);
+        if (includeFetched || !fate || !fate->fetched)
+            addresses << *item.text;
+    }
+    return addresses;
 }
 
 std::optional<QString> ClipboardViewModel::takeSelected(ClipboardItemType type) {
@@ -198,14 +233,18 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
         };
         emit changed();
         if (service && service->isAvailable()) {
-            // The rules read the page meanwhile: the fall-back when the models find
-            // nothing, and other values for the form's fields when they do.
-            QCoro::Task<std::optional<ExtractedProduct>> rules =
-                extractor_.extractFromUrl(url, onProgress);
-            product = co_await extractWithAI(*service, url);
+            // The rules read the page the models were shown, read once for both: the
+            // fall-back when the models find nothing, and other values for the form's
+            // fields when they do.
+            PageReading fromPage;
+            std::exception_ptr unreadable;
+            product = co_await extractWithAI(*service, url, fromPage, unreadable);
+            if (!self)
+                co_return product ? product : fromPage.product;
             std::optional<ExtractedProduct> byRules;
             try {
-                byRules = co_await rules;
+                byRules =
+                    co_await extractor_.completeWithWebView(url, std::move(fromPage), unreadable);
             } catch (const PageUnreadable&) {
                 // The models read the page: the rules' trouble with it is no failure.
                 if (!product || !product->hasData())
@@ -242,6 +281,9 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
         }
         throw;
     }
+    // Within the lengths a form shows, whatever the page or the model stated.
+    if (product)
+        value_lengths::cut(*product);
     lastExtractedProduct_ = product;
     isExtracting_ = false;
     emit changed();
@@ -251,10 +293,13 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
 // The models' attempt: a product when they (or their own fall-back) found data;
 // nothing, with the reason noted, otherwise.
 QCoro::Task<std::optional<ExtractedProduct>>
-ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url) {
+ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url, PageReading& byRules,
+                                  std::exception_ptr& unreadable) {
     QPointer<ClipboardViewModel> self(this);
     try {
-        const ExtractionResult result = co_await service.analyzeUrl(url, aiFields_);
+        ExtractionResult result = co_await service.analyzeUrl(url, aiFields_);
+        byRules = std::move(result.byRules);
+        unreadable = result.unreadable;
         if (!self)
             co_return std::nullopt;
         qCInfo(logExtraction).noquote()
@@ -274,6 +319,8 @@ ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url) {
         lastFallbackReason_ = result.fallbackReason;
         lastFallbackFailure_ = result.fallbackFailure;
         qCInfo(logExtraction) << "AI returned no data, falling back to rule-based";
+    } catch (const PageReadingTooLong&) {
+        throw; // the rules read the same page
     } catch (...) {
         if (!self)
             co_return std::nullopt;

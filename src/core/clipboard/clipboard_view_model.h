@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,9 +29,16 @@ struct AIServiceAccess {
     std::function<std::shared_ptr<AIAnalysisService>()> current;
 };
 
-// The clipboard's entries and the picked one for the panels and the form, and the
-// fetch of a product from a copied page address: by the company's models when they
-// are set up, else, or when they find nothing, by the rules.
+// What became of a page address in this session.
+struct PageAddressFate {
+    bool fetched = false;     // a fetch read it, with product data or without
+    bool madeProduct = false; // its product data went into a product
+    QString savedTo;          // where a product fetched from it went ("service", "odoo", "shopify")
+};
+
+// The clipboard's entries and the picked one for the panels and the form, what became
+// of each page address, and the fetch of a product from a copied page address: by the
+// company's models when they are set up, else, or when they find nothing, by the rules.
 class ClipboardViewModel : public QObject, public UsedClipboardItems {
     Q_OBJECT
 
@@ -52,15 +60,24 @@ public:
     void removeClipboardItems();
     void removeUsedItems() override { removeClipboardItems(); }
     void clearAllClipboardItems();
-    // The list of a session that ended: emptied, the system clipboard left alone.
+    // Brings back what clearAllClipboardItems took; false when there is nothing.
+    bool undoClearAllClipboardItems();
+    // The list of a session that ended: emptied, the system clipboard left alone, and
+    // what became of its addresses forgotten.
     void clearClipboardList();
     // Appends an entry without a duplicate test (values of a fetched product).
     void addClipboardItem(ClipboardItem item);
     // Marks the entry as put into a product field.
     void markUsed(int index);
-    // Marks the first unused text entry holding exactly `text` as used (a fetched
-    // page's address: the entries may have moved during the fetch).
-    void markTextUsed(const QString& text);
+    // What became of a page address in this session; nothing while nothing did.
+    std::optional<PageAddressFate> pageAddressFate(const QString& url) const;
+    // A fetch read the page; its data went into a product, or it had none.
+    void notePageFetched(const QString& url, bool madeProduct);
+    // A product fetched from the page was saved there.
+    void pageSaved(const QString& url, const QString& destination) override;
+    // The page addresses of the entries, oldest first and each once, that a fetch of all
+    // would take: those not fetched in this session, or all of them.
+    QStringList pageAddressesToFetch(bool includeFetched) const;
     // The selected entry's text (or a picture's Base64) when it is of that type: it is
     // then marked used and the selection cleared.
     std::optional<QString> takeSelected(ClipboardItemType type);
@@ -98,13 +115,18 @@ Q_SIGNALS:
     // Entries with these ids left the list; told before the `changed` that goes with
     // them, and before the entries that joined in the same step.
     void clipboardItemsRemoved(const QList<quint64>& ids);
+    // A copied text was too long to keep whole: its first megabyte became the entry.
+    void copiedTextCut();
 
 private:
     // Tells which entries left and joined since the last time, then that the list changed.
     void announceItems();
 
+    // The models' product; `byRules` gets the rules' reading of the same page, and
+    // `unreadable` the PageUnreadable of a download that failed.
     QCoro::Task<std::optional<ExtractedProduct>> extractWithAI(AIAnalysisService& service,
-                                                               QString url);
+                                                               QString url, PageReading& byRules,
+                                                               std::exception_ptr& unreadable);
     void logAIExtraction(const QString& url, const ExtractionResult& result);
 
     ClipboardService& monitor_;
@@ -120,4 +142,5 @@ private:
     std::optional<QString> lastFallbackReason_;
     std::exception_ptr lastFallbackFailure_;
     std::vector<quint64> announcedIds_; // the entries' ids as last told, in order
+    std::map<QString, PageAddressFate> fates_;
 };

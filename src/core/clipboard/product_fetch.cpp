@@ -2,9 +2,11 @@
 
 #include "clipboard_view_model.h"
 #include "core/api/user_messages.h"
+#include "core/async/until_cancelled.h"
 #include "core/errors/failure.h"
 #include "core/extraction/page_reading_budget.h"
 #include "core/extraction/page_unreadable.h"
+#include "core/logging/log.h"
 #include "core/net/picture_download.h"
 #include "core/ports/screen_context.h"
 #include "core/products/product_view_model.h"
@@ -19,10 +21,6 @@
 Q_DECLARE_LOGGING_CATEGORY(logImageAutoLoad)
 
 namespace {
-
-constexpr Argb green = 0xFF059669;
-constexpr Argb amber = 0xFFF59E0B;
-constexpr Argb red = 0xFFDC2626;
 
 // A fetch loads this many of the page's pictures at the most, so many at a time.
 constexpr qsizetype maxPictures = 10;
@@ -54,14 +52,15 @@ QStringList valueTexts(const ExtractedProduct& product) {
     return texts;
 }
 
-QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboard, Argb& colour) {
-    colour = green;
+QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboard,
+                 ScreenContext::Kind& kind) {
+    kind = ScreenContext::Kind::success;
     if (clipboard.lastExtractionMethod() == ExtractionMethod::ai && clipboard.lastAIProvider())
         return context.translate(QStringLiteral("product_data_found_ai"))
             .replace(QLatin1String("{provider}"), *clipboard.lastAIProvider());
     if (!clipboard.lastFallbackReason())
         return context.translate(QStringLiteral("product_data_found_rule_based"));
-    colour = amber;
+    kind = ScreenContext::Kind::warning;
     const QString reason =
         clipboard.lastFallbackFailure()
             ? getUserFriendlyErrorMessage(clipboard.lastFallbackFailure(), context.texts())
@@ -118,6 +117,17 @@ QString fetchFailureText(const ScreenContext& context, std::exception_ptr error)
         .replace(QLatin1String("{error}"), told);
 }
 
+// Whether a page fetched into a product already goes into another one.
+QCoro::Task<bool> askToFetchAgain(ScreenContext& context, QString url) {
+    const QStringList choices{context.translate(QStringLiteral("fetch_again")),
+                              context.translate(QStringLiteral("cancel"))};
+    const QString title = context.translate(QStringLiteral("fetch_again_title"));
+    const QString message = context.translate(QStringLiteral("fetch_again_message"),
+                                              {{QStringLiteral("address"), url}});
+    const std::optional<int> answer = co_await context.askChoice(title, message, choices);
+    co_return answer == 0;
+}
+
 } // namespace
 
 QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewModel& clipboard,
@@ -125,7 +135,19 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
                                         std::optional<Json> crmConnectionInfo, QString url) {
     QPointer<ClipboardViewModel> clips(&clipboard);
     QPointer<ProductViewModel> form(&products);
-    context.showProgress(context.translate(QStringLiteral("extracting_product_data")));
+    // A page that made a product in this session makes another only when the user says so.
+    const auto fate = clipboard.pageAddressFate(url);
+    const bool again = fate && fate->madeProduct;
+    if (again) {
+        const bool fetchAgain = co_await askToFetchAgain(context, url);
+        if (!fetchAgain || !clips || !form || !context.isAlive())
+            co_return;
+    }
+    // The user may stop waiting: a page or a model that answers slowly takes its time
+    // limit, the workspace is theirs again at once.
+    const auto cancelled = std::make_shared<Settled>();
+    context.showCancellableProgress(context.translate(QStringLiteral("extracting_product_data")),
+                                    [cancelled] { Q_EMIT cancelled->settled(); });
     bool progressOpen = true;
     // The progress lies over the window: it goes also when the screen went first.
     const auto closeProgress = [&context, &progressOpen] {
@@ -136,35 +158,51 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
     std::optional<ExtractedProduct> product;
     std::optional<quint64> filled;
     try {
-        product = co_await clipboard.extractProductFromUrl(url);
+        QCoro::Task<std::optional<ExtractedProduct>> extraction =
+            clipboard.extractProductFromUrl(url);
+        std::optional<std::optional<ExtractedProduct>> fetched =
+            co_await untilCancelled(std::move(extraction), *cancelled);
+        if (!fetched) {
+            // Nothing of it reaches the form or the clipboard: it ends within its limits.
+            progressOpen = false;
+            qCInfo(logExtraction).noquote()
+                << "The fetch was cancelled; it ends on its own:" << url;
+            co_return;
+        }
+        product = std::move(*fetched);
         if (!product || !product->hasData()) {
+            if (clips)
+                clips->notePageFetched(url, false);
             closeProgress();
             if (context.isAlive())
                 context.showNotice(context.translate(QStringLiteral("no_product_data_found")),
-                                   amber, ScreenContext::Icon::warning);
+                                   ScreenContext::Kind::warning);
             co_return;
         }
-        if (clips)
+        if (clips) {
             addExtractedTextsToClipboard(*clips, *product);
+            clips->notePageFetched(url, true);
+        }
         if (form) {
+            if (again && !form->isBlank(form->currentProductIndex()))
+                form->addProduct();
             form_filling::fillFields(*form, *product, crmTypeOf(crmConnectionInfo));
+            form->setSourceAddress(form->currentProductIndex(), url);
             filled = form->currentProduct().id;
         }
         // The user works on while the pictures arrive.
         closeProgress();
         if (context.isAlive() && clips) {
-            Argb colour = green;
+            ScreenContext::Kind kind = ScreenContext::Kind::success;
             const QString notice =
-                noticeOf(context, *clips, colour) + variantsCutNote(context, *product);
-            context.showNotice(notice, colour,
-                               colour == green ? ScreenContext::Icon::success
-                                               : ScreenContext::Icon::warning);
+                noticeOf(context, *clips, kind) + variantsCutNote(context, *product);
+            context.showNotice(notice, kind);
         }
     } catch (...) {
         closeProgress();
         if (context.isAlive())
-            context.showNotice(fetchFailureText(context, std::current_exception()), red,
-                               ScreenContext::Icon::error);
+            context.showNotice(fetchFailureText(context, std::current_exception()),
+                               ScreenContext::Kind::error);
         co_return;
     }
     const std::optional<QString> pictureField =
@@ -180,8 +218,10 @@ void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const Extracted
 
 QCoro::Task<> populateFormFromExtractedProduct(ScreenContext& context, ProductViewModel& products,
                                                PictureDownloader& pictures,
-                                               ExtractedProduct product, QString crmType) {
+                                               ExtractedProduct product, QString crmType,
+                                               QString address) {
     form_filling::fillFields(products, product, crmType);
+    products.setSourceAddress(products.currentProductIndex(), address);
     co_await loadFetchedPictures(context, nullptr, &products, pictures, product.imageUrls,
                                  products.currentProduct().id,
                                  form_filling::pictureField(products, crmType));

@@ -18,7 +18,9 @@ class ScreenContext;
 // read, then the values as clipboard entries, the current product filled with them
 // and a notice of how they were found; the page's pictures arrive afterwards.
 
-// Never fails: a failure shows as a notice while the screen is shown.
+// A page that made a product in this session already is fetched again, into a new
+// product, only when the user says so. Never fails: a failure shows as a notice while
+// the screen is shown.
 QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewModel& clipboard,
                                         ProductViewModel& products, PictureDownloader& pictures,
                                         std::optional<Json> crmConnectionInfo, QString url);
@@ -27,11 +29,13 @@ QCoro::Task<> handleFetchProductFromUrl(ScreenContext& context, ClipboardViewMod
 // no structured-data keywords, no JSON, not the page's own address.
 void addExtractedTextsToClipboard(ClipboardViewModel& clipboard, const ExtractedProduct& product);
 
-// Fills the current product's fields (form_filling::fillFields), then its picture field
-// with the first of the page's pictures that loads; no clipboard entries.
+// Fills the current product's fields (form_filling::fillFields) from the page at
+// `address`, then its picture field with the first of the page's pictures that loads; no
+// clipboard entries.
 QCoro::Task<> populateFormFromExtractedProduct(ScreenContext& context, ProductViewModel& products,
                                                PictureDownloader& pictures,
-                                               ExtractedProduct product, QString crmType);
+                                               ExtractedProduct product, QString crmType,
+                                               QString address);
 
 // Downloads the first ten pictures, a few at a time; each that loads becomes a clipboard
 // entry (without a clipboard, none), and the first also goes into the picture field of the product

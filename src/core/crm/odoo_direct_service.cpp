@@ -31,9 +31,12 @@ OdooDirectService::OdooDirectService(QNetworkAccessManager& network, QString url
                                      OdooServerVersion version, std::chrono::milliseconds timeLimit)
     : OdooService(network, std::move(url), std::move(dbName), std::move(version), timeLimit) {}
 
-QCoro::Task<Json> OdooDirectService::jsonRpcCall(Json params, HttpClient& through) {
-    HttpRequest request{
-        .method = "POST", .path = QStringLiteral("/jsonrpc"), .body = rpcBody(std::move(params))};
+QCoro::Task<Json> OdooDirectService::jsonRpcCall(Json params, HttpClient& through, QString key) {
+    // The key goes in the body: the answer never brings it back.
+    HttpRequest request{.method = "POST",
+                        .path = QStringLiteral("/jsonrpc"),
+                        .body = rpcBody(std::move(params)),
+                        .secrets = {std::move(key)}};
     HttpResponse response;
     try {
         response = co_await through.exchange(std::move(request));
@@ -57,7 +60,7 @@ QCoro::Task<std::optional<qint64>> OdooDirectService::authenticate(QString login
                 {"method", "authenticate"},
                 {"args", Json::array({dbName().toStdString(), login.toStdString(),
                                       key.toStdString(), Json::object()})}};
-    const Json uid = co_await jsonRpcCall(std::move(params), client());
+    const Json uid = co_await jsonRpcCall(std::move(params), client(), key);
     if (uid.is_number_integer() && uid.get<qint64>() > 0)
         co_return uid.get<qint64>();
     if (uid == false || uid.is_null())
@@ -107,9 +110,9 @@ QCoro::Task<Json> OdooDirectService::execute(QString model, QString method, Json
                                       method.toStdString(), std::move(args),
                                       kwargs.is_null() ? Json::object() : std::move(kwargs)})}};
     if (!limit)
-        co_return co_await jsonRpcCall(std::move(params), client());
+        co_return co_await jsonRpcCall(std::move(params), client(), signedIn.key);
     HttpClient limited(network(), QUrl(url()), *limit);
-    co_return co_await jsonRpcCall(std::move(params), limited);
+    co_return co_await jsonRpcCall(std::move(params), limited, signedIn.key);
 }
 
 QCoro::Task<Json> OdooDirectService::call(OdooCall call,

@@ -25,5 +25,6 @@ public:
 private:
     // The user id that common.authenticate answers, or nothing when it refuses.
     QCoro::Task<std::optional<qint64>> authenticate(QString login, QString key);
-    QCoro::Task<Json> jsonRpcCall(Json params, HttpClient& through);
+    // `key`, sent in the body, never comes back in the answer.
+    QCoro::Task<Json> jsonRpcCall(Json params, HttpClient& through, QString key);
 };

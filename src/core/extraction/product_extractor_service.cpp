@@ -22,7 +22,6 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
             onProgress(fraction, message);
     };
     report(0.0, QStringLiteral("Starting extraction..."));
-    const bool needsScripts = sites_.requiresJavaScript(QUrl(url));
     report(0.3, QStringLiteral("Fetching product page..."));
     PageReading reading;
     // A page that refuses a plain download may still show in the web view.
@@ -32,12 +31,22 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
     } catch (const PageUnreadable&) {
         unreadable = std::current_exception();
     }
-    std::optional<ExtractedProduct> result = std::move(reading.product);
+    std::optional<ExtractedProduct> result =
+        co_await completeWithWebView(url, std::move(reading), unreadable);
+    if (result)
+        qCDebug(logExtraction).noquote() << "Extracted" << result->toString();
+    report(1.0, QStringLiteral("Done"));
+    co_return result;
+}
 
+QCoro::Task<std::optional<ExtractedProduct>>
+ProductExtractorService::completeWithWebView(QString url, PageReading reading,
+                                             std::exception_ptr unreadable) {
+    std::optional<ExtractedProduct> result = std::move(reading.product);
     // A retail site marked as building its pages by script, or a page that shows it is
     // one, and gave neither name nor price.
     const bool tooLittle = !result || (!result->name && !result->price);
-    if (tooLittle && (needsScripts || reading.builtByScript)) {
+    if (tooLittle && (sites_.requiresJavaScript(QUrl(url)) || reading.builtByScript)) {
         const auto scripted = co_await webView_.extractFromScriptBuiltPage(url);
         if (scripted && scripted->hasData()) {
             ExtractedProduct shown = *scripted;
@@ -48,9 +57,6 @@ ProductExtractorService::extractFromUrl(const QString& url, Progress onProgress)
     }
     if (unreadable)
         std::rethrow_exception(unreadable);
-    if (result)
-        qCDebug(logExtraction).noquote() << "Extracted" << result->toString();
-    report(1.0, QStringLiteral("Done"));
     co_return result;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "extract/extracted_product.h"
+#include "extract/page_extraction.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -27,6 +29,12 @@ public:
     // with PageReadingTooLong when the page takes longer to read than its budget.
     QCoro::Task<std::optional<ExtractedProduct>> extractFromUrl(const QString& url,
                                                                 Progress onProgress);
+    // What the page's own text gave (read elsewhere), completed by the hidden web view
+    // for a retail site that builds its pages by script, or a page that shows it is
+    // built so, when the text gave neither name nor price. `unreadable`, the
+    // PageUnreadable of a download that failed, is thrown unless the web view found data.
+    QCoro::Task<std::optional<ExtractedProduct>>
+    completeWithWebView(QString url, PageReading reading, std::exception_ptr unreadable = nullptr);
     // Releases the hidden web view.
     void dispose();
 

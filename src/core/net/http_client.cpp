@@ -1,6 +1,8 @@
 #include "http_client.h"
 
+#include "bounded_reply.h"
 #include "core/async/delete_later.h"
+#include "core/errors/redaction.h"
 #include "extract/json_parsing.h"
 #include "request_error.h"
 
@@ -35,6 +37,27 @@ struct UnderWay {
     QNetworkReply* reply;
 };
 
+// A body to send adds this much time to the exchange's deadline per 256 KiB: a product
+// with its picture goes out on a slow line too.
+constexpr std::chrono::milliseconds uploadAllowance{1000};
+constexpr qsizetype uploadStep = 256 * 1024;
+
+// The secrets a request sends: its own, and the keys and tokens of its credential
+// headers (an Authorization's credentials after their scheme as well as whole).
+QStringList secretsOf(const HttpRequest& request) {
+    QStringList secrets = request.secrets;
+    for (const auto& [name, value] : request.headers) {
+        const QByteArray header = name.toLower();
+        if (header != "authorization" && header != "x-api-key" && header != "x-goog-api-key" &&
+            header != "x-shopify-access-token")
+            continue;
+        secrets << QString::fromUtf8(value);
+        if (const qsizetype space = value.indexOf(' '); header == "authorization" && space > 0)
+            secrets << QString::fromUtf8(value.mid(space + 1)).trimmed();
+    }
+    return secrets;
+}
+
 RequestError endedWithTheProgram(const HttpRequest& request) {
     return RequestError(RequestError::Kind::Cancelled,
                         QStringLiteral("%1 %2 ended with the program")
@@ -57,11 +80,8 @@ Json parseBody(const QByteArray& bytes, const HttpRequest& request) {
     }
 }
 
-RequestError::Kind kindOf(QNetworkReply::NetworkError error, bool timedOut, bool answered) {
+RequestError::Kind kindOf(QNetworkReply::NetworkError error) {
     using E = QNetworkReply::NetworkError;
-    if (timedOut)
-        return answered ? RequestError::Kind::ReceiveTimeout
-                        : RequestError::Kind::ConnectionTimeout;
     switch (error) {
     case E::SslHandshakeFailedError:
         return RequestError::Kind::BadCertificate;
@@ -120,10 +140,11 @@ void endAllRequests() {
 }
 
 HttpClient::HttpClient(QNetworkAccessManager& network, QUrl baseUrl,
-                       std::optional<std::chrono::milliseconds> timeout)
+                       std::optional<std::chrono::milliseconds> timeout, qint64 maxAnswerBytes)
     : network_(network)
     , baseUrl_(std::move(baseUrl))
-    , timeout_(timeout) {}
+    , timeout_(timeout)
+    , maxAnswerBytes_(maxAnswerBytes) {}
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     const QString what =
@@ -151,8 +172,6 @@ QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest request) {
     networkRequest.setRawHeader("Accept", "application/json");
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
-    if (timeout_)
-        networkRequest.setTransferTimeout(static_cast<int>(timeout_->count()));
     QByteArray payload;
     if (request.body) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -161,6 +180,10 @@ QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest request) {
     } else if (request.rawBody) {
         payload = *request.rawBody;
     }
+    // The whole exchange, not only each silence, is limited.
+    std::optional<std::chrono::milliseconds> deadline = timeout_;
+    if (deadline)
+        *deadline += uploadAllowance * (payload.size() / uploadStep);
 
     if (ending)
         throw endedWithTheProgram(request);
@@ -170,26 +193,35 @@ QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest request) {
         network_.sendCustomRequest(networkRequest, request.method, payload));
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged,
                      [&answered] { answered = true; });
+    BoundedBody received;
     {
         // Left as the wait ends, also when this task is dropped while it waits.
         const UnderWay listed(reply.get());
-        co_await reply.get();
+        received = co_await readWithin(reply.get(), deadline, maxAnswerBytes_);
     }
-    if (ending && reply->error() == QNetworkReply::OperationCanceledError)
+    if (ending && received.end == ReplyEnd::Finished &&
+        reply->error() == QNetworkReply::OperationCanceledError)
         throw endedWithTheProgram(request);
+    const QString what =
+        QStringLiteral("%1 %2").arg(QString::fromLatin1(request.method), request.path);
+    if (received.end == ReplyEnd::TooLarge)
+        throw RequestError(RequestError::Kind::BadResponse,
+                           QStringLiteral("%1: the answer is larger than %2 MB")
+                               .arg(what)
+                               .arg(maxAnswerBytes_ / (1024 * 1024)));
+    if (received.end == ReplyEnd::TimedOut)
+        throw RequestError(answered ? RequestError::Kind::ReceiveTimeout
+                                    : RequestError::Kind::ConnectionTimeout,
+                           QStringLiteral("%1 timed out after %2 seconds")
+                               .arg(what)
+                               .arg(double(deadline->count()) / 1000));
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        // Qt ends a request that passed its transfer limit as cancelled: nothing else cancels ours.
-        const bool timedOut = timeout_ && reply->error() == QNetworkReply::OperationCanceledError;
-        const QString message = timedOut
-                                    ? QStringLiteral("%1 %2 timed out after %3 seconds")
-                                          .arg(QString::fromLatin1(request.method), request.path)
-                                          .arg(double(timeout_->count()) / 1000)
-                                    : reply->errorString();
-        throw RequestError(kindOf(reply->error(), timedOut, answered), message);
-    }
-    HttpResponse response{status.toInt(), parseBody(reply->readAll(), request)};
+    if (!status.isValid())
+        throw RequestError(kindOf(reply->error()), reply->errorString());
+    HttpResponse response{status.toInt(), parseBody(received.body, request)};
+    if (const QStringList secrets = secretsOf(request); !secrets.isEmpty())
+        response.body = redaction::withoutSecrets(response.body, secrets);
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.headers.append({name, value});
     co_return response;

@@ -22,6 +22,9 @@ struct HttpRequest {
     // Bytes sent as they are when there is no JSON body (a form, a file), with the
     // Content-Type named in `headers`.
     std::optional<QByteArray> rawBody = std::nullopt;
+    // What the body sends that its answer must not bring back (a password): it is taken
+    // out of the answer, as the keys and tokens of the credential headers are.
+    QStringList secrets = {};
 
     // The value of a header set on the request, if any.
     std::optional<QByteArray> header(const QByteArray& name) const;
@@ -42,13 +45,20 @@ struct HttpResponse {
 // the tasks waiting for them would never be released.
 void endAllRequests();
 
-// JSON over HTTP(S) against one base URL, with an inactivity limit. A status
-// outside 200..299, a failed exchange or an answer nested too deeply to read throws
-// RequestError; TLS errors are never ignored.
+// JSON over HTTP(S) against one base URL. The answer never brings back a secret the
+// request sent (a credential header's key or token, its `secrets`): a peer echoing one
+// in its message would have it shown and logged. A status outside 200..299, a failed
+// exchange, an answer nested too deeply to read or larger than the cap, or an
+// exchange that does not end within the time limit (a body to send adds time to it)
+// throws RequestError; TLS errors are never ignored.
 class HttpClient {
 public:
+    // Ample for any JSON answer of the service, a model, Odoo or Shopify.
+    static constexpr qint64 defaultMaxAnswerBytes = 8 * 1024 * 1024;
+
     HttpClient(QNetworkAccessManager& network, QUrl baseUrl,
-               std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+               std::optional<std::chrono::milliseconds> timeout = std::nullopt,
+               qint64 maxAnswerBytes = defaultMaxAnswerBytes);
 
     QCoro::Task<HttpResponse> send(HttpRequest request);
     // The same, but any status is an answer: only a failed exchange throws.
@@ -60,4 +70,5 @@ private:
     QNetworkAccessManager& network_;
     QUrl baseUrl_;
     std::optional<std::chrono::milliseconds> timeout_;
+    qint64 maxAnswerBytes_;
 };

@@ -1,19 +1,13 @@
 #include "limited_get.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 
 #include <functional>
 #include <map>
 #include <vector>
 
 namespace {
-
-// How far the network thread may read ahead of this one: the bytes waiting in Qt's
-// buffers stay about this small, whatever the sender's pace.
-constexpr qint64 readAhead = 1 << 20;
 
 bool ending = false;
 
@@ -23,19 +17,10 @@ std::map<QNetworkReply*, std::function<void()>>& underWay() {
     return stoppers;
 }
 
-// Takes a GET off the list and away from its task as the wait ends.
+// Takes a GET off the list as the wait ends.
 struct Unlisted {
     QNetworkReply* reply;
-    QTimer* timer;
-    QMetaObject::Connection declared;
-    QMetaObject::Connection received;
-
-    ~Unlisted() {
-        underWay().erase(reply);
-        timer->stop();
-        QObject::disconnect(declared);
-        QObject::disconnect(received);
-    }
+    ~Unlisted() { underWay().erase(reply); }
 };
 
 } // namespace
@@ -58,49 +43,26 @@ void endAllDownloads() {
 QCoro::Task<LimitedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                     std::chrono::milliseconds limit, qint64 maxBytes) {
     LimitedReply result;
-    // This task resumes inside the reply's `finished`, emitted from `abort` inside the
-    // handlers below: the reply, and the timer that goes with it, are deleted later.
+    // This task resumes inside the reply's `finished`, emitted from `abort`: the reply
+    // is deleted later.
     result.reply.reset(network.get(request));
     QNetworkReply* const reply = result.reply.get();
-    reply->setReadBufferSize(readAhead);
-    auto* const timer = new QTimer(reply);
-    timer->setSingleShot(true);
-
-    // Each handler returns straight after `abort`: this task may have ended within it.
-    const auto stop = [&result, reply](LimitedReply::End end) {
-        result.end = end;
-        reply->abort();
-    };
-    QObject::connect(timer, &QTimer::timeout, reply, [stop] { stop(LimitedReply::End::TimedOut); });
-    const QMetaObject::Connection declared =
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stop, maxBytes] {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > maxBytes)
-                stop(LimitedReply::End::TooLarge);
-        });
-    const QMetaObject::Connection received =
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&result, reply, stop, maxBytes] {
-            result.body += reply->read(maxBytes + 1 - result.body.size());
-            if (result.body.size() > maxBytes)
-                stop(LimitedReply::End::TooLarge);
-        });
-    timer->start(limit);
+    // The program's end gives up a GET as if its time had run out.
+    bool ended = ending;
     if (ending)
-        stop(LimitedReply::End::TimedOut);
+        reply->abort();
     else
-        underWay().emplace(reply, [stop] { stop(LimitedReply::End::TimedOut); });
+        underWay().emplace(reply, [reply, &ended] {
+            ended = true;
+            reply->abort();
+        });
+    BoundedBody received;
     {
-        // The reply lives on until deleted: nothing of this task may be reached from it
-        // once the wait ends, also when the task is dropped while it waits.
-        const Unlisted unlisted{reply, timer, declared, received};
-        co_await reply;
+        const Unlisted unlisted{reply};
+        received = co_await readWithin(reply, limit, maxBytes);
     }
-    if (result.end == LimitedReply::End::Finished) {
-        result.body += reply->read(maxBytes + 1 - result.body.size());
-        if (result.body.size() > maxBytes)
-            result.end = LimitedReply::End::TooLarge;
-    }
-    if (result.end != LimitedReply::End::Finished)
-        result.body.clear();
+    result.end = ended ? LimitedReply::End::TimedOut : received.end;
+    if (result.end == LimitedReply::End::Finished)
+        result.body = std::move(received.body);
     co_return std::move(result);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bounded_reply.h"
 #include "core/async/delete_later.h"
 
 #include <QByteArray>
@@ -15,11 +16,7 @@ class QNetworkReply;
 
 // What a GET with a time and a size limit brought.
 struct LimitedReply {
-    enum class End {
-        Finished, // the whole answer arrived (or the request failed on its own)
-        TimedOut, // the time ran out first
-        TooLarge, // the answer said or proved to be longer than allowed
-    };
+    using End = ReplyEnd;
     End end = End::Finished;
     // The reply, finished or aborted: its status, headers and error stay readable.
     std::unique_ptr<QNetworkReply, DeleteLater> reply;

@@ -1,10 +1,10 @@
 #include "picture_download.h"
 
 #include "core/errors/failure.h"
+#include "core/pictures/raster_picture.h"
 #include "limited_get.h"
 
 #include <QLoggingCategory>
-#include <QMimeDatabase>
 #include <QNetworkReply>
 
 Q_LOGGING_CATEGORY(logImageAutoLoad, "ImageAutoLoad")
@@ -13,15 +13,14 @@ namespace {
 
 constexpr qsizetype smallestPicture = 100; // bytes; anything smaller is an error page
 
-// Hot-link guards answer 200 with a page instead of the picture: only a picture
-// type counts, or, for a server that names no useful type, bytes that are one.
-bool isPicture(const QString& contentType, const QByteArray& body) {
+// Hot-link guards answer 200 with a page instead of the picture, and a vector picture
+// (SVG) would read other files as it is drawn: only the bytes of a raster picture
+// count, whatever type the server names.
+bool isRasterPicture(const QString& contentType, const QByteArray& body) {
     const QString type = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-    if (type.startsWith(QLatin1String("image/")))
-        return true;
-    if (!type.isEmpty() && type != QLatin1String("application/octet-stream"))
-        return false;
-    return QMimeDatabase().mimeTypeForData(body).name().startsWith(QLatin1String("image/"));
+    const bool namedOther = !type.isEmpty() && type != QLatin1String("application/octet-stream") &&
+                            !raster::isRasterType(type);
+    return !namedOther && raster::formatOf(body).has_value();
 }
 
 } // namespace
@@ -42,6 +41,11 @@ std::optional<QString> base64OfDataUri(const QString& source) {
         qCDebug(logImageAutoLoad).noquote()
             << "Invalid base64 in data URI:"
             << (badLength ? QStringLiteral("wrong length") : QStringLiteral("bad character"));
+        return std::nullopt;
+    }
+    if (!raster::formatOf(*decoded)) {
+        qCInfo(logImageAutoLoad).noquote()
+            << "Refused a data URI that holds no raster picture:" << source.left(30) + "...";
         return std::nullopt;
     }
     return base64;
@@ -91,9 +95,10 @@ QCoro::Task<std::optional<QString>> PictureDownloader::convertImageToBase64(QStr
             co_return std::nullopt;
         }
         const QString contentType = QString::fromLatin1(reply->rawHeader("Content-Type"));
-        if (!isPicture(contentType, body)) {
-            qCDebug(logImageAutoLoad).noquote()
-                << QStringLiteral("Not a picture (%1): %2").arg(contentType, source);
+        if (!isRasterPicture(contentType, body)) {
+            qCInfo(logImageAutoLoad).noquote()
+                << QStringLiteral("Refused what is no raster picture (%1): %2")
+                       .arg(contentType, source);
             co_return std::nullopt;
         }
         co_return QString::fromLatin1(body.toBase64());

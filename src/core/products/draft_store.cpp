@@ -1,11 +1,16 @@
 #include "draft_store.h"
 
+#include "account_files.h"
 #include "core/logging/log.h"
+#include "core/pictures/raster_picture.h"
+#include "core/storage/private_files.h"
+#include "extract/json_parsing.h"
 #include "extract/structured/json_text.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -112,11 +117,27 @@ const Json& member(const Json& json, const char* key, bool (Json::*is)() const n
     return json[key];
 }
 
+// A picture value holding a vector picture: drawing it would read the files it names.
+bool holdsVectorPicture(const Json& value) {
+    if (!value.is_string())
+        return false;
+    const std::string& text = value.get_ref<const std::string&>();
+    const auto bytes =
+        QByteArray::fromBase64Encoding(QByteArray::fromRawData(text.data(), qsizetype(text.size())),
+                                       QByteArray::AbortOnBase64DecodingErrors);
+    return bytes && raster::isVectorPicture(*bytes);
+}
+
+QString asideName(const QString& path) {
+    return path + QStringLiteral(".unreadable-") +
+           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+}
+
 } // namespace
 
 DraftStore::DraftStore(const QString& folder, const QString& companyId, const QString& userId)
     : folder_(folder)
-    , owner_(hashOf((companyId + QLatin1Char('\n') + userId).toUtf8()).left(32)) {}
+    , owner_(accountFileBase(companyId, userId)) {}
 
 QString DraftStore::filePath() const {
     return folder_.filePath(owner_ + QStringLiteral(".json"));
@@ -124,6 +145,38 @@ QString DraftStore::filePath() const {
 
 QDir DraftStore::valuesFolder() const {
     return QDir(folder_.filePath(owner_ + QStringLiteral(".values")));
+}
+
+bool DraftStore::holdsDrafts() {
+    if (!lockTried_) {
+        lockTried_ = true;
+        prepareFolders();
+        QString why;
+        lock_ = FileLock::tryTake(folder_.filePath(owner_ + QStringLiteral(".lock")), &why);
+        if (!lock_)
+            qCWarning(logMain).noquote()
+                << "The unsaved products of this user are not kept by this program: their "
+                   "drafts are"
+                << why;
+    }
+    return lock_.has_value();
+}
+
+void DraftStore::prepareFolders() {
+    if (!folder_.exists() && !folder_.mkpath(QStringLiteral(".")))
+        qCWarning(logMain).noquote() << "Could not make the drafts folder" << folder_.path();
+    QFile::setPermissions(folder_.path(), ownerFolder);
+    const QString values = valuesFolder().path();
+    if (QFileInfo(values).isSymLink() ||
+        (QFileInfo::exists(values) && !private_files::isRealFolder(values))) {
+        const QString aside = asideName(values);
+        const bool moved = QFile::rename(values, aside);
+        qCWarning(logMain).noquote()
+            << "The drafts' values" << values << "are no folder of their own:"
+            << (moved ? "set aside as " + aside : QStringLiteral("left"));
+    }
+    if (!QFileInfo::exists(values))
+        folder_.mkdir(valuesFolder().dirName());
 }
 
 DraftStore::Written DraftStore::recordOf(const Product& product) {
@@ -156,7 +209,8 @@ DraftStore::Written DraftStore::recordOf(const Product& product) {
                       {"largeValues", std::move(large)},
                       {"attributes", std::move(attributes)},
                       {"found", foundJson(product.foundValues)},
-                      {"variants", variantsJson(product.variants)}};
+                      {"variants", variantsJson(product.variants)},
+                      {"source", utf8(product.sourceAddress)}};
     return written;
 }
 
@@ -167,11 +221,9 @@ void DraftStore::adopt(const std::vector<quint64>& ids) {
 }
 
 void DraftStore::write(const DraftsChange& change) {
-    if (!folder_.exists() && !folder_.mkpath(QStringLiteral(".")))
-        qCWarning(logMain).noquote() << "Could not make the drafts folder" << folder_.path();
-    QFile::setPermissions(folder_.path(), ownerFolder);
-    if (!valuesFolder().exists())
-        folder_.mkdir(valuesFolder().dirName());
+    if (!holdsDrafts())
+        return;
+    prepareFolders();
     for (const Product& product : change.changed)
         written_[product.id] = recordOf(product);
     Json products = Json::array();
@@ -194,25 +246,55 @@ void DraftStore::removeUnusedValues() {
     std::set<QString> used;
     for (const auto& [id, written] : written_)
         used.insert(written.valueNames.begin(), written.valueNames.end());
-    QDir values = valuesFolder();
-    for (const QString& name : values.entryList(QDir::Files)) {
-        if (!used.contains(name)) {
-            values.remove(name);
+    removeValues(used);
+}
+
+// Only the store's own names, only plain files, only in a folder of its own: a link
+// planted there takes nobody's files with it.
+void DraftStore::removeValues(const std::set<QString>& kept) {
+    const QString values = valuesFolder().path();
+    if (!private_files::isRealFolder(values))
+        return;
+    for (const QString& name : QDir(values).entryList(QDir::Files | QDir::System)) {
+        if (isValueName(name) && !kept.contains(name) &&
+            private_files::removePlainFile(values, name))
             storedValues_.erase(name);
+    }
+}
+
+void DraftStore::readLargeValues(const Json& names, Product& product, Written& written) {
+    const QString values = valuesFolder().path();
+    const bool real = private_files::isRealFolder(values);
+    for (const auto& [key, name] : names.items()) {
+        const QString valueName = name.is_string() ? QString::fromStdString(name) : QString();
+        const private_files::Read value =
+            real && isValueName(valueName)
+                ? private_files::readAtMost(QDir(values).filePath(valueName), maxValueBytes)
+                : private_files::Read{std::nullopt, false, QStringLiteral("no value of its own")};
+        if (!value.bytes) {
+            qCWarning(logMain).noquote()
+                << "A draft's value is gone:" << key.c_str() << "(" + value.why + ")";
+            continue;
         }
+        product.values[key] = value.bytes->toStdString();
+        storedValues_.insert(valueName);
+        written.valueNames.insert(valueName);
     }
 }
 
 std::optional<Drafts> DraftStore::read() {
-    QFile file(filePath());
-    if (!file.exists())
+    if (!holdsDrafts())
         return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        setAside(file.errorString());
+    const private_files::Read file = private_files::readAtMost(filePath(), maxFileBytes);
+    if (file.missing)
+        return std::nullopt;
+    if (!file.bytes) {
+        setAside(filePath(), file.why);
         return std::nullopt;
     }
-    const Json json = Json::parse(file.readAll().toStdString(), nullptr, false);
-    file.close();
+    // Within the depth the rest of the program walks values to (a deeper one would
+    // overflow the parser's stack).
+    const Json json = parseJsonOrDiscarded(file.bytes->toStdString());
     try {
         if (member(json, "version", &Json::is_number_integer) != formatVersion)
             throw Unreadable{"version"};
@@ -222,18 +304,18 @@ std::optional<Drafts> DraftStore::read() {
             Written written{record, {}};
             Product product;
             product.values = member(record, "values", &Json::is_object);
-            for (const auto& [key, name] :
-                 member(record, "largeValues", &Json::is_object).items()) {
-                const QString valueName =
-                    name.is_string() ? QString::fromStdString(name) : QString();
-                QFile value(valuesFolder().filePath(valueName));
-                if (!isValueName(valueName) || !value.open(QIODevice::ReadOnly)) {
-                    qCWarning(logMain).noquote() << "A draft's value is gone:" << key.c_str();
+            // Written since the page addresses were kept; none in older files.
+            product.sourceAddress = text(record, "source").left(maxAddressLength);
+            readLargeValues(member(record, "largeValues", &Json::is_object), product, written);
+            for (auto value = product.values.begin(); value != product.values.end();) {
+                if (!holdsVectorPicture(*value)) {
+                    ++value;
                     continue;
                 }
-                product.values[key] = value.readAll().toStdString();
-                storedValues_.insert(valueName);
-                written.valueNames.insert(valueName);
+                qCWarning(logMain).noquote()
+                    << "A draft's picture is no raster picture: restored without it"
+                    << "(" + QString::fromStdString(value.key()) + ")";
+                value = product.values.erase(value);
             }
             for (const Json& attribute : member(record, "attributes", &Json::is_array)) {
                 if (!attribute.is_array() || attribute.size() != 2 || !attribute[0].is_string() ||
@@ -278,26 +360,28 @@ std::optional<Drafts> DraftStore::read() {
         read_ = std::move(read);
         return drafts;
     } catch (const Unreadable& unreadable) {
-        setAside(json.is_discarded() ? QStringLiteral("not JSON")
-                                     : QStringLiteral("no valid \"%1\"").arg(unreadable.why));
+        setAside(filePath(), json.is_discarded()
+                                 ? QStringLiteral("not JSON, or nested too deeply")
+                                 : QStringLiteral("no valid \"%1\"").arg(unreadable.why));
         return std::nullopt;
     }
 }
 
 // Kept for whoever can still read it: the workspace opens empty, and the next write
 // does not take its place.
-void DraftStore::setAside(const QString& why) {
-    const QString aside =
-        filePath() + QStringLiteral(".unreadable-") +
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const bool moved = QFile::rename(filePath(), aside);
-    qCWarning(logMain).noquote() << "The drafts" << filePath() << "cannot be read (" + why + "):"
+void DraftStore::setAside(const QString& path, const QString& why) {
+    const QString aside = asideName(path);
+    const bool moved = QFile::rename(path, aside);
+    qCWarning(logMain).noquote() << "The drafts" << path << "cannot be read (" + why + "):"
                                  << (moved ? "set aside as " + aside : QStringLiteral("left"));
 }
 
 void DraftStore::discard() {
+    if (!holdsDrafts())
+        return;
     QFile::remove(filePath());
-    valuesFolder().removeRecursively();
+    removeValues({});
+    folder_.rmdir(valuesFolder().dirName()); // only when nothing else lies there
     written_.clear();
     storedValues_.clear();
 }

@@ -26,6 +26,8 @@ struct Product {
     // What the page stated of each variant (its attributes' values, SKU and price), for
     // the destinations that take them.
     std::vector<ProductVariant> variants = {};
+    // The page address the product was first fetched from; empty when none.
+    QString sourceAddress = {};
     // Tells the product apart from the others of its list, across waits.
     quint64 id = 0;
     // Grows with each change of the product, for whoever keeps a copy.

@@ -12,18 +12,44 @@
 #include "extract/structured/json_text.h"
 #include "product_repository.h"
 #include "product_view_model.h"
+#include "saved_products.h"
 
 #include <QRegularExpression>
 
-namespace {
+#include <map>
 
-constexpr Argb green = 0xFF059669;
-constexpr Argb amber = 0xFFF59E0B;
-constexpr Argb red = 0xFFDC2626;
-constexpr Argb blue = 0xFF2563EB;
+namespace {
 
 bool present(const Json& values, const char* key) {
     return values.contains(key) && !values[key].is_null();
+}
+
+// The first of the keys whose value is a text that is not empty.
+QString firstText(const Json& values, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (present(values, key)) {
+            const QString text = textOrJson(values[key]).trimmed();
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return {};
+}
+
+// A product's name and SKU as the record of saves keeps them, in Odoo's or Shopify's fields.
+QString nameOf(const Json& values) {
+    return firstText(values, {"name", "title"});
+}
+
+QString skuOf(const Json& values) {
+    return firstText(values, {"default_code", "sku"});
+}
+
+// Where a destination's saves go, as the record of saves and the clipboard name it.
+QString destinationOf(const ProductRepository& repository) {
+    if (repository.isTroviqueService())
+        return QStringLiteral("service");
+    return repository.wantsOdooDefaults() ? QStringLiteral("odoo") : QStringLiteral("shopify");
 }
 
 // The name of a product in the single save's messages: title, else name.
@@ -108,35 +134,68 @@ Outcome judgeInLoop(const Json& result, const ScreenContext& context) {
 
 enum class DuplicateChoice { save, skip, skipAll };
 
-// The product the destination already has like this one. A look-up that fails is
-// logged and counts as none: the save goes on and tells its own failure.
-QCoro::Task<std::optional<ExistingProduct>>
-findDuplicate(std::shared_ptr<ProductRepository> repository, Json converted, Attributes attributes,
-              std::vector<ProductVariant> variants, ScreenContext& context) {
+// What the question says of the product the destination has already like this one,
+// for the product labelled `label`.
+QString existingText(const ExistingProduct& existing, const QString& label,
+                     const ScreenContext& context) {
+    return context.translate(existing.sku.isEmpty() ? QStringLiteral("duplicate_product_same_name")
+                                                    : QStringLiteral("duplicate_product_same_sku"),
+                             {{QStringLiteral("sku"), existing.sku},
+                              {QStringLiteral("existing"), existing.name},
+                              {QStringLiteral("product"), label}});
+}
+
+// The same for a product saved before from this computer.
+QString savedText(const FoundSaved& saved, const QString& label, const ScreenContext& context) {
+    static const std::map<SavedMatch, QString> keys = {
+        {SavedMatch::sku, QStringLiteral("duplicate_saved_same_sku")},
+        {SavedMatch::sourceAddress, QStringLiteral("duplicate_saved_same_page")},
+        {SavedMatch::name, QStringLiteral("duplicate_saved_same_name")},
+    };
+    const SavedProduct& product = saved.product;
+    return context.translate(
+        keys.at(saved.match),
+        {{QStringLiteral("sku"), product.sku},
+         {QStringLiteral("existing"), product.name.isEmpty() ? label : product.name},
+         {QStringLiteral("date"),
+          context.language().toString(product.savedAt.toLocalTime(), QLocale::ShortFormat)},
+         {QStringLiteral("product"), label}});
+}
+
+// What the question says of a product like this one that exists already: at the
+// destination, or, for a destination that cannot look its products up, among those saved
+// from this computer. Nothing when there is none. A look-up that fails is logged and
+// counts as none: the save goes on and tells its own failure.
+QCoro::Task<std::optional<QString>> findDuplicate(std::shared_ptr<ProductRepository> repository,
+                                                  std::shared_ptr<SavedProducts> saved,
+                                                  Product product, Json converted, QString label,
+                                                  ScreenContext& context) {
+    if (repository->isTroviqueService()) {
+        if (!saved)
+            co_return std::nullopt;
+        const auto found =
+            saved->find(skuOf(product.values), product.sourceAddress, nameOf(product.values));
+        co_return found ? std::optional(savedText(*found, label, context)) : std::nullopt;
+    }
     std::optional<ExistingProduct> existing;
     try {
-        existing = co_await repository->findExistingProduct(
-            std::move(converted), std::move(attributes), std::move(variants), context);
+        existing = co_await repository->findExistingProduct(std::move(converted),
+                                                            std::move(product.attributes),
+                                                            std::move(product.variants), context);
     } catch (...) {
         qCWarning(logMain).noquote()
             << "Could not look for the product at" << repository->className()
             << "- saving it without the look-up:" << errorText(std::current_exception());
     }
-    co_return existing;
+    co_return existing ? std::optional(existingText(*existing, label, context)) : std::nullopt;
 }
 
-// Whether a product that the destination has already goes again: the user decides;
-// a question dismissed unanswered, or a screen gone, skips.
-QCoro::Task<DuplicateChoice> askAboutDuplicate(ExistingProduct existing, QString label,
-                                               bool offerSkipAll, ScreenContext& context) {
+// Whether a product like one that exists already goes again: the user decides; a
+// question dismissed, or a screen gone, skips.
+QCoro::Task<DuplicateChoice> askAboutDuplicate(QString message, bool offerSkipAll,
+                                               ScreenContext& context) {
     if (!context.isAlive())
         co_return DuplicateChoice::skip;
-    const QString message =
-        context.translate(existing.sku.isEmpty() ? QStringLiteral("duplicate_product_same_name")
-                                                 : QStringLiteral("duplicate_product_same_sku"),
-                          {{QStringLiteral("sku"), existing.sku},
-                           {QStringLiteral("existing"), existing.name},
-                           {QStringLiteral("product"), label}});
     QStringList choices;
     if (offerSkipAll)
         choices << context.translate(QStringLiteral("skip_all_duplicates"));
@@ -200,24 +259,33 @@ void ProductViewModel::removeUsedClipboardItems() {
         clipboard_->removeUsedItems();
 }
 
+void ProductViewModel::noteSaved(const Product& product) {
+    const QString destination = destinationOf(*repository_);
+    if (saved_)
+        saved_->add({nameOf(product.values), skuOf(product.values), product.sourceAddress,
+                     destination, QDateTime::currentDateTimeUtc()});
+    if (clipboard_ && !product.sourceAddress.isEmpty())
+        clipboard_->pageSaved(product.sourceAddress, destination);
+}
+
 QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
     const Product product = currentProduct();
     const Json values = repository_->filterProduct(product.values);
     if (values.empty()) {
         if (context.isAlive())
-            context.showNotice(context.translate(QStringLiteral("tooltip_no_product_data")), 0);
+            context.showNotice(context.translate(QStringLiteral("tooltip_no_product_data")),
+                               ScreenContext::Kind::warning);
         co_return;
     }
     const Json converted = repository_->processProductData(values, fieldSchema_);
-    const std::optional<ExistingProduct> existing = co_await findDuplicate(
-        repository_, converted, product.attributes, product.variants, context);
+    const std::optional<QString> existing = co_await findDuplicate(
+        repository_, saved_, product, converted, productName(product.values, context), context);
     if (existing) {
-        const DuplicateChoice choice = co_await askAboutDuplicate(
-            *existing, productName(product.values, context), false, context);
+        const DuplicateChoice choice = co_await askAboutDuplicate(*existing, false, context);
         if (choice != DuplicateChoice::save) {
             if (context.isAlive())
-                context.showNotice(context.translate(QStringLiteral("duplicate_skipped")), 0,
-                                   ScreenContext::Icon::info);
+                context.showNotice(context.translate(QStringLiteral("duplicate_skipped")),
+                                   ScreenContext::Kind::info);
             Q_EMIT saveFinished(product.id, SaveOutcome::skipped);
             co_return;
         }
@@ -236,10 +304,11 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
         ended = SaveOutcome::saved;
         context.showPopup(context.translate(QStringLiteral("success")),
                           context.translate(QStringLiteral("product_saved")),
-                          ScreenContext::Icon::success, green);
+                          ScreenContext::Kind::success);
+        noteSaved(product);
         // The saved one, wherever it stands now: the user may have moved on meanwhile.
         if (const auto index = indexOfProduct(product.id))
-            removeProduct(*index);
+            removeProducts({size_t(*index)});
         removeUsedClipboardItems();
     } else if (outcome.crmCredentialsExpired) {
         ended = SaveOutcome::crmRefused;
@@ -252,7 +321,7 @@ QCoro::Task<> ProductViewModel::saveProduct(ScreenContext& context) {
         context.showPopup(
             context.translate(QStringLiteral("save_failed_title"),
                               {{QStringLiteral("product"), productName(product.values, context)}}),
-            outcome.shown, ScreenContext::Icon::error, red);
+            outcome.shown, ScreenContext::Kind::error);
     }
     Q_EMIT saveFinished(product.id, ended);
     Q_EMIT changed();
@@ -273,12 +342,12 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         if (values.empty())
             continue;
         const Json converted = repository_->processProductData(values, fieldSchema_);
-        const std::optional<ExistingProduct> existing = co_await findDuplicate(
-            repository_, converted, product.attributes, product.variants, context);
+        const std::optional<QString> existing =
+            co_await findDuplicate(repository_, saved_, product, converted, label, context);
         if (existing) {
             DuplicateChoice choice = DuplicateChoice::skip; // without asking after "skip all"
             if (!skipDuplicates)
-                choice = co_await askAboutDuplicate(*existing, label, true, context);
+                choice = co_await askAboutDuplicate(*existing, true, context);
             skipDuplicates = skipDuplicates || choice == DuplicateChoice::skipAll;
             if (choice != DuplicateChoice::save) {
                 ++skipped;
@@ -297,6 +366,7 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
         }
         if (!outcome.failed) {
             saved.push_back(index);
+            noteSaved(product);
             Q_EMIT saveFinished(product.id, SaveOutcome::saved);
             continue;
         }
@@ -349,15 +419,15 @@ QCoro::Task<> ProductViewModel::saveProducts(ScreenContext& context) {
     const QString message = lines.join(QLatin1Char('\n'));
     if (failedCount == 0 && savedCount > 0) {
         context.showPopup(context.translate(QStringLiteral("success")), message,
-                          ScreenContext::Icon::success, green);
+                          ScreenContext::Kind::success);
     } else if (failedCount > 0 && savedCount > 0) {
         context.showPopup(context.translate(QStringLiteral("partial_success")), message,
-                          ScreenContext::Icon::warning, amber);
+                          ScreenContext::Kind::warning);
     } else if (failedCount > 0) {
         context.showPopup(context.translate(QStringLiteral("error")), message,
-                          ScreenContext::Icon::error, red);
+                          ScreenContext::Kind::error);
     } else if (skipped > 0) {
         context.showPopup(context.translate(QStringLiteral("no_product_saved")), skippedLine,
-                          ScreenContext::Icon::info, blue);
+                          ScreenContext::Kind::info);
     }
 }

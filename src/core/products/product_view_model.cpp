@@ -138,22 +138,59 @@ void ProductViewModel::addProduct() {
 }
 
 void ProductViewModel::removeProduct(int index) {
-    if (!validIndex(index))
-        return;
-    const ListBefore before = beginListChange();
-    products_.erase(products_.begin() + index);
-    keepCurrentInRange();
-    announceList(before);
+    if (validIndex(index))
+        removeProducts({size_t(index)}, true);
 }
 
-void ProductViewModel::removeProducts(const std::vector<size_t>& indices) {
+void ProductViewModel::removeProducts(const std::vector<size_t>& indices, bool undoable) {
     if (indices.empty())
         return;
     const ListBefore before = beginListChange();
-    for (auto it = indices.rbegin(); it != indices.rend(); ++it)
-        products_.erase(products_.begin() + std::ptrdiff_t(*it));
+    Removal removal{{}, before.current, 0};
+    bool tookWork = false;
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+        const auto at = products_.begin() + std::ptrdiff_t(*it);
+        if (undoable) {
+            tookWork = tookWork || !isBlank(int(*it));
+            removal.products.emplace(removal.products.begin(), *it, std::move(*at));
+        }
+        products_.erase(at);
+    }
+    const bool emptied = products_.empty();
+    keepCurrentInRange();
+    if (undoable) {
+        removal.replacement = emptied ? products_.front().id : 0;
+        lastRemoval_.reset();
+        if (tookWork)
+            lastRemoval_ = std::move(removal);
+    }
+    announceList(before);
+}
+
+const Product* ProductViewModel::lastRemovedProduct() const {
+    return lastRemoval_ && !lastRemoval_->products.empty() ? &lastRemoval_->products.front().second
+                                                           : nullptr;
+}
+
+bool ProductViewModel::undoRemoval() {
+    if (!lastRemoval_)
+        return false;
+    Removal removal = std::move(*lastRemoval_);
+    lastRemoval_.reset();
+    const ListBefore before = beginListChange();
+    if (const auto blank = indexOfProduct(removal.replacement);
+        blank && products_.size() == 1 && isBlank(*blank))
+        products_.clear();
+    for (auto& [place, product] : removal.products) {
+        product.revision = ++lastRevision_;
+        const size_t at = std::min(place, products_.size());
+        products_.insert(products_.begin() + std::ptrdiff_t(at), std::move(product));
+    }
+    if (const auto current = indexOfProduct(removal.current))
+        currentProductIndex_ = *current;
     keepCurrentInRange();
     announceList(before);
+    return true;
 }
 
 void ProductViewModel::keepCurrentInRange() {
@@ -249,12 +286,18 @@ void ProductViewModel::removeAttributeByName(int index, const QString& name) {
     announce(index);
 }
 
+void ProductViewModel::setSourceAddress(int index, const QString& address) {
+    if (!validIndex(index) || !products_[size_t(index)].sourceAddress.isEmpty())
+        return;
+    edited(index).sourceAddress = address;
+    announce(index);
+}
+
 void ProductViewModel::clearAll() {
-    const ListBefore before = beginListChange();
-    products_.clear();
-    products_.push_back(newProduct());
-    currentProductIndex_ = 0;
-    announceList(before);
+    std::vector<size_t> all(products_.size());
+    for (size_t index = 0; index < all.size(); ++index)
+        all[index] = index;
+    removeProducts(all, true);
 }
 
 bool ProductViewModel::isBlank(int index) const {
@@ -265,18 +308,14 @@ bool ProductViewModel::isBlank(int index) const {
 }
 
 bool ProductViewModel::hasAnyFilledData() const {
-    if (products_.size() >= 2)
-        return true;
-    const Product& product = products_.front();
-    static const std::vector<std::string> ignored = {"type", "uom_id", "sale_ok", "purchase_ok",
-                                                     "active"};
-    for (const auto& [key, value] : product.values.items()) {
-        if (std::find(ignored.begin(), ignored.end(), key) != ignored.end() || value.is_null())
-            continue;
-        if (!value.is_string() || !value.get<std::string>().empty())
-            return true;
-    }
-    return !product.attributes.empty();
+    return filledProductCount() > 0;
+}
+
+int ProductViewModel::filledProductCount() const {
+    int filled = 0;
+    for (int index = 0; index < int(products_.size()); ++index)
+        filled += isBlank(index) ? 0 : 1;
+    return filled;
 }
 
 bool ProductViewModel::clearAuthError() {

@@ -14,14 +14,19 @@
 class BackendApiClient;
 class ErrorReportingService;
 class ProductRepository;
+class SavedProducts;
 class ScreenContext;
 class SecureStorageService;
 
-// The clipboard entries a save used up (the clipboard's view model).
+// The clipboard entries a save used up, and the page addresses its products came from
+// (the clipboard's view model).
 class UsedClipboardItems {
 public:
     virtual ~UsedClipboardItems() = default;
     virtual void removeUsedItems() = 0;
+    // A product fetched from the page at `url` was saved to `destination` ("service",
+    // "odoo", "shopify").
+    virtual void pageSaved(const QString& url, const QString& destination) = 0;
 };
 
 // The products being edited in the workspace and the one shown in the form. Always
@@ -49,6 +54,9 @@ public:
     void setErrorReporting(std::shared_ptr<ErrorReportingService> reporting) {
         reporting_ = std::move(reporting);
     }
+    // Where saves are noted, and looked up before a save to a destination that cannot
+    // look its products up itself.
+    void setSavedProducts(std::shared_ptr<SavedProducts> saved) { saved_ = std::move(saved); }
 
     const Json& fieldSchema() const { return fieldSchema_; }
     const std::vector<Product>& products() const { return products_; }
@@ -67,6 +75,7 @@ public:
     // Puts products kept from an earlier visit first, each with an id of its own; a
     // blank product gives way to them.
     void restoreProducts(std::vector<Product> products, int current);
+    // The user removes a product; undoRemoval brings it back.
     void removeProduct(int index);
     void setCurrentProductIndex(int index);
     // Sets a field of the schema; the purchase unit follows the sales unit until set.
@@ -81,9 +90,23 @@ public:
     void fillAttributesFromVariants(int index, const ProductOptions& options,
                                     const std::vector<ProductVariant>& variants);
     void removeAttributeByName(int index, const QString& name);
+    // The page address the product was fetched from, when it has none yet.
+    void setSourceAddress(int index, const QString& address);
+    // Removes every product, leaving one new product; undoRemoval brings them back.
     void clearAll();
-    // Whether signing out would lose typed work.
+    // Brings back what the user's last removal (of one product, or of all) took, at their
+    // places, as they were; a blank product left in their place gives way. False when
+    // there is nothing to bring back.
+    bool undoRemoval();
+    // Whether the user's last removal took work that undoRemoval can bring back (a blank
+    // product's removal takes none), and the first product it took.
+    bool canUndoRemoval() const { return lastRemoval_.has_value(); }
+    const Product* lastRemovedProduct() const;
+    // Whether signing out would lose work: a product holds what the user or a fetch put
+    // in, beyond what a new product starts with (the schema's defaults).
     bool hasAnyFilledData() const;
+    // How many products hold such work.
+    int filledProductCount() const;
     // Whether the product holds only what a new product starts with.
     bool isBlank(int index) const;
     // Whether a field of the product holds nothing yet: no value, an empty text or
@@ -146,8 +169,11 @@ private:
     Json extractDefaultValue(const std::string& key, const Json& defaultValue) const;
     void reportSaveError(const QString& message, const QString& operation);
     void removeUsedClipboardItems();
-    // Removes the products at the indices, in ascending order, with one change.
-    void removeProducts(const std::vector<size_t>& indices);
+    // Notes a saved product: the record of saves, and the page it came from.
+    void noteSaved(const Product& product);
+    // Removes the products at the indices, in ascending order, with one change; the
+    // user's removals keep what they took for undoRemoval.
+    void removeProducts(const std::vector<size_t>& indices, bool undoable = false);
     // A list never empty, and a current product in it.
     void keepCurrentInRange();
     bool validIndex(int index) const { return index >= 0 && size_t(index) < products_.size(); }
@@ -164,4 +190,13 @@ private:
     bool hasExpiredCrmCredentials_ = false;
     UsedClipboardItems* clipboard_ = nullptr;
     std::shared_ptr<ErrorReportingService> reporting_;
+    std::shared_ptr<SavedProducts> saved_;
+    // What the user's last removal took: each product with its place then, ascending,
+    // the product that was current, and the blank one that took the list's place.
+    struct Removal {
+        std::vector<std::pair<size_t, Product>> products;
+        quint64 current = 0;
+        quint64 replacement = 0;
+    };
+    std::optional<Removal> lastRemoval_;
 };

@@ -6,7 +6,7 @@
 namespace {
 
 struct Palettes {
-    TonalPalette primary, secondary, tertiary, neutral, neutralVariant, error;
+    TonalPalette primary, secondary, tertiary, neutral, neutralVariant, error, success, warning;
 };
 
 // A calm scheme around the seed: the seed's hue and (at least moderate) chroma for
@@ -19,7 +19,9 @@ Palettes palettesFor(Argb seed) {
             TonalPalette(std::fmod(hue + 60, 360), 28),
             TonalPalette(hue, 4),
             TonalPalette(hue, 8),
-            TonalPalette(30, 80)};
+            TonalPalette(30, 80),
+            TonalPalette(160, 48),
+            TonalPalette(75, 60)};
 }
 
 } // namespace
@@ -44,6 +46,11 @@ ColorScheme ColorScheme::fromSeed(Argb seed, bool dark) {
     roles(p.secondary, s.secondary, s.onSecondary, s.secondaryContainer, s.onSecondaryContainer);
     roles(p.tertiary, s.tertiary, s.onTertiary, s.tertiaryContainer, s.onTertiaryContainer);
     roles(p.error, s.error, s.onError, s.errorContainer, s.onErrorContainer);
+    roles(p.success, s.success, s.onSuccess, s.successContainer, s.onSuccessContainer);
+    roles(p.warning, s.warning, s.onWarning, s.warningContainer, s.onWarningContainer);
+    // A warning's box is amber itself in a light scheme, dark text on it.
+    if (!dark)
+        s.warningContainer = p.warning.tone(80);
     s.onSurface = p.neutral.tone(dark ? 90 : 10);
     s.surfaceVariant = p.neutralVariant.tone(dark ? 30 : 90);
     s.onSurfaceVariant = p.neutralVariant.tone(dark ? 80 : 30);

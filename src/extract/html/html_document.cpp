@@ -26,6 +26,11 @@ bool isElement(myhtml_tree_node_t* node);
 // forgotten (they are not reopened in later blocks).
 constexpr size_t maxOpenElements = static_cast<size_t>(HtmlDocument::maxDepth) - 1;
 constexpr size_t maxActiveFormatting = 16;
+// The most elements one token makes: the active formatting elements reopened, the
+// clones of the adoption of a misnested end tag (at most three in each of its eight
+// rounds, and the element moved), and its own. The budget stops this far short of
+// its end, so that the token that reaches it stays within.
+constexpr size_t elementsOfOneToken = 64;
 
 // Elements whose opening changes how the tree builder reads what follows
 // (tables, templates, selects, raw text): closing them early would confuse it.
@@ -62,17 +67,32 @@ bool closableEarly(const myhtml_tree_node_t* node) {
     }
 }
 
-// What one parse keeps to hold its nesting within the limits.
+// What one parse keeps to hold its nesting and its size within the limits.
 struct NestingLimit {
     // The elements closed early, innermost last: their own end tags, when they come
     // in order, are passed over, so that they do not close the elements around them
     // (browsers keep such elements open and put what follows beside them).
     std::vector<myhtml_tag_id_t> closedEarly;
     bool moving = false;
+    // The elements the tree builder placed (moved ones count again), and whether they
+    // reached the budget: the rest of the text then builds nothing.
+    size_t elements = 0;
+    bool full = false;
 };
 
 void* limitNesting(myhtml_tree_t* tree, myhtml_token_node_t* token, void* context) {
     auto* limit = static_cast<NestingLimit*>(context);
+    if (limit->full) {
+        // Past the budget, as if the text had ended here: every token but the end of
+        // the text is an end tag that matches no open element, and nothing is
+        // reopened.
+        if (token->tag_id != MyHTML_TAG__END_OF_FILE) {
+            token->type = static_cast<myhtml_token_type>(token->type | MyHTML_TOKEN_TYPE_CLOSE);
+            token->tag_id = MyHTML_TAG__UNDEF;
+        }
+        tree->active_formatting->length = 0;
+        return context;
+    }
     myhtml_tree_list_t* open = tree->open_elements;
     while (open->length > maxOpenElements && closableEarly(open->list[open->length - 1])) {
         myhtml_tree_node_t* closed = open->list[open->length - 1];
@@ -100,6 +120,9 @@ void* limitNesting(myhtml_tree_t* tree, myhtml_token_node_t* token, void* contex
 // element placed below the depth limit goes beside its parent instead.
 void keepWithinDepth(myhtml_tree_t* tree, myhtml_tree_node_t* node, void* context) {
     auto* limit = static_cast<NestingLimit*>(context);
+    if (!limit->moving && isElement(node) &&
+        ++limit->elements >= static_cast<size_t>(HtmlDocument::maxElements) - elementsOfOneToken)
+        limit->full = true;
     myhtml_tree_node_t* parent = node->parent;
     if (limit->moving || tree->open_elements->length < maxOpenElements + 1 || !isElement(node) ||
         !parent || !parent->parent || parent->parent == tree->document)
@@ -339,7 +362,8 @@ HtmlDocument::Index::Index(QByteArrayView utf8, const ReadingDeadline& deadline)
     }
 }
 
-// Fed in parts, so that a deadline stops the parse soon after it passes.
+// Fed in parts, so that a deadline stops the parse soon after it passes, and the text
+// after the part that reached the element budget is not read at all.
 void HtmlDocument::Index::parse(QByteArrayView utf8, const ReadingDeadline& deadline) {
     constexpr qsizetype part = 256 * 1024;
     const QByteArrayView text = withinSizeLimit(utf8);
@@ -359,7 +383,7 @@ void HtmlDocument::Index::parse(QByteArrayView utf8, const ReadingDeadline& dead
         myhtml_parse_chunk_single(tree, length ? text.data() + at : "",
                                   static_cast<size_t>(length));
         at += length;
-    } while (at < text.size());
+    } while (at < text.size() && !limit.full);
     myhtml_parse_chunk_end(tree);
     deadline.check();
 }

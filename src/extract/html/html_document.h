@@ -18,12 +18,15 @@ class HtmlElement;
 // CSS selector queries whose matches come in document order without repeats.
 //
 // Hostile pages stay cheap to build: only the first maxBytes of the text are
-// read (as if the download had stopped there), and elements nest at most maxDepth
-// levels: as in browsers, an element that would lie deeper becomes a sibling of
-// its would-be parent instead of its child.
+// read, the tree holds at most maxElements elements (either way, as if the
+// download had stopped there: repeated formatting tags, rebuilt for every block,
+// would make millions of a small page), and elements nest at most maxDepth levels:
+// as in browsers, an element that would lie deeper becomes a sibling of its
+// would-be parent instead of its child.
 class HtmlDocument {
 public:
     static constexpr qsizetype maxBytes = 10 * 1024 * 1024;
+    static constexpr int maxElements = 300'000;
     static constexpr int maxDepth = 512; // the root element is at depth 1
 
     // Throws ReadingTimedOut when the deadline passes while the text is parsed.

@@ -8,8 +8,9 @@
 
 class HtmlDocument;
 
-// A source reads at most this many variants; more are counted, not read.
-inline constexpr int maxReadVariants = 1000;
+// A source reads at most this many variants (more than a product may have); more are
+// counted, not read.
+inline constexpr int maxReadVariants = 4096;
 
 // Variants and options as one source of the page states them, before the limits.
 struct VariantReading {

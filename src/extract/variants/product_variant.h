@@ -27,7 +27,7 @@ using ProductOptions = std::vector<std::pair<QString, QStringList>>;
 // Shopify takes at most this many options and variants per product; a page that
 // states more keeps the first ones.
 inline constexpr int maxProductOptions = 3;
-inline constexpr int maxProductVariants = 100;
+inline constexpr int maxProductVariants = 2048;
 
 // How many options and variants a page stated that was over those limits.
 struct StatedVariants {
@@ -41,5 +41,5 @@ struct StatedVariants {
 ProductOptions optionsOf(const std::vector<ProductVariant>& variants);
 
 // The cut in plain words, e.g. "The page states 5 options and 240 variants; the first
-// 3 options and 100 variants are kept."
+// 3 options and 2048 variants are kept."
 QString statedVariantsText(const StatedVariants& stated);

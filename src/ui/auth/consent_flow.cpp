@@ -56,7 +56,7 @@ QCoro::Task<> askAndStore(QPointer<QWidget> shown, ServiceLocator& locator, bool
     if (!stored && shown)
         WidgetScreenContext(*shown).showNotice(
             AppLocalizations::of(shown).translate(QStringLiteral("consent_not_saved")),
-            shown->palette().color(QPalette::Highlight).rgba(), ScreenContext::Icon::warning);
+            ScreenContext::Kind::warning);
 }
 
 } // namespace

@@ -97,8 +97,7 @@ QCoro::Task<> SignInFlow::proceed(QCoro::Task<AuthResult> signIn, AnalyticsStart
     if (!self)
         co_return;
     if (failure)
-        Notice::show(&screen_, *failure, screen_.palette().color(QPalette::BrightText),
-                     QStringLiteral("info"));
+        Notice::show(&screen_, *failure, Notice::Kind::error);
     setLoading(false);
 }
 

@@ -158,7 +158,7 @@ QCoro::Task<> TwoFactorPage::handleVerify() {
 }
 
 void TwoFactorPage::showError(const QString& message) {
-    Notice::show(this, message, palette().color(QPalette::BrightText), QStringLiteral("info"));
+    Notice::show(this, message, Notice::Kind::error);
 }
 
 QCoro::Task<> TwoFactorPage::loadFieldsAndNavigate(AuthResult result) {

@@ -4,7 +4,7 @@
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/look_changes.h"
-#include "ui/kit/picture_decoding.h"
+#include "ui/kit/picture_decoder.h"
 #include "ui/kit/plain_text.h"
 
 #include <QEvent>
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
 
 namespace {
 
@@ -38,7 +37,11 @@ public:
         : QWidget(parent)
         , tap_(std::move(tap))
         , remove_(std::move(remove))
-        , delete_(new EntryButton(QStringLiteral("close"), EntryButton::Shape::circle, this)) {
+        , delete_(new EntryButton(QStringLiteral("close"), EntryButton::Shape::circle, this))
+        , decoder_(new PictureDecoder(*this, [this](const QImage& picture) {
+            source_ = picture;
+            scaleThumbnail();
+        })) {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         delete_->setObjectName(QStringLiteral("deleteButton"));
@@ -49,12 +52,16 @@ public:
                           LookChanges{.retranslate = [this] { retranslate(); }, .repaint = {}});
     }
 
-    const QByteArray& bytes() const { return bytes_; }
-
     void present(int index, int position, const QByteArray& bytes, bool selected) {
         index_ = index;
         position_ = position;
-        bytes_ = bytes;
+        // An entry's bytes are shared, never copied: the same data is the same picture.
+        if (bytes_.isNull() || bytes.constData() != bytes_.constData()) {
+            bytes_ = bytes;
+            source_ = QImage();
+            pixmap_ = QPixmap();
+            decoder_->decode(bytes);
+        }
         selected_ = selected;
         setProperty("selected", selected);
         setObjectName(QStringLiteral("clipboard_image_%1").arg(index));
@@ -62,10 +69,12 @@ public:
         update();
     }
 
-    void setThumbnail(const QPixmap& pixmap, int side) {
-        pixmap_ = pixmap;
+    void setSide(int side) {
+        if (side == side_)
+            return;
+        side_ = side;
         setFixedSize(side, side);
-        update();
+        scaleThumbnail();
     }
 
 protected:
@@ -116,6 +125,20 @@ protected:
     }
 
 private:
+    // The decoded picture filling the square, cut to its middle.
+    void scaleThumbnail() {
+        if (source_.isNull() || side_ <= 0)
+            return;
+        const qreal ratio = devicePixelRatioF();
+        const int pixels = int(side_ * ratio);
+        const QImage cover = source_.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding,
+                                            Qt::SmoothTransformation);
+        pixmap_ = QPixmap::fromImage(cover.copy((cover.width() - pixels) / 2,
+                                                (cover.height() - pixels) / 2, pixels, pixels));
+        pixmap_.setDevicePixelRatio(ratio);
+        update();
+    }
+
     void retranslate() {
         const AppLocalizations texts = AppLocalizations::of(this);
         const QString name =
@@ -134,7 +157,10 @@ private:
     int position_ = 0;
     QByteArray bytes_;
     bool selected_ = false;
+    int side_ = 0;
+    QImage source_; // reduced to the decoder's kept side
     QPixmap pixmap_;
+    PictureDecoder* decoder_;
 };
 
 ClipboardImageItems::ClipboardImageItems(ClipboardViewModel& clipboard, QWidget* parent)
@@ -217,36 +243,9 @@ void ClipboardImageItems::applySide() {
         return;
     side_ = side;
     for (ImageEntryView* view : views_.views())
-        view->setThumbnail(thumbnail(view->bytes(), side_), side_);
+        view->setSide(side_);
     const int scrollBar = scroll_->horizontalScrollBar()->sizeHint().height();
     setFixedHeight(side_ + 2 * gap + scrollBar);
-}
-
-const QPixmap& ClipboardImageItems::thumbnail(const QByteArray& bytes, int side) {
-    // Pictures are kept at most this large on their shorter side: more than the
-    // largest thumbnail of a 4K screen, a small part of a photo's full size.
-    constexpr int sourceSide = 640;
-    Thumbnail& entry = thumbnails_[bytes.constData()];
-    if (entry.bytes.isNull()) {
-        entry.bytes = bytes;
-        entry.source = decodePicture(bytes);
-        if (std::min(entry.source.width(), entry.source.height()) > sourceSide)
-            entry.source = entry.source.scaled(
-                sourceSide, sourceSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    }
-    const qreal ratio = devicePixelRatioF();
-    const int pixels = int(side * ratio);
-    if (!entry.source.isNull() && entry.scaled.width() != pixels) {
-        // Fills the square, cut to its middle; a thumbnail larger than the kept
-        // picture is made from the whole one.
-        const QImage picture = pixels > sourceSide ? decodePicture(bytes) : entry.source;
-        const QImage cover = picture.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding,
-                                            Qt::SmoothTransformation);
-        entry.scaled = QPixmap::fromImage(cover.copy(
-            (cover.width() - pixels) / 2, (cover.height() - pixels) / 2, pixels, pixels));
-        entry.scaled.setDevicePixelRatio(ratio);
-    }
-    return entry.scaled;
 }
 
 void ClipboardImageItems::showEntries() {
@@ -264,13 +263,6 @@ void ClipboardImageItems::showEntries() {
                              items[i].imageData.value_or(QByteArray())});
     const std::optional<int> selected = clipboard_.selectedClipboardItemIndex();
 
-    // Thumbnails of entries gone are dropped.
-    std::unordered_set<const char*> kept;
-    for (const Shown& entry : shown)
-        kept.insert(entry.bytes.constData());
-    for (auto it = thumbnails_.begin(); it != thumbnails_.end();)
-        it = kept.count(it.key()) ? std::next(it) : thumbnails_.erase(it);
-
     const auto tap = [this](int index) { clipboard_.setSelectedClipboardItemIndex(index); };
     const auto remove = [this](int index) { clipboard_.removeClipboardItem(index); };
     views_.sync(
@@ -278,7 +270,7 @@ void ClipboardImageItems::showEntries() {
         [&](const Shown&) { return new ImageEntryView(tap, remove, row_); },
         [&](ImageEntryView& view, const Shown& entry) {
             view.present(entry.index, entry.position, entry.bytes, selected == entry.index);
-            view.setThumbnail(thumbnail(entry.bytes, side_), side_);
+            view.setSide(side_);
         });
 }
 

@@ -2,10 +2,6 @@
 
 #include "ui/kit/view_list.h"
 
-#include <QByteArray>
-#include <QHash>
-#include <QImage>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -34,20 +30,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // A picture decoded once and kept reduced, and its thumbnail at the last side
-    // asked for.
-    struct Thumbnail {
-        QByteArray bytes; // keeps the data, and so the key, alive
-        QImage source;
-        QPixmap scaled;
-    };
-
     // Brings the views in line with the entries: an entry that stays keeps its view.
     void showEntries();
     // Sizes the thumbnails by the window the strip is in now (shown again after a move).
     void followWindow();
     void applySide();
-    const QPixmap& thumbnail(const QByteArray& bytes, int side);
     void retranslate();
     void placeHint();
 
@@ -59,6 +46,4 @@ private:
     QPointer<QWidget> window_;
     int side_ = 0;
     ViewList<quint64, ImageEntryView> views_; // by the entry's id
-    // By the address of the entry's bytes: an entry's data is shared, never copied.
-    QHash<const char*, Thumbnail> thumbnails_;
 };

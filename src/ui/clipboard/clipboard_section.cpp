@@ -1,14 +1,17 @@
 #include "clipboard_section.h"
 
 #include "clipboard_text_items.h"
-#include "core/clipboard/batch_fetch.h"
 #include "core/clipboard/clipboard_view_model.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
+#include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -18,8 +21,12 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     : QWidget(parent)
     , clipboard_(clipboard)
     , pause_(new QPushButton)
+    , pausedState_(plainLabel())
     , clear_(new QPushButton)
     , fetchAll_(new QPushButton)
+    , includeRow_(new QWidget)
+    , includeFetched_(new QCheckBox)
+    , includeText_(plainLabel())
     , scroll_(new QScrollArea)
     , items_(new ClipboardTextItems(clipboard)) {
     setObjectName(QStringLiteral("clipboardSection"));
@@ -31,18 +38,35 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     // A square with rounded corners rather than the pill of text buttons.
     pause_->setStyleSheet(QStringLiteral("padding: 0; border-radius: 8px;"));
     connect(pause_, &QPushButton::clicked, this, [this] { clipboard_.toggleMonitoring(); });
+    pausedState_->setObjectName(QStringLiteral("clipboardPausedState"));
+    pausedState_->setProperty("role", QStringLiteral("pausedState"));
 
     clear_->setObjectName(QStringLiteral("clearClipboardButton"));
     clear_->setProperty("variant", QStringLiteral("text"));
     clear_->setIconSize(QSize(18, 18));
     clear_->setCursor(Qt::PointingHandCursor);
-    connect(clear_, &QPushButton::clicked, this, [this] { clipboard_.clearAllClipboardItems(); });
+    connect(clear_, &QPushButton::clicked, this, &ClipboardSection::clearAll);
 
     fetchAll_->setObjectName(QStringLiteral("fetchAllButton"));
     fetchAll_->setProperty("variant", QStringLiteral("outlined"));
     fetchAll_->setIconSize(QSize(18, 18));
     fetchAll_->setCursor(Qt::PointingHandCursor);
-    connect(fetchAll_, &QPushButton::clicked, this, &ClipboardSection::fetchAllRequested);
+    connect(fetchAll_, &QPushButton::clicked, this, [this] {
+        const bool includeFetched = includeFetched_->isChecked();
+        includeFetched_->setChecked(false);
+        Q_EMIT fetchAllRequested(includeFetched);
+    });
+    includeFetched_->setObjectName(QStringLiteral("includeFetchedPages"));
+    connect(includeFetched_, &QCheckBox::toggled, this, &ClipboardSection::refreshFetchAll);
+    includeText_->setObjectName(QStringLiteral("includeFetchedPagesText"));
+    includeText_->setWordWrap(true);
+    includeText_->setBuddy(includeFetched_);
+    includeText_->installEventFilter(this);
+    auto* include = new QHBoxLayout(includeRow_);
+    include->setContentsMargins(0, 0, 0, 0);
+    include->setSpacing(6);
+    include->addWidget(includeFetched_, 0, Qt::AlignTop);
+    include->addWidget(includeText_, 1);
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(8);
@@ -62,7 +86,9 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addLayout(controls);
+    layout->addWidget(pausedState_, 0, Qt::AlignLeft);
     layout->addWidget(fetchAll_);
+    layout->addWidget(includeRow_);
     layout->addWidget(scroll_, 1);
 
     connect(items_, &ClipboardTextItems::fetchRequested, this, &ClipboardSection::fetchRequested);
@@ -95,6 +121,9 @@ void ClipboardSection::refresh() {
                                                 : QStringLiteral("tooltip_pause_clipboard"));
     pause_->setToolTip(plainToolTip(tip));
     pause_->setAccessibleName(tip);
+    pausedState_->setText(texts.translate(QStringLiteral("clipboard_paused")));
+    pausedState_->setToolTip(plainToolTip(texts.translate(QStringLiteral("clipboard_paused_tip"))));
+    pausedState_->setVisible(paused_);
 
     clear_->setText(texts.translate(QStringLiteral("clear_copy_board")));
     clear_->setIcon(icons::icon(QStringLiteral("delete"), colours.color(QPalette::Highlight), 18));
@@ -105,11 +134,40 @@ void ClipboardSection::refresh() {
 }
 
 void ClipboardSection::refreshFetchAll() {
-    const qsizetype waiting = pendingPageAddresses(clipboard_.clipboardItems()).size();
+    const qsizetype all = clipboard_.pageAddressesToFetch(true).size();
+    const qsizetype fetched = all - clipboard_.pageAddressesToFetch(false).size();
+    // The pages fetched already are taken again only when the user asks for it.
+    includeRow_->setVisible(fetched > 0 && all >= 2);
+    if (includeRow_->isHidden() && includeFetched_->isChecked())
+        includeFetched_->setChecked(false);
+    const qsizetype waiting = includeFetched_->isChecked() ? all : all - fetched;
     fetchAll_->setVisible(waiting >= 2);
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString include =
+        texts.translatePlural(QStringLiteral("include_fetched_pages"), int(fetched));
+    includeText_->setText(include);
+    includeFetched_->setAccessibleName(include);
     if (waiting < 2)
         return;
-    const AppLocalizations texts = AppLocalizations::of(this);
     fetchAll_->setText(texts.translatePlural(QStringLiteral("fetch_all_pages"), int(waiting)));
     fetchAll_->setToolTip(plainToolTip(texts.translate(QStringLiteral("fetch_all_pages_tooltip"))));
+}
+
+bool ClipboardSection::eventFilter(QObject* watched, QEvent* event) {
+    // The box's words tick it as its own text would.
+    if (watched == includeText_ && event->type() == QEvent::MouseButtonRelease)
+        includeFetched_->toggle();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ClipboardSection::clearAll() {
+    const bool held = !clipboard_.clipboardItems().empty();
+    clipboard_.clearAllClipboardItems();
+    if (!held)
+        return;
+    // One step back: the entries come back, the system clipboard stays as it is now.
+    const AppLocalizations texts = AppLocalizations::of(this);
+    Notice::show(this, texts.translate(QStringLiteral("copy_board_cleared")), Notice::Kind::info,
+                 {texts.translate(QStringLiteral("undo")),
+                  [clipboard = &clipboard_] { clipboard->undoClearAllClipboardItems(); }});
 }

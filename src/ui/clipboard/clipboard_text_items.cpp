@@ -67,6 +67,22 @@ QStringList fittedLines(const QString& text, const QFont& font, int width, int l
     return result.isEmpty() ? QStringList{QString()} : result;
 }
 
+// What became of a page address: where a product of it was saved, else that it was
+// fetched (into a product, or without product data); nothing while nothing did.
+QString fateText(const std::optional<PageAddressFate>& fate, const AppLocalizations& texts) {
+    if (!fate)
+        return {};
+    if (fate->savedTo == QLatin1String("service"))
+        return texts.translate(QStringLiteral("page_saved_service"));
+    if (fate->savedTo == QLatin1String("odoo"))
+        return texts.translate(QStringLiteral("page_saved_odoo"));
+    if (fate->savedTo == QLatin1String("shopify"))
+        return texts.translate(QStringLiteral("page_saved_shopify"));
+    if (fate->madeProduct)
+        return texts.translate(QStringLiteral("page_fetched"));
+    return fate->fetched ? texts.translate(QStringLiteral("page_fetched_no_data")) : QString();
+}
+
 // The widest line of `text` as written, without wrapping, rounded up so that the
 // line still fits when laid out at that width.
 int naturalWidth(const QString& text, const QFont& font) {
@@ -171,11 +187,14 @@ public:
         }
     }
 
-    void present(int index, const QString& text, bool selected) {
-        const bool textChanged = text != text_;
+    // `status` says what became of a page address ("Fetched"); empty for none.
+    void present(int index, const QString& text, bool selected, const QString& status) {
+        const bool textChanged = text != text_ || status.isEmpty() != status_.isEmpty();
         index_ = index;
         text_ = text;
         selected_ = selected;
+        status_ = status;
+        setAccessibleDescription(status);
         setProperty("selected", selected);
         setObjectName(QStringLiteral("clipboard_text_%1").arg(index));
         retranslate();
@@ -196,7 +215,8 @@ public:
     int heightForWidth(int width) const override {
         if (!card_)
             return sizeHint().height();
-        const int used = int(lines(cardTextWidth(width)).size()) * fontMetrics().lineSpacing();
+        const int used =
+            int(lines(cardTextWidth(width)).size()) * fontMetrics().lineSpacing() + statusHeight();
         return std::max(44, used + 2 * cardPadding);
     }
 
@@ -228,8 +248,9 @@ protected:
         int top = chipPaddingY;
         int textWidth = width() - 2 * chipPaddingX;
         if (card_) {
-            top =
-                (height() - int(lines(cardTextWidth(width())).size()) * metrics.lineSpacing()) / 2;
+            top = (height() - int(lines(cardTextWidth(width())).size()) * metrics.lineSpacing() -
+                   statusHeight()) /
+                  2;
             textWidth = cardTextWidth(width());
             const QPixmap link = icons::pixmap(QStringLiteral("link"), primary, linkIconSize);
             painter.drawPixmap(cardPadding, (height() - linkIconSize) / 2, link);
@@ -244,6 +265,14 @@ protected:
         for (const QString& line : lines(textWidth)) {
             painter.drawText(left, baseline, line);
             baseline += metrics.lineSpacing();
+        }
+        if (card_ && !status_.isEmpty()) {
+            const QFont small = statusFont();
+            const QFontMetrics smallMetrics(small);
+            painter.setFont(small);
+            painter.setPen(colours.color(QPalette::PlaceholderText));
+            painter.drawText(left, baseline - metrics.ascent() + 2 + smallMetrics.ascent(),
+                             smallMetrics.elidedText(status_, Qt::ElideRight, textWidth));
         }
     }
 
@@ -276,6 +305,15 @@ protected:
     }
 
 private:
+    QFont statusFont() const {
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        return small;
+    }
+    int statusHeight() const {
+        return card_ && !status_.isEmpty() ? QFontMetrics(statusFont()).lineSpacing() + 2 : 0;
+    }
+
     static int cardTextWidth(int width) {
         return std::max(40, width - cardPadding - linkIconSize - 8 - fetchWidth - deleteSize - 12);
     }
@@ -328,6 +366,7 @@ private:
     EntryButton* fetch_ = nullptr;
     int index_ = -1;
     QString text_;
+    QString status_;
     bool selected_ = false;
     mutable Measures measures_;
 };
@@ -339,6 +378,8 @@ ClipboardTextItems::ClipboardTextItems(ClipboardViewModel& clipboard, QWidget* p
     , views_(*flow_) {
     setObjectName(QStringLiteral("clipboardTextItems"));
     connect(&clipboard_, &ClipboardViewModel::changed, this, &ClipboardTextItems::showEntries);
+    // What became of the addresses is said in the window's language.
+    followLookChanges(*this, LookChanges{.retranslate = [this] { showEntries(); }, .repaint = {}});
     showEntries();
 }
 
@@ -350,13 +391,19 @@ void ClipboardTextItems::showEntries() {
         quint64 id;
         QString text;
         bool card;
+        QString status;
     };
     std::vector<Shown> shown;
+    const AppLocalizations texts = AppLocalizations::of(this);
     const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ClipboardItem& item = items[i];
-        if (item.type == ClipboardItemType::text && item.text && !item.text->isEmpty())
-            shown.push_back({int(i), item.id, *item.text, ClipboardViewModel::isUrlItem(item)});
+        if (item.type != ClipboardItemType::text || !item.text || item.text->isEmpty())
+            continue;
+        const bool card = ClipboardViewModel::isUrlItem(item);
+        const QString status =
+            card ? fateText(clipboard_.pageAddressFate(*item.text), texts) : QString();
+        shown.push_back({int(i), item.id, *item.text, card, status});
     }
     const std::optional<int> selected = clipboard_.selectedClipboardItemIndex();
 
@@ -370,6 +417,6 @@ void ClipboardTextItems::showEntries() {
         shown, [](const Shown& entry) { return entry.id; },
         [&](const Shown& entry) { return new TextEntryView(entry.card, actions, this); },
         [&](TextEntryView& view, const Shown& entry) {
-            view.present(entry.index, entry.text, selected == entry.index);
+            view.present(entry.index, entry.text, selected == entry.index, entry.status);
         });
 }

@@ -5,11 +5,11 @@
 QCoro::Task<std::optional<int>> askChoice(QWidget* context, Choice question) {
     QList<QuestionButton> buttons;
     for (int index = 0; index < question.choices.size(); ++index) {
-        const bool main = index == question.choices.size() - 1;
+        const bool keeps = index == question.choices.size() - 1;
         buttons.append({.text = question.choices[index],
                         .objectName = QStringLiteral("choice%1").arg(index),
-                        .variant = main ? QString() : QStringLiteral("outlined"),
-                        .fill = QColor()});
+                        .variant = keeps ? QString() : QStringLiteral("outlined"),
+                        .role = keeps ? QuestionButton::Role::keeps : QuestionButton::Role::plain});
     }
     return askQuestion(context, {.dialogName = QStringLiteral("choiceDialog"),
                                  .titleName = QStringLiteral("choiceTitle"),
@@ -19,6 +19,5 @@ QCoro::Task<std::optional<int>> askChoice(QWidget* context, Choice question) {
                                  .title = std::move(question.title),
                                  .message = std::move(question.message),
                                  .buttons = std::move(buttons),
-                                 .cardWidth = 520,
-                                 .dismissible = true});
+                                 .cardWidth = 520});
 }

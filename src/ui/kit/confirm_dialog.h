@@ -6,10 +6,12 @@
 
 class QWidget;
 
-// A question over the window that only its buttons answer: an icon, a title, the
-// text, and a cancel and a confirm button (the confirm button in `colour`). True when
-// confirmed; a dialog closed any other way counts as no. Without a cancel text
-// there is only the confirm button.
+// A question over the window: an icon (in `colour`), a title, the text, and a cancel
+// and a confirm button. The confirm button gives something up: it is in the error
+// colour and only a click or Space on it confirms; Cancel holds the focus, and Enter,
+// Escape or a click beside the card cancel. True when confirmed. Without a cancel text
+// there is only the confirm button, which then gives nothing up: Enter and Escape
+// answer it too.
 struct Confirmation {
     QString iconName;
     QColor colour;

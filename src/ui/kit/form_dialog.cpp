@@ -92,7 +92,7 @@ QCoro::Task<> FormDialog::submit() {
         QWidget* window = parentWidget();
         const QString notice = sentText();
         done(sent);
-        Notice::show(window, notice, Notice::success, QStringLiteral("check_circle"));
+        Notice::show(window, notice, Notice::Kind::success);
         co_return;
     }
     setSubmitting(false);

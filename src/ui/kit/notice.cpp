@@ -1,60 +1,66 @@
 #include "notice.h"
 
 #include "icons.h"
+#include "kind_colours.h"
 #include "plain_text.h"
-#include "ui/theme/app_theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-QColor readableOn(const QColor& background) {
-    return QColor::fromRgba(contrastColor(background.rgba()));
-}
-
-} // namespace
-
-Notice* Notice::show(QWidget* context, const QString& message, QColor background,
-                     const QString& iconName) {
+Notice* Notice::show(QWidget* context, const QString& message, Kind kind, Action action) {
     if (!context)
         return nullptr;
     QWidget* window = context->window();
     for (Notice* shown : window->findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly))
         shown->deleteLater();
-    if (!background.isValid())
-        background = window->palette().color(QPalette::ToolTipBase);
-    auto* notice = new Notice(*window, message, background, iconName);
+    const bool acts = bool(action.run);
+    auto* notice = new Notice(*window, message, kind, std::move(action));
     notice->QFrame::show();
     notice->raise();
-    QTimer::singleShot(displayMilliseconds, notice, &QObject::deleteLater);
+    QTimer::singleShot(acts ? actionDisplayMilliseconds : displayMilliseconds, notice,
+                       &QObject::deleteLater);
     return notice;
 }
 
-Notice::Notice(QWidget& window, const QString& message, const QColor& background,
-               const QString& iconName)
+Notice::Notice(QWidget& window, const QString& message, Kind kind, Action action)
     : QFrame(&window) {
     setObjectName(QStringLiteral("notice"));
-    const QColor text = readableOn(background);
+    setProperty("kind", int(kind));
+    const KindColours colours = kindColours(kind);
     setStyleSheet(QStringLiteral("#notice { background: %1; border-radius: 10px; }"
-                                 "#notice QLabel { color: %2; background: transparent; }")
-                      .arg(background.name(QColor::HexArgb), text.name()));
+                                 "#notice QLabel { color: %2; background: transparent; }"
+                                 "#notice QPushButton { color: %2; background: transparent;"
+                                 " border: 1px solid %2; border-radius: 14px; padding: 4px 14px;"
+                                 " min-height: 16px; }")
+                      .arg(colours.fill.name(QColor::HexArgb), colours.onFill.name()));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(12);
-    if (!iconName.isEmpty()) {
-        auto* icon = plainLabel();
-        icon->setPixmap(icons::pixmap(iconName, text, 20));
-        layout->addWidget(icon, 0, Qt::AlignTop);
-    }
+    auto* icon = plainLabel();
+    icon->setObjectName(QStringLiteral("noticeIcon"));
+    icon->setPixmap(icons::pixmap(colours.iconName, colours.onFill, 20));
+    layout->addWidget(icon, 0, Qt::AlignTop);
     auto* label = plainLabel(message);
     label->setObjectName(QStringLiteral("noticeText"));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label, 1);
+    if (action.run) {
+        auto* button = new QPushButton(action.text, this);
+        button->setObjectName(QStringLiteral("noticeAction"));
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, run = std::move(action.run)] {
+            // Once: the notice goes before what it runs may show another.
+            hide();
+            deleteLater();
+            run();
+        });
+        layout->addWidget(button, 0, Qt::AlignVCenter);
+    }
     window.installEventFilter(this);
     place();
 }

@@ -1,31 +1,40 @@
 #pragma once
 
-#include <QColor>
+#include "core/ports/screen_context.h"
+
 #include <QFrame>
 #include <QString>
+
+#include <functional>
 
 class QLabel;
 
 // The floating notice at the bottom of a window: a rounded bar above the content
-// that goes away by itself. A new notice replaces the one shown.
+// that goes away by itself, in the theme's colours of its kind. A new notice replaces
+// the one shown.
 class Notice : public QFrame {
     Q_OBJECT
 
 public:
-    static constexpr int displayMilliseconds = 4000;
-    static inline const QColor success{0x05, 0x96, 0x69};
-    static inline const QColor warning{0xF5, 0x9E, 0x0B};
+    using Kind = ScreenContext::Kind;
 
-    // Over the window of `context`; an invalid background takes the theme's inverse surface;
-    // `iconName` names an icon of the application's set, or nothing.
-    static Notice* show(QWidget* context, const QString& message, QColor background = {},
-                        const QString& iconName = {});
+    // A button at the notice's end ("Undo"): it runs once, and the notice goes.
+    struct Action {
+        QString text;
+        std::function<void()> run;
+    };
+
+    static constexpr int displayMilliseconds = 4000;
+    // A notice with an action stays longer: there is something to do with it.
+    static constexpr int actionDisplayMilliseconds = 10000;
+
+    // Over the window of `context`.
+    static Notice* show(QWidget* context, const QString& message, Kind kind, Action action = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Notice(QWidget& window, const QString& message, const QColor& background,
-           const QString& iconName);
+    Notice(QWidget& window, const QString& message, Kind kind, Action action);
     void place();
 };

@@ -6,6 +6,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 OverlayDialog::OverlayDialog(QWidget* context, bool dismissible)
@@ -41,6 +42,10 @@ OverlayDialog::~OverlayDialog() {
 
 void OverlayDialog::setCardWidth(int width) {
     card_->setFixedWidth(width);
+}
+
+void OverlayDialog::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
 }
 
 void OverlayDialog::setCardTransparent() {
@@ -116,13 +121,18 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void OverlayDialog::mousePressEvent(QMouseEvent* event) {
     if (dismissible_ && !card_->geometry().contains(event->position().toPoint()))
-        done(0);
+        done(dismissResult_);
 }
 
 void OverlayDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         if (dismissible_)
-            done(0);
+            done(dismissResult_);
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
+        defaultButton_->isEnabled()) {
+        defaultButton_->click();
         return;
     }
     QWidget::keyPressEvent(event);

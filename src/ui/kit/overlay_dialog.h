@@ -5,12 +5,14 @@
 #include <QWidget>
 
 class QFrame;
+class QPushButton;
 class QVBoxLayout;
 
 // A modal dialog drawn inside its window: a dimmed layer over the whole window
 // with a rounded card in the middle. While it is open, neither the mouse nor the
 // keyboard reaches what lies beneath. A dismissible dialog also closes on a click
-// beside the card and on Escape, with the result 0.
+// beside the card and on Escape, with the result 0 unless another is set. Enter
+// clicks the default button, when there is one, wherever the focus is in the card.
 class OverlayDialog : public QWidget {
     Q_OBJECT
 
@@ -31,6 +33,9 @@ public:
     // Waits until the dialog closes; its result.
     QCoro::Task<int> result();
     bool isDismissible() const { return dismissible_; }
+    // What Escape and a click beside the card answer (0 at first).
+    void setDismissResult(int result) { dismissResult_ = result; }
+    void setDefaultButton(QPushButton* button);
 
 Q_SIGNALS:
     void finished(int result);
@@ -51,6 +56,8 @@ private:
     QFrame* card_;
     QVBoxLayout* content_;
     bool dismissible_;
+    QPointer<QPushButton> defaultButton_;
     bool finished_ = false;
     int result_ = 0;
+    int dismissResult_ = 0;
 };

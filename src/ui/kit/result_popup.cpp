@@ -1,8 +1,8 @@
 #include "result_popup.h"
 
 #include "core/l10n/app_localizations.h"
-#include "filled_button.h"
 #include "icons.h"
+#include "kind_colours.h"
 #include "overlay_dialog.h"
 #include "plain_text.h"
 #include "ui/widgets/elided_label.h"
@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 
 OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& message,
-                         const QString& iconName, const QColor& colour) {
+                         ScreenContext::Kind kind) {
     if (!context)
         return nullptr;
+    const KindColours colours = kindColours(kind);
+    const QColor& colour = colours.accent;
     auto* dialog = new OverlayDialog(context, true);
     constexpr int cardWidth = 460;
     dialog->setCardWidth(cardWidth);
@@ -24,7 +26,7 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
     auto* icon = plainLabel();
-    icon->setPixmap(icons::pixmap(iconName, colour, 30));
+    icon->setPixmap(icons::pixmap(colours.iconName, colour, 30));
     // The title wraps, a product's name in it too; only a title longer than three lines
     // ends with an ellipsis, and its tooltip and accessible name hold all of it.
     auto* titleLabel = new ElidedLabel(3);
@@ -62,8 +64,9 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
 
     auto* ok = new QPushButton(AppLocalizations::of(context).ok());
     ok->setObjectName(QStringLiteral("popupOk"));
-    fillButton(*ok, colour);
-    ok->setDefault(true);
+    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
+                          .arg(colour.name(), colours.onAccent.name()));
+    dialog->setDefaultButton(ok);
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->done(1); });
     dialog->content().addWidget(ok, 0, Qt::AlignRight);
     dialog->open();

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QColor>
+#include "core/ports/screen_context.h"
+
 #include <QString>
 
 class OverlayDialog;
 class QWidget;
 
-// The result dialog: an icon and a bold title in `colour`, the message below, and
-// one "OK" button filled with `colour`. A click beside it closes it too.
+// The result dialog: the kind's icon and a bold title in the theme's colour of the
+// kind, the message below, and one "OK" button filled with that colour. Enter, Escape
+// and a click beside it close it too.
 OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& message,
-                         const QString& iconName, const QColor& colour);
+                         ScreenContext::Kind kind);

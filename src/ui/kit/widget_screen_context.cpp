@@ -7,26 +7,6 @@
 #include "overlay_dialog.h"
 #include "result_popup.h"
 
-namespace {
-
-QString iconName(ScreenContext::Icon icon) {
-    switch (icon) {
-    case ScreenContext::Icon::success:
-        return QStringLiteral("check_circle");
-    case ScreenContext::Icon::error:
-        return QStringLiteral("error");
-    case ScreenContext::Icon::warning:
-        return QStringLiteral("warning");
-    case ScreenContext::Icon::info:
-        return QStringLiteral("info");
-    case ScreenContext::Icon::none:
-        break;
-    }
-    return {};
-}
-
-} // namespace
-
 WidgetScreenContext::WidgetScreenContext(QWidget& screen)
     : screen_(&screen) {}
 
@@ -45,6 +25,24 @@ void WidgetScreenContext::showProgress(const QString& message) {
                          [dialog = progress_.data()] { dialog->done(0); });
 }
 
+void WidgetScreenContext::showCancellableProgress(const QString& message,
+                                                  std::function<void()> cancelled) {
+    if (!screen_ || progress_)
+        return;
+    progress_ = showLoadingDialog(
+        screen_, message, AppLocalizations::of(screen_.data()).translate(QStringLiteral("cancel")));
+    if (!progress_)
+        return;
+    QObject::connect(screen_, &QObject::destroyed, progress_,
+                     [dialog = progress_.data()] { dialog->done(0); });
+    // Only the button closes it with 1: closing it from the work's side says nothing.
+    QObject::connect(progress_, &OverlayDialog::finished, progress_,
+                     [cancelled = std::move(cancelled)](int result) {
+                         if (result == 1 && cancelled)
+                             cancelled();
+                     });
+}
+
 void WidgetScreenContext::closeProgress() {
     if (progress_)
         progress_->done(0);
@@ -52,15 +50,14 @@ void WidgetScreenContext::closeProgress() {
     progress_ = nullptr;
 }
 
-void WidgetScreenContext::showPopup(const QString& title, const QString& message, Icon icon,
-                                    Argb colour) {
+void WidgetScreenContext::showPopup(const QString& title, const QString& message, Kind kind) {
     if (screen_)
-        ::showPopup(screen_, title, message, iconName(icon), QColor::fromRgba(colour));
+        ::showPopup(screen_, title, message, kind);
 }
 
-void WidgetScreenContext::showNotice(const QString& message, Argb background, Icon icon) {
+void WidgetScreenContext::showNotice(const QString& message, Kind kind) {
     if (screen_)
-        Notice::show(screen_, message, QColor::fromRgba(background), iconName(icon));
+        Notice::show(screen_, message, kind);
 }
 
 QCoro::Task<std::optional<int>> WidgetScreenContext::askChoice(QString title, QString message,

@@ -15,9 +15,10 @@ public:
 
     bool isAlive() const override;
     void showProgress(const QString& message) override;
+    void showCancellableProgress(const QString& message, std::function<void()> cancelled) override;
     void closeProgress() override;
-    void showPopup(const QString& title, const QString& message, Icon icon, Argb colour) override;
-    void showNotice(const QString& message, Argb background, Icon icon) override;
+    void showPopup(const QString& title, const QString& message, Kind kind) override;
+    void showNotice(const QString& message, Kind kind) override;
     QCoro::Task<std::optional<int>> askChoice(QString title, QString message,
                                               QStringList choices) override;
     QLocale language() const override;

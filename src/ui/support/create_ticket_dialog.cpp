@@ -10,6 +10,7 @@
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/text_limit.h"
+#include "ui/kit/wheel_guard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,6 +41,7 @@ CreateTicketDialog::CreateTicketDialog(QWidget* context, BackendApiClient& clien
     for (TicketCategory category : tickets::categories())
         category_->addItem({}, static_cast<int>(category));
     category_->setObjectName(QStringLiteral("ticketCategory"));
+    guardAgainstWheel(*category_);
     categoryLabel_->setBuddy(category_);
     column->addWidget(categoryLabel_);
     column->addWidget(category_);

@@ -17,7 +17,6 @@
 #include "ui/kit/notice.h"
 #include "ui/kit/page_top_bar.h"
 #include "ui/kit/plain_text.h"
-#include "ui/kit/theme_colours.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -237,11 +236,9 @@ QCoro::Task<> TicketDetailPage::sendReply() {
         co_await loadTicket();
         if (!self)
             co_return;
-        Notice::show(this, AppLocalizations::of(this).replySent(), Notice::success,
-                     QStringLiteral("check_circle"));
+        Notice::show(this, AppLocalizations::of(this).replySent(), Notice::Kind::success);
     } else {
-        Notice::show(this, AppLocalizations::of(this).failedSendReply(), errorColour(*this),
-                     QStringLiteral("error"));
+        Notice::show(this, AppLocalizations::of(this).failedSendReply(), Notice::Kind::error);
     }
     sending_ = false;
     reply_->setSending(false);

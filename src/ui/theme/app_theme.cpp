@@ -10,6 +10,11 @@ namespace app_theme {
 
 namespace {
 
+ColorScheme& applied() {
+    static ColorScheme scheme = ColorScheme::forTheme(AppThemeType::mocha);
+    return scheme;
+}
+
 QString css(const QColor& color) {
     return color.alpha() == 255 ? color.name()
                                 : QStringLiteral("rgba(%1, %2, %3, %4)")
@@ -43,6 +48,8 @@ QHash<QString, QColor> tokens(const ColorScheme& s) {
         {QStringLiteral("secondaryContainer"), color(s.secondaryContainer)},
         {QStringLiteral("onSecondaryContainer"), color(s.onSecondaryContainer)},
         {QStringLiteral("error"), color(s.error)},
+        {QStringLiteral("warningContainer"), color(s.warningContainer)},
+        {QStringLiteral("onWarningContainer"), color(s.onWarningContainer)},
         {QStringLiteral("surface"), color(s.surface)},
         {QStringLiteral("onSurface"), color(s.onSurface)},
         {QStringLiteral("onSurfaceVariant"), color(s.onSurfaceVariant)},
@@ -113,8 +120,13 @@ QString styleSheet(const ColorScheme& scheme) {
 }
 
 void apply(QApplication& application, const ColorScheme& scheme) {
+    applied() = scheme;
     application.setPalette(palette(scheme));
     application.setStyleSheet(styleSheet(scheme));
+}
+
+const ColorScheme& currentScheme() {
+    return applied();
 }
 
 } // namespace app_theme

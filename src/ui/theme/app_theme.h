@@ -17,5 +17,7 @@ inline QColor color(Argb argb) {
 QString styleSheet(const ColorScheme& scheme);
 // Palette and style sheet of the scheme on every window of the application.
 void apply(QApplication& application, const ColorScheme& scheme);
+// The scheme applied last; before any, the default theme's.
+const ColorScheme& currentScheme();
 
 } // namespace app_theme

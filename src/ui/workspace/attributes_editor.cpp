@@ -22,7 +22,9 @@
 class AttributeCard : public QFrame {
 public:
     AttributeCard(const QString& name, QColor deleteColour, std::function<void()> remove)
-        : values_(plainLabel()) {
+        : name_(name)
+        , values_(plainLabel())
+        , remove_(new QToolButton) {
         setObjectName(QStringLiteral("attributeCard"));
         setFrameShape(QFrame::StyledPanel);
         auto* title = plainLabel(name);
@@ -33,28 +35,36 @@ public:
         values_->setObjectName(QStringLiteral("attributeValuesText"));
         values_->setProperty("role", QStringLiteral("secondary"));
         values_->setWordWrap(true);
-        auto* button = new QToolButton;
-        button->setObjectName(QStringLiteral("removeAttribute"));
-        button->setAutoRaise(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setIcon(icons::icon(QStringLiteral("delete"), deleteColour, 20));
-        button->setAccessibleName(name);
-        connect(button, &QToolButton::clicked, this, std::move(remove));
+        remove_->setObjectName(QStringLiteral("removeAttribute"));
+        remove_->setAutoRaise(true);
+        remove_->setCursor(Qt::PointingHandCursor);
+        remove_->setIcon(icons::icon(QStringLiteral("delete"), deleteColour, 20));
+        connect(remove_, &QToolButton::clicked, this, std::move(remove));
         auto* texts = new QVBoxLayout;
         texts->addWidget(title);
         texts->addWidget(values_);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(12, 8, 8, 8);
         row->addLayout(texts, 1);
-        row->addWidget(button);
+        row->addWidget(remove_);
     }
 
     void showValues(const QStringList& values) {
         values_->setText(values.join(QStringLiteral(", ")));
     }
 
+    // The delete button says what it does: "Remove attribute Size".
+    void retranslate(const AppLocalizations& texts) {
+        const QString action = texts.translate(QStringLiteral("remove_attribute_named"),
+                                               {{QStringLiteral("name"), name_}});
+        remove_->setAccessibleName(action);
+        remove_->setToolTip(plainToolTip(action));
+    }
+
 private:
+    QString name_;
     QLabel* values_;
+    QToolButton* remove_;
 };
 
 AttributesEditor::AttributesEditor(ProductViewModel& products, ClipboardViewModel& clipboard,
@@ -99,6 +109,8 @@ void AttributesEditor::retranslate() {
     add_->setText(texts.translate(QStringLiteral("add_attribute")));
     add_->setIcon(
         icons::icon(QStringLiteral("add"), palette().color(QPalette::HighlightedText), 18));
+    for (AttributeCard* card : cards_.views())
+        card->retranslate(texts);
 }
 
 void AttributesEditor::refresh() {
@@ -114,8 +126,10 @@ void AttributesEditor::refresh() {
                     products_.removeAttributeByName(products_.currentProductIndex(), name);
                 });
         },
-        [](AttributeCard& card, const Attributes::value_type& attribute) {
+        [texts = AppLocalizations::of(this)](AttributeCard& card,
+                                             const Attributes::value_type& attribute) {
             card.showValues(attribute.second);
+            card.retranslate(texts);
         });
 }
 
@@ -137,7 +151,9 @@ void AttributesEditor::fillFromClipboard(FormField& field) {
     const ClipboardItem& item = items[size_t(*index)];
     if (item.type != ClipboardItemType::text || !item.text || item.text->isEmpty())
         return;
-    field.line().setText(*item.text);
+    // As if typed: Ctrl+Z in the field brings back what it held.
+    field.line().selectAll();
+    field.line().insert(*item.text);
     field.line().end(false);
     clipboard_.markUsed(*index);
     // The selection ends a moment later, once the tap that used it is over.

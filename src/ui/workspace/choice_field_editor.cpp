@@ -33,11 +33,13 @@ ChoiceFieldEditor::ChoiceFieldEditor(const QString& key, const QString& label,
         if (index < 0 || size_t(index) >= values_.size())
             return;
         setHoldsValue(true);
-        Q_EMIT edited(values_[size_t(index)]);
+        shown_ = values_[size_t(index)];
+        Q_EMIT edited(shown_);
     });
 }
 
 void ChoiceFieldEditor::setValue(const Json& value) {
+    shown_ = value;
     QString shown = valueText(value);
     const bool holds = !shown.isEmpty();
     if (!holds && key() == QLatin1String("type"))

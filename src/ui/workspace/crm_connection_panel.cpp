@@ -256,5 +256,5 @@ QCoro::Task<> CrmConnectionPanel::storeRefused() {
     else
         WidgetScreenContext(*parentWidget())
             .showPopup(texts.translate(QStringLiteral("error")), message,
-                       ScreenContext::Icon::error, errorColour(*this).rgba());
+                       ScreenContext::Kind::error);
 }

@@ -68,8 +68,7 @@ QFrame* addressBox(OverlayDialog& dialog, const QString& address, const AppLocal
     const QString copied = texts.linkCopied();
     QObject::connect(copy, &QToolButton::clicked, &dialog, [&dialog, address, copied] {
         QGuiApplication::clipboard()->setText(address);
-        Notice* notice =
-            Notice::show(&dialog, copied, Notice::success, QStringLiteral("check_circle"));
+        Notice* notice = Notice::show(&dialog, copied, Notice::Kind::success);
         QTimer::singleShot(copiedNoticeMilliseconds, notice, &QObject::deleteLater);
     });
     row->addWidget(copy, 0, Qt::AlignTop);

@@ -4,12 +4,16 @@
 #include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/wheel_guard.h"
 #include "value_chips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 QString valueText(const Json& value) {
     return value.is_null() ? QString() : textOrJson(value);
@@ -52,11 +56,35 @@ FieldEditor::FieldEditor(const QString& key, const QString& label, bool readOnly
     row_->addWidget(clear_);
     layout_->addLayout(row_);
     layout_->addWidget(error_);
+    // A text field's own Ctrl+Z comes first; this one serves the other kinds.
+    auto* undo =
+        new QShortcut(QKeySequence::Undo, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, [this] {
+        if (!replaced_)
+            return;
+        const Json before = *std::exchange(replaced_, std::nullopt);
+        setValue(before);
+        Q_EMIT edited(before);
+    });
     retranslate();
+}
+
+void FieldEditor::takeFoundValue(const QString& value) {
+    replaceValue(Json(value.toStdString()));
+    if (focusProxy())
+        focusProxy()->setFocus(Qt::OtherFocusReason);
+}
+
+void FieldEditor::replaceValue(const Json& value) {
+    replaced_ = currentValue();
+    setValue(value);
+    Q_EMIT edited(value);
 }
 
 void FieldEditor::setControl(QWidget* control) {
     control->setAccessibleName(label_);
+    // The form scrolls under the pointer; a field changes only when the user meant it.
+    guardAgainstWheel(*control);
     row_->insertWidget(0, control, 1);
     setFocusProxy(control);
 }
@@ -66,7 +94,7 @@ void FieldEditor::offerFoundValues(const std::vector<FoundValue>& found, const Q
         if (found.empty())
             return;
         chips_ = new ValueChips(this);
-        connect(chips_, &ValueChips::chosen, this, &FieldEditor::foundValueChosen);
+        connect(chips_, &ValueChips::chosen, this, &FieldEditor::takeFoundValue);
         layout_->insertWidget(layout_->indexOf(error_), chips_);
     }
     chips_->offer(found, current);
@@ -76,7 +104,9 @@ void FieldEditor::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     const QString tip = texts.translate(QStringLiteral("tooltip_clear_field"));
     clear_->setToolTip(plainToolTip(tip));
-    clear_->setAccessibleName(tip);
+    // Which field it clears: "Clear Sales Price".
+    clear_->setAccessibleName(
+        texts.translate(QStringLiteral("clear_field_named"), {{QStringLiteral("name"), label_}}));
     clear_->setIcon(
         icons::icon(QStringLiteral("delete"), palette().color(QPalette::PlaceholderText), 18));
     if (chips_)

@@ -40,6 +40,12 @@ public:
     void setRequired(bool required) { required_ = required; }
 
     virtual void setValue(const Json& value) = 0;
+    // The value the field shows now.
+    virtual Json currentValue() const = 0;
+    // A value a fetch found for the field (a chip) replaces the field's, as the user's
+    // edit; the keyboard focus goes to the field, where Ctrl+Z brings the value before
+    // back.
+    virtual void takeFoundValue(const QString& value);
     // Typed text that the model has not received yet; the form leaves such an
     // editor alone while the same product stays shown.
     virtual bool hasPendingEdit() const { return false; }
@@ -54,14 +60,16 @@ public:
 
 Q_SIGNALS:
     void edited(const Json& value);
-    // One of the offered values was clicked.
-    void foundValueChosen(const QString& value);
 
 protected:
     void setControl(QWidget* control);
     void showError(const QString& message);
     // The clear button shows while the field holds a value, unless it is read-only.
     void setHoldsValue(bool holds);
+    // Puts a value in from elsewhere (a chip, the clipboard), as the user's edit: Ctrl+Z
+    // in the field brings back the one it replaced, once. Text fields leave this to
+    // their own undo.
+    void replaceValue(const Json& value);
     virtual void clear() = 0;
 
 private:
@@ -75,4 +83,5 @@ private:
     QToolButton* clear_;
     ValueChips* chips_ = nullptr; // built when there is something to offer
     QLabel* error_;
+    std::optional<Json> replaced_; // what the last replaceValue took
 };

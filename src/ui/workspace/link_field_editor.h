@@ -22,6 +22,7 @@ public:
                     QWidget* parent = nullptr);
 
     void setValue(const Json& value) override;
+    Json currentValue() const override { return id_.isEmpty() ? Json() : Json(id_.toStdString()); }
     QString validate() override;
     void retranslate() override;
     // The id text of the option shown, empty when none.

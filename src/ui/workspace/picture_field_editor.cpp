@@ -2,7 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/picture_decoding.h"
+#include "ui/kit/picture_decoder.h"
 #include "ui/kit/plain_text.h"
 #include "ui/kit/theme_colours.h"
 
@@ -45,7 +45,11 @@ QPixmap roundedThumbnail(const QPixmap& picture, const QSize& size) {
 PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label, QWidget* parent)
     : FieldEditor(key, label, false, parent)
     , box_(new QToolButton)
-    , badge_(new QToolButton(box_)) {
+    , badge_(new QToolButton(box_))
+    , decoder_(new PictureDecoder(*this, [this](const QImage& picture) {
+        picture_ = QPixmap::fromImage(picture);
+        refresh();
+    })) {
     box_->setObjectName(QStringLiteral("pictureBox"));
     box_->setCursor(Qt::PointingHandCursor);
     box_->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -64,10 +68,8 @@ PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label,
     connect(box_, &QToolButton::clicked, this, [this] {
         if (!take_)
             return;
-        if (const std::optional<QString> picture = take_()) {
-            setValue(Json(picture->toStdString()));
-            Q_EMIT edited(Json(picture->toStdString()));
-        }
+        if (const std::optional<QString> picture = take_())
+            replaceValue(Json(picture->toStdString()));
     });
     connect(badge_, &QToolButton::clicked, this, &PictureFieldEditor::clear);
     retranslate();
@@ -89,17 +91,21 @@ void PictureFieldEditor::setValue(const Json& value) {
     const std::optional<QByteArray> bytes = decodedPicture(value);
     holds_ = bytes.has_value();
     picture_ = QPixmap();
+    // Drawn once decoded, aside from the window's thread.
     if (bytes)
-        picture_ = QPixmap::fromImage(decodePicture(*bytes));
+        decoder_->decode(*bytes);
+    else
+        decoder_->drop();
     refresh();
 }
 
 void PictureFieldEditor::retranslate() {
     FieldEditor::retranslate();
     badge_->setIcon(icons::icon(QStringLiteral("close"), Qt::white, 14));
-    const QString tip = AppLocalizations::of(this).translate(QStringLiteral("tooltip_clear_field"));
-    badge_->setToolTip(plainToolTip(tip));
-    badge_->setAccessibleName(tip);
+    const AppLocalizations texts = AppLocalizations::of(this);
+    badge_->setToolTip(plainToolTip(texts.translate(QStringLiteral("tooltip_clear_field"))));
+    badge_->setAccessibleName(
+        texts.translate(QStringLiteral("clear_field_named"), {{QStringLiteral("name"), label()}}));
     refresh();
 }
 

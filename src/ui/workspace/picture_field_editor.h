@@ -2,11 +2,12 @@
 
 #include "field_editor.h"
 
+class PictureDecoder;
 class QToolButton;
 
 // A picture field: the picture's thumbnail with a round delete badge at its top
 // right, or an empty box with a picture icon. Tapping either takes the picture
-// picked in the clipboard, when one is.
+// picked in the clipboard, when one is; Ctrl+Z brings back the one it replaced.
 class PictureFieldEditor : public FieldEditor {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ public:
     QToolButton& badge() { return *badge_; }
 
     void setValue(const Json& value) override;
+    Json currentValue() const override { return shownValue_; }
     void retranslate() override;
 
 protected:
@@ -34,5 +36,6 @@ private:
     bool holds_ = false;
     Json shownValue_;
     QPixmap picture_;
+    PictureDecoder* decoder_;
     ClipboardTake take_;
 };

@@ -3,7 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "extract/structured/json_text.h"
 #include "ui/kit/icons.h"
-#include "ui/kit/picture_decoding.h"
+#include "ui/kit/picture_decoder.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/elided_label.h"
 
@@ -42,7 +42,8 @@ ProductCard::ProductCard(QWidget* parent)
     : QFrame(parent)
     , picture_(plainLabel())
     , name_(new ElidedLabel(2))
-    , remove_(new QToolButton) {
+    , remove_(new QToolButton)
+    , decoder_(new PictureDecoder(*this, [this](const QImage& picture) { showPicture(picture); })) {
     setObjectName(QStringLiteral("productCard"));
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
@@ -95,21 +96,28 @@ void ProductCard::display(const Json& values, bool current, const AppLocalizatio
     }
     if (changed) {
         shownSide_ = pictureSide;
+        // The placeholder until the picture is decoded, aside from the window's thread.
+        showPicture({});
         const QByteArray bytes = pictureOf(values);
-        QPixmap pixmap = QPixmap::fromImage(decodePicture(bytes));
-        if (pixmap.isNull())
-            pixmap = icons::pixmap(QStringLiteral("image"),
-                                   palette().color(QPalette::PlaceholderText), pictureSide / 2);
+        if (bytes.isEmpty())
+            decoder_->drop();
         else
-            pixmap = pixmap.scaled(pictureSide, pictureSide, Qt::KeepAspectRatio,
-                                   Qt::SmoothTransformation);
-        picture_->setPixmap(pixmap);
+            decoder_->decode(bytes);
     }
     if (property("current").toBool() != current) {
         setProperty("current", current);
         style()->unpolish(this);
         style()->polish(this);
     }
+}
+
+void ProductCard::showPicture(const QImage& picture) {
+    const int side = shownSide_;
+    picture_->setPixmap(picture.isNull()
+                            ? icons::pixmap(QStringLiteral("image"),
+                                            palette().color(QPalette::PlaceholderText), side / 2)
+                            : QPixmap::fromImage(picture.scaled(side, side, Qt::KeepAspectRatio,
+                                                                Qt::SmoothTransformation)));
 }
 
 // A narrow card gives its picture's room and some of its margins to the name: a word of

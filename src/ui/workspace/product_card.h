@@ -8,6 +8,8 @@
 
 class AppLocalizations;
 class ElidedLabel;
+class PictureDecoder;
+class QImage;
 class QLabel;
 class QToolButton;
 
@@ -18,7 +20,8 @@ class ProductCard : public QFrame {
 public:
     explicit ProductCard(QWidget* parent = nullptr);
 
-    // Shows the product, its name in the language of `texts`.
+    // Shows the product, its name in the language of `texts`; its picture follows once
+    // decoded.
     void display(const Json& values, bool current, const AppLocalizations& texts, int pictureSide);
 
     // The name a card shows: title, else name, else (current) "Current product", else
@@ -34,10 +37,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The picture, or the placeholder for none, at the card's side.
+    void showPicture(const QImage& picture);
+
     QLabel* picture_;
     ElidedLabel* name_;
     QToolButton* remove_;
     // The values of the picture fields shown now.
     std::array<Json, 3> shownSources_;
     int shownSide_ = 0;
+    PictureDecoder* decoder_;
 };

@@ -12,6 +12,7 @@
 #include "product_form.h"
 #include "ui/clipboard/fetch_all_dialog.h"
 #include "ui/kit/confirm_dialog.h"
+#include "ui/kit/notice.h"
 #include "ui/kit/theme_colours.h"
 #include "ui/kit/widget_screen_context.h"
 
@@ -71,9 +72,9 @@ QCoro::Task<> ProductEditorPanel::fetch(QString url) {
 
 // The dialog and the screen context live in this frame: the dialog goes when the run
 // ends, and with the window when the program quits first.
-QCoro::Task<> ProductEditorPanel::fetchAll() {
+QCoro::Task<> ProductEditorPanel::fetchAll(bool includeFetched) {
     form_->commitPendingEdit();
-    const QStringList urls = pendingPageAddresses(clipboard_.clipboardItems());
+    const QStringList urls = clipboard_.pageAddressesToFetch(includeFetched);
     if (urls.isEmpty())
         co_return;
     WidgetScreenContext context(*this);
@@ -89,7 +90,7 @@ QCoro::Task<> ProductEditorPanel::save(bool all) {
     if (!form_->validate()) {
         WidgetScreenContext(*this).showNotice(
             texts.translate(QStringLiteral("validation_required_fields_missing")),
-            errorColour(*this).rgba(), WidgetScreenContext::Icon::warning);
+            ScreenContext::Kind::warning);
         co_return;
     }
     const std::shared_ptr<ProductViewModel> products = products_;
@@ -108,8 +109,7 @@ QCoro::Task<> ProductEditorPanel::save(bool all) {
         // Still signed in: the keychain may be unlocked and the save tried again.
         WidgetScreenContext(*this).showPopup(
             texts.translate(QStringLiteral("error")),
-            texts.translate(QStringLiteral("keychain_unavailable")), ScreenContext::Icon::error,
-            errorColour(*this).rgba());
+            texts.translate(QStringLiteral("keychain_unavailable")), ScreenContext::Kind::error);
         co_return;
     }
     if (!credentials) {
@@ -126,6 +126,7 @@ QCoro::Task<> ProductEditorPanel::save(bool all) {
 
 QCoro::Task<> ProductEditorPanel::clearAll() {
     QPointer<ProductEditorPanel> self(this);
+    form_->commitPendingEdit();
     const AppLocalizations texts = AppLocalizations::of(this);
     const Confirmation question{QStringLiteral("warning"),
                                 errorColour(*this),
@@ -134,6 +135,15 @@ QCoro::Task<> ProductEditorPanel::clearAll() {
                                 texts.translate(QStringLiteral("cancel")),
                                 texts.translate(QStringLiteral("clear_all"))};
     const bool confirmed = co_await askConfirmation(this, question);
-    if (self && confirmed)
-        products_->clearAll();
+    if (!self || !confirmed)
+        co_return;
+    products_->clearAll();
+    if (!products_->canUndoRemoval())
+        co_return; // nothing of the user's went
+    const std::weak_ptr<ProductViewModel> products = products_;
+    Notice::show(this, texts.translate(QStringLiteral("products_cleared")), Notice::Kind::info,
+                 {texts.translate(QStringLiteral("undo")), [products] {
+                      if (const auto model = products.lock())
+                          model->undoRemoval();
+                  }});
 }

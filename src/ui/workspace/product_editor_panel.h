@@ -12,8 +12,8 @@ class ProductForm;
 class ProductViewModel;
 
 // The current product's form with the save and clear buttons under it; it runs the
-// saves, Clear All and the fetches that fill the form. A save, Clear All and a fetch
-// first hand the editor's typed text to its product.
+// saves, Clear All (asked first, then offered to undo) and the fetches that fill the
+// form. A save, Clear All and a fetch first hand the editor's typed text to its product.
 class ProductEditorPanel : public QWidget {
     Q_OBJECT
 
@@ -30,8 +30,9 @@ public:
     QCoro::Task<> clearAll();
     // A copied page's address: its product fills the form.
     QCoro::Task<> fetch(QString url);
-    // Every page address waiting in the clipboard, one product each.
-    QCoro::Task<> fetchAll();
+    // Every page address waiting in the clipboard, one product each: those not fetched in
+    // this session, or every one.
+    QCoro::Task<> fetchAll(bool includeFetched);
 
 Q_SIGNALS:
     // The credentials to save with are gone: the session has ended.

@@ -309,10 +309,6 @@ FieldEditor* ProductForm::buildEditor(const Field& field, bool readOnly) {
     connect(editor, &FieldEditor::edited, this, [this, key = field.key](const Json& value) {
         products_.updateField(shownIndex_, key, value);
     });
-    connect(editor, &FieldEditor::foundValueChosen, this,
-            [this, key = field.key](const QString& value) {
-                products_.updateField(shownIndex_, key, value.toStdString());
-            });
     return editor;
 }
 

@@ -5,8 +5,10 @@
 #include "product_card.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
+#include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -91,14 +93,32 @@ void ProductList::addCard(quint64 id) {
         if (const auto at = products_.indexOfProduct(id))
             products_.setCurrentProductIndex(*at);
     });
-    connect(card, &ProductCard::removeRequested, this, [this, id] {
-        if (const auto at = products_.indexOfProduct(id))
-            products_.removeProduct(*at);
-    });
+    connect(card, &ProductCard::removeRequested, this, [this, id] { remove(id); });
     const auto place = std::min(size_t(*index), cards_.size());
     cards_.insert(cards_.begin() + std::ptrdiff_t(place), {id, card});
     cardsLayout_->insertWidget(int(place), card);
     showCard(id);
+}
+
+void ProductList::remove(quint64 id) {
+    const auto at = products_.indexOfProduct(id);
+    if (!at)
+        return;
+    products_.removeProduct(*at);
+    const Product* removed = products_.lastRemovedProduct();
+    if (!products_.canUndoRemoval() || !removed)
+        return; // nothing of the user's went
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const QString name = ProductCard::displayName(removed->values, false, texts);
+    // One step back, offered while the notice shows.
+    Notice::show(
+        this, texts.translate(QStringLiteral("product_removed"), {{QStringLiteral("name"), name}}),
+        Notice::Kind::info,
+        {texts.translate(QStringLiteral("undo")),
+         [products = QPointer<ProductViewModel>(&products_)] {
+             if (products)
+                 products->undoRemoval();
+         }});
 }
 
 void ProductList::removeCard(quint64 id) {

@@ -11,8 +11,9 @@ class QPushButton;
 class QVBoxLayout;
 
 // The products being edited, one card each, the current one marked, and the button
-// that begins a new product. Choosing and removing go straight to the model; a new
-// product is asked for, since the form must be valid first.
+// that begins a new product. Choosing and removing go straight to the model, and a
+// notice offers to undo the removal of a product that held work; a new product is asked
+// for, since the form must be valid first.
 class ProductList : public QWidget {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     void refresh();
+    void remove(quint64 id);
     void addCard(quint64 id);
     void removeCard(quint64 id);
     void showCard(quint64 id);

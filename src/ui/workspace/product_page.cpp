@@ -2,11 +2,13 @@
 
 #include "core/async/spawn.h"
 #include "core/auth/session_view_model.h"
+#include "core/clipboard/clipboard_view_model.h"
 #include "core/crm/workspace_crm_type.h"
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
 #include "core/products/product_drafts.h"
 #include "core/products/product_view_model.h"
+#include "core/products/saved_products.h"
 #include "crm_connection_panel.h"
 #include "no_schema_notice.h"
 #include "product_editor_panel.h"
@@ -106,6 +108,11 @@ void ProductPage::connectPanels() {
         if (drafts_)
             drafts_->discard();
     });
+    connect(&services_.clipboard, &ClipboardViewModel::copiedTextCut, this, [this] {
+        WidgetScreenContext(*this).showNotice(
+            AppLocalizations::of(this).translate(QStringLiteral("copied_text_cut")),
+            ScreenContext::Kind::info);
+    });
     connect(productList_, &ProductList::addRequested, this, [this] {
         if (!editor_ || editor_->readyForAnother())
             products_->addProduct();
@@ -115,7 +122,7 @@ void ProductPage::connectPanels() {
     connect(clipboardSection_, &ClipboardSection::fetchRequested, editor_,
             [this](int, const QString& url) { spawn(editor_->fetch(url)); });
     connect(clipboardSection_, &ClipboardSection::fetchAllRequested, editor_,
-            [this] { spawn(editor_->fetchAll()); });
+            [this](bool includeFetched) { spawn(editor_->fetchAll(includeFetched)); });
     connect(editor_, &ProductEditorPanel::sessionEnded, sessionActions_,
             [this] { spawn(sessionActions_->sessionExpired()); });
     connect(crm_, &CrmConnectionPanel::signInShown, editor_, &QWidget::hide);
@@ -178,5 +185,13 @@ QCoro::Task<> ProductPage::keepDrafts() {
     if (self && restored > 0)
         WidgetScreenContext(*this).showNotice(
             AppLocalizations::of(this).translate(QStringLiteral("drafts_restored")),
-            palette().color(QPalette::Highlight).rgba(), ScreenContext::Icon::info);
+            ScreenContext::Kind::info);
+    if (!self)
+        co_return;
+    // What was saved from this computer before, beside the drafts: a save to the
+    // service, which cannot look its products up, asks before it sends one again.
+    const std::shared_ptr<ProductViewModel> products = products_;
+    std::shared_ptr<SavedProducts> saved =
+        co_await SavedProducts::forAccount(services_.client, *services_.draftsFolder);
+    products->setSavedProducts(std::move(saved));
 }

@@ -17,10 +17,11 @@
 
 namespace {
 
-// The sign-out warning's question, or nothing when there is no work to lose.
-std::optional<Confirmation> signOutWarning(bool filled, std::size_t products,
-                                           const AppLocalizations& texts, const QColor& colour) {
-    if (products == 0 || (products == 1 && !filled))
+// The sign-out warning's question, or nothing when there is no work to lose: the
+// products that hold more than a new product starts with are counted.
+std::optional<Confirmation> signOutWarning(int products, const AppLocalizations& texts,
+                                           const QColor& colour) {
+    if (products == 0)
         return std::nullopt;
     Confirmation question{QStringLiteral("warning"),
                           colour,
@@ -34,7 +35,7 @@ std::optional<Confirmation> signOutWarning(bool filled, std::size_t products,
     } else {
         question.title = texts.translate(QStringLiteral("unsaved_products_title"));
         question.message =
-            texts.translatePlural(QStringLiteral("unsaved_products_message"), int(products));
+            texts.translatePlural(QStringLiteral("unsaved_products_message"), products);
     }
     return question;
 }
@@ -60,9 +61,8 @@ SessionActions::SessionActions(QWidget& screen, Navigator& navigator, BackendApi
 
 QCoro::Task<> SessionActions::signOut() {
     QPointer<SessionActions> self(this);
-    if (const auto warning =
-            signOutWarning(products_->hasAnyFilledData(), products_->products().size(),
-                           AppLocalizations::of(&screen_), errorColour(screen_))) {
+    if (const auto warning = signOutWarning(products_->filledProductCount(),
+                                            AppLocalizations::of(&screen_), errorColour(screen_))) {
         const bool confirmed = co_await askConfirmation(&screen_, *warning);
         if (!self || !confirmed)
             co_return;

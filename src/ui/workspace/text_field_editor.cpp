@@ -3,7 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/products/numeric_text.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -49,6 +49,25 @@ void TextFieldEditor::setValue(const Json& value) {
     refreshLook();
 }
 
+Json TextFieldEditor::currentValue() const {
+    return shownValue_.isEmpty() ? Json() : Json(shownValue_.toStdString());
+}
+
+void TextFieldEditor::takeFoundValue(const QString& value) {
+    // Focused first, so that a clipboard text picked meanwhile stays where it is.
+    line_->setFocus(Qt::OtherFocusReason);
+    replaceText(numeric_ ? extractNumericValue(value, decimals_) : value);
+    commit();
+}
+
+void TextFieldEditor::replaceText(const QString& text) {
+    line_->selectAll();
+    line_->insert(text);
+    line_->end(false);
+    pending_ = true;
+    refreshLook();
+}
+
 void TextFieldEditor::commit() {
     pending_ = false;
     if (line_->text() == shownValue_)
@@ -69,7 +88,12 @@ QString TextFieldEditor::validate() {
 bool TextFieldEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == line_ && !isReadOnly()) {
         if (event->type() == QEvent::FocusIn) {
-            takeClipboardText();
+            // The user entering the field takes the picked clipboard text; the focus
+            // coming back to it (a dialog closed, a chip chosen) takes nothing.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::OtherFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason)
+                takeClipboardText();
             commit();
         } else if (event->type() == QEvent::FocusOut) {
             commit();
@@ -84,10 +108,7 @@ void TextFieldEditor::takeClipboardText() {
     const std::optional<QString> text = take_();
     if (!text)
         return;
-    line_->setText(numeric_ ? extractNumericValue(*text, decimals_) : *text);
-    line_->end(false);
-    pending_ = true;
-    refreshLook();
+    replaceText(numeric_ ? extractNumericValue(*text, decimals_) : *text);
 }
 
 void TextFieldEditor::clear() {

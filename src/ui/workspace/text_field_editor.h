@@ -7,7 +7,8 @@ class QLineEdit;
 // A one-line text field. Numeric types ("float", "monetary", "integer") accept only
 // their digits. Its text reaches the model when the field gains or loses the focus
 // and when its edit is finished with Enter, which also moves on to the next field.
-// Entering it while a clipboard text is picked replaces its text with that text.
+// Entering it (by the mouse or the keyboard) while a clipboard text is picked replaces
+// its text with that text; Ctrl+Z brings back what it replaced, as after typing.
 class TextFieldEditor : public FieldEditor {
     Q_OBJECT
 
@@ -20,6 +21,9 @@ public:
     QLineEdit& line() { return *line_; }
 
     void setValue(const Json& value) override;
+    Json currentValue() const override;
+    // Put in as if typed, so that Ctrl+Z in the field takes it back.
+    void takeFoundValue(const QString& value) override;
     bool hasPendingEdit() const override { return pending_; }
     void commit() override;
     QString validate() override;
@@ -34,6 +38,8 @@ protected:
 
 private:
     void takeClipboardText();
+    // Replaces the field's text as an edit of the user's, kept in its undo history.
+    void replaceText(const QString& text);
     void refreshLook();
 
     QLineEdit* line_;

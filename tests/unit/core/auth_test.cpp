@@ -3,6 +3,7 @@
 #include "core/auth/oauth_provider.h"
 #include "core/auth/oauth_state.h"
 #include "core/auth/password_validator.h"
+#include "core/auth/pkce.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
 #include "support/json_matchers.h"
@@ -101,6 +102,16 @@ TEST(AuthRecords, ProviderAndStateTexts) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]{43}$")).match(state).hasMatch())
         << state.toStdString();
     EXPECT_NE(state, generateOAuthState());
+}
+
+// The example of RFC 7636, appendix B, and fresh verifiers of the allowed alphabet.
+TEST(AuthRecords, CodeChallengeOfAVerifier) {
+    EXPECT_EQ(pkce::challengeOf(QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk")),
+              "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
+    const QString verifier = pkce::makeVerifier();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]{43}$")).match(verifier).hasMatch());
+    EXPECT_NE(verifier, pkce::makeVerifier());
 }
 
 } // namespace

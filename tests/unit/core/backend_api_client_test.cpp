@@ -288,6 +288,91 @@ TEST(HttpClientFailures, KindsOfFailure) {
     }
 }
 
+// A peer that answers a byte now and then, without end or beyond the cap, is given up
+// at the exchange's own limit: its time (a body to send adds some), or the 8 MB that
+// any JSON answer fits in.
+TEST(HttpClientFailures, AnExchangeEndsWithinItsTimeAndSize) {
+    TestHttpServer server;
+    const QByteArray json = "application/json";
+    server.answer("/trickle", {.contentType = json, .body = " ", .endless = true, .pauseMs = 50});
+    server.answer("/endless",
+                  {.contentType = json, .body = QByteArray(64 * 1024, ' '), .endless = true});
+    server.answer("/declared", {.contentType = json,
+                                .body = "{}",
+                                .contentLength = HttpClient::defaultMaxAnswerBytes + 1});
+    server.answer("/within",
+                  {.contentType = json,
+                   .body = '"' + QByteArray(HttpClient::defaultMaxAnswerBytes - 2, 'w') + '"'});
+    QNetworkAccessManager network;
+    HttpClient impatient(network, QUrl(server.url("")), std::chrono::milliseconds(300));
+    HttpClient patient(network, QUrl(server.url("")), std::chrono::seconds(30));
+    const struct {
+        const char* path;
+        HttpClient& client;
+        RequestError::Kind kind;
+        const char* message;
+    } cases[] = {
+        {"/trickle", impatient, RequestError::Kind::ReceiveTimeout,
+         "GET /trickle timed out after 0.3 seconds"},
+        {"/endless", patient, RequestError::Kind::BadResponse,
+         "GET /endless: the answer is larger than 8 MB"},
+        {"/declared", patient, RequestError::Kind::BadResponse,
+         "GET /declared: the answer is larger than 8 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            runTask(c.client.send({.path = QString::fromLatin1(c.path)}));
+            ADD_FAILURE() << "answered";
+        } catch (const RequestError& error) {
+            EXPECT_EQ(error.errorKind(), c.kind);
+            EXPECT_EQ(error.message(), QLatin1String(c.message));
+        }
+    }
+    EXPECT_EQ(runTask(patient.send({.path = QStringLiteral("/within")}))
+                  .body.get_ref<const std::string&>()
+                  .size(),
+              size_t(HttpClient::defaultMaxAnswerBytes - 2));
+    // 256 KiB to send gives a trickling answer a second more.
+    try {
+        runTask(impatient.send({.method = "POST",
+                                .path = QStringLiteral("/trickle"),
+                                .body = Json(std::string(256 * 1024, 'b'))}));
+        ADD_FAILURE() << "answered";
+    } catch (const RequestError& error) {
+        EXPECT_EQ(error.message(), QLatin1String("POST /trickle timed out after 1.3 seconds"));
+    }
+}
+
+// A peer's message may echo what it was sent: the keys and tokens of the credential
+// headers and the secrets a body carries never come back in an answer.
+TEST(HttpClientFailures, AnAnswerNeverBringsBackTheSecretsSent) {
+    TestHttpServer server;
+    server.handle("/echo", [](const TestHttpServer::Request& request) {
+        const QByteArray echoed = request.head.value("authorization") +
+                                  request.head.value("x-api-key") + " " + request.body;
+        return TestHttpServer::Answer{
+            .status = 401,
+            .contentType = "application/json",
+            .body = Json{{"message", "refused: " + echoed.toStdString()}}.dump().c_str()};
+    });
+    QNetworkAccessManager network;
+    HttpClient client(network, QUrl(server.url("")), std::chrono::seconds(30));
+    HttpRequest request{
+        .method = "POST",
+        .path = QStringLiteral("/echo"),
+        .body = Json{{"password", "hunter2-secret"}, {"pin", "42"}},
+        .headers = {{"Authorization", "Bearer sk-live-0123456789"}, {"x-api-key", "key-abcdef"}},
+        .secrets = {QStringLiteral("hunter2-secret"), QStringLiteral("42")}};
+    try {
+        runTask(client.send(std::move(request)));
+        ADD_FAILURE() << "answered";
+    } catch (const RequestError& error) {
+        EXPECT_EQ(error.body()["message"], R"(refused: …… {"password":"…","pin":"42"})")
+            << error.body().dump();
+    }
+}
+
 TEST(HttpClientFailures, AnswersNestedTooDeeplyFail) {
     const auto nested = [](int levels) {
         return QByteArray(levels, '[') + QByteArray(levels, ']');

@@ -50,6 +50,28 @@ TEST_F(Clipboard, EachContentOnceInTheOrderFirstCopied) {
     EXPECT_EQ(texts(), (QStringList{"A", "B", "C"}));
 }
 
+// A hundred megabytes of copied text would take the program's memory and its window's
+// time: the first megabyte is kept, once, and said to be cut; as the newest entry it
+// still stands for what the system clipboard holds.
+TEST_F(Clipboard, AVeryLongTextKeepsItsFirstMegabyte) {
+    int cuts = 0;
+    QObject::connect(&service, &ClipboardService::textCut, [&cuts] { ++cuts; });
+    const qsizetype most = ClipboardService::maxTextLength;
+    copied(QString(most, QLatin1Char('a')));
+    EXPECT_EQ(cuts, 0);
+    // A character outside the basic plane is two halves: it is never cut between them.
+    const QString emoji = QStringLiteral("\U0001F600");
+    copied(QString(most - 1, QLatin1Char('b')) + emoji + QString(10 * most, QLatin1Char('c')));
+    ASSERT_EQ(service.clipboardItems().size(), 2u);
+    EXPECT_EQ(service.clipboardItems()[1].text, QString(most - 1, QLatin1Char('b')));
+    EXPECT_EQ(cuts, 1);
+    service.checkClipboard(); // still on the clipboard: neither taken nor told again
+    EXPECT_EQ(service.clipboardItems().size(), 2u);
+    EXPECT_EQ(cuts, 1);
+    service.removeClipboardItem(1);
+    EXPECT_EQ(system.writes, 1);
+}
+
 TEST_F(Clipboard, PicturesAsBytesAndTextWinsOverAPicture) {
     const QByteArray png("\x89PNG\r\n\x1a\n-pixels", 15);
     system.copyImage(png);
@@ -150,11 +172,12 @@ TEST_F(Clipboard, UsedEntriesLeaveAfterASave) {
     EXPECT_EQ(system.text, QString());
 }
 
-TEST_F(Clipboard, PausedTicksReadNothingAndAResumeSeesTheLastCopy) {
+// Paused, nothing is read; what was copied meanwhile (a password) is never taken, not
+// even by the first tick after the resume: only a later copy is.
+TEST_F(Clipboard, WhatIsCopiedWhilePausedIsNeverTaken) {
     service.pauseMonitoring();
     system.copy(QStringLiteral("one"));
-    system.copy(QStringLiteral("two"));
-    system.copy(QStringLiteral("three"));
+    system.copy(QStringLiteral("the password"));
     const int before = system.reads;
     QSignalSpy ticks(&service, &ClipboardService::polled);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 10'000));
@@ -162,8 +185,42 @@ TEST_F(Clipboard, PausedTicksReadNothingAndAResumeSeesTheLastCopy) {
     EXPECT_TRUE(service.clipboardItems().empty());
 
     service.resumeMonitoring();
+    ticks.clear();
+    ASSERT_TRUE(ticks.wait(5'000));
+    EXPECT_TRUE(service.clipboardItems().empty());
+    system.copy(QStringLiteral("after"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !service.clipboardItems().empty(); }, 5'000));
-    EXPECT_EQ(texts(), QStringList{"three"});
+    EXPECT_EQ(texts(), QStringList{"after"});
+
+    // Resumed while the clipboard cannot be read: its first reading is only noted.
+    service.pauseMonitoring();
+    system.copy(QStringLiteral("another password"));
+    system.failing = true;
+    service.resumeMonitoring();
+    system.failing = false;
+    service.checkClipboard();
+    EXPECT_EQ(texts(), QStringList{"after"});
+    copied(QStringLiteral("later"));
+    EXPECT_EQ(texts(), (QStringList{"after", "later"}));
+}
+
+// Clearing the list keeps what it took for one undo: the entries come back before those
+// copied since, an entry copied again keeps its new place, the pick follows.
+TEST_F(Clipboard, ClearedEntriesComeBackOnce) {
+    for (const char* text : {"A", "B", "C"})
+        copied(QString::fromLatin1(text));
+    service.clearClipboard();
+    EXPECT_TRUE(service.clipboardItems().empty());
+    copied(QStringLiteral("D"));
+    copied(QStringLiteral("B"));
+    selection.selectedClipboardItemIndex = 1; // B
+    ASSERT_TRUE(service.restoreCleared());
+    EXPECT_EQ(texts(), (QStringList{"A", "C", "D", "B"}));
+    EXPECT_EQ(selection.selectedClipboardItemIndex, 3);
+    EXPECT_FALSE(service.restoreCleared());
+    service.clearClipboard();
+    service.clearItems(); // a session that ended forgets it
+    EXPECT_FALSE(service.restoreCleared());
 }
 
 TEST_F(Clipboard, AFailedReadChangesNothingAndTheNextTickTriesAgain) {

@@ -6,6 +6,7 @@
 #include "core/clipboard/form_filling.h"
 #include "core/clipboard/product_fetch.h"
 #include "core/clipboard/raw_value_text.h"
+#include "core/clipboard/value_lengths.h"
 #include "core/errors/failure.h"
 #include "core/net/picture_download.h"
 #include "core/ports/platform_ports.h"
@@ -35,6 +36,8 @@ namespace {
 
 // Bytes of a picture and the data address that carries them.
 const QByteArray pictureBytes("\x89PNG\r\n\x1a\n picture bytes", 22);
+// The page the products are fetched from.
+const QString pageAddress = QStringLiteral("https://shop.test/linen-cushion");
 const QString pictureAddress =
     QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pictureBytes.toBase64());
 
@@ -268,8 +271,9 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
 
     LogCapture log;
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("odoo")));
+                                             QStringLiteral("odoo"), pageAddress));
     EXPECT_EQ(values()["name"], "Linen Cushion");
+    EXPECT_EQ(products.currentProduct().sourceAddress, pageAddress); // for the record of saves
     EXPECT_EQ(values()["list_price"], "1299");
     EXPECT_EQ(values()["brand"], "Textila"); // no brand_id: the field named so
     EXPECT_EQ(values()["image_1920"], pictureBytes.toBase64().toStdString());
@@ -278,7 +282,7 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
 
     products.addProduct();
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("shopify")));
+                                             QStringLiteral("shopify"), pageAddress));
     EXPECT_EQ(values()["title"], "Linen Cushion");
     EXPECT_EQ(values()["price"], "1299");
     EXPECT_EQ(values()["images"], pictureBytes.toBase64().toStdString());
@@ -287,7 +291,7 @@ TEST_F(Fetched, WithoutRawDataTheCommonValuesGoThroughTheCrmsFieldNames) {
 TEST_F(Fetched, PicturesArriveAfterwardsInThePagesOrderIntoTheProductTheyBelongTo) {
     const QString address = pictureAddress;
     const QString other = QStringLiteral("data:image/png;base64,") +
-                          QString::fromLatin1(QByteArray("other picture bytes").toBase64());
+                          QString::fromLatin1(QByteArray("GIF89a other picture bytes").toBase64());
     QStringList addresses{QStringLiteral("ftp://nowhere.test/a.png"), address, other};
     for (int i = 0; i < 12; ++i)
         addresses << other;
@@ -335,7 +339,7 @@ TEST_F(Fetched, ValuesEachMethodFoundAreKeptByTheFieldTheyWouldFill) {
         {"price", "10", ValueSource::pageSelectors, {}, PriceKind::sale}, // says what it is
     };
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("odoo")));
+                                             QStringLiteral("odoo"), pageAddress));
     const auto& found = products.currentProduct().foundValues;
     const auto values = [&found](const char* key) {
         QStringList texts;
@@ -367,7 +371,7 @@ TEST_F(Fetched, ThePagesVariantsFillAProductWithoutAttributes) {
     product.variants = {small};
     product.options = {{QStringLiteral("Size"), {QStringLiteral("S")}}};
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("shopify")));
+                                             QStringLiteral("shopify"), pageAddress));
     EXPECT_EQ(products.currentProduct().attributes, (Attributes{{"Size", {"S"}}}));
     EXPECT_EQ(products.currentProduct().variants, std::vector<ProductVariant>{small});
 
@@ -375,7 +379,7 @@ TEST_F(Fetched, ThePagesVariantsFillAProductWithoutAttributes) {
     products.addProduct();
     products.addAttribute(1, QStringLiteral("Colour"), {QStringLiteral("Red")});
     runTask(populateFormFromExtractedProduct(context, products, pictures, product,
-                                             QStringLiteral("shopify")));
+                                             QStringLiteral("shopify"), pageAddress));
     EXPECT_EQ(products.currentProduct().attributes, (Attributes{{"Colour", {"Red"}}}));
     EXPECT_TRUE(products.currentProduct().variants.empty());
 }
@@ -512,6 +516,43 @@ TEST(WorkspaceOpening, TheModelsAreAskedForTheSchemasFields) {
     EXPECT_EQ(clipboard.aiFields(), AIFieldDefinition::fromBackendFields(schema));
     createProductViewModel(locator, Json::object()); // a company without a CRM
     EXPECT_FALSE(clipboard.aiFields());
+}
+
+// A page may state a name of megabytes: each value reaches the form, the board and the
+// chips at most as long as a form shows, a character whole, and pictures whole.
+TEST(ValueLengths, APagesValuesAreCutToWhatAFormShows) {
+    using value_lengths::description;
+    using value_lengths::shortValue;
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString huge(4 * 1024 * 1024, QLatin1Char('n'));
+    const std::string picture = "data:image/png;base64," + std::string(2 * shortValue, 'A');
+    ExtractedProduct product;
+    product.name = QString(shortValue - 1, QLatin1Char('n')) + emoji + huge;
+    product.description = huge;
+    product.sku = QStringLiteral("SKU-1");
+    product.imageUrls = {QString::fromStdString(picture)};
+    product.rawData = {{"name", huge.toStdString()},
+                       {"description_sale", huge.toStdString()},
+                       {"image", picture},
+                       {"offers", {{"sku", huge.toStdString()}}}};
+    product.found = {{QStringLiteral("name"), huge, ValueSource::jsonLd, {}}};
+    TextMap options;
+    options.set(QStringLiteral("Size"), huge);
+    product.variants = {{options, huge, std::nullopt, std::nullopt}};
+    const LogCapture log;
+    value_lengths::cut(product);
+    EXPECT_EQ(product.name, QString(shortValue - 1, QLatin1Char('n')));
+    EXPECT_EQ(product.description->size(), description);
+    EXPECT_EQ(product.sku, QStringLiteral("SKU-1"));
+    EXPECT_EQ(product.imageUrls.constFirst().size(), qsizetype(picture.size()));
+    EXPECT_EQ(product.rawData["name"].get<std::string>().size(), size_t(shortValue));
+    EXPECT_EQ(product.rawData["description_sale"].get<std::string>().size(), size_t(description));
+    EXPECT_EQ(product.rawData["image"], picture);
+    EXPECT_EQ(product.rawData["offers"]["sku"].get<std::string>().size(), size_t(shortValue));
+    EXPECT_EQ(product.found[0].value.size(), shortValue);
+    EXPECT_EQ(product.variants[0].optionValues.find(QStringLiteral("Size"))->size(), shortValue);
+    EXPECT_EQ(product.variants[0].sku->size(), shortValue);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("were cut")).size(), 1);
 }
 
 } // namespace

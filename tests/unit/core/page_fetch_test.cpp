@@ -4,6 +4,7 @@
 #include "core/extraction/page_reading.h"
 #include "core/extraction/url_product_extractor.h"
 #include "core/net/picture_download.h"
+#include "core/pictures/raster_picture.h"
 #include "extract/sites/site_selectors.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
@@ -57,6 +58,74 @@ TEST_F(PageFetch, PicturesBecomeInlinePictures) {
     EXPECT_TRUE(product->imageUrls.value(0).startsWith(QStringLiteral("data:image/png;base64,")));
 }
 
+// A vector picture would read the local files it names as it is drawn: whatever the
+// server calls it, only the bytes of a raster format are taken, from the web and from
+// a data address alike.
+TEST_F(PageFetch, OnlyRasterPicturesAreTaken) {
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><image href=\"/etc/x.png\""
+                           " width=\"9\" height=\"9\"/></svg>" +
+                           QByteArray(100, ' ');
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(200, 'p');
+    const QByteArray webp = QByteArray("RIFF\x10\x10\x10\x10WEBPVP8 ") + QByteArray(200, 'w');
+    server.answer("/svg", {.contentType = "image/svg+xml", .body = svg});
+    server.answer("/svg-named-png", {.contentType = "image/png", .body = svg});
+    server.answer("/png-named-svg", {.contentType = "image/svg+xml", .body = png});
+    server.answer("/unnamed", {.contentType = "application/octet-stream", .body = webp});
+    PictureDownloader pictures{network, 30s};
+    const struct {
+        QString source;
+        std::optional<QByteArray> taken;
+    } cases[] = {
+        {server.url("/svg"), std::nullopt},
+        {server.url("/svg-named-png"), std::nullopt},
+        {server.url("/png-named-svg"), std::nullopt},
+        {server.url("/unnamed"), webp},
+        {QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svg.toBase64()),
+         std::nullopt},
+        {QStringLiteral("data:image/png;base64,") + QString::fromLatin1(svg.toBase64()),
+         std::nullopt},
+        {QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()), png},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.left(40).toStdString());
+        const LogCapture log;
+        const std::optional<QString> base64 = runTask(pictures.convertImageToBase64(c.source));
+        if (c.taken)
+            EXPECT_EQ(base64, QString::fromLatin1(c.taken->toBase64()));
+        else
+            EXPECT_TRUE(!base64 && log.lines().join(QLatin1Char('\n')).contains(u"Refused"))
+                << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(RasterPictures, FormatsAreKnownByTheirSignatures) {
+    const struct {
+        QByteArray bytes;
+        const char* format;
+    } cases[] = {
+        {"\x89PNG\r\n\x1a\n...", "png"},
+        {"\xFF\xD8\xFF\xE0...", "jpeg"},
+        {"GIF87a...", "gif"},
+        {"GIF89a...", "gif"},
+        {"RIFF\x01\x02\x03\x04WEBPVP8L", "webp"},
+        {"BM\x36\x00", "bmp"},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\"/>", nullptr},
+        {"<?xml version=\"1.0\"?><svg/>", nullptr},
+        {"\x1f\x8b\x08 (a compressed SVG)", nullptr},
+        {"RIFF\x01\x02\x03\x04AVI ", nullptr},
+        {"\x89PN", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto format = raster::formatOf(c.bytes);
+        EXPECT_EQ(QLatin1String(format ? raster::nameOf(*format) : ""),
+                  QLatin1String(c.format ? c.format : ""))
+            << c.bytes.toStdString();
+    }
+    EXPECT_TRUE(raster::isRasterType(u"image/jpeg; q=1"));
+    EXPECT_FALSE(raster::isRasterType(u"image/svg+xml"));
+    EXPECT_FALSE(raster::isRasterType(u"image/svg+xml-compressed"));
+}
+
 // A page that cannot be downloaded tells why: the screen says what became of it.
 TEST_F(PageFetch, FailuresNameTheirCause) {
     using Reason = PageUnreadable::Reason;
@@ -98,6 +167,8 @@ TEST_F(PageFetch, ATimeOutLetsTheModelsTryTheNextOne) {
 class DownloadLimits : public PageFetch {
 protected:
     static constexpr qint64 small = 1024 * 1024;
+    // A picture's signature, then as much as the small limit takes.
+    const QByteArray within = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(small - 8, 'w');
 
     void SetUp() override {
         const QByteArray png = "image/png";
@@ -111,7 +182,7 @@ protected:
         server.answer("/declared-real", {.contentType = png,
                                          .body = "\x89PNG",
                                          .contentLength = PageFetcher::defaultMaxBytes + 1});
-        server.answer("/within", {.contentType = png, .body = QByteArray(small, 'w')});
+        server.answer("/within", {.contentType = png, .body = within});
     }
 };
 
@@ -139,7 +210,7 @@ TEST_F(DownloadLimits, APageStopsAtItsTimeOrSizeLimit) {
                       server.url(c.path) + QLatin1Char(' ') + QString::fromUtf8(c.cause));
         }
     }
-    EXPECT_EQ(runTask(sized.fetch(server.url("/within"))).body, QByteArray(small, 'w'));
+    EXPECT_EQ(runTask(sized.fetch(server.url("/within"))).body, within);
 }
 
 TEST_F(DownloadLimits, APictureBeyondItsTimeOrSizeLimitIsNothing) {
@@ -164,7 +235,7 @@ TEST_F(DownloadLimits, APictureBeyondItsTimeOrSizeLimitIsNothing) {
             << log.lines().join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(runTask(sized.convertImageToBase64(server.url("/within"))),
-              QString::fromLatin1(QByteArray(small, 'w').toBase64()));
+              QString::fromLatin1(within.toBase64()));
 }
 
 // Waits until the thread pool's reads have ended and their late results arrived.

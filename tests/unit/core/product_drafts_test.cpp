@@ -11,10 +11,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,10 +62,11 @@ TEST_F(DraftFiles, WhatIsWrittenComesBackForItsOwnerAlone) {
         {QStringLiteral("price"), QStringLiteral("12.50"), ValueSource::jsonLd, {}},
         {QStringLiteral("price"), QStringLiteral("11"), ValueSource::ai, QStringLiteral("Claude")}};
     chair.foundValues[QStringLiteral("list_price")][0].priceKind = PriceKind::sale;
-    DraftStore writer = store();
-    writer.write({{1, 2}, {chair, product(2, "Table")}, 1});
+    chair.sourceAddress = QStringLiteral("https://shop.test/chair");
+    store().write({{1, 2}, {chair, product(2, "Table")}, 1});
 
-    const std::optional<Drafts> drafts = store().read();
+    DraftStore reader = store();
+    const std::optional<Drafts> drafts = reader.read();
     ASSERT_TRUE(drafts);
     ASSERT_EQ(drafts->products.size(), 2U);
     EXPECT_EQ(drafts->current, 1);
@@ -69,15 +75,16 @@ TEST_F(DraftFiles, WhatIsWrittenComesBackForItsOwnerAlone) {
     EXPECT_EQ(back.attributes, chair.attributes);
     EXPECT_EQ(back.foundValues, chair.foundValues);
     EXPECT_EQ(back.variants, chair.variants);
+    EXPECT_EQ(back.sourceAddress, chair.sourceAddress);
     EXPECT_EQ(drafts->products[1].values["name"], "Table");
     // The picture lies beside the file, not in it; both for the user's eyes only.
-    QFile file(writer.filePath());
+    QFile file(reader.filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_LT(file.size(), DraftStore::largeValueSize);
     EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     EXPECT_EQ(QFile(folder.path()).permissions() & (QFile::ReadOther | QFile::ExeOther),
               QFile::Permissions());
-    EXPECT_EQ(valueFiles(writer).size(), 1);
+    EXPECT_EQ(valueFiles(reader).size(), 1);
 
     for (const auto& [companyId, userId] :
          {std::pair(company, QStringLiteral("u-2")), std::pair(QStringLiteral("c-other"), user)})
@@ -95,49 +102,172 @@ TEST_F(DraftFiles, UnchangedProductsStayAsWrittenAndLeftOnesGo) {
     writer.write({{1, 2}, {chair, table}, 0});
     table.values["name"] = "Round table";
     writer.write({{1, 2}, {table}, 1});
-    std::optional<Drafts> drafts = store().read();
+    std::optional<Drafts> drafts = writer.read();
     ASSERT_TRUE(drafts);
     EXPECT_EQ(drafts->products[0].values, chair.values);
     EXPECT_EQ(drafts->products[1].values["name"], "Round table");
 
     writer.write({{2}, {}, 0}); // the chair was saved
-    drafts = store().read();
+    drafts = writer.read();
     ASSERT_TRUE(drafts);
     ASSERT_EQ(drafts->products.size(), 1U);
     EXPECT_EQ(drafts->products[0].values["name"], "Round table");
     EXPECT_EQ(valueFiles(writer).size(), 1);
 
     writer.discard();
-    EXPECT_FALSE(store().read());
+    EXPECT_FALSE(writer.read());
     EXPECT_FALSE(QFile::exists(writer.filePath()));
     EXPECT_TRUE(valueFiles(writer).isEmpty());
 }
 
-// A file that cannot be read is never overwritten nor deleted: it is set aside.
+// Two programs of one user never share the drafts: the store that used them first
+// holds them for its life, a second one reads, writes and deletes nothing.
+TEST_F(DraftFiles, ASecondStoreOfTheSameDraftsKeepsNothing) {
+    {
+        DraftStore first = store();
+        EXPECT_FALSE(first.read());
+        first.write({{1}, {product(1, "Chair")}, 0});
+        DraftStore second = store();
+        const LogCapture log;
+        EXPECT_FALSE(second.read());
+        second.write({{2}, {product(2, "Lamp")}, 0});
+        second.discard();
+        EXPECT_EQ(log.lines().filter(QStringLiteral("held by another program")).size(), 1);
+        EXPECT_EQ(first.read()->products.at(0).values["name"], "Chair");
+    }
+    // Once the first has gone, the drafts are the next one's.
+    const std::optional<Drafts> drafts = store().read();
+    ASSERT_TRUE(drafts);
+    EXPECT_EQ(drafts->products.at(0).values["name"], "Chair");
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// A file that cannot be read is never overwritten nor deleted: it is set aside, and
+// what it holds is read like outside input, within a size and a depth.
 TEST_F(DraftFiles, AnUnreadableFileIsSetAside) {
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"cut short", R"({"version": 1, "current": 0, "products": [{"values": {"na)"},
-        {"another version", R"({"version": 7, "current": 0, "products": []})"},
-        {"another form", R"({"version": 1, "current": 0, "products": [{"values": []}]})"},
+    const QByteArray deep = R"({"version": 1, "current": 0, "products": [{"values": {"name": )" +
+                            QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}}]}";
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("notes.json"));
+    writeFile(target, R"({"version": 1, "current": 0, "products": [{"values": {}}]})");
+    // Each case is named by the reason its log line gives.
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"not JSON",
+         [](const QString& path) {
+             writeFile(path, R"({"version": 1, "current": 0, "products": [{"values": {"na)");
+         }},
+        {"no valid \"version\"",
+         [](const QString& path) {
+             writeFile(path, R"({"version": 7, "current": 0, "products": []})");
+         }},
+        {"no valid \"values\"",
+         [](const QString& path) {
+             writeFile(path, R"({"version": 1, "current": 0, "products": [{"values": []}]})");
+         }},
+        {"nested too deeply", [&deep](const QString& path) { writeFile(path, deep); }},
+        {"larger than 32 MB",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.resize(DraftStore::maxFileBytes + 1); // sparse: no disk, no time
+         }},
+        {"a link", [&target](const QString& path) { QFile::link(target, path); }},
+        {"not a plain file",
+         [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); }},
     };
-    for (const auto& [name, content] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         QTemporaryDir place;
         DraftStore drafts(place.path(), company, user);
-        QFile file(drafts.filePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
+        c.make(drafts.filePath());
+        const qint64 before = QFileInfo(drafts.filePath()).size();
         LogCapture log;
         EXPECT_FALSE(drafts.read());
-        EXPECT_FALSE(QFile::exists(drafts.filePath()));
-        const QStringList aside = QDir(place.path()).entryList({QStringLiteral("*.unreadable-*")});
+        EXPECT_FALSE(QFileInfo::exists(drafts.filePath()) ||
+                     QFileInfo(drafts.filePath()).isSymLink());
+        const QStringList aside =
+            QDir(place.path())
+                .entryList({QStringLiteral("*.unreadable-*")}, QDir::AllEntries | QDir::System);
         ASSERT_EQ(aside.size(), 1);
-        QFile kept(QDir(place.path()).filePath(aside[0]));
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), content);
+        EXPECT_EQ(QFileInfo(QDir(place.path()).filePath(aside[0])).size(), before);
         EXPECT_EQ(log.lines().filter(QStringLiteral("cannot be read")).size(), 1);
+        EXPECT_EQ(log.lines().filter(QString::fromUtf8(c.name)).size(), 1);
     }
+    EXPECT_TRUE(QFile::exists(target)); // a link's target is left as it was
+}
+
+// The values folder holds the store's own files alone: a link in its place, and files
+// of other names in it, are never read through nor deleted.
+TEST_F(DraftFiles, OnlyTheStoresOwnValueFilesAreReadAndDeleted) {
+    QTemporaryDir elsewhere;
+    const QString stranger = QString(64, QLatin1Char('c')); // named like a value
+    for (const QString& name : {stranger, QStringLiteral("notes.txt")})
+        writeFile(QDir(elsewhere.path()).filePath(name), "someone else's");
+    const QString values = store().filePath().chopped(5) + QStringLiteral(".values");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), values));
+    {
+        DraftStore writer = store();
+        Product chair = product(1, "Chair");
+        chair.values["image_1920"] = picture('a');
+        writer.write({{1}, {chair}, 0});
+        writer.write({{}, {}, 0});
+        writer.discard();
+    }
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(QFileInfo(values).isSymLink()); // set aside, the folder made anew
+
+    // In the store's own folder, a file of another name stays, and a value file larger
+    // than values are is no value.
+    Product chair = product(1, "Chair");
+    chair.values["image_1920"] = picture('b');
+    {
+        DraftStore writer = store();
+        writer.write({{1}, {chair}, 0});
+    }
+    writeFile(QDir(values).filePath(QStringLiteral("notes.txt")), "mine");
+    QFile large(QDir(values).filePath(
+        valueFiles(store()).filter(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")))[0]));
+    ASSERT_TRUE(large.open(QIODevice::ReadWrite));
+    large.resize(DraftStore::maxValueBytes + 1);
+    large.close();
+    DraftStore reader = store();
+    const LogCapture log;
+    const std::optional<Drafts> drafts = reader.read();
+    ASSERT_TRUE(drafts);
+    EXPECT_FALSE(drafts->products[0].values.contains("image_1920"));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("larger than 64 MB")).size(), 1);
+    reader.discard();
+    EXPECT_EQ(QDir(values).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
+}
+
+// A vector picture would read the files it names when drawn: a draft comes back
+// without it, and says so.
+TEST_F(DraftFiles, ADraftComesBackWithoutAVectorPicture) {
+    const QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                           "<image href=\"/etc/passwd\"/></svg>";
+    Product chair = product(1, "Chair");
+    chair.values["image_1920"] = svg.toBase64().toStdString();
+    chair.values["image"] =
+        (svg + QByteArray(DraftStore::largeValueSize, ' ')).toBase64().toStdString();
+    chair.values["description"] = "AAAA"; // Base64 of no picture at all stays
+    store().write({{1}, {chair}, 0});
+    const LogCapture log;
+    const std::optional<Drafts> drafts = store().read();
+    ASSERT_TRUE(drafts);
+    const Json& values = drafts->products[0].values;
+    EXPECT_FALSE(values.contains("image_1920"));
+    EXPECT_FALSE(values.contains("image"));
+    EXPECT_EQ(values["description"], "AAAA");
+    EXPECT_EQ(values["name"], "Chair");
+    EXPECT_EQ(log.lines().filter(QStringLiteral("no raster picture")).size(), 2);
 }
 
 class KeptProducts : public testing::Test {

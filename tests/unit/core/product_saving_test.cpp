@@ -4,6 +4,7 @@
 #include "core/net/request_error.h"
 #include "core/products/product_repository.h"
 #include "core/products/product_view_model.h"
+#include "core/products/saved_products.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/telemetry/error_reporting_service.h"
 #include "support/fake_app_info.h"
@@ -14,6 +15,7 @@
 #include "support/run_task.h"
 
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,6 +69,10 @@ public:
     }
     QCoro::Task<> logout() override { co_return; }
     QString className() const override { return QStringLiteral("ScriptedRepository"); }
+    bool isTroviqueService() const override { return troviqueService; }
+    bool wantsOdooDefaults() const override { return false; }
+
+    bool troviqueService = false; // the service: no look-up of its own
 
     Json answers = Json::object();
     Json existing = Json::object(); // name → the name of the product found, or "throw"
@@ -130,7 +136,7 @@ TEST_F(Saving, SaveAllKeepsWhatFailedAndSumsUp) {
     EXPECT_EQ(context.lastMessage, QStringLiteral("4 products saved successfully.\n1 failed:\n"
                                                   "• C: name is too short\n"
                                                   "Failed products remain in the list."));
-    EXPECT_EQ(context.lastColour, 0xFFF59E0Bu);
+    EXPECT_EQ(context.lastKind, ScreenContext::Kind::warning);
 }
 
 TEST_F(Saving, SaveAllSendsWhatArrivedWhileEarlierProductsWereSent) {
@@ -162,13 +168,20 @@ TEST_F(Saving, AFailedSaveIsReportedButALostSessionIsNot) {
     EXPECT_TRUE(model->hasAuthError());
 }
 
+// Only a saved product gives up its entries, and its page is told where it went.
 TEST_F(Saving, OnlySuccessfulSavesRemoveTheClipboardEntriesTheyUsed) {
     struct : UsedClipboardItems {
         void removeUsedItems() override { ++removals; }
+        void pageSaved(const QString& url, const QString& destination) override {
+            pages << url + QStringLiteral(" → ") + destination;
+        }
         int removals = 0;
+        QStringList pages;
     } clipboard;
     model->setClipboard(&clipboard);
-    fill({"A", "B"});
+    fill({"A", "B", "C"});
+    model->setSourceAddress(0, QStringLiteral("https://shop.test/a"));
+    model->setSourceAddress(1, QStringLiteral("https://shop.test/b"));
     repository->answers["A"] = "Error: name is too short";
     model->setCurrentProductIndex(0);
     runTask(model->saveProduct(context));
@@ -176,6 +189,8 @@ TEST_F(Saving, OnlySuccessfulSavesRemoveTheClipboardEntriesTheyUsed) {
     model->setCurrentProductIndex(1);
     runTask(model->saveProduct(context));
     EXPECT_EQ(clipboard.removals, 1);
+    runTask(model->saveProducts(context)); // A fails again; C came from no page
+    EXPECT_EQ(clipboard.pages, QStringList{"https://shop.test/b → shopify"});
 }
 
 // Signing out of a direct CRM destination must end the service session as well, or
@@ -383,6 +398,73 @@ TEST_F(Saving, SaveAllAsksPerDuplicateUntilTheUserSkipsThemAll) {
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: No product was saved"));
     EXPECT_EQ(context.lastMessage, skippedThree);
     EXPECT_EQ(context.events.count(QStringLiteral("ask: Product already exists")), 3);
+}
+
+// The service cannot look its products up: what this computer saved before stands in for
+// it, found by SKU, by the page the product came from or by its name, and each save is
+// noted there, for every destination.
+TEST_F(Saving, ASaveToTheServiceAsksAboutAProductSavedFromThisComputer) {
+    QTemporaryDir folder;
+    auto saved =
+        std::make_shared<SavedProducts>(folder.path(), QStringLiteral("c"), QStringLiteral("u"));
+    model->setSavedProducts(saved);
+    const auto product = [this](const char* name, const char* sku, const char* address) {
+        model->clearAll();
+        fill({name});
+        model->updateProduct(QStringLiteral("default_code"), sku);
+        model->setSourceAddress(0, QString::fromUtf8(address));
+    };
+    // Sent to a destination of its own look-up, a product is noted but not looked up here.
+    product("Oak Stool", "ST-OAK", "https://shop.test/stool");
+    runTask(model->saveProduct(context));
+    ASSERT_EQ(saved->products().size(), 1u);
+    EXPECT_EQ(saved->products()[0].sku, QStringLiteral("ST-OAK"));
+    EXPECT_EQ(saved->products()[0].sourceAddress, QStringLiteral("https://shop.test/stool"));
+    EXPECT_EQ(saved->products()[0].destination, QStringLiteral("shopify"));
+    EXPECT_EQ(repository->lookedUp, std::vector<std::string>{"Oak Stool"});
+
+    repository->troviqueService = true;
+    const QString at = context.language().toString(saved->products()[0].savedAt.toLocalTime(),
+                                                   QLocale::ShortFormat);
+    const struct {
+        const char* what;
+        const char *name, *sku, *address;
+        QString asked; // empty: no question
+    } cases[] = {
+        {"the same SKU", "Stool", "ST-OAK", "",
+         QStringLiteral("“Oak Stool” with the SKU ST-OAK was saved from this computer on ") + at +
+             QStringLiteral(". Save “Stool” again as a new product?")},
+        {"the same page", "Stool", "", "https://shop.test/stool",
+         QStringLiteral("“Oak Stool” was saved from the same page on ") + at +
+             QStringLiteral(". Save “Stool” again as a new product?")},
+        {"the same name", "Oak Stool", "ST-2", "https://shop.test/other",
+         QStringLiteral("A product named “Oak Stool” was saved from this computer on ") + at +
+             QStringLiteral(". Save “Oak Stool” again as a new product?")},
+        {"nothing alike", "Pine Crate", "PC-1", "https://shop.test/crate", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        product(c.name, c.sku, c.address);
+        context.events.clear();
+        context.answers = {std::nullopt}; // dismissed: skipped
+        runTask(model->saveProduct(context));
+        if (c.asked.isEmpty()) {
+            EXPECT_EQ(context.events, QStringList{"popup: Success"});
+            continue;
+        }
+        EXPECT_EQ(context.events.first(), QStringLiteral("ask: Product already exists"));
+        EXPECT_EQ(context.lastMessage, c.asked);
+        EXPECT_EQ(remaining(), QStringList{QString::fromUtf8(c.name)});
+    }
+    EXPECT_EQ(saved->products().size(), 2u); // the crate went
+    EXPECT_EQ(saved->products()[1].destination, QStringLiteral("service"));
+    EXPECT_EQ(repository->lookedUp.size(), 1u); // the service was never asked to look
+
+    // Saved all the same, when the user says so.
+    product("Oak Stool", "ST-OAK", "");
+    context.answers = {1}; // of "Skip all duplicates", "Save anyway", "Skip"
+    runTask(model->saveProducts(context));
+    EXPECT_EQ(saved->products().size(), 3u);
 }
 
 // A destination that cannot be asked must not stand in the way: the save goes on and

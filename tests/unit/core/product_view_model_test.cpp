@@ -102,17 +102,72 @@ TEST_F(ProductModel, FieldsUnitsAndAttributes) {
     EXPECT_TRUE(products->currentProduct().attributes.empty());
 }
 
-TEST_F(ProductModel, UnsavedWork) {
+// Work is what the user or a fetch put in: never what every new product starts with.
+TEST_F(ProductModel, UnsavedWorkIsWhatWasPutInNotTheDefaults) {
     const Json plain = Json::parse(R"({"name": {"type": "char", "defaultValue": ""}})");
     EXPECT_FALSE(model(plain)->hasAnyFilledData());
-    EXPECT_FALSE(model(Json::object(), true)->hasAnyFilledData()); // the Odoo defaults do not count
-    EXPECT_TRUE(model(schema)->hasAnyFilledData());                // a default of false does
-    const auto products = model(plain);
-    products->addAttribute(0, QStringLiteral("Size"), {QStringLiteral("S")});
+    EXPECT_FALSE(model(Json::object(), true)->hasAnyFilledData()); // the Odoo defaults
+    EXPECT_FALSE(model(schema)->hasAnyFilledData());               // a default of false
+    const auto products = model(schema);
+    products->updateField(0, QStringLiteral("sale_ok"), true); // a default changed
     EXPECT_TRUE(products->hasAnyFilledData());
+    products->addProduct();
+    products->addProduct(); // two more, untouched
+    EXPECT_EQ(products->filledProductCount(), 1);
+    products->addAttribute(2, QStringLiteral("Size"), {QStringLiteral("S")});
+    EXPECT_EQ(products->filledProductCount(), 2);
     products->clearAll();
     products->addProduct();
-    EXPECT_TRUE(products->hasAnyFilledData());
+    EXPECT_FALSE(products->hasAnyFilledData());
+}
+
+// What the user removes comes back, once, as it was and where it stood: one product, or
+// all of them; a blank product left in their place gives way, what came since stays.
+TEST_F(ProductModel, ARemovalIsUndoneOnce) {
+    const auto names = [](const ProductViewModel& products) {
+        QStringList list;
+        for (const Product& product : products.products())
+            list << QString::fromStdString(product.values["name"].is_string()
+                                               ? product.values["name"].get<std::string>()
+                                               : std::string("-"));
+        return list;
+    };
+    const auto products = model(schema);
+    for (const char* name : {"A", "B", "C"}) {
+        if (products->currentProduct().values["name"].is_string())
+            products->addProduct();
+        products->updateField(products->currentProductIndex(), QStringLiteral("name"), name);
+    }
+    products->addAttribute(1, QStringLiteral("Size"), {QStringLiteral("S")});
+    products->setCurrentProductIndex(1);
+
+    products->removeProduct(1);
+    EXPECT_EQ(names(*products), (QStringList{"A", "C"}));
+    ASSERT_TRUE(products->canUndoRemoval());
+    EXPECT_EQ(products->lastRemovedProduct()->values["name"], "B");
+    EXPECT_TRUE(products->undoRemoval());
+    EXPECT_EQ(names(*products), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(products->currentProduct().values["name"], "B");
+    EXPECT_EQ(*products->currentProduct().attribute(QStringLiteral("Size")), QStringList{"S"});
+    EXPECT_FALSE(products->undoRemoval()); // one step
+
+    products->clearAll();
+    EXPECT_EQ(names(*products), QStringList{"-"});
+    products->addProduct();
+    products->updateField(1, QStringLiteral("name"), "D"); // begun since
+    EXPECT_TRUE(products->undoRemoval());
+    EXPECT_EQ(names(*products), (QStringList{"A", "B", "C", "-", "D"}));
+    products->removeProduct(4);
+    products->removeProduct(3);
+    products->clearAll();
+    EXPECT_TRUE(products->undoRemoval());
+    EXPECT_EQ(names(*products), (QStringList{"A", "B", "C"})); // the blank one gave way
+
+    // A blank product's removal takes no work: nothing to undo, even of an earlier removal.
+    products->removeProduct(0);
+    products->addProduct();
+    products->removeProduct(products->currentProductIndex());
+    EXPECT_FALSE(products->canUndoRemoval());
 }
 
 // A view updates what changed: one product's card when it was typed into, the whole

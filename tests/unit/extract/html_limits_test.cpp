@@ -87,6 +87,35 @@ TEST(HtmlLimits, TextBeyondTheSizeLimitIsNotRead) {
     EXPECT_FALSE(product->price);
 }
 
+// Formatting elements left open are rebuilt in every block that follows: 2 MB of them
+// would make millions of elements. The tree stops at its budget, as if the page had
+// ended there, whatever made the elements.
+TEST(HtmlLimits, TheTreeStopsAtItsElementBudget) {
+    QByteArray formatting;
+    for (int i = 0; i < 16; ++i)
+        formatting += "<b class=f" + QByteArray::number(i) + ">";
+    const struct {
+        const char* what;
+        QByteArray middle;
+    } cases[] = {
+        {"formatting elements rebuilt in each block",
+         "<p>" + formatting + "t</p>" + repeated("<p>t</p>", 2 * 1024 * 1024 / 8)},
+        {"plain elements", repeated("<i></i>", HtmlDocument::maxElements)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray page = productPage(c.middle + R"(<h1 id="late">Late name</h1>)");
+        const HtmlDocument document(page);
+        EXPECT_LE(document.elementCount(), HtmlDocument::maxElements);
+        EXPECT_GT(document.elementCount(), HtmlDocument::maxElements / 2);
+        EXPECT_FALSE(document.querySelector(CssSelector(QStringLiteral("#late"))));
+        EXPECT_FALSE(document.querySelector(CssSelector(QStringLiteral(".price"))));
+        const auto product = extract(page);
+        ASSERT_TRUE(product);
+        EXPECT_EQ(product->name, QStringLiteral("Oak Chair"));
+    }
+}
+
 TEST(HtmlLimits, ReadingStopsOncePastItsDeadline) {
     const QByteArray page = productPage(repeated("<p>text</p>", 100'000));
     EXPECT_THROW(HtmlDocument(page, ReadingDeadline::after(0s)), ReadingTimedOut);

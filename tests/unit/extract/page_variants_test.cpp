@@ -125,7 +125,7 @@ TEST(PageVariants, TheFormsOwnOptionsWithoutVariants) {
 
 TEST(PageVariants, OverShopifysLimitsTheFirstOnesAreKeptAndTold) {
     QString list;
-    for (int i = 0; i < 150; ++i)
+    for (int i = 0; i < 2100; ++i)
         list +=
             QStringLiteral("{\"sku\":\"V%1\",\"size\":\"%1\",\"color\":\"C\",\"material\":\"M\","
                            "\"pattern\":\"P%2\"},")
@@ -139,10 +139,10 @@ TEST(PageVariants, OverShopifysLimitsTheFirstOnesAreKeptAndTold) {
     EXPECT_EQ(variants.options.size(), std::size_t(maxProductOptions));
     EXPECT_EQ(variants.variants.front().optionValues.find(QStringLiteral("Pattern")), nullptr);
     ASSERT_TRUE(variants.cut);
-    EXPECT_EQ(*variants.cut, (StatedVariants{4, 150}));
+    EXPECT_EQ(*variants.cut, (StatedVariants{4, 2100}));
     EXPECT_EQ(statedVariantsText(*variants.cut),
-              QStringLiteral("The page states 4 options and 150 variants; the first 3 options and "
-                             "100 variants are kept."));
+              QStringLiteral("The page states 4 options and 2100 variants; the first 3 options and "
+                             "2048 variants are kept."));
 }
 
 TEST(PageVariants, AHostileVariationFormStaysWithinTheLimits) {
