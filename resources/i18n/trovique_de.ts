@@ -683,6 +683,10 @@
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>Der kopierte Text war länger als 1 MB: Nur das erste Megabyte wurde behalten.</translation>
     </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>Die Antwort des Dienstes auf das neue Produkt ist kein JSON-Objekt</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Der Schlüsselbund des Systems ist gesperrt oder nicht verfügbar, daher kann das Produkt nicht gespeichert werden. Entsperren Sie ihn und versuchen Sie es erneut: Ihre Produkte bleiben in der Liste.</translation>

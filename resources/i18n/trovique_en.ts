@@ -683,6 +683,10 @@
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>The copied text was longer than 1 MB: only its first megabyte was kept.</translation>
     </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>The service's answer to a new product is not an object</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</translation>

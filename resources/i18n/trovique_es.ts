@@ -683,6 +683,10 @@
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>El texto copiado superaba 1 MB: solo se ha conservado su primer megabyte.</translation>
     </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>La respuesta del servicio al nuevo producto no es un objeto JSON</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>El llavero del sistema está bloqueado o no está disponible, por lo que no se puede guardar el producto. Desbloquéelo e inténtelo de nuevo: sus productos siguen en la lista.</translation>

@@ -683,6 +683,10 @@
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>Le texte copié dépassait 1 Mo : seul son premier mégaoctet a été conservé.</translation>
     </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>La réponse du service au nouveau produit n'est pas un objet JSON</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>

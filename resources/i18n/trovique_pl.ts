@@ -683,6 +683,10 @@
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>Skopiowany tekst był dłuższy niż 1 MB: zachowano tylko pierwszy megabajt.</translation>
     </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>Odpowiedź usługi na nowy produkt nie jest obiektem JSON</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Systemowy pęk kluczy jest zablokowany lub niedostępny, więc nie można zapisać produktu. Odblokuj go i spróbuj ponownie – produkty pozostają na liście.</translation>
