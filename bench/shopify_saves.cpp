@@ -19,7 +19,6 @@
 #include "support/run_task.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -152,7 +151,7 @@ int main(int argc, char* argv[]) {
     std::printf("%-32s %5s %8s %9s %9s  %s\n", "Clip All of 20 products", "calls", "retries",
                 "waited ms", "total ms", "outcome");
     clipAll(store, "bucket of 1000, 100 a second", 2000);
-    store.server.shopify().setBucket(bucket, rate, bucket, QDateTime::currentMSecsSinceEpoch());
+    store.server.shopify().setBucket(bucket, rate, bucket);
     clipAll(store, qPrintable(QStringLiteral("bucket of %1, %2 a second").arg(bucket).arg(rate)),
             3000);
     return 0;

@@ -6,24 +6,12 @@ namespace {
 // and a text it refuses is refused either way.
 bool nestsTooDeeply(std::string_view text) {
     int depth = 0;
-    bool inString = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (inString) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxJsonDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
+    return findBracket(text, 0, [&](std::size_t at) {
+               if (text[at] == '[' || text[at] == '{')
+                   return ++depth > maxJsonDepth;
+               --depth;
+               return false;
+           }) != std::string_view::npos;
 }
 
 } // namespace

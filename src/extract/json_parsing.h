@@ -2,6 +2,7 @@
 
 #include "extract/json.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,3 +23,25 @@ Json parseJson(std::string_view text);
 
 // The same without exceptions: a discarded value (Json::is_discarded) for either.
 Json parseJsonOrDiscarded(std::string_view text);
+
+// Calls `onBracket(at)` for each bracket ([ ] { }) of `text` that stands outside
+// JSON strings, from `from` on, until it returns true: the position it stopped
+// at, or npos. One pass, and nothing is built.
+template <typename OnBracket>
+std::size_t findBracket(std::string_view text, std::size_t from, OnBracket&& onBracket) {
+    bool inString = false;
+    for (std::size_t at = from; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == '{' || c == '}' || c == '[' || c == ']') && onBracket(at)) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}

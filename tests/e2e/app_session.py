@@ -515,7 +515,12 @@ class App:
         then windows of the programs it started."""
         windows = []
         for number, application in enumerate(self._applications()):
-            count = application.childCount
+            try:
+                count = application.childCount
+            except Exception as error:
+                if not _vanished(error):
+                    raise
+                count = -1  # gone between the list and the count
             if count < 0:
                 if number == 0 and self.frame is not None:
                     self._check_running()
@@ -603,6 +608,33 @@ class App:
 
         try:
             return wait_for(described, probe, timeout, interval=0.2)
+        except Failure as failure:
+            if trouble:
+                raise Failure(f"{failure}; the tree could not be read: {trouble[0]}") from None
+            raise
+
+    def find_notice(self, text, after=0, timeout=30):
+        """Waits for a notice with that text (a string, or a pattern its text matches)
+        and gives its text. A notice goes by itself after a few seconds: on a busy
+        machine it may come and go between two readings of the tree, so the program's
+        log, which keeps each notice it shows, counts as well, after the mark `after`."""
+        logged = re.compile(r"^\[Notice\] (.*)$", re.M)
+        trouble = []
+
+        def probe():
+            self.check_healthy()
+            for line in logged.finditer(self.log(), after):
+                if _named(line.group(1), text):
+                    return line.group(1)
+            try:
+                shown = self.find_all("label", text)
+            except TreeUnreadable as unreadable:
+                trouble[:] = [unreadable]
+                return None
+            return shown[0].name if shown else None
+
+        try:
+            return wait_for(f"a notice {text!r}", probe, timeout, interval=0.2)
         except Failure as failure:
             if trouble:
                 raise Failure(f"{failure}; the tree could not be read: {trouble[0]}") from None

@@ -115,13 +115,7 @@ class ByAccident(WorkspaceCase):
             self.assertTrue(app.is_gone("push button", "Sign In"))
 
         # Confirmed by its own button, Clear All empties the list; its notice undoes it.
-        clear = app.find("push button", "Clear All")
-        app.click(clear)
-        app.find("label", CLEAR_QUESTION)
-        place = clear.queryComponent().getExtents(0)
-        confirm = next(button for button in app.find_all("push button", "Clear All")
-                       if button.queryComponent().getExtents(0).y != place.y)
-        app.click(confirm)
+        self.answer_clear_all(app, CLEAR_QUESTION, confirm=True)
         wait_for("the list emptied", lambda: self.products(app) == ["Current product"])
         app.find("label", "All products were cleared")
         app.click(app.find("push button", "Undo"))
@@ -164,7 +158,7 @@ class ByAccident(WorkspaceCase):
             self.desktop.set_clipboard(address)
             app.find("push button", self.fetch_button(address))
         app.click(app.find("push button", "Fetch all 2 pages"))
-        app.find("label", "Product data found on 2 of 2 pages", timeout=60)
+        app.find_notice("Product data found on 2 of 2 pages", timeout=60)
         wait_for("two products", lambda: self.products(app)
                  == ["Linen Cushion", "Oak Dining Chair"])
         self.assertEqual(app.find_all("push button", re.compile("Fetch all")), [])
@@ -185,7 +179,7 @@ class ByAccident(WorkspaceCase):
                                      "this computer on "))
         self.desktop.screenshot("saved-before-question")
         app.key("Return")  # "Skip" holds the focus
-        app.find("label", "Not saved: the product stays in the list")
+        app.find_notice("Not saved: the product stays in the list")
         self.assertEqual(len([record for record in self.received("received/products")
                               if record["body"].get("name") == "Walnut Side Table"]), 1)
         self.assertIn("Walnut Side Table", self.products(app))

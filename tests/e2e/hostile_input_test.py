@@ -106,9 +106,16 @@ class HostileInput(WorkspaceCase):
     def test_formatting_tags_rebuilt_in_every_paragraph_keep_the_program_small(self):
         app = self.start(ADMIN)
         before = status_mib(app.process.pid, "VmRSS")
+        mark = app.log_mark()
         self.fetch_hostile(app, "/formatting-tags")
-        wait_for("the page's name in the form", lambda: self.name(app) == "Walnut Side Table",
-                 timeout=90)
+        if is_sanitized(app.process.pid):
+            # Ten times slower, on a busy machine the sanitized program may spend the
+            # page's reading time before the end: what it read is what is measured.
+            wait_for("the page read or given up", lambda: self.name(app) == "Walnut Side Table"
+                     or "took too long to read" in app.log()[mark:], timeout=90)
+        else:
+            wait_for("the page's name in the form",
+                     lambda: self.name(app) == "Walnut Side Table", timeout=90)
         wait_for("the progress dialog to go",
                  lambda: app.is_gone("label", re.compile("Extracting product data")))
         peak = status_mib(app.process.pid, "VmHWM")

@@ -42,10 +42,12 @@ class HostilePagesInTheWorkspace(WorkspaceCase):
                 wait_for("an empty board",
                          lambda: app.is_gone("push button", re.compile("Fetch product data ")))
                 self.desktop.set_clipboard(address)
+                mark = app.log_mark()
                 app.click(app.find("push button", fetch_button))
                 if case.failure:
                     # The page's own trouble, not a generic "no product data".
-                    app.find("label", re.compile(f".*{case.failure}"), timeout=FETCH_SECONDS)
+                    app.find_notice(re.compile(f".*{case.failure}"), after=mark,
+                                    timeout=FETCH_SECONDS)
                 else:
                     wait_for(f"{case.name!r} in the form", lambda: case.name in name(),
                              timeout=FETCH_SECONDS)

@@ -47,7 +47,7 @@ class Odoo(WorkspaceCase):
         app.find("label", re.compile(r"A product with the SKU TS-4\d-\w+ already exists: "
                                      r"“Trail Shoe”"))
         app.click(app.find("push button", "Skip"))
-        app.find("label", "Not saved: the product stays in the list")
+        app.find_notice("Not saved: the product stays in the list")
         self.assertEqual(len([record for record in self.received("odoo/product.template")
                               if record.get("name") == "Trail Shoe"]), 1, "saved once")
 

@@ -73,7 +73,7 @@ class ShopifyStore(WorkspaceCase):
         app.find("label", "Product already exists", timeout=60)
         self.assertEqual(self.graphql_requests() - before, 1)
         app.click(app.find("push button", "Skip"))
-        app.find("label", "Not saved: the product stays in the list", timeout=30)
+        app.find_notice("Not saved: the product stays in the list")
         self.assertEqual(app.text_of(app.find("text", "SKU")), "LA-2")
         app.stay_alive(2)
 

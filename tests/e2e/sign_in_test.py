@@ -76,7 +76,7 @@ class SignIn(unittest.TestCase):
         app.find("label", "Continue in your browser…")
         self.desktop.screenshot("continue-in-your-browser")
         app.click(app.find("push button", "Cancel"))
-        app.find("label", "Authentication cancelled")
+        app.find_notice("Authentication cancelled")
         self.desktop.hold_browser(False)
         wait_for("the late callback", lambda: "handler ended" in self.desktop.browser_log())
         self.desktop.check_hand_overs(1)

@@ -28,11 +28,23 @@ class WorkspaceCase(unittest.TestCase):
 
     def open_app(self, picture=True):
         app = App(self.desktop, self.standin, provider_sign_in=self.provider_sign_in)
-        # Cleanups run last first: the picture, then the program must end cleanly.
+        # Cleanups run last first: the picture and, for a failed test, the end of the
+        # program's log; then the program must end cleanly.
         self.addCleanup(app.quit)
+        self.addCleanup(self.print_log_if_failed, app)
         if picture:
             self.addCleanup(self.desktop.screenshot, self.id().rpartition(".")[2])
         return app
+
+    def print_log_if_failed(self, app, lines=60):
+        """The end of the program's log under a failed test's report: what the program
+        did while the test waited in vain."""
+        result = self._outcome.result
+        # A failed subtest is reported under its own object, which names the test.
+        if any(getattr(test, "test_case", test) is self
+               for test, _ in result.failures + result.errors):
+            print(f"--- the last {lines} lines of the program's log ---")
+            print("\n".join(app.log().splitlines()[-lines:]))
 
     # What the program logs once a workspace has brought back the user's products,
     # loaded the user and checked the CRM connection: what it shows then, it shows.
@@ -80,6 +92,20 @@ class WorkspaceCase(unittest.TestCase):
         wait_for(f"the fetched {field} in the form",
                  lambda: app.text_of(name) == expected, timeout=60)
         return address
+
+    @staticmethod
+    def answer_clear_all(app, question, confirm):
+        """Clear All, then its question answered: by the question's own button (it
+        bears the action button's name, so it is told apart by its place) or Cancel."""
+        clear = app.find("push button", "Clear All")
+        app.click(clear)
+        app.find("label", question)
+        if not confirm:
+            app.click(app.find("push button", "Cancel"))
+            return
+        place = clear.queryComponent().getExtents(0)
+        app.click(next(button for button in app.find_all("push button", "Clear All")
+                       if button.queryComponent().getExtents(0).y != place.y))
 
     @staticmethod
     def fetch_button(address):

@@ -87,7 +87,7 @@ class Workspace(WorkspaceCase):
         app.find("push button", "Skip")
         self.desktop.screenshot("duplicate-question")
         app.click(app.find("push button", "Skip"))
-        app.find("label", "Not saved: the product stays in the list")
+        app.find_notice("Not saved: the product stays in the list")
         self.assertEqual(app.text_of(app.find("text", "Product Name")), "Walnut Side Table")
         self.assertEqual(len(tables()), 1, "nothing new in Odoo")
 
@@ -118,7 +118,7 @@ class Workspace(WorkspaceCase):
         self.assertEqual(app.text_of(app.find("text", "Brand")), "Nordhus")
         app.find("push button", re.compile(r"279 \("))
         # The dialog went although the pictures are still on their way.
-        app.find("label", "Product data extracted (rule-based)")
+        app.find_notice("Product data extracted (rule-based)")
         self.assertTrue(app.is_gone(None, "Extracting product data…"))
         # The clipboard column holds readable values only: no vocabulary card, no JSON.
         app.find(None, "Sturdy and quick to build.")
@@ -139,7 +139,7 @@ class Workspace(WorkspaceCase):
         app = self.start(ADMIN)
         self.fetch(app, "script-built-lamp", "Product Name", "Ceramic Table Lamp")
         self.assertEqual(app.text_of(app.find("text", "Sales Price")), "89.90")
-        app.find("label", "Product data extracted (rule-based)")
+        app.find_notice("Product data extracted (rule-based)")
         app.click(app.find("push button", "Clip"))
         product = self.arrived("the product at the service", "received/products",
                                lambda record: record["body"].get("name") == "Ceramic Table Lamp")

@@ -362,14 +362,14 @@ TEST_F(ShopifyDirect, AThrottledSaveWaitsAndGoesThrough) {
     const auto service = store(connect());
     ShopifyDirectRepository repository(service);
     RecordingScreenContext context;
-    server->shopify().setBucket(100, 50, 0, QDateTime::currentMSecsSinceEpoch());
+    server->shopify().setBucket(100, 50, 0);
     const Json id =
         runTask(repository.createProduct(Json{{"title", "Slow stool"}}, {}, {}, context));
     ASSERT_TRUE(id.is_number_integer()) << id.dump();
     EXPECT_EQ(lastProduct()["title"], "Slow stool");
     EXPECT_GE(service->traffic().retries, 1);
     EXPECT_GT(service->traffic().waited.count(), 0);
-    server->shopify().setBucket(1000, 100, 1000, QDateTime::currentMSecsSinceEpoch());
+    server->shopify().setBucket(1000, 100, 1000);
 }
 
 // A client that names a retired version is answered by the oldest supported one, and

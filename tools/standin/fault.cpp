@@ -12,6 +12,8 @@ std::optional<Fault> Fault::parse(const QString& written) {
             fault.malformed = true;
         else if (name == QLatin1String("drop") && value.isEmpty())
             fault.drop = true;
+        else if (name == QLatin1String("hold") && value.isEmpty())
+            fault.hold = true;
         else if (name == QLatin1String("status"))
             fault.status = value.toInt(&ok);
         else if (name == QLatin1String("delay"))

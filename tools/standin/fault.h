@@ -13,9 +13,12 @@ struct Fault {
     bool malformed = false;
     // The request is not handled: its connection is closed before any answer.
     bool drop = false;
+    // The answer waits until the faults are lifted, however long that takes (its
+    // client may give up first).
+    bool hold = false;
 
-    bool none() const { return status == 0 && delayMs == 0 && !malformed && !drop; }
+    bool none() const { return status == 0 && delayMs == 0 && !malformed && !drop && !hold; }
 
-    // "status=503", "delay=2000", "malformed", "drop", joined by commas.
+    // "status=503", "delay=2000", "malformed", "drop", "hold", joined by commas.
     static std::optional<Fault> parse(const QString& written);
 };

@@ -22,9 +22,9 @@ ShopifyBucket::Status ShopifyBucket::take(double cost, qint64 nowMs) {
     return {throttled, maximum_, available_, restoreRate_};
 }
 
-void ShopifyBucket::reset(double maximum, double restoreRate, double available, qint64 nowMs) {
+void ShopifyBucket::reset(double maximum, double restoreRate, double available) {
     maximum_ = maximum;
     restoreRate_ = restoreRate;
     available_ = std::clamp(available, 0.0, maximum);
-    filledAt_ = nowMs;
+    filledAt_ = -1;
 }

@@ -20,8 +20,9 @@ public:
 
     // Refills and takes `cost` at `nowMs` (milliseconds of any steady clock).
     Status take(double cost, qint64 nowMs);
-    // A bucket of another size, holding `available` now.
-    void reset(double maximum, double restoreRate, double available, qint64 nowMs);
+    // A bucket of another size, holding `available` when the next call comes: it
+    // refills from that call on.
+    void reset(double maximum, double restoreRate, double available);
 
 private:
     void refill(qint64 nowMs);

@@ -30,6 +30,16 @@ Json tokenAnswer(const QString& shop, const ShopifyGrants::Issued& issued) {
     return answer;
 }
 
+// The store a request names, when it is the user's company's own store as the service
+// knows it; empty otherwise.
+QString companyStore(const AccountStore& accounts, const AccountStore::User& user,
+                     const Json& input) {
+    const QString shop = text(input, "shop");
+    if (shop.isEmpty() || text(accounts.crmConnectionOf(user.companyId), "shopDomain") != shop)
+        return {};
+    return shop;
+}
+
 qint64 steadyMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -79,10 +89,8 @@ void StandinServer::addShopifyRoutes() {
     serveSignedIn("/api/auth/shopify/direct-exchange", Method::Post,
                   [this](const User& user, const QHttpServerRequest& request) {
                       const Json input = body(request);
-                      const QString shop = text(input, "shop");
-                      // Only the company's own store, as the service knows it.
-                      if (shop.isEmpty() ||
-                          text(accounts_.crmConnectionOf(user.companyId), "shopDomain") != shop)
+                      const QString shop = companyStore(accounts_, user, input);
+                      if (shop.isEmpty())
                           return refuse(Status::Forbidden, "This is not your company's store");
                       const auto issued = shopifyGrants_.exchangeCode(
                           text(input, "code"), shop, text(input, "codeVerifier"), now());
@@ -96,9 +104,8 @@ void StandinServer::addShopifyRoutes() {
         "/api/auth/shopify/direct-refresh", Method::Post,
         [this](const User& user, const QHttpServerRequest& request) {
             const Json input = body(request);
-            const QString shop = text(input, "shop");
-            if (shop.isEmpty() ||
-                text(accounts_.crmConnectionOf(user.companyId), "shopDomain") != shop)
+            const QString shop = companyStore(accounts_, user, input);
+            if (shop.isEmpty())
                 return refuse(Status::Forbidden, "This is not your company's store");
             const auto issued = shopifyGrants_.refresh(shop, text(input, "refreshToken"), now());
             if (!issued)

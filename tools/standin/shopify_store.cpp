@@ -383,6 +383,6 @@ bool ShopifyStore::receiveUpload(const QString& id, const QByteArray& contentTyp
     return true;
 }
 
-void ShopifyStore::setBucket(double maximum, double restoreRate, double available, qint64 nowMs) {
-    bucket_.reset(maximum, restoreRate, available, nowMs);
+void ShopifyStore::setBucket(double maximum, double restoreRate, double available) {
+    bucket_.reset(maximum, restoreRate, available);
 }

@@ -47,8 +47,9 @@ public:
     // and a picture.
     bool receiveUpload(const QString& id, const QByteArray& contentType, const QByteArray& form);
 
-    // The stores' bucket from now on (one for all): its size, rate and what it holds now.
-    void setBucket(double maximum, double restoreRate, double available, qint64 nowMs);
+    // The stores' bucket from now on (one for all): its size, its rate, and what it holds
+    // when the next call comes, however late that is.
+    void setBucket(double maximum, double restoreRate, double available);
     // The versions the stores serve; a request for an older one is answered by the
     // oldest of them, a newer unknown one is not found.
     const QStringList& supportedVersions() const { return supported_; }

@@ -5,8 +5,6 @@
 #include "http_replies.h"
 #include "standin_server.h"
 
-#include <QDateTime>
-
 using namespace replies;
 
 void StandinServer::addShopifyTestHookRoutes() {
@@ -22,7 +20,7 @@ void StandinServer::addShopifyTestHookRoutes() {
             return refuse(Status::BadRequest,
                           "A bucket needs maximumAvailable, restoreRate and currentlyAvailable");
         shopify_.setBucket(number("maximumAvailable"), number("restoreRate"),
-                           number("currentlyAvailable"), QDateTime::currentMSecsSinceEpoch());
+                           number("currentlyAvailable"));
         return json(Json{{"success", true}});
     });
     serve("/test/shopify/expire-tokens", Method::Post, [this](const QHttpServerRequest&) {

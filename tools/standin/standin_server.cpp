@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(logStandin, "standin")
 
@@ -115,6 +117,12 @@ void StandinServer::setFault(const QString& path, const Fault& fault) {
         faults_.insert(path, fault);
 }
 
+void StandinServer::liftFaults() {
+    faults_.clear();
+    for (const auto& answer : std::exchange(held_, {}))
+        answer();
+}
+
 void StandinServer::serve(const char* path, Method method, Handler handler) {
     http_.route(QString::fromLatin1(path), method,
                 [this, handler = std::move(handler)](const QHttpServerRequest& request,
@@ -216,7 +224,7 @@ void StandinServer::respond(const QHttpServerRequest& request, QHttpServerRespon
     qCInfo(logStandin).noquote() << methodName(request.method()) << path << "->"
                                  << int(response.statusCode());
     const int delayMs = answer.delayMs + fault.delayMs;
-    if (delayMs <= 0) {
+    if (delayMs <= 0 && !fault.hold) {
         response.write(std::move(responder));
         return;
     }
@@ -224,10 +232,15 @@ void StandinServer::respond(const QHttpServerRequest& request, QHttpServerRespon
     // its connection, and the timer, with it.
     auto late = std::make_shared<std::pair<QHttpServerResponse, QHttpServerResponder>>(
         std::move(response), std::move(responder));
-    QTimer::singleShot(delayMs, socket, [late, socket] {
-        if (socket->state() == QAbstractSocket::ConnectedState)
+    const QPointer<QTcpSocket> client(socket);
+    auto write = [late, client] {
+        if (client && client->state() == QAbstractSocket::ConnectedState)
             late->first.write(std::move(late->second));
-    });
+    };
+    if (fault.hold)
+        held_.push_back(std::move(write));
+    else
+        QTimer::singleShot(delayMs, socket, std::move(write));
 }
 
 std::optional<AccountStore::User> StandinServer::signedIn(const QHttpServerRequest& request) const {

@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <functional>
+#include <vector>
 
 // The local stand-in of the Trovique service on 127.0.0.1: the service's REST
 // protocol over SQLite storage, for the demo and for tests.
@@ -48,6 +49,8 @@ public:
 
     // Plays the fault for every request of the path (a fault that plays nothing: none).
     void setFault(const QString& path, const Fault& fault);
+    // No fault any more, and the answers held so far go out.
+    void liftFaults();
     // How many requests of the path reached a route so far, those that met a fault too.
     int requestsReceived(const QString& path) const { return received_.value(path); }
     AccountStore& accounts() { return accounts_; }
@@ -132,7 +135,8 @@ private:
     QSet<QString> odooSessions_; // digests of checked database, uid and password
     QString odooVersion_;
     QHash<QString, Fault> faults_;
-    QHash<QString, int> received_; // requests per path
+    std::vector<std::function<void()>> held_; // answers that go out when faults lift
+    QHash<QString, int> received_;            // requests per path
     quint16 port_ = 0;
     QHttpServer http_;
 };

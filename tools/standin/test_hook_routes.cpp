@@ -17,11 +17,12 @@ void StandinServer::addTestHookRoutes() {
         fault.delayMs = input.value("delayMs", 0);
         fault.malformed = input.value("malformed", false);
         fault.drop = input.value("drop", false);
+        fault.hold = input.value("hold", false);
         setFault(path, fault);
         return json(Json{{"success", true}});
     });
     serve("/test/faults", Method::Delete, [this](const QHttpServerRequest&) {
-        faults_.clear();
+        liftFaults();
         return json(Json{{"success", true}});
     });
     serve("/test/received/<arg>", Method::Get,

@@ -125,25 +125,15 @@ size_t find(std::string_view text, std::string_view part, size_t from = 0,
 
 // The JSON object that starts at `from`, up to its matching brace (strings skipped).
 std::string_view objectAt(std::string_view text, size_t from) {
+    const std::string_view block =
+        text.substr(0, std::min(text.size(), from + size_t(maxBlockLength)));
     int depth = 0;
-    bool inString = false;
-    const size_t end = std::min(text.size(), from + size_t(maxBlockLength));
-    for (size_t at = from; at < end; ++at) {
-        const char c = text[at];
-        if (inString) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{') {
+    const size_t end = findBracket(block, from, [&](size_t at) {
+        if (block[at] == '{')
             ++depth;
-        } else if (c == '}' && --depth == 0) {
-            return text.substr(from, at - from + 1);
-        }
-    }
-    return {};
+        return block[at] == '}' && --depth == 0;
+    });
+    return end == std::string_view::npos ? std::string_view() : text.substr(from, end - from + 1);
 }
 
 // The starts of the objects open at each of the ascending positions, innermost
@@ -152,28 +142,22 @@ std::string_view objectAt(std::string_view text, size_t from) {
 std::vector<size_t> enclosingObjects(std::string_view text, const std::vector<size_t>& positions) {
     std::vector<size_t> open;
     std::vector<size_t> starts;
-    bool inString = false;
     size_t next = 0;
-    for (size_t at = 0; at < text.size() && next < positions.size(); ++at) {
-        while (next < positions.size() && positions[next] == at) {
+    const auto takeUpTo = [&](size_t at) {
+        for (; next < positions.size() && positions[next] <= at; ++next) {
             if (!open.empty() && (starts.empty() || starts.back() != open.back()))
                 starts.push_back(open.back());
-            ++next;
         }
-        const char c = text[at];
-        if (inString) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{') {
+    };
+    findBracket(text, 0, [&](size_t at) {
+        takeUpTo(at);
+        if (text[at] == '{')
             open.push_back(at);
-        } else if (c == '}' && !open.empty()) {
+        else if (text[at] == '}' && !open.empty())
             open.pop_back();
-        }
-    }
+        return next == positions.size();
+    });
+    takeUpTo(text.size());
     return starts;
 }
 

@@ -7,9 +7,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(logNotice, "Notice")
 
 Notice* Notice::show(QWidget* context, const QString& message, Kind kind, Action action) {
     if (!context)
@@ -18,6 +21,8 @@ Notice* Notice::show(QWidget* context, const QString& message, Kind kind, Action
     for (Notice* shown : window->findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly))
         shown->deleteLater();
     const bool acts = bool(action.run);
+    // A notice goes by itself: the log keeps what it said.
+    qCInfo(logNotice).noquote() << message;
     auto* notice = new Notice(*window, message, kind, std::move(action));
     notice->QFrame::show();
     notice->raise();
