@@ -687,6 +687,22 @@
         <source>The service's answer to a new product is not an object</source>
         <translation>Die Antwort des Dienstes auf das neue Produkt ist kein JSON-Objekt</translation>
     </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>Die Antwort des Dienstes enthält keine Sitzungstoken</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>Die Antwort des Dienstes enthält keinen Benutzerdatensatz</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>Der Benutzerdatensatz des Dienstes hat keine ID</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>Die Antwort des Dienstes nennt kein Unternehmen</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Der Schlüsselbund des Systems ist gesperrt oder nicht verfügbar, daher kann das Produkt nicht gespeichert werden. Entsperren Sie ihn und versuchen Sie es erneut: Ihre Produkte bleiben in der Liste.</translation>

@@ -687,6 +687,22 @@
         <source>The service's answer to a new product is not an object</source>
         <translation>The service's answer to a new product is not an object</translation>
     </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>The service's answer holds no session tokens</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>The service's answer holds no user record</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>The service's user record has no id</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>The service's answer names no company</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</translation>

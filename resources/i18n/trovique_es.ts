@@ -687,6 +687,22 @@
         <source>The service's answer to a new product is not an object</source>
         <translation>La respuesta del servicio al nuevo producto no es un objeto JSON</translation>
     </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>La respuesta del servicio no contiene tokens de sesión</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>La respuesta del servicio no contiene ningún registro de usuario</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>El registro de usuario del servicio no tiene identificador</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>La respuesta del servicio no indica ninguna empresa</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>El llavero del sistema está bloqueado o no está disponible, por lo que no se puede guardar el producto. Desbloquéelo e inténtelo de nuevo: sus productos siguen en la lista.</translation>

@@ -687,6 +687,22 @@
         <source>The service's answer to a new product is not an object</source>
         <translation>La réponse du service au nouveau produit n'est pas un objet JSON</translation>
     </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>La réponse du service ne contient aucun jeton de session</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>La réponse du service ne contient aucune fiche utilisateur</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>La fiche utilisateur du service n'a pas d'identifiant</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>La réponse du service ne nomme aucune entreprise</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>

@@ -687,6 +687,22 @@
         <source>The service's answer to a new product is not an object</source>
         <translation>Odpowiedź usługi na nowy produkt nie jest obiektem JSON</translation>
     </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>Odpowiedź usługi nie zawiera tokenów sesji</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>Odpowiedź usługi nie zawiera rekordu użytkownika</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>Rekord użytkownika w usłudze nie ma identyfikatora</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>Odpowiedź usługi nie wskazuje firmy</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
         <translation>Systemowy pęk kluczy jest zablokowany lub niedostępny, więc nie można zapisać produktu. Odblokuj go i spróbuj ponownie – produkty pozostają na liście.</translation>
