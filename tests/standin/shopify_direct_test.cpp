@@ -405,10 +405,9 @@ TEST_F(ShopifyDirect, SaveAllKeepsTheProductsTheStoreRefused) {
     EXPECT_EQ(model.products()[0].values["price"], "12,50"); // kept as typed
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: Partial Success"));
     EXPECT_EQ(context.lastMessage,
-              QStringLiteral("4 products saved successfully.\n1 could not be saved:\n"
+              QStringLiteral("4 products saved successfully.\n1 failed:\n"
                              "• Product 3: The store did not take the product: input.title: "
-                             "Title can't be blank\nProducts that were not saved stay in the "
-                             "list."));
+                             "Title can't be blank\nFailed products remain in the list."));
     EXPECT_FALSE(model.hasAuthError());
 }
 

@@ -100,6 +100,8 @@ public:
     }
     const std::optional<QString>& lastAIProvider() const { return lastAIProvider_; }
     const std::optional<QString>& lastFallbackReason() const { return lastFallbackReason_; }
+    // The failure behind the reason, which the screen tells in the user's language.
+    std::exception_ptr lastFallbackFailure() const { return lastFallbackFailure_; }
 
     // Stops watching and releases the hidden web view.
     void dispose();
@@ -138,6 +140,7 @@ private:
     std::optional<ExtractionMethod> lastExtractionMethod_;
     std::optional<QString> lastAIProvider_;
     std::optional<QString> lastFallbackReason_;
+    std::exception_ptr lastFallbackFailure_;
     std::vector<quint64> announcedIds_; // the entries' ids as last told, in order
     std::map<QString, PageAddressFate> fates_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ports/platform_ports.h"
+#include "toolkit_translations.h"
 
 #include <QMainWindow>
 #include <QUrl>
@@ -32,5 +33,6 @@ private:
 
     std::shared_ptr<LocaleProvider> localeProvider_;
     std::shared_ptr<ThemeProvider> themeProvider_;
+    ToolkitTranslations toolkitTexts_;
     Navigator* navigator_;
 };
