@@ -29,7 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   # WebP product pictures (JPEG, GIF, the X11 window system and the SVG plugins come
-  # with libqt6gui6 and libqt6svg6, which the programs link)
-  "qt6-image-formats-plugins")
+  # with libqt6gui6 and libqt6svg6, which the programs link), and Qt's own texts (the
+  # standard buttons, the text fields' menu) in the interface languages
+  "qt6-image-formats-plugins, qt6-translations-l10n")
 
 include(CPack)

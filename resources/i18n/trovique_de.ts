@@ -65,11 +65,15 @@
     </message>
     <message id="success">
         <source>Success</source>
-        <translation>Erfolg</translation>
+        <translation>Erledigt</translation>
     </message>
     <message id="loading">
-        <source>Loading…</source>
+        <source>Loading...</source>
         <translation>Wird geladen…</translation>
+    </message>
+    <message id="loading_app">
+        <source>Loading Trovique...</source>
+        <translation>Trovique wird geladen…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -107,9 +111,69 @@
         <source>Choose Theme</source>
         <translation>Design auswählen</translation>
     </message>
+    <message id="theme_ocean">
+        <source>Ocean</source>
+        <translation>Ozean</translation>
+    </message>
+    <message id="theme_ocean_description">
+        <source>Calm cyan tones</source>
+        <translation>Ruhige Cyantöne</translation>
+    </message>
+    <message id="theme_sage">
+        <source>Sage</source>
+        <translation>Salbei</translation>
+    </message>
+    <message id="theme_sage_description">
+        <source>Soft green tones</source>
+        <translation>Sanfte Grüntöne</translation>
+    </message>
+    <message id="theme_mocha">
+        <source>Mocha</source>
+        <translation>Mokka</translation>
+    </message>
+    <message id="theme_mocha_description">
+        <source>Warm brown tones</source>
+        <translation>Warme Brauntöne</translation>
+    </message>
+    <message id="theme_slate">
+        <source>Slate</source>
+        <translation>Schiefer</translation>
+    </message>
+    <message id="theme_slate_description">
+        <source>Neutral gray tones</source>
+        <translation>Neutrale Grautöne</translation>
+    </message>
+    <message id="theme_rose">
+        <source>Rose</source>
+        <translation>Rosé</translation>
+    </message>
+    <message id="theme_rose_description">
+        <source>Soft pink tones</source>
+        <translation>Sanfte Rosatöne</translation>
+    </message>
+    <message id="theme_amethyst">
+        <source>Amethyst</source>
+        <translation>Amethyst</translation>
+    </message>
+    <message id="theme_amethyst_description">
+        <source>Rich purple tones</source>
+        <translation>Satte Violetttöne</translation>
+    </message>
+    <message id="theme_midnight">
+        <source>Dark Mode</source>
+        <translation>Dunkelmodus</translation>
+    </message>
+    <message id="theme_midnight_description">
+        <source>Easy on the eyes</source>
+        <translation>Schont die Augen</translation>
+    </message>
     <message id="about">
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message id="about_legal">
+        <source>© 2026 Trovique. All rights reserved.</source>
+        <translation>© 2026 Trovique. Alle Rechte vorbehalten.</translation>
     </message>
     <message id="version">
         <source>Version {version}</source>
@@ -133,7 +197,7 @@
     </message>
     <message id="error_invalid_credentials">
         <source>Invalid email or password. Please try again.</source>
-        <translation>E-Mail-Adresse oder Passwort ungültig. Bitte versuchen Sie es erneut.</translation>
+        <translation>E-Mail-Adresse oder Passwort ist falsch. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message id="error_access_denied">
         <source>Access denied. You don't have permission.</source>
@@ -178,6 +242,22 @@
     <message id="error_unexpected">
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="user_info_timed_out">
+        <source>User info request timed out</source>
+        <translation>Die Abfrage der Benutzerdaten hat zu lange gedauert</translation>
+    </message>
+    <message id="crm_connection_timed_out">
+        <source>CRM connection info request timed out</source>
+        <translation>Die Abfrage der CRM-Verbindungsdaten hat zu lange gedauert</translation>
+    </message>
+    <message id="field_schema_timed_out">
+        <source>Field schema request timed out</source>
+        <translation>Die Abfrage des Feldschemas hat zu lange gedauert</translation>
+    </message>
+    <message id="keychain_not_available">
+        <source>The system keychain is not available ({error}). Trovique keeps your session and CRM credentials only there: unlock or start your keychain and try again.</source>
+        <translation>Der Schlüsselbund des Systems ist nicht verfügbar ({error}). Trovique speichert Ihre Sitzung und Ihre CRM-Zugangsdaten nur dort: Entsperren oder starten Sie Ihren Schlüsselbund und versuchen Sie es erneut.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -298,6 +378,42 @@
     <message id="auth_failed">
         <source>Authentication failed</source>
         <translation>Authentifizierung fehlgeschlagen</translation>
+    </message>
+    <message id="auth_cancelled">
+        <source>Authentication cancelled</source>
+        <translation>Anmeldung abgebrochen</translation>
+    </message>
+    <message id="oauth_no_code">
+        <source>No authorization code received</source>
+        <translation>Kein Autorisierungscode erhalten</translation>
+    </message>
+    <message id="oauth_state_mismatch">
+        <source>State mismatch - possible CSRF attack</source>
+        <translation>Der Status stimmt nicht überein – möglicher CSRF-Angriff</translation>
+    </message>
+    <message id="oauth_no_account">
+        <source>No account found for {email}. Please register first, then sign in with {provider}.</source>
+        <translation>Für {email} wurde kein Konto gefunden. Bitte registrieren Sie sich zuerst und melden Sie sich dann mit {provider} an.</translation>
+    </message>
+    <message id="sign_in_cancelled">
+        <source>The sign-in was cancelled</source>
+        <translation>Die Anmeldung wurde abgebrochen</translation>
+    </message>
+    <message id="sign_in_ended">
+        <source>The sign-in was cancelled: the program ends</source>
+        <translation>Die Anmeldung wurde abgebrochen: Das Programm wird beendet</translation>
+    </message>
+    <message id="sign_in_timed_out">
+        <source>The sign-in timed out in the browser</source>
+        <translation>Die Anmeldung im Browser hat zu lange gedauert</translation>
+    </message>
+    <message id="sign_in_window_failed">
+        <source>The sign-in window could not be opened</source>
+        <translation>Das Anmeldefenster konnte nicht geöffnet werden</translation>
+    </message>
+    <message id="sign_in_no_browser">
+        <source>No web browser could be opened for the sign-in</source>
+        <translation>Für die Anmeldung konnte kein Webbrowser geöffnet werden</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -452,7 +568,7 @@
         <translation>Produkt {name} entfernen</translation>
     </message>
     <message id="search_products">
-        <source>Search products…</source>
+        <source>Search products...</source>
         <translation>Produkte suchen…</translation>
     </message>
     <message id="create_product">
@@ -528,7 +644,7 @@
         <translation>Bitte füllen Sie vor dem Speichern alle Pflichtfelder aus</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields…</source>
+        <source>Search fields...</source>
         <translation>Felder suchen…</translation>
     </message>
     <message id="required_fields">
@@ -560,12 +676,32 @@
         <translation>Alle speichern</translation>
     </message>
     <message id="drafts_restored">
-        <source>Your unsaved products are back from your last visit.</source>
+        <source>Unsaved products from your last session have been restored.</source>
         <translation>Ihre nicht gespeicherten Produkte vom letzten Mal sind wieder da.</translation>
     </message>
     <message id="copied_text_cut">
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>Der kopierte Text war länger als 1 MB: Nur das erste Megabyte wurde behalten.</translation>
+    </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>Die Antwort des Dienstes auf das neue Produkt ist kein JSON-Objekt</translation>
+    </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>Die Antwort des Dienstes enthält keine Sitzungstoken</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>Die Antwort des Dienstes enthält keinen Benutzerdatensatz</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>Der Benutzerdatensatz des Dienstes hat keine ID</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>Die Antwort des Dienstes nennt kein Unternehmen</translation>
     </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
@@ -577,10 +713,10 @@
     </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
-        <translation>Weiter im Browser…</translation>
+        <translation>Im Browser fortfahren…</translation>
     </message>
     <message id="continue_in_browser_message">
-        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
+        <source>Sign in on the page that opened in your web browser. Trovique continues automatically once you are done.</source>
         <translation>Melden Sie sich auf der Seite an, die sich in Ihrem Webbrowser geöffnet hat. Sobald Sie fertig sind, fährt Trovique automatisch fort.</translation>
     </message>
     <message id="open_again">
@@ -625,7 +761,7 @@
     </message>
     <message id="feedback_rating">
         <source>How would you rate your experience?</source>
-        <translation>Wie bewerten Sie Ihre Erfahrung?</translation>
+        <translation>Wie zufrieden sind Sie mit Trovique?</translation>
     </message>
     <message id="feedback_stars" numerus="yes">
         <source>{count} stars</source>
@@ -707,19 +843,15 @@
     </message>
     <message id="no_product_saved">
         <source>No product was saved</source>
-        <translation>Es wurde kein Produkt gespeichert</translation>
-    </message>
-    <message id="product_saved">
-        <source>Product saved successfully</source>
-        <translation>Produkt erfolgreich gespeichert</translation>
+        <translation>Kein Produkt gespeichert</translation>
     </message>
     <message id="save_failed_title">
-        <source>Could not save “{product}”</source>
+        <source>Error saving product {product}</source>
         <translation>„{product}“ konnte nicht gespeichert werden</translation>
     </message>
     <message id="unnamed_product">
-        <source>Unnamed product</source>
-        <translation>Unbenanntes Produkt</translation>
+        <source>Product</source>
+        <translation>Produkt</translation>
     </message>
     <message id="product_number">
         <source>Product {number}</source>
@@ -740,14 +872,14 @@
         </translation>
     </message>
     <message id="products_failed_count" numerus="yes">
-        <source>{count} could not be saved:</source>
+        <source>{count} failed:</source>
         <translation>
-            <numerusform>{count} konnte nicht gespeichert werden:</numerusform>
-            <numerusform>{count} konnten nicht gespeichert werden:</numerusform>
+            <numerusform>{count} Produkt konnte nicht gespeichert werden:</numerusform>
+            <numerusform>{count} Produkte konnten nicht gespeichert werden:</numerusform>
         </translation>
     </message>
     <message id="save_all_failed" numerus="yes">
-        <source>{count} products could not be saved:</source>
+        <source>Failed to save {count} products:</source>
         <translation>
             <numerusform>{count} Produkt konnte nicht gespeichert werden:</numerusform>
             <numerusform>{count} Produkte konnten nicht gespeichert werden:</numerusform>
@@ -758,14 +890,14 @@
         <translation>• {product}: {reason}</translation>
     </message>
     <message id="more_failures" numerus="yes">
-        <source>…and {count} more</source>
+        <source>...and {count} more</source>
         <translation>
             <numerusform>… und {count} weiteres</numerusform>
             <numerusform>… und {count} weitere</numerusform>
         </translation>
     </message>
     <message id="failed_products_remain">
-        <source>Products that were not saved stay in the list.</source>
+        <source>Failed products remain in the list.</source>
         <translation>Nicht gespeicherte Produkte bleiben in der Liste.</translation>
     </message>
     <message id="partial_success">
@@ -836,7 +968,7 @@
         <translation>KI wird eingerichtet</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data…</source>
+        <source>Fetching product data...</source>
         <translation>Produktdaten werden abgerufen…</translation>
     </message>
     <message id="product_data_found">
@@ -854,6 +986,50 @@
     <message id="product_data_found_ai_fallback">
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>KI nicht verfügbar: {reason}. Regelbasierte Extraktion verwendet.</translation>
+    </message>
+    <message id="ai_not_configured">
+        <source>AI not configured or disabled</source>
+        <translation>KI nicht eingerichtet oder deaktiviert</translation>
+    </message>
+    <message id="ai_all_failed">
+        <source>All AI providers failed</source>
+        <translation>Alle KI-Anbieter sind gescheitert</translation>
+    </message>
+    <message id="ai_config_not_loaded">
+        <source>Failed to load AI configuration</source>
+        <translation>Die KI-Konfiguration konnte nicht geladen werden</translation>
+    </message>
+    <message id="ai_page_not_fetched">
+        <source>Failed to fetch URL</source>
+        <translation>Die URL konnte nicht abgerufen werden</translation>
+    </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address}: Die Seite kann von keinem Modell gelesen werden</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>Die Adresse von {provider} verwendet kein https: {host}</translation>
+    </message>
+    <message id="ai_empty_answer">
+        <source>Empty response from {provider}</source>
+        <translation>leere Antwort von {provider}</translation>
+    </message>
+    <message id="ai_model_said">
+        <source>{message}</source>
+        <translation>Das Modell antwortete „{message}“</translation>
+    </message>
+    <message id="ai_ollama_failed">
+        <source>Ollama request failed</source>
+        <translation>Die Ollama-Anfrage ist fehlgeschlagen</translation>
+    </message>
+    <message id="ai_answer_not_json">
+        <source>Failed to parse AI response as JSON</source>
+        <translation>Die KI-Antwort konnte nicht als JSON gelesen werden</translation>
+    </message>
+    <message id="ai_answer_unexpected">
+        <source>The answer of {provider} has an unexpected shape</source>
+        <translation>Die Antwort von {provider} hat eine unerwartete Form</translation>
     </message>
     <message id="extracting_product_data">
         <source>Extracting product data…</source>
@@ -883,6 +1059,10 @@
         <source>The page could not be reached</source>
         <translation>Die Seite ist nicht erreichbar</translation>
     </message>
+    <message id="page_not_decoded">
+        <source>The page {address} cannot be decoded</source>
+        <translation>Die Seite {address} kann nicht dekodiert werden</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>
@@ -891,8 +1071,8 @@
         </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data from every copied URL, each into a new product</source>
-        <translation>Produktdaten von allen kopierten URLs abrufen, jeweils in ein neues Produkt</translation>
+        <source>Fetch the product data from every copied URL, one new product per URL</source>
+        <translation>Produktdaten aller kopierten URLs abrufen und für jede URL ein neues Produkt anlegen</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -942,7 +1122,7 @@
     </message>
     <message id="value_price_sale">
         <source>sale</source>
-        <translation>Angebot</translation>
+        <translation>Angebotspreis</translation>
     </message>
     <message id="value_price_regular">
         <source>regular</source>
@@ -957,7 +1137,7 @@
         <translation>bis</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
         <translation>Die Seite nennt mehr Varianten, als ein Produkt haben kann (3 Optionen und 2.048 Varianten): Die ersten wurden übernommen.</translation>
     </message>
     <message id="value_source_ai">
@@ -1104,8 +1284,32 @@
         <source>Connect with Shopify</source>
         <translation>Mit Shopify verbinden</translation>
     </message>
+    <message id="crm_not_configured">
+        <source>CRM connection not configured. Please configure CRM in the Admin Portal.</source>
+        <translation>CRM-Verbindung nicht eingerichtet. Bitte richten Sie das CRM im Admin-Portal ein.</translation>
+    </message>
+    <message id="shopify_store_not_configured">
+        <source>Shopify store domain not configured</source>
+        <translation>Shopify-Shop-Domain nicht eingerichtet</translation>
+    </message>
+    <message id="shopify_client_id_not_configured">
+        <source>Shopify client ID not configured</source>
+        <translation>Shopify-Client-ID nicht eingerichtet</translation>
+    </message>
+    <message id="shopify_auth_failed">
+        <source>Shopify authentication failed</source>
+        <translation>Die Anmeldung bei Shopify ist fehlgeschlagen</translation>
+    </message>
+    <message id="shopify_missing_token">
+        <source>Missing access token or shop domain</source>
+        <translation>Zugriffstoken oder Shop-Domain fehlt</translation>
+    </message>
+    <message id="shopify_no_token">
+        <source>The code exchange gave no access token</source>
+        <translation>Der Austausch des Codes hat kein Zugriffstoken ergeben</translation>
+    </message>
     <message id="connecting">
-        <source>Connecting…</source>
+        <source>Connecting...</source>
         <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message id="shopify_own_app_title">
@@ -1159,6 +1363,10 @@
     <message id="shopify_no_answer">
         <source>The store did not answer: {message}</source>
         <translation>Der Shop hat nicht geantwortet: {message}</translation>
+    </message>
+    <message id="no_answer_within">
+        <source>No answer within {seconds} seconds</source>
+        <translation>keine Antwort innerhalb von {seconds} s</translation>
     </message>
     <message id="shopify_too_many_options">
         <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
@@ -1381,7 +1589,7 @@
         <translation>Wie lade ich Teammitglieder ein?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>Gehen Sie im Backoffice ({website}) zu „Benutzer“ und klicken Sie auf „Benutzer einladen“. Geben Sie die E-Mail-Adresse der Person ein. Sie erhält dann eine Einladung, Ihrer Organisation beizutreten.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -1437,7 +1645,7 @@
         <translation>Warum werden meine CRM-Felder nicht angezeigt?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Klicken Sie nach dem Verbinden Ihres CRM im Backoffice unbedingt auf „Felder synchronisieren“. Dadurch werden die aktuellen Felddefinitionen aus Ihrem CRM-System abgerufen.</translation>
     </message>
     <message id="faq_account">
@@ -1449,7 +1657,7 @@
         <translation>Wie ändere ich mein Passwort?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
         <translation>Öffnen Sie im Backoffice ({website}) die Einstellungen und wählen Sie „Passwort ändern“. Um ein neues Passwort festzulegen, müssen Sie Ihr aktuelles Passwort eingeben.</translation>
     </message>
     <message id="faq_update_company">
@@ -1564,21 +1772,25 @@
         <source>Ticket #{number}</source>
         <translation>Ticket Nr. {number}</translation>
     </message>
+    <message id="ticket_number_short">
+        <source>#{number}</source>
+        <translation>Nr. {number}</translation>
+    </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Ticketdetails</translation>
     </message>
     <message id="created">
-        <source>Created on {date} at {time}</source>
+        <source>Created {date} {time}</source>
         <translation>Erstellt am {date} um {time}</translation>
     </message>
     <message id="created_today_at">
-        <source>Created today at {time}</source>
-        <translation>Erstellt heute um {time}</translation>
+        <source>Created Today at {time}</source>
+        <translation>Heute um {time} erstellt</translation>
     </message>
     <message id="created_yesterday_at">
-        <source>Created yesterday at {time}</source>
-        <translation>Erstellt gestern um {time}</translation>
+        <source>Created Yesterday at {time}</source>
+        <translation>Gestern um {time} erstellt</translation>
     </message>
     <message id="support_label">
         <source>Support</source>
@@ -1589,7 +1801,7 @@
         <translation>Sie</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply…</source>
+        <source>Type your reply...</source>
         <translation>Antwort eingeben…</translation>
     </message>
     <message id="send">
@@ -1597,7 +1809,7 @@
         <translation>Senden</translation>
     </message>
     <message id="sending">
-        <source>Sending…</source>
+        <source>Sending...</source>
         <translation>Wird gesendet…</translation>
     </message>
     <message id="ticket_closed_message">
@@ -1633,15 +1845,15 @@
         <translation>Gestern</translation>
     </message>
     <message id="age_minutes">
-        <source>{count} min ago</source>
+        <source>{count}m ago</source>
         <translation>vor {count} Min.</translation>
     </message>
     <message id="age_hours">
-        <source>{count} h ago</source>
+        <source>{count}h ago</source>
         <translation>vor {count} Std.</translation>
     </message>
     <message id="age_days" numerus="yes">
-        <source>{count} days ago</source>
+        <source>{count}d ago</source>
         <translation>
             <numerusform>vor {count} Tag</numerusform>
             <numerusform>vor {count} Tagen</numerusform>
@@ -1680,7 +1892,7 @@
         <translation>Nachricht</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail…</source>
+        <source>Describe your issue in detail...</source>
         <translation>Beschreiben Sie Ihr Anliegen möglichst genau…</translation>
     </message>
     <message id="message_required">

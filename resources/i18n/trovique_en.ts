@@ -68,8 +68,12 @@
         <translation>Success</translation>
     </message>
     <message id="loading">
-        <source>Loading…</source>
-        <translation>Loading…</translation>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="loading_app">
+        <source>Loading Trovique...</source>
+        <translation>Loading Trovique...</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -107,9 +111,69 @@
         <source>Choose Theme</source>
         <translation>Choose Theme</translation>
     </message>
+    <message id="theme_ocean">
+        <source>Ocean</source>
+        <translation>Ocean</translation>
+    </message>
+    <message id="theme_ocean_description">
+        <source>Calm cyan tones</source>
+        <translation>Calm cyan tones</translation>
+    </message>
+    <message id="theme_sage">
+        <source>Sage</source>
+        <translation>Sage</translation>
+    </message>
+    <message id="theme_sage_description">
+        <source>Soft green tones</source>
+        <translation>Soft green tones</translation>
+    </message>
+    <message id="theme_mocha">
+        <source>Mocha</source>
+        <translation>Mocha</translation>
+    </message>
+    <message id="theme_mocha_description">
+        <source>Warm brown tones</source>
+        <translation>Warm brown tones</translation>
+    </message>
+    <message id="theme_slate">
+        <source>Slate</source>
+        <translation>Slate</translation>
+    </message>
+    <message id="theme_slate_description">
+        <source>Neutral gray tones</source>
+        <translation>Neutral gray tones</translation>
+    </message>
+    <message id="theme_rose">
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message id="theme_rose_description">
+        <source>Soft pink tones</source>
+        <translation>Soft pink tones</translation>
+    </message>
+    <message id="theme_amethyst">
+        <source>Amethyst</source>
+        <translation>Amethyst</translation>
+    </message>
+    <message id="theme_amethyst_description">
+        <source>Rich purple tones</source>
+        <translation>Rich purple tones</translation>
+    </message>
+    <message id="theme_midnight">
+        <source>Dark Mode</source>
+        <translation>Dark Mode</translation>
+    </message>
+    <message id="theme_midnight_description">
+        <source>Easy on the eyes</source>
+        <translation>Easy on the eyes</translation>
+    </message>
     <message id="about">
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message id="about_legal">
+        <source>© 2026 Trovique. All rights reserved.</source>
+        <translation>© 2026 Trovique. All rights reserved.</translation>
     </message>
     <message id="version">
         <source>Version {version}</source>
@@ -178,6 +242,22 @@
     <message id="error_unexpected">
         <source>An unexpected error occurred. Please try again.</source>
         <translation>An unexpected error occurred. Please try again.</translation>
+    </message>
+    <message id="user_info_timed_out">
+        <source>User info request timed out</source>
+        <translation>User info request timed out</translation>
+    </message>
+    <message id="crm_connection_timed_out">
+        <source>CRM connection info request timed out</source>
+        <translation>CRM connection info request timed out</translation>
+    </message>
+    <message id="field_schema_timed_out">
+        <source>Field schema request timed out</source>
+        <translation>Field schema request timed out</translation>
+    </message>
+    <message id="keychain_not_available">
+        <source>The system keychain is not available ({error}). Trovique keeps your session and CRM credentials only there: unlock or start your keychain and try again.</source>
+        <translation>The system keychain is not available ({error}). Trovique keeps your session and CRM credentials only there: unlock or start your keychain and try again.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -298,6 +378,42 @@
     <message id="auth_failed">
         <source>Authentication failed</source>
         <translation>Authentication failed</translation>
+    </message>
+    <message id="auth_cancelled">
+        <source>Authentication cancelled</source>
+        <translation>Authentication cancelled</translation>
+    </message>
+    <message id="oauth_no_code">
+        <source>No authorization code received</source>
+        <translation>No authorization code received</translation>
+    </message>
+    <message id="oauth_state_mismatch">
+        <source>State mismatch - possible CSRF attack</source>
+        <translation>State mismatch - possible CSRF attack</translation>
+    </message>
+    <message id="oauth_no_account">
+        <source>No account found for {email}. Please register first, then sign in with {provider}.</source>
+        <translation>No account found for {email}. Please register first, then sign in with {provider}.</translation>
+    </message>
+    <message id="sign_in_cancelled">
+        <source>The sign-in was cancelled</source>
+        <translation>The sign-in was cancelled</translation>
+    </message>
+    <message id="sign_in_ended">
+        <source>The sign-in was cancelled: the program ends</source>
+        <translation>The sign-in was cancelled: the program ends</translation>
+    </message>
+    <message id="sign_in_timed_out">
+        <source>The sign-in timed out in the browser</source>
+        <translation>The sign-in timed out in the browser</translation>
+    </message>
+    <message id="sign_in_window_failed">
+        <source>The sign-in window could not be opened</source>
+        <translation>The sign-in window could not be opened</translation>
+    </message>
+    <message id="sign_in_no_browser">
+        <source>No web browser could be opened for the sign-in</source>
+        <translation>No web browser could be opened for the sign-in</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -452,8 +568,8 @@
         <translation>Remove product {name}</translation>
     </message>
     <message id="search_products">
-        <source>Search products…</source>
-        <translation>Search products…</translation>
+        <source>Search products...</source>
+        <translation>Search products...</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>
@@ -528,8 +644,8 @@
         <translation>Please fill in all required fields before saving</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields…</source>
-        <translation>Search fields…</translation>
+        <source>Search fields...</source>
+        <translation>Search fields...</translation>
     </message>
     <message id="required_fields">
         <source>Required fields</source>
@@ -560,12 +676,32 @@
         <translation>Clip All</translation>
     </message>
     <message id="drafts_restored">
-        <source>Your unsaved products are back from your last visit.</source>
-        <translation>Your unsaved products are back from your last visit.</translation>
+        <source>Unsaved products from your last session have been restored.</source>
+        <translation>Unsaved products from your last session have been restored.</translation>
     </message>
     <message id="copied_text_cut">
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>The copied text was longer than 1 MB: only its first megabyte was kept.</translation>
+    </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>The service's answer to a new product is not an object</translation>
+    </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>The service's answer holds no session tokens</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>The service's answer holds no user record</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>The service's user record has no id</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>The service's answer names no company</translation>
     </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
@@ -580,8 +716,8 @@
         <translation>Continue in your browser…</translation>
     </message>
     <message id="continue_in_browser_message">
-        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
-        <translation>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</translation>
+        <source>Sign in on the page that opened in your web browser. Trovique continues automatically once you are done.</source>
+        <translation>Sign in on the page that opened in your web browser. Trovique continues automatically once you are done.</translation>
     </message>
     <message id="open_again">
         <source>Open again</source>
@@ -709,17 +845,13 @@
         <source>No product was saved</source>
         <translation>No product was saved</translation>
     </message>
-    <message id="product_saved">
-        <source>Product saved successfully</source>
-        <translation>Product saved successfully</translation>
-    </message>
     <message id="save_failed_title">
-        <source>Could not save “{product}”</source>
-        <translation>Could not save “{product}”</translation>
+        <source>Error saving product {product}</source>
+        <translation>Error saving product {product}</translation>
     </message>
     <message id="unnamed_product">
-        <source>Unnamed product</source>
-        <translation>Unnamed product</translation>
+        <source>Product</source>
+        <translation>Product</translation>
     </message>
     <message id="product_number">
         <source>Product {number}</source>
@@ -740,17 +872,17 @@
         </translation>
     </message>
     <message id="products_failed_count" numerus="yes">
-        <source>{count} could not be saved:</source>
+        <source>{count} failed:</source>
         <translation>
-            <numerusform>{count} could not be saved:</numerusform>
-            <numerusform>{count} could not be saved:</numerusform>
+            <numerusform>{count} failed:</numerusform>
+            <numerusform>{count} failed:</numerusform>
         </translation>
     </message>
     <message id="save_all_failed" numerus="yes">
-        <source>{count} products could not be saved:</source>
+        <source>Failed to save {count} products:</source>
         <translation>
-            <numerusform>{count} product could not be saved:</numerusform>
-            <numerusform>{count} products could not be saved:</numerusform>
+            <numerusform>Failed to save {count} product:</numerusform>
+            <numerusform>Failed to save {count} products:</numerusform>
         </translation>
     </message>
     <message id="failed_product_line">
@@ -758,15 +890,15 @@
         <translation>• {product}: {reason}</translation>
     </message>
     <message id="more_failures" numerus="yes">
-        <source>…and {count} more</source>
+        <source>...and {count} more</source>
         <translation>
-            <numerusform>…and {count} more</numerusform>
-            <numerusform>…and {count} more</numerusform>
+            <numerusform>...and {count} more</numerusform>
+            <numerusform>...and {count} more</numerusform>
         </translation>
     </message>
     <message id="failed_products_remain">
-        <source>Products that were not saved stay in the list.</source>
-        <translation>Products that were not saved stay in the list.</translation>
+        <source>Failed products remain in the list.</source>
+        <translation>Failed products remain in the list.</translation>
     </message>
     <message id="partial_success">
         <source>Partial Success</source>
@@ -836,8 +968,8 @@
         <translation>AI setup in progress</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data…</source>
-        <translation>Fetching product data…</translation>
+        <source>Fetching product data...</source>
+        <translation>Fetching product data...</translation>
     </message>
     <message id="product_data_found">
         <source>Product data found</source>
@@ -854,6 +986,50 @@
     <message id="product_data_found_ai_fallback">
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>AI unavailable: {reason}. Used rule-based extraction.</translation>
+    </message>
+    <message id="ai_not_configured">
+        <source>AI not configured or disabled</source>
+        <translation>AI not configured or disabled</translation>
+    </message>
+    <message id="ai_all_failed">
+        <source>All AI providers failed</source>
+        <translation>All AI providers failed</translation>
+    </message>
+    <message id="ai_config_not_loaded">
+        <source>Failed to load AI configuration</source>
+        <translation>Failed to load AI configuration</translation>
+    </message>
+    <message id="ai_page_not_fetched">
+        <source>Failed to fetch URL</source>
+        <translation>Failed to fetch URL</translation>
+    </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address}: the page cannot be read by a model</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>The address of {provider} does not use https: {host}</translation>
+    </message>
+    <message id="ai_empty_answer">
+        <source>Empty response from {provider}</source>
+        <translation>Empty response from {provider}</translation>
+    </message>
+    <message id="ai_model_said">
+        <source>{message}</source>
+        <translation>{message}</translation>
+    </message>
+    <message id="ai_ollama_failed">
+        <source>Ollama request failed</source>
+        <translation>Ollama request failed</translation>
+    </message>
+    <message id="ai_answer_not_json">
+        <source>Failed to parse AI response as JSON</source>
+        <translation>Failed to parse AI response as JSON</translation>
+    </message>
+    <message id="ai_answer_unexpected">
+        <source>The answer of {provider} has an unexpected shape</source>
+        <translation>The answer of {provider} has an unexpected shape</translation>
     </message>
     <message id="extracting_product_data">
         <source>Extracting product data…</source>
@@ -883,6 +1059,10 @@
         <source>The page could not be reached</source>
         <translation>The page could not be reached</translation>
     </message>
+    <message id="page_not_decoded">
+        <source>The page {address} cannot be decoded</source>
+        <translation>The page {address} cannot be decoded</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>
@@ -891,8 +1071,8 @@
         </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data from every copied URL, each into a new product</source>
-        <translation>Fetch the product data from every copied URL, each into a new product</translation>
+        <source>Fetch the product data from every copied URL, one new product per URL</source>
+        <translation>Fetch the product data from every copied URL, one new product per URL</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -957,8 +1137,8 @@
         <translation>to</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
-        <translation>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</translation>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
@@ -1104,9 +1284,33 @@
         <source>Connect with Shopify</source>
         <translation>Connect with Shopify</translation>
     </message>
+    <message id="crm_not_configured">
+        <source>CRM connection not configured. Please configure CRM in the Admin Portal.</source>
+        <translation>CRM connection not configured. Please configure CRM in the Admin Portal.</translation>
+    </message>
+    <message id="shopify_store_not_configured">
+        <source>Shopify store domain not configured</source>
+        <translation>Shopify store domain not configured</translation>
+    </message>
+    <message id="shopify_client_id_not_configured">
+        <source>Shopify client ID not configured</source>
+        <translation>Shopify client ID not configured</translation>
+    </message>
+    <message id="shopify_auth_failed">
+        <source>Shopify authentication failed</source>
+        <translation>Shopify authentication failed</translation>
+    </message>
+    <message id="shopify_missing_token">
+        <source>Missing access token or shop domain</source>
+        <translation>Missing access token or shop domain</translation>
+    </message>
+    <message id="shopify_no_token">
+        <source>The code exchange gave no access token</source>
+        <translation>The code exchange gave no access token</translation>
+    </message>
     <message id="connecting">
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
     </message>
     <message id="shopify_own_app_title">
         <source>Or with the store's own app</source>
@@ -1159,6 +1363,10 @@
     <message id="shopify_no_answer">
         <source>The store did not answer: {message}</source>
         <translation>The store did not answer: {message}</translation>
+    </message>
+    <message id="no_answer_within">
+        <source>No answer within {seconds} seconds</source>
+        <translation>No answer within {seconds} seconds</translation>
     </message>
     <message id="shopify_too_many_options">
         <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
@@ -1381,8 +1589,8 @@
         <translation>How do I invite team members?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
-        <translation>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</translation>
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</translation>
     </message>
     <message id="faq_crm_connection">
         <source>CRM Connection</source>
@@ -1437,8 +1645,8 @@
         <translation>Why are my CRM fields not showing?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
-        <translation>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</translation>
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</translation>
     </message>
     <message id="faq_account">
         <source>Account Management</source>
@@ -1449,8 +1657,8 @@
         <translation>How do I change my password?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
-        <translation>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</translation>
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <translation>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</translation>
     </message>
     <message id="faq_update_company">
         <source>How do I update my company name?</source>
@@ -1564,21 +1772,25 @@
         <source>Ticket #{number}</source>
         <translation>Ticket #{number}</translation>
     </message>
+    <message id="ticket_number_short">
+        <source>#{number}</source>
+        <translation>#{number}</translation>
+    </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Ticket Details</translation>
     </message>
     <message id="created">
-        <source>Created on {date} at {time}</source>
-        <translation>Created on {date} at {time}</translation>
+        <source>Created {date} {time}</source>
+        <translation>Created {date} {time}</translation>
     </message>
     <message id="created_today_at">
-        <source>Created today at {time}</source>
-        <translation>Created today at {time}</translation>
+        <source>Created Today at {time}</source>
+        <translation>Created Today at {time}</translation>
     </message>
     <message id="created_yesterday_at">
-        <source>Created yesterday at {time}</source>
-        <translation>Created yesterday at {time}</translation>
+        <source>Created Yesterday at {time}</source>
+        <translation>Created Yesterday at {time}</translation>
     </message>
     <message id="support_label">
         <source>Support</source>
@@ -1589,16 +1801,16 @@
         <translation>You</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply…</source>
-        <translation>Type your reply…</translation>
+        <source>Type your reply...</source>
+        <translation>Type your reply...</translation>
     </message>
     <message id="send">
         <source>Send</source>
         <translation>Send</translation>
     </message>
     <message id="sending">
-        <source>Sending…</source>
-        <translation>Sending…</translation>
+        <source>Sending...</source>
+        <translation>Sending...</translation>
     </message>
     <message id="ticket_closed_message">
         <source>This ticket is closed and cannot receive replies</source>
@@ -1633,18 +1845,18 @@
         <translation>Yesterday</translation>
     </message>
     <message id="age_minutes">
-        <source>{count} min ago</source>
-        <translation>{count} min ago</translation>
+        <source>{count}m ago</source>
+        <translation>{count}m ago</translation>
     </message>
     <message id="age_hours">
-        <source>{count} h ago</source>
-        <translation>{count} h ago</translation>
+        <source>{count}h ago</source>
+        <translation>{count}h ago</translation>
     </message>
     <message id="age_days" numerus="yes">
-        <source>{count} days ago</source>
+        <source>{count}d ago</source>
         <translation>
-            <numerusform>{count} day ago</numerusform>
-            <numerusform>{count} days ago</numerusform>
+            <numerusform>{count}d ago</numerusform>
+            <numerusform>{count}d ago</numerusform>
         </translation>
     </message>
     <message id="create_support_ticket">
@@ -1680,8 +1892,8 @@
         <translation>Message</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail…</source>
-        <translation>Describe your issue in detail…</translation>
+        <source>Describe your issue in detail...</source>
+        <translation>Describe your issue in detail...</translation>
     </message>
     <message id="message_required">
         <source>Please enter a message</source>

@@ -68,8 +68,12 @@
         <translation>Operación correcta</translation>
     </message>
     <message id="loading">
-        <source>Loading…</source>
+        <source>Loading...</source>
         <translation>Cargando…</translation>
+    </message>
+    <message id="loading_app">
+        <source>Loading Trovique...</source>
+        <translation>Cargando Trovique…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -107,9 +111,69 @@
         <source>Choose Theme</source>
         <translation>Elegir tema</translation>
     </message>
+    <message id="theme_ocean">
+        <source>Ocean</source>
+        <translation>Océano</translation>
+    </message>
+    <message id="theme_ocean_description">
+        <source>Calm cyan tones</source>
+        <translation>Tonos cian serenos</translation>
+    </message>
+    <message id="theme_sage">
+        <source>Sage</source>
+        <translation>Salvia</translation>
+    </message>
+    <message id="theme_sage_description">
+        <source>Soft green tones</source>
+        <translation>Tonos verdes suaves</translation>
+    </message>
+    <message id="theme_mocha">
+        <source>Mocha</source>
+        <translation>Moca</translation>
+    </message>
+    <message id="theme_mocha_description">
+        <source>Warm brown tones</source>
+        <translation>Tonos marrones cálidos</translation>
+    </message>
+    <message id="theme_slate">
+        <source>Slate</source>
+        <translation>Pizarra</translation>
+    </message>
+    <message id="theme_slate_description">
+        <source>Neutral gray tones</source>
+        <translation>Tonos grises neutros</translation>
+    </message>
+    <message id="theme_rose">
+        <source>Rose</source>
+        <translation>Rosa</translation>
+    </message>
+    <message id="theme_rose_description">
+        <source>Soft pink tones</source>
+        <translation>Tonos rosas suaves</translation>
+    </message>
+    <message id="theme_amethyst">
+        <source>Amethyst</source>
+        <translation>Amatista</translation>
+    </message>
+    <message id="theme_amethyst_description">
+        <source>Rich purple tones</source>
+        <translation>Tonos morados intensos</translation>
+    </message>
+    <message id="theme_midnight">
+        <source>Dark Mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message id="theme_midnight_description">
+        <source>Easy on the eyes</source>
+        <translation>Descansa la vista</translation>
+    </message>
     <message id="about">
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message id="about_legal">
+        <source>© 2026 Trovique. All rights reserved.</source>
+        <translation>© 2026 Trovique. Todos los derechos reservados.</translation>
     </message>
     <message id="version">
         <source>Version {version}</source>
@@ -137,7 +201,7 @@
     </message>
     <message id="error_access_denied">
         <source>Access denied. You don't have permission.</source>
-        <translation>Acceso denegado. No tiene permiso.</translation>
+        <translation>Acceso denegado. No tiene los permisos necesarios.</translation>
     </message>
     <message id="error_not_found">
         <source>Service not found. Please try again later.</source>
@@ -153,7 +217,7 @@
     </message>
     <message id="error_timeout">
         <source>Connection timed out. Please check your internet.</source>
-        <translation>Se ha agotado el tiempo de conexión. Compruebe su conexión a Internet.</translation>
+        <translation>Se ha agotado el tiempo de espera de la conexión. Compruebe su conexión a Internet.</translation>
     </message>
     <message id="error_certificate">
         <source>Security certificate error.</source>
@@ -178,6 +242,22 @@
     <message id="error_unexpected">
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Se ha producido un error inesperado. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="user_info_timed_out">
+        <source>User info request timed out</source>
+        <translation>Se ha agotado el tiempo de espera de la solicitud de datos del usuario</translation>
+    </message>
+    <message id="crm_connection_timed_out">
+        <source>CRM connection info request timed out</source>
+        <translation>Se ha agotado el tiempo de espera de la solicitud de datos de conexión del CRM</translation>
+    </message>
+    <message id="field_schema_timed_out">
+        <source>Field schema request timed out</source>
+        <translation>Se ha agotado el tiempo de espera de la solicitud del esquema de campos</translation>
+    </message>
+    <message id="keychain_not_available">
+        <source>The system keychain is not available ({error}). Trovique keeps your session and CRM credentials only there: unlock or start your keychain and try again.</source>
+        <translation>El llavero del sistema no está disponible ({error}). Trovique guarda su sesión y sus credenciales del CRM solo allí: desbloquee o inicie su llavero e inténtelo de nuevo.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -298,6 +378,42 @@
     <message id="auth_failed">
         <source>Authentication failed</source>
         <translation>Error de autenticación</translation>
+    </message>
+    <message id="auth_cancelled">
+        <source>Authentication cancelled</source>
+        <translation>Autenticación cancelada</translation>
+    </message>
+    <message id="oauth_no_code">
+        <source>No authorization code received</source>
+        <translation>No se ha recibido ningún código de autorización</translation>
+    </message>
+    <message id="oauth_state_mismatch">
+        <source>State mismatch - possible CSRF attack</source>
+        <translation>El estado no coincide: posible ataque CSRF</translation>
+    </message>
+    <message id="oauth_no_account">
+        <source>No account found for {email}. Please register first, then sign in with {provider}.</source>
+        <translation>No se ha encontrado ninguna cuenta para {email}. Regístrese primero y después inicie sesión con {provider}.</translation>
+    </message>
+    <message id="sign_in_cancelled">
+        <source>The sign-in was cancelled</source>
+        <translation>Se ha cancelado el inicio de sesión</translation>
+    </message>
+    <message id="sign_in_ended">
+        <source>The sign-in was cancelled: the program ends</source>
+        <translation>Se ha cancelado el inicio de sesión: el programa se cierra</translation>
+    </message>
+    <message id="sign_in_timed_out">
+        <source>The sign-in timed out in the browser</source>
+        <translation>Se ha agotado el tiempo para iniciar sesión en el navegador</translation>
+    </message>
+    <message id="sign_in_window_failed">
+        <source>The sign-in window could not be opened</source>
+        <translation>No se ha podido abrir la ventana de inicio de sesión</translation>
+    </message>
+    <message id="sign_in_no_browser">
+        <source>No web browser could be opened for the sign-in</source>
+        <translation>No se ha podido abrir ningún navegador web para iniciar sesión</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -452,7 +568,7 @@
         <translation>Quitar el producto {name}</translation>
     </message>
     <message id="search_products">
-        <source>Search products…</source>
+        <source>Search products...</source>
         <translation>Buscar productos…</translation>
     </message>
     <message id="create_product">
@@ -528,7 +644,7 @@
         <translation>Complete todos los campos obligatorios antes de guardar</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields…</source>
+        <source>Search fields...</source>
         <translation>Buscar campos…</translation>
     </message>
     <message id="required_fields">
@@ -560,12 +676,32 @@
         <translation>Guardar todos</translation>
     </message>
     <message id="drafts_restored">
-        <source>Your unsaved products are back from your last visit.</source>
+        <source>Unsaved products from your last session have been restored.</source>
         <translation>Se han recuperado los productos sin guardar de su última sesión.</translation>
     </message>
     <message id="copied_text_cut">
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>El texto copiado superaba 1 MB: solo se ha conservado su primer megabyte.</translation>
+    </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>La respuesta del servicio al nuevo producto no es un objeto JSON</translation>
+    </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>La respuesta del servicio no contiene tokens de sesión</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>La respuesta del servicio no contiene ningún registro de usuario</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>El registro de usuario del servicio no tiene identificador</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>La respuesta del servicio no indica ninguna empresa</translation>
     </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
@@ -573,15 +709,15 @@
     </message>
     <message id="consent_not_saved">
         <source>Your privacy choices could not be saved. Please try again later in Settings.</source>
-        <translation>No se han podido guardar sus preferencias de privacidad. Vuelva a intentarlo más tarde en Configuración.</translation>
+        <translation>No se han podido guardar sus preferencias de datos. Inténtelo de nuevo más tarde en Configuración.</translation>
     </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
         <translation>Continúe en su navegador…</translation>
     </message>
     <message id="continue_in_browser_message">
-        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
-        <translation>Inicie sesión en la página que se ha abierto en su navegador. Trovique continuará por sí solo cuando termine.</translation>
+        <source>Sign in on the page that opened in your web browser. Trovique continues automatically once you are done.</source>
+        <translation>Inicie sesión en la página que se ha abierto en su navegador. Trovique continuará automáticamente cuando usted haya terminado.</translation>
     </message>
     <message id="open_again">
         <source>Open again</source>
@@ -707,19 +843,15 @@
     </message>
     <message id="no_product_saved">
         <source>No product was saved</source>
-        <translation>No se ha guardado ningún producto</translation>
-    </message>
-    <message id="product_saved">
-        <source>Product saved successfully</source>
-        <translation>Producto guardado correctamente</translation>
+        <translation>No se ha guardado nada</translation>
     </message>
     <message id="save_failed_title">
-        <source>Could not save “{product}”</source>
+        <source>Error saving product {product}</source>
         <translation>No se ha podido guardar «{product}»</translation>
     </message>
     <message id="unnamed_product">
-        <source>Unnamed product</source>
-        <translation>Producto sin nombre</translation>
+        <source>Product</source>
+        <translation>Producto</translation>
     </message>
     <message id="product_number">
         <source>Product {number}</source>
@@ -740,14 +872,14 @@
         </translation>
     </message>
     <message id="products_failed_count" numerus="yes">
-        <source>{count} could not be saved:</source>
+        <source>{count} failed:</source>
         <translation>
-            <numerusform>{count} no se ha podido guardar:</numerusform>
-            <numerusform>{count} no se han podido guardar:</numerusform>
+            <numerusform>No se ha podido guardar {count} producto:</numerusform>
+            <numerusform>No se han podido guardar {count} productos:</numerusform>
         </translation>
     </message>
     <message id="save_all_failed" numerus="yes">
-        <source>{count} products could not be saved:</source>
+        <source>Failed to save {count} products:</source>
         <translation>
             <numerusform>No se ha podido guardar {count} producto:</numerusform>
             <numerusform>No se han podido guardar {count} productos:</numerusform>
@@ -758,14 +890,14 @@
         <translation>• {product}: {reason}</translation>
     </message>
     <message id="more_failures" numerus="yes">
-        <source>…and {count} more</source>
+        <source>...and {count} more</source>
         <translation>
             <numerusform>… y {count} más</numerusform>
             <numerusform>… y {count} más</numerusform>
         </translation>
     </message>
     <message id="failed_products_remain">
-        <source>Products that were not saved stay in the list.</source>
+        <source>Failed products remain in the list.</source>
         <translation>Los productos que no se han guardado siguen en la lista.</translation>
     </message>
     <message id="partial_success">
@@ -836,7 +968,7 @@
         <translation>Configuración de IA en curso</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data…</source>
+        <source>Fetching product data...</source>
         <translation>Obteniendo datos del producto…</translation>
     </message>
     <message id="product_data_found">
@@ -855,9 +987,53 @@
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>IA no disponible: {reason}. Se ha utilizado la extracción basada en reglas.</translation>
     </message>
+    <message id="ai_not_configured">
+        <source>AI not configured or disabled</source>
+        <translation>IA no configurada o desactivada</translation>
+    </message>
+    <message id="ai_all_failed">
+        <source>All AI providers failed</source>
+        <translation>todos los proveedores de IA han fallado</translation>
+    </message>
+    <message id="ai_config_not_loaded">
+        <source>Failed to load AI configuration</source>
+        <translation>no se ha podido cargar la configuración de la IA</translation>
+    </message>
+    <message id="ai_page_not_fetched">
+        <source>Failed to fetch URL</source>
+        <translation>no se ha podido obtener la URL</translation>
+    </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address}: ningún modelo puede leer la página</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>la dirección de {provider} no usa https: {host}</translation>
+    </message>
+    <message id="ai_empty_answer">
+        <source>Empty response from {provider}</source>
+        <translation>respuesta vacía de {provider}</translation>
+    </message>
+    <message id="ai_model_said">
+        <source>{message}</source>
+        <translation>el modelo respondió «{message}»</translation>
+    </message>
+    <message id="ai_ollama_failed">
+        <source>Ollama request failed</source>
+        <translation>la solicitud a Ollama ha fallado</translation>
+    </message>
+    <message id="ai_answer_not_json">
+        <source>Failed to parse AI response as JSON</source>
+        <translation>no se ha podido leer la respuesta de la IA como JSON</translation>
+    </message>
+    <message id="ai_answer_unexpected">
+        <source>The answer of {provider} has an unexpected shape</source>
+        <translation>la respuesta de {provider} tiene una forma inesperada</translation>
+    </message>
     <message id="extracting_product_data">
         <source>Extracting product data…</source>
-        <translation>Extrayendo los datos del producto…</translation>
+        <translation>Extrayendo datos del producto…</translation>
     </message>
     <message id="no_product_data_found">
         <source>No product data found at this URL</source>
@@ -883,6 +1059,10 @@
         <source>The page could not be reached</source>
         <translation>No se pudo acceder a la página</translation>
     </message>
+    <message id="page_not_decoded">
+        <source>The page {address} cannot be decoded</source>
+        <translation>No se puede descodificar la página {address}</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>
@@ -891,8 +1071,8 @@
         </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data from every copied URL, each into a new product</source>
-        <translation>Obtener los datos de producto de cada URL copiada, cada una en un producto nuevo</translation>
+        <source>Fetch the product data from every copied URL, one new product per URL</source>
+        <translation>Obtener los datos de producto de cada URL copiada y crear un producto nuevo con cada una</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -942,7 +1122,7 @@
     </message>
     <message id="value_price_sale">
         <source>sale</source>
-        <translation>oferta</translation>
+        <translation>precio de oferta</translation>
     </message>
     <message id="value_price_regular">
         <source>regular</source>
@@ -957,7 +1137,7 @@
         <translation>hasta</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
         <translation>La página indica más variantes de las que puede tener un producto (3 opciones y 2048 variantes): se han conservado las primeras.</translation>
     </message>
     <message id="value_source_ai">
@@ -1104,8 +1284,32 @@
         <source>Connect with Shopify</source>
         <translation>Conectar con Shopify</translation>
     </message>
+    <message id="crm_not_configured">
+        <source>CRM connection not configured. Please configure CRM in the Admin Portal.</source>
+        <translation>Conexión con el CRM no configurada. Configure el CRM en el portal de administración.</translation>
+    </message>
+    <message id="shopify_store_not_configured">
+        <source>Shopify store domain not configured</source>
+        <translation>Dominio de la tienda Shopify no configurado</translation>
+    </message>
+    <message id="shopify_client_id_not_configured">
+        <source>Shopify client ID not configured</source>
+        <translation>ID de cliente de Shopify no configurado</translation>
+    </message>
+    <message id="shopify_auth_failed">
+        <source>Shopify authentication failed</source>
+        <translation>Error de autenticación con Shopify</translation>
+    </message>
+    <message id="shopify_missing_token">
+        <source>Missing access token or shop domain</source>
+        <translation>Falta el token de acceso o el dominio de la tienda</translation>
+    </message>
+    <message id="shopify_no_token">
+        <source>The code exchange gave no access token</source>
+        <translation>El intercambio del código no ha dado ningún token de acceso</translation>
+    </message>
     <message id="connecting">
-        <source>Connecting…</source>
+        <source>Connecting...</source>
         <translation>Conectando…</translation>
     </message>
     <message id="shopify_own_app_title">
@@ -1159,6 +1363,10 @@
     <message id="shopify_no_answer">
         <source>The store did not answer: {message}</source>
         <translation>La tienda no ha respondido: {message}</translation>
+    </message>
+    <message id="no_answer_within">
+        <source>No answer within {seconds} seconds</source>
+        <translation>sin respuesta en {seconds} s</translation>
     </message>
     <message id="shopify_too_many_options">
         <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
@@ -1381,7 +1589,7 @@
         <translation>¿Cómo invito a miembros del equipo?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>En el panel de administración ({website}), vaya a Usuarios y haga clic en «Invitar usuario». Escriba la dirección de correo electrónico de la persona y recibirá una invitación para unirse a su organización.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -1437,7 +1645,7 @@
         <translation>¿Por qué no aparecen los campos de mi CRM?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Asegúrese de hacer clic en «Sincronizar campos» en el panel de administración después de conectar su CRM. Así se obtienen las definiciones de campos más recientes de su sistema CRM.</translation>
     </message>
     <message id="faq_account">
@@ -1449,7 +1657,7 @@
         <translation>¿Cómo cambio mi contraseña?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
         <translation>Vaya a Configuración en el panel de administración ({website}) y seleccione «Cambiar contraseña». Deberá introducir su contraseña actual para establecer una nueva.</translation>
     </message>
     <message id="faq_update_company">
@@ -1564,21 +1772,25 @@
         <source>Ticket #{number}</source>
         <translation>Ticket n.º {number}</translation>
     </message>
+    <message id="ticket_number_short">
+        <source>#{number}</source>
+        <translation>n.º {number}</translation>
+    </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Detalles del ticket</translation>
     </message>
     <message id="created">
-        <source>Created on {date} at {time}</source>
-        <translation>Creado el {date} a las {time}</translation>
+        <source>Created {date} {time}</source>
+        <translation>Creado el {date}, {time}</translation>
     </message>
     <message id="created_today_at">
-        <source>Created today at {time}</source>
-        <translation>Creado hoy a las {time}</translation>
+        <source>Created Today at {time}</source>
+        <translation>Creado hoy, {time}</translation>
     </message>
     <message id="created_yesterday_at">
-        <source>Created yesterday at {time}</source>
-        <translation>Creado ayer a las {time}</translation>
+        <source>Created Yesterday at {time}</source>
+        <translation>Creado ayer, {time}</translation>
     </message>
     <message id="support_label">
         <source>Support</source>
@@ -1589,7 +1801,7 @@
         <translation>Usted</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply…</source>
+        <source>Type your reply...</source>
         <translation>Escriba su respuesta…</translation>
     </message>
     <message id="send">
@@ -1597,7 +1809,7 @@
         <translation>Enviar</translation>
     </message>
     <message id="sending">
-        <source>Sending…</source>
+        <source>Sending...</source>
         <translation>Enviando…</translation>
     </message>
     <message id="ticket_closed_message">
@@ -1622,26 +1834,26 @@
     </message>
     <message id="today_at">
         <source>Today at {time}</source>
-        <translation>Hoy a las {time}</translation>
+        <translation>Hoy, {time}</translation>
     </message>
     <message id="yesterday_at">
         <source>Yesterday at {time}</source>
-        <translation>Ayer a las {time}</translation>
+        <translation>Ayer, {time}</translation>
     </message>
     <message id="yesterday">
         <source>Yesterday</source>
         <translation>Ayer</translation>
     </message>
     <message id="age_minutes">
-        <source>{count} min ago</source>
+        <source>{count}m ago</source>
         <translation>hace {count} min</translation>
     </message>
     <message id="age_hours">
-        <source>{count} h ago</source>
+        <source>{count}h ago</source>
         <translation>hace {count} h</translation>
     </message>
     <message id="age_days" numerus="yes">
-        <source>{count} days ago</source>
+        <source>{count}d ago</source>
         <translation>
             <numerusform>hace {count} día</numerusform>
             <numerusform>hace {count} días</numerusform>
@@ -1680,7 +1892,7 @@
         <translation>Mensaje</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail…</source>
+        <source>Describe your issue in detail...</source>
         <translation>Describa su problema en detalle…</translation>
     </message>
     <message id="message_required">

@@ -21,7 +21,7 @@
     </message>
     <message id="done">
         <source>Done</source>
-        <translation>OK</translation>
+        <translation>Terminé</translation>
     </message>
     <message id="save">
         <source>Save</source>
@@ -65,11 +65,15 @@
     </message>
     <message id="success">
         <source>Success</source>
-        <translation>Succès</translation>
+        <translation>Opération réussie</translation>
     </message>
     <message id="loading">
-        <source>Loading…</source>
+        <source>Loading...</source>
         <translation>Chargement…</translation>
+    </message>
+    <message id="loading_app">
+        <source>Loading Trovique...</source>
+        <translation>Chargement de Trovique…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -107,9 +111,69 @@
         <source>Choose Theme</source>
         <translation>Choisir un thème</translation>
     </message>
+    <message id="theme_ocean">
+        <source>Ocean</source>
+        <translation>Océan</translation>
+    </message>
+    <message id="theme_ocean_description">
+        <source>Calm cyan tones</source>
+        <translation>Tons cyan apaisants</translation>
+    </message>
+    <message id="theme_sage">
+        <source>Sage</source>
+        <translation>Sauge</translation>
+    </message>
+    <message id="theme_sage_description">
+        <source>Soft green tones</source>
+        <translation>Tons verts doux</translation>
+    </message>
+    <message id="theme_mocha">
+        <source>Mocha</source>
+        <translation>Moka</translation>
+    </message>
+    <message id="theme_mocha_description">
+        <source>Warm brown tones</source>
+        <translation>Tons bruns chaleureux</translation>
+    </message>
+    <message id="theme_slate">
+        <source>Slate</source>
+        <translation>Ardoise</translation>
+    </message>
+    <message id="theme_slate_description">
+        <source>Neutral gray tones</source>
+        <translation>Tons gris neutres</translation>
+    </message>
+    <message id="theme_rose">
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message id="theme_rose_description">
+        <source>Soft pink tones</source>
+        <translation>Tons roses doux</translation>
+    </message>
+    <message id="theme_amethyst">
+        <source>Amethyst</source>
+        <translation>Améthyste</translation>
+    </message>
+    <message id="theme_amethyst_description">
+        <source>Rich purple tones</source>
+        <translation>Tons violets profonds</translation>
+    </message>
+    <message id="theme_midnight">
+        <source>Dark Mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message id="theme_midnight_description">
+        <source>Easy on the eyes</source>
+        <translation>Reposant pour les yeux</translation>
+    </message>
     <message id="about">
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message id="about_legal">
+        <source>© 2026 Trovique. All rights reserved.</source>
+        <translation>© 2026 Trovique. Tous droits réservés.</translation>
     </message>
     <message id="version">
         <source>Version {version}</source>
@@ -129,11 +193,11 @@
     </message>
     <message id="error_invalid_request">
         <source>Invalid request. Please check your input.</source>
-        <translation>Requête invalide. Veuillez vérifier votre saisie.</translation>
+        <translation>Requête non valide. Veuillez vérifier votre saisie.</translation>
     </message>
     <message id="error_invalid_credentials">
         <source>Invalid email or password. Please try again.</source>
-        <translation>E-mail ou mot de passe incorrect. Veuillez réessayer.</translation>
+        <translation>Adresse e-mail ou mot de passe incorrect. Veuillez réessayer.</translation>
     </message>
     <message id="error_access_denied">
         <source>Access denied. You don't have permission.</source>
@@ -153,7 +217,7 @@
     </message>
     <message id="error_timeout">
         <source>Connection timed out. Please check your internet.</source>
-        <translation>La connexion a expiré. Veuillez vérifier votre connexion Internet.</translation>
+        <translation>Le délai de connexion est dépassé. Veuillez vérifier votre accès à Internet.</translation>
     </message>
     <message id="error_certificate">
         <source>Security certificate error.</source>
@@ -161,7 +225,7 @@
     </message>
     <message id="error_bad_response">
         <source>Invalid response from server.</source>
-        <translation>Réponse du serveur invalide.</translation>
+        <translation>Réponse du serveur non valide.</translation>
     </message>
     <message id="error_cancelled">
         <source>Request was cancelled.</source>
@@ -169,7 +233,7 @@
     </message>
     <message id="error_no_connection">
         <source>Unable to connect. Please check your internet.</source>
-        <translation>Connexion impossible. Veuillez vérifier votre connexion Internet.</translation>
+        <translation>Impossible de se connecter. Veuillez vérifier votre accès à Internet.</translation>
     </message>
     <message id="error_connection">
         <source>Connection error. Please try again.</source>
@@ -178,6 +242,22 @@
     <message id="error_unexpected">
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Une erreur inattendue s'est produite. Veuillez réessayer.</translation>
+    </message>
+    <message id="user_info_timed_out">
+        <source>User info request timed out</source>
+        <translation>La demande des informations de l'utilisateur a expiré</translation>
+    </message>
+    <message id="crm_connection_timed_out">
+        <source>CRM connection info request timed out</source>
+        <translation>La demande des informations de connexion au CRM a expiré</translation>
+    </message>
+    <message id="field_schema_timed_out">
+        <source>Field schema request timed out</source>
+        <translation>La demande du schéma des champs a expiré</translation>
+    </message>
+    <message id="keychain_not_available">
+        <source>The system keychain is not available ({error}). Trovique keeps your session and CRM credentials only there: unlock or start your keychain and try again.</source>
+        <translation>Le trousseau du système n'est pas disponible ({error}). Trovique conserve votre session et vos identifiants CRM uniquement à cet endroit : déverrouillez ou démarrez votre trousseau, puis réessayez.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -298,6 +378,42 @@
     <message id="auth_failed">
         <source>Authentication failed</source>
         <translation>Échec de l'authentification</translation>
+    </message>
+    <message id="auth_cancelled">
+        <source>Authentication cancelled</source>
+        <translation>Authentification annulée</translation>
+    </message>
+    <message id="oauth_no_code">
+        <source>No authorization code received</source>
+        <translation>Aucun code d'autorisation reçu</translation>
+    </message>
+    <message id="oauth_state_mismatch">
+        <source>State mismatch - possible CSRF attack</source>
+        <translation>L'état ne correspond pas – attaque CSRF possible</translation>
+    </message>
+    <message id="oauth_no_account">
+        <source>No account found for {email}. Please register first, then sign in with {provider}.</source>
+        <translation>Aucun compte trouvé pour {email}. Veuillez d'abord vous inscrire, puis vous connecter avec {provider}.</translation>
+    </message>
+    <message id="sign_in_cancelled">
+        <source>The sign-in was cancelled</source>
+        <translation>La connexion a été annulée</translation>
+    </message>
+    <message id="sign_in_ended">
+        <source>The sign-in was cancelled: the program ends</source>
+        <translation>La connexion a été annulée : le programme se ferme</translation>
+    </message>
+    <message id="sign_in_timed_out">
+        <source>The sign-in timed out in the browser</source>
+        <translation>Le délai de connexion dans le navigateur est dépassé</translation>
+    </message>
+    <message id="sign_in_window_failed">
+        <source>The sign-in window could not be opened</source>
+        <translation>La fenêtre de connexion n'a pas pu s'ouvrir</translation>
+    </message>
+    <message id="sign_in_no_browser">
+        <source>No web browser could be opened for the sign-in</source>
+        <translation>Aucun navigateur web n'a pu être ouvert pour la connexion</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -452,7 +568,7 @@
         <translation>Retirer le produit {name}</translation>
     </message>
     <message id="search_products">
-        <source>Search products…</source>
+        <source>Search products...</source>
         <translation>Rechercher des produits…</translation>
     </message>
     <message id="create_product">
@@ -528,7 +644,7 @@
         <translation>Veuillez remplir tous les champs obligatoires avant d'enregistrer</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields…</source>
+        <source>Search fields...</source>
         <translation>Rechercher des champs…</translation>
     </message>
     <message id="required_fields">
@@ -560,16 +676,36 @@
         <translation>Tout enregistrer</translation>
     </message>
     <message id="drafts_restored">
-        <source>Your unsaved products are back from your last visit.</source>
+        <source>Unsaved products from your last session have been restored.</source>
         <translation>Les produits non enregistrés lors de votre dernière session ont été restaurés.</translation>
     </message>
     <message id="copied_text_cut">
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>Le texte copié dépassait 1 Mo : seul son premier mégaoctet a été conservé.</translation>
     </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>La réponse du service au nouveau produit n'est pas un objet JSON</translation>
+    </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>La réponse du service ne contient aucun jeton de session</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>La réponse du service ne contient aucune fiche utilisateur</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>La fiche utilisateur du service n'a pas d'identifiant</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>La réponse du service ne nomme aucune entreprise</translation>
+    </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
-        <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>
+        <translation>Le trousseau du système est verrouillé ou indisponible : le produit ne peut pas être enregistré. Déverrouillez-le et réessayez ; vos produits restent dans la liste.</translation>
     </message>
     <message id="consent_not_saved">
         <source>Your privacy choices could not be saved. Please try again later in Settings.</source>
@@ -580,7 +716,7 @@
         <translation>Continuez dans votre navigateur…</translation>
     </message>
     <message id="continue_in_browser_message">
-        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
+        <source>Sign in on the page that opened in your web browser. Trovique continues automatically once you are done.</source>
         <translation>Connectez-vous sur la page qui s'est ouverte dans votre navigateur. Trovique poursuivra automatiquement une fois que vous aurez terminé.</translation>
     </message>
     <message id="open_again">
@@ -597,7 +733,7 @@
     </message>
     <message id="confirm_clear_all">
         <source>Are you sure you want to clear all data?</source>
-        <translation>Voulez-vous vraiment effacer toutes les données ?</translation>
+        <translation>Voulez-vous vraiment effacer toutes les données ?</translation>
     </message>
     <message id="tooltip_save_product">
         <source>Save current product to your CRM</source>
@@ -625,7 +761,7 @@
     </message>
     <message id="feedback_rating">
         <source>How would you rate your experience?</source>
-        <translation>Comment évaluez-vous votre expérience ?</translation>
+        <translation>Comment évaluez-vous votre expérience ?</translation>
     </message>
     <message id="feedback_stars" numerus="yes">
         <source>{count} stars</source>
@@ -640,7 +776,7 @@
     </message>
     <message id="feedback_comment_hint">
         <source>What do you like? What could be improved?</source>
-        <translation>Qu'est-ce qui vous plaît ? Qu'est-ce qui pourrait être amélioré ?</translation>
+        <translation>Qu'est-ce qui vous plaît ? Qu'est-ce qui pourrait être amélioré ?</translation>
     </message>
     <message id="feedback_rating_missing">
         <source>Please select a rating</source>
@@ -648,7 +784,7 @@
     </message>
     <message id="feedback_thanks">
         <source>Thank you for your feedback!</source>
-        <translation>Merci pour vos commentaires !</translation>
+        <translation>Merci pour vos commentaires !</translation>
     </message>
     <message id="feedback_failed">
         <source>Failed to submit feedback. Please try again.</source>
@@ -676,11 +812,11 @@
     </message>
     <message id="duplicate_product_same_sku">
         <source>A product with the SKU {sku} already exists: “{existing}”. Save “{product}” as a new product anyway?</source>
-        <translation>La référence {sku} est déjà utilisée par « {existing} ». Voulez-vous quand même enregistrer « {product} » comme nouveau produit ?</translation>
+        <translation>La référence {sku} est déjà utilisée par « {existing} ». Voulez-vous quand même enregistrer « {product} » comme nouveau produit ?</translation>
     </message>
     <message id="duplicate_product_same_name">
         <source>A product named “{existing}” already exists. Save “{product}” as a new product anyway?</source>
-        <translation>Il existe déjà un produit nommé « {existing} ». Voulez-vous quand même enregistrer « {product} » comme nouveau produit ?</translation>
+        <translation>Il existe déjà un produit nommé « {existing} ». Voulez-vous quand même enregistrer « {product} » comme nouveau produit ?</translation>
     </message>
     <message id="save_anyway">
         <source>Save anyway</source>
@@ -696,30 +832,26 @@
     </message>
     <message id="duplicate_skipped">
         <source>Not saved: the product stays in the list</source>
-        <translation>Non enregistré : le produit reste dans la liste</translation>
+        <translation>Non enregistré : le produit reste dans la liste</translation>
     </message>
     <message id="duplicates_skipped_count" numerus="yes">
         <source>{count} products were skipped because they already exist; they stay in the list.</source>
         <translation>
-            <numerusform>{count} produit n'a pas été enregistré car il existe déjà ; il reste dans la liste.</numerusform>
-            <numerusform>{count} produits n'ont pas été enregistrés car ils existent déjà ; ils restent dans la liste.</numerusform>
+            <numerusform>{count} produit n'a pas été enregistré car il existe déjà ; il reste dans la liste.</numerusform>
+            <numerusform>{count} produits n'ont pas été enregistrés car ils existent déjà ; ils restent dans la liste.</numerusform>
         </translation>
     </message>
     <message id="no_product_saved">
         <source>No product was saved</source>
-        <translation>Aucun produit n'a été enregistré</translation>
-    </message>
-    <message id="product_saved">
-        <source>Product saved successfully</source>
-        <translation>Produit enregistré</translation>
+        <translation>Aucun produit enregistré</translation>
     </message>
     <message id="save_failed_title">
-        <source>Could not save “{product}”</source>
-        <translation>Impossible d'enregistrer « {product} »</translation>
+        <source>Error saving product {product}</source>
+        <translation>Impossible d'enregistrer « {product} »</translation>
     </message>
     <message id="unnamed_product">
-        <source>Unnamed product</source>
-        <translation>Produit sans nom</translation>
+        <source>Product</source>
+        <translation>Produit</translation>
     </message>
     <message id="product_number">
         <source>Product {number}</source>
@@ -728,8 +860,8 @@
     <message id="all_products_saved" numerus="yes">
         <source>All {count} products saved successfully!</source>
         <translation>
-            <numerusform>{count} produit enregistré !</numerusform>
-            <numerusform>Les {count} produits ont été enregistrés !</numerusform>
+            <numerusform>{count} produit enregistré !</numerusform>
+            <numerusform>Les {count} produits ont été enregistrés !</numerusform>
         </translation>
     </message>
     <message id="products_saved_count" numerus="yes">
@@ -740,32 +872,32 @@
         </translation>
     </message>
     <message id="products_failed_count" numerus="yes">
-        <source>{count} could not be saved:</source>
+        <source>{count} failed:</source>
         <translation>
-            <numerusform>{count} n'a pas pu être enregistré :</numerusform>
-            <numerusform>{count} n'ont pas pu être enregistrés :</numerusform>
+            <numerusform>{count} produit n'a pas pu être enregistré :</numerusform>
+            <numerusform>{count} produits n'ont pas pu être enregistrés :</numerusform>
         </translation>
     </message>
     <message id="save_all_failed" numerus="yes">
-        <source>{count} products could not be saved:</source>
+        <source>Failed to save {count} products:</source>
         <translation>
-            <numerusform>{count} produit n'a pas pu être enregistré :</numerusform>
-            <numerusform>{count} produits n'ont pas pu être enregistrés :</numerusform>
+            <numerusform>{count} produit n'a pas pu être enregistré :</numerusform>
+            <numerusform>{count} produits n'ont pas pu être enregistrés :</numerusform>
         </translation>
     </message>
     <message id="failed_product_line">
         <source>• {product}: {reason}</source>
-        <translation>• {product} : {reason}</translation>
+        <translation>• {product} : {reason}</translation>
     </message>
     <message id="more_failures" numerus="yes">
-        <source>…and {count} more</source>
+        <source>...and {count} more</source>
         <translation>
             <numerusform>… et {count} autre</numerusform>
             <numerusform>… et {count} autres</numerusform>
         </translation>
     </message>
     <message id="failed_products_remain">
-        <source>Products that were not saved stay in the list.</source>
+        <source>Failed products remain in the list.</source>
         <translation>Les produits non enregistrés restent dans la liste.</translation>
     </message>
     <message id="partial_success">
@@ -786,7 +918,7 @@
     </message>
     <message id="unsaved_work_message">
         <source>You began to fill in the product. Are you sure you want to disconnect? You will lose your work.</source>
-        <translation>Vous avez commencé à remplir la fiche du produit. Voulez-vous vraiment vous déconnecter ? Votre saisie sera perdue.</translation>
+        <translation>Vous avez commencé à remplir la fiche du produit. Voulez-vous vraiment vous déconnecter ? Votre saisie sera perdue.</translation>
     </message>
     <message id="unsaved_products_title">
         <source>Unsaved Products</source>
@@ -836,7 +968,7 @@
         <translation>Configuration de l'IA en cours</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data…</source>
+        <source>Fetching product data...</source>
         <translation>Récupération des données produit…</translation>
     </message>
     <message id="product_data_found">
@@ -845,7 +977,7 @@
     </message>
     <message id="product_data_found_ai">
         <source>Product data extracted (AI: {provider})</source>
-        <translation>Données produit extraites (IA : {provider})</translation>
+        <translation>Données produit extraites (IA : {provider})</translation>
     </message>
     <message id="product_data_found_rule_based">
         <source>Product data extracted (rule-based)</source>
@@ -853,11 +985,55 @@
     </message>
     <message id="product_data_found_ai_fallback">
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
-        <translation>IA indisponible : {reason}. L'extraction à base de règles a été utilisée.</translation>
+        <translation>IA indisponible : {reason}. L'extraction à base de règles a été utilisée.</translation>
+    </message>
+    <message id="ai_not_configured">
+        <source>AI not configured or disabled</source>
+        <translation>IA non configurée ou désactivée</translation>
+    </message>
+    <message id="ai_all_failed">
+        <source>All AI providers failed</source>
+        <translation>tous les fournisseurs d'IA ont échoué</translation>
+    </message>
+    <message id="ai_config_not_loaded">
+        <source>Failed to load AI configuration</source>
+        <translation>impossible de charger la configuration de l'IA</translation>
+    </message>
+    <message id="ai_page_not_fetched">
+        <source>Failed to fetch URL</source>
+        <translation>impossible de récupérer l'URL</translation>
+    </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address} : la page ne peut pas être lue par un modèle</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>l'adresse de {provider} n'utilise pas https : {host}</translation>
+    </message>
+    <message id="ai_empty_answer">
+        <source>Empty response from {provider}</source>
+        <translation>réponse vide de {provider}</translation>
+    </message>
+    <message id="ai_model_said">
+        <source>{message}</source>
+        <translation>le modèle a répondu « {message} »</translation>
+    </message>
+    <message id="ai_ollama_failed">
+        <source>Ollama request failed</source>
+        <translation>la requête Ollama a échoué</translation>
+    </message>
+    <message id="ai_answer_not_json">
+        <source>Failed to parse AI response as JSON</source>
+        <translation>la réponse de l'IA n'a pas pu être lue comme du JSON</translation>
+    </message>
+    <message id="ai_answer_unexpected">
+        <source>The answer of {provider} has an unexpected shape</source>
+        <translation>la réponse de {provider} a une forme inattendue</translation>
     </message>
     <message id="extracting_product_data">
         <source>Extracting product data…</source>
-        <translation>Extraction des données du produit…</translation>
+        <translation>Extraction des données produit…</translation>
     </message>
     <message id="no_product_data_found">
         <source>No product data found at this URL</source>
@@ -883,6 +1059,10 @@
         <source>The page could not be reached</source>
         <translation>La page est inaccessible</translation>
     </message>
+    <message id="page_not_decoded">
+        <source>The page {address} cannot be decoded</source>
+        <translation>La page {address} ne peut pas être décodée</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>
@@ -891,8 +1071,8 @@
         </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data from every copied URL, each into a new product</source>
-        <translation>Récupérer les données produit de chaque URL copiée, chacune dans un nouveau produit</translation>
+        <source>Fetch the product data from every copied URL, one new product per URL</source>
+        <translation>Récupérer les données produit de chaque URL copiée, en créant un nouveau produit pour chacune</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -905,20 +1085,20 @@
     <message id="fetch_all_result" numerus="yes">
         <source>Product data found on {found} of {count} pages</source>
         <translation>
-            <numerusform>Pages avec des données produit : {found} sur {count}</numerusform>
-            <numerusform>Pages avec des données produit : {found} sur {count}</numerusform>
+            <numerusform>Pages avec des données produit : {found} sur {count}</numerusform>
+            <numerusform>Pages avec des données produit : {found} sur {count}</numerusform>
         </translation>
     </message>
     <message id="fetch_all_cancelled" numerus="yes">
         <source>Cancelled after {done} of {count} pages; product data found on {found}</source>
         <translation>
-            <numerusform>Annulé après la page {done} sur {count}. Pages avec des données produit : {found}</numerusform>
-            <numerusform>Annulé après la page {done} sur {count}. Pages avec des données produit : {found}</numerusform>
+            <numerusform>Annulé après la page {done} sur {count}. Pages avec des données produit : {found}</numerusform>
+            <numerusform>Annulé après la page {done} sur {count}. Pages avec des données produit : {found}</numerusform>
         </translation>
     </message>
     <message id="extraction_failed">
         <source>Extraction failed: {error}</source>
-        <translation>Échec de l'extraction : {error}</translation>
+        <translation>Échec de l'extraction : {error}</translation>
     </message>
     <message id="no_crm_admin">
         <source>No CRM connection configured. Please connect to {website} to configure your CRM connection.</source>
@@ -930,7 +1110,7 @@
     </message>
     <message id="crm_load_failed">
         <source>Your company's CRM settings could not be loaded: {reason}</source>
-        <translation>Les paramètres CRM de votre entreprise n'ont pas pu être chargés : {reason}</translation>
+        <translation>Les paramètres CRM de votre entreprise n'ont pas pu être chargés : {reason}</translation>
     </message>
     <message id="value_source_structured_data">
         <source>structured data</source>
@@ -942,7 +1122,7 @@
     </message>
     <message id="value_price_sale">
         <source>sale</source>
-        <translation>promo</translation>
+        <translation>prix promo</translation>
     </message>
     <message id="value_price_regular">
         <source>regular</source>
@@ -957,12 +1137,12 @@
         <translation>jusqu'à</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
-        <translation>La page indique plus de variantes qu'un produit ne peut en avoir (3 options et 2 048 variantes) : les premières ont été conservées.</translation>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
+        <translation>La page indique plus de variantes qu'un produit ne peut en avoir (3 options et 2 048 variantes) : les premières ont été conservées.</translation>
     </message>
     <message id="value_source_ai">
         <source>AI: {provider}</source>
-        <translation>IA : {provider}</translation>
+        <translation>IA : {provider}</translation>
     </message>
     <message id="configure_crm">
         <source>Configure CRM</source>
@@ -1104,8 +1284,32 @@
         <source>Connect with Shopify</source>
         <translation>Se connecter avec Shopify</translation>
     </message>
+    <message id="crm_not_configured">
+        <source>CRM connection not configured. Please configure CRM in the Admin Portal.</source>
+        <translation>Connexion au CRM non configurée. Veuillez configurer le CRM dans le portail d'administration.</translation>
+    </message>
+    <message id="shopify_store_not_configured">
+        <source>Shopify store domain not configured</source>
+        <translation>Domaine de la boutique Shopify non configuré</translation>
+    </message>
+    <message id="shopify_client_id_not_configured">
+        <source>Shopify client ID not configured</source>
+        <translation>Identifiant client Shopify non configuré</translation>
+    </message>
+    <message id="shopify_auth_failed">
+        <source>Shopify authentication failed</source>
+        <translation>L'authentification Shopify a échoué</translation>
+    </message>
+    <message id="shopify_missing_token">
+        <source>Missing access token or shop domain</source>
+        <translation>Jeton d'accès ou domaine de la boutique manquant</translation>
+    </message>
+    <message id="shopify_no_token">
+        <source>The code exchange gave no access token</source>
+        <translation>L'échange du code n'a donné aucun jeton d'accès</translation>
+    </message>
     <message id="connecting">
-        <source>Connecting…</source>
+        <source>Connecting...</source>
         <translation>Connexion en cours…</translation>
     </message>
     <message id="shopify_own_app_title">
@@ -1160,6 +1364,10 @@
         <source>The store did not answer: {message}</source>
         <translation>La boutique n'a pas répondu : {message}</translation>
     </message>
+    <message id="no_answer_within">
+        <source>No answer within {seconds} seconds</source>
+        <translation>aucune réponse dans un délai de {seconds} s</translation>
+    </message>
     <message id="shopify_too_many_options">
         <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
         <translation>Un produit Shopify accepte au plus 3 attributs (ses options) : supprimez les autres avant d'enregistrer.</translation>
@@ -1202,7 +1410,7 @@
     </message>
     <message id="update_copy_link">
         <source>A new version is available. Please copy the link below to download:</source>
-        <translation>Une nouvelle version est disponible. Veuillez copier le lien ci-dessous pour la télécharger :</translation>
+        <translation>Une nouvelle version est disponible. Veuillez copier le lien ci-dessous pour la télécharger :</translation>
     </message>
     <message id="update_paste_in_browser">
         <source>If the webpage did not open, please copy this link and paste it in your browser.</source>
@@ -1222,7 +1430,7 @@
     </message>
     <message id="tutorial_welcome_desc">
         <source>To use the application, simply copy the data - text or images - you need to create your product. This data can come from anywhere: PDFs, Excel sheets, documents, webpages. Make sure the monitoring is running.</source>
-        <translation>Pour utiliser l'application, copiez simplement les données (textes ou images) dont vous avez besoin pour créer votre produit. Ces données peuvent provenir de n'importe où : PDF, feuilles Excel, documents, pages web. Assurez-vous que la surveillance est activée.</translation>
+        <translation>Pour utiliser l'application, copiez simplement les données (textes ou images) dont vous avez besoin pour créer votre produit. Ces données peuvent provenir de n'importe où : PDF, feuilles Excel, documents, pages web. Assurez-vous que la surveillance est activée.</translation>
     </message>
     <message id="tutorial_privacy_warning_title">
         <source>Privacy Warning</source>
@@ -1230,7 +1438,7 @@
     </message>
     <message id="tutorial_privacy_warning_desc">
         <source>Be careful, everything you copy will be recorded here. Your sensitive data might become visible so pause the monitoring with this button.</source>
-        <translation>Attention, tout ce que vous copiez sera enregistré ici. Vos données sensibles risquent d'apparaître : suspendez la surveillance à l'aide de ce bouton.</translation>
+        <translation>Attention, tout ce que vous copiez sera enregistré ici. Vos données sensibles risquent d'apparaître : suspendez la surveillance à l'aide de ce bouton.</translation>
     </message>
     <message id="tutorial_clipboard_monitoring_title">
         <source>Clipboard Monitoring</source>
@@ -1246,7 +1454,7 @@
     </message>
     <message id="tutorial_url_extraction_desc">
         <source>Copy a product URL from any website and Trovique will automatically try to extract product data (name, price, images, specifications). Note: This feature uses web scraping and results may be imprecise or incomplete depending on the website structure.</source>
-        <translation>Copiez l'URL d'un produit depuis n'importe quel site web : Trovique tentera automatiquement d'extraire les données du produit (nom, prix, images, caractéristiques). Remarque : cette fonctionnalité repose sur l'extraction automatique de pages web (web scraping), et les résultats peuvent être imprécis ou incomplets selon la structure du site.</translation>
+        <translation>Copiez l'URL d'un produit depuis n'importe quel site web : Trovique tentera automatiquement d'extraire les données du produit (nom, prix, images, caractéristiques). Remarque : cette fonctionnalité repose sur l'extraction automatique de pages web (web scraping), et les résultats peuvent être imprécis ou incomplets selon la structure du site.</translation>
     </message>
     <message id="tutorial_clipboard_items_title">
         <source>Clipboard Items</source>
@@ -1298,11 +1506,11 @@
     </message>
     <message id="tutorial_help_title">
         <source>Need Help?</source>
-        <translation>Besoin d'aide ?</translation>
+        <translation>Besoin d'aide ?</translation>
     </message>
     <message id="tutorial_help_desc">
         <source>Click this button anytime to replay the tutorial. Happy cataloging!</source>
-        <translation>Cliquez sur ce bouton à tout moment pour revoir le tutoriel. Bon catalogage !</translation>
+        <translation>Cliquez sur ce bouton à tout moment pour revoir le tutoriel. Bon catalogage !</translation>
     </message>
     <message id="tutorial_next">
         <source>Next</source>
@@ -1326,7 +1534,7 @@
     </message>
     <message id="how_can_we_help">
         <source>How can we help?</source>
-        <translation>Comment pouvons-nous vous aider ?</translation>
+        <translation>Comment pouvons-nous vous aider ?</translation>
     </message>
     <message id="help_subtitle">
         <source>Browse our frequently asked questions or create a support ticket.</source>
@@ -1338,7 +1546,7 @@
     </message>
     <message id="still_need_help">
         <source>Still need help?</source>
-        <translation>Toujours besoin d'aide ?</translation>
+        <translation>Toujours besoin d'aide ?</translation>
     </message>
     <message id="still_need_help_desc">
         <source>Create a support ticket and our team will get back to you.</source>
@@ -1346,7 +1554,7 @@
     </message>
     <message id="need_more_help">
         <source>Need more help?</source>
-        <translation>Besoin d'aide supplémentaire ?</translation>
+        <translation>Besoin d'aide supplémentaire ?</translation>
     </message>
     <message id="need_more_help_desc">
         <source>Contact your organization administrator for support.</source>
@@ -1362,7 +1570,7 @@
     </message>
     <message id="faq_how_connect_crm">
         <source>How do I connect my CRM?</source>
-        <translation>Comment connecter mon CRM ?</translation>
+        <translation>Comment connecter mon CRM ?</translation>
     </message>
     <message id="faq_how_connect_crm_answer">
         <source>Go to the admin portal, navigate to CRM Connection, and enter your CRM credentials. We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
@@ -1370,7 +1578,7 @@
     </message>
     <message id="faq_what_crm_supported">
         <source>What CRM systems are supported?</source>
-        <translation>Quels CRM sont pris en charge ?</translation>
+        <translation>Quels CRM sont pris en charge ?</translation>
     </message>
     <message id="faq_what_crm_supported_answer">
         <source>We currently support Odoo (Community and Enterprise) and Shopify. More integrations are coming soon.</source>
@@ -1378,11 +1586,11 @@
     </message>
     <message id="faq_how_invite_team">
         <source>How do I invite team members?</source>
-        <translation>Comment inviter des membres de mon équipe ?</translation>
+        <translation>Comment inviter des membres de mon équipe ?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
-        <translation>Dans le back-office ({website}), accédez à Utilisateurs et cliquez sur « Inviter un utilisateur ». Saisissez l'adresse e-mail de la personne : elle recevra une invitation à rejoindre votre organisation.</translation>
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
+        <translation>Dans le back-office ({website}), accédez à Utilisateurs et cliquez sur « Inviter un utilisateur ». Saisissez l'adresse e-mail de la personne : elle recevra une invitation à rejoindre votre organisation.</translation>
     </message>
     <message id="faq_crm_connection">
         <source>CRM Connection</source>
@@ -1390,23 +1598,23 @@
     </message>
     <message id="faq_odoo_failed">
         <source>My Odoo connection failed - what should I check?</source>
-        <translation>La connexion à Odoo a échoué : que dois-je vérifier ?</translation>
+        <translation>La connexion à Odoo a échoué : que dois-je vérifier ?</translation>
     </message>
     <message id="faq_odoo_failed_answer">
         <source>Verify that: 1) Your Odoo URL is correct and accessible, 2) Your database name matches exactly, 3) Your credentials are valid, 4) API access is enabled in Odoo.</source>
-        <translation>Vérifiez que : 1) votre URL Odoo est correcte et accessible, 2) le nom de votre base de données correspond exactement, 3) vos identifiants sont valides, 4) l'accès à l'API est activé dans Odoo.</translation>
+        <translation>Vérifiez que : 1) votre URL Odoo est correcte et accessible, 2) le nom de votre base de données correspond exactement, 3) vos identifiants sont valides, 4) l'accès à l'API est activé dans Odoo.</translation>
     </message>
     <message id="faq_odoo_database">
         <source>How do I find my Odoo database name?</source>
-        <translation>Comment trouver le nom de ma base de données Odoo ?</translation>
+        <translation>Comment trouver le nom de ma base de données Odoo ?</translation>
     </message>
     <message id="faq_odoo_database_answer">
         <source>The database name appears in your Odoo URL after logging in, or you can find it in Settings &gt; Technical &gt; System Parameters.</source>
-        <translation>Le nom de la base de données apparaît dans votre URL Odoo après la connexion ; vous pouvez aussi le trouver dans Paramètres &gt; Technique &gt; Paramètres système.</translation>
+        <translation>Le nom de la base de données apparaît dans votre URL Odoo après la connexion ; vous pouvez aussi le trouver dans Paramètres &gt; Technique &gt; Paramètres système.</translation>
     </message>
     <message id="faq_multiple_crm">
         <source>Can I connect multiple CRMs?</source>
-        <translation>Puis-je connecter plusieurs CRM ?</translation>
+        <translation>Puis-je connecter plusieurs CRM ?</translation>
     </message>
     <message id="faq_multiple_crm_answer">
         <source>Currently, each organization connects to one primary CRM. Contact support if you need multi-CRM connectivity.</source>
@@ -1418,7 +1626,7 @@
     </message>
     <message id="faq_reorder_fields">
         <source>How do I reorder product fields?</source>
-        <translation>Comment réorganiser les champs produit ?</translation>
+        <translation>Comment réorganiser les champs produit ?</translation>
     </message>
     <message id="faq_reorder_fields_answer">
         <source>In the back office ({website}), go to Field Configuration. Drag and drop fields to change their order, or click on a field to edit its visibility and display settings.</source>
@@ -1426,7 +1634,7 @@
     </message>
     <message id="faq_hide_fields">
         <source>Can I hide fields from the form?</source>
-        <translation>Puis-je masquer des champs du formulaire ?</translation>
+        <translation>Puis-je masquer des champs du formulaire ?</translation>
     </message>
     <message id="faq_hide_fields_answer">
         <source>Yes, in Field Configuration you can toggle visibility for each field. Hidden fields will not appear in the desktop app.</source>
@@ -1434,11 +1642,11 @@
     </message>
     <message id="faq_fields_not_showing">
         <source>Why are my CRM fields not showing?</source>
-        <translation>Pourquoi mes champs CRM ne s'affichent-ils pas ?</translation>
+        <translation>Pourquoi mes champs CRM ne s'affichent-ils pas ?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
-        <translation>Veillez à cliquer sur « Synchroniser les champs » dans le back-office après avoir connecté votre CRM. Cette action récupère les dernières définitions de champs de votre CRM.</translation>
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <translation>Veillez à cliquer sur « Synchroniser les champs » dans le back-office après avoir connecté votre CRM. Cette action récupère les dernières définitions de champs de votre CRM.</translation>
     </message>
     <message id="faq_account">
         <source>Account Management</source>
@@ -1446,15 +1654,15 @@
     </message>
     <message id="faq_change_password">
         <source>How do I change my password?</source>
-        <translation>Comment changer mon mot de passe ?</translation>
+        <translation>Comment changer mon mot de passe ?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
-        <translation>Accédez aux Paramètres du back-office ({website}) et sélectionnez « Changer le mot de passe ». Vous devrez saisir votre mot de passe actuel pour en définir un nouveau.</translation>
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
+        <translation>Accédez aux Paramètres du back-office ({website}) et sélectionnez « Changer le mot de passe ». Vous devrez saisir votre mot de passe actuel pour en définir un nouveau.</translation>
     </message>
     <message id="faq_update_company">
         <source>How do I update my company name?</source>
-        <translation>Comment modifier le nom de mon entreprise ?</translation>
+        <translation>Comment modifier le nom de mon entreprise ?</translation>
     </message>
     <message id="faq_update_company_answer">
         <source>In Settings, you can edit your organization display name. This change will be reflected across all team members.</source>
@@ -1462,7 +1670,7 @@
     </message>
     <message id="faq_delete_account">
         <source>How do I delete my account?</source>
-        <translation>Comment supprimer mon compte ?</translation>
+        <translation>Comment supprimer mon compte ?</translation>
     </message>
     <message id="faq_delete_account_answer">
         <source>Contact support to request account deletion. For regular users, this removes only your personal account from the organization. If you are an admin and want to delete the entire organization, please specify that in your request.</source>
@@ -1478,7 +1686,7 @@
     </message>
     <message id="filter">
         <source>Filter:</source>
-        <translation>Filtre :</translation>
+        <translation>Filtre :</translation>
     </message>
     <message id="filter_all">
         <source>All</source>
@@ -1562,22 +1770,26 @@
     </message>
     <message id="ticket_number">
         <source>Ticket #{number}</source>
-        <translation>Ticket n° {number}</translation>
+        <translation>Ticket n° {number}</translation>
+    </message>
+    <message id="ticket_number_short">
+        <source>#{number}</source>
+        <translation>n° {number}</translation>
     </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Détails du ticket</translation>
     </message>
     <message id="created">
-        <source>Created on {date} at {time}</source>
+        <source>Created {date} {time}</source>
         <translation>Créé le {date} à {time}</translation>
     </message>
     <message id="created_today_at">
-        <source>Created today at {time}</source>
+        <source>Created Today at {time}</source>
         <translation>Créé aujourd'hui à {time}</translation>
     </message>
     <message id="created_yesterday_at">
-        <source>Created yesterday at {time}</source>
+        <source>Created Yesterday at {time}</source>
         <translation>Créé hier à {time}</translation>
     </message>
     <message id="support_label">
@@ -1589,7 +1801,7 @@
         <translation>Vous</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply…</source>
+        <source>Type your reply...</source>
         <translation>Saisissez votre réponse…</translation>
     </message>
     <message id="send">
@@ -1597,7 +1809,7 @@
         <translation>Envoyer</translation>
     </message>
     <message id="sending">
-        <source>Sending…</source>
+        <source>Sending...</source>
         <translation>Envoi en cours…</translation>
     </message>
     <message id="ticket_closed_message">
@@ -1633,15 +1845,15 @@
         <translation>Hier</translation>
     </message>
     <message id="age_minutes">
-        <source>{count} min ago</source>
+        <source>{count}m ago</source>
         <translation>il y a {count} min</translation>
     </message>
     <message id="age_hours">
-        <source>{count} h ago</source>
+        <source>{count}h ago</source>
         <translation>il y a {count} h</translation>
     </message>
     <message id="age_days" numerus="yes">
-        <source>{count} days ago</source>
+        <source>{count}d ago</source>
         <translation>
             <numerusform>il y a {count} jour</numerusform>
             <numerusform>il y a {count} jours</numerusform>
@@ -1680,7 +1892,7 @@
         <translation>Message</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail…</source>
+        <source>Describe your issue in detail...</source>
         <translation>Décrivez votre problème en détail…</translation>
     </message>
     <message id="message_required">

@@ -65,11 +65,15 @@
     </message>
     <message id="success">
         <source>Success</source>
-        <translation>Sukces</translation>
+        <translation>Gotowe</translation>
     </message>
     <message id="loading">
-        <source>Loading…</source>
+        <source>Loading...</source>
         <translation>Ładowanie…</translation>
+    </message>
+    <message id="loading_app">
+        <source>Loading Trovique...</source>
+        <translation>Ładowanie Trovique…</translation>
     </message>
     <message id="settings">
         <source>Settings</source>
@@ -107,9 +111,69 @@
         <source>Choose Theme</source>
         <translation>Wybierz motyw</translation>
     </message>
+    <message id="theme_ocean">
+        <source>Ocean</source>
+        <translation>Ocean</translation>
+    </message>
+    <message id="theme_ocean_description">
+        <source>Calm cyan tones</source>
+        <translation>Spokojne odcienie cyjanu</translation>
+    </message>
+    <message id="theme_sage">
+        <source>Sage</source>
+        <translation>Szałwia</translation>
+    </message>
+    <message id="theme_sage_description">
+        <source>Soft green tones</source>
+        <translation>Łagodne odcienie zieleni</translation>
+    </message>
+    <message id="theme_mocha">
+        <source>Mocha</source>
+        <translation>Mokka</translation>
+    </message>
+    <message id="theme_mocha_description">
+        <source>Warm brown tones</source>
+        <translation>Ciepłe odcienie brązu</translation>
+    </message>
+    <message id="theme_slate">
+        <source>Slate</source>
+        <translation>Łupek</translation>
+    </message>
+    <message id="theme_slate_description">
+        <source>Neutral gray tones</source>
+        <translation>Neutralne odcienie szarości</translation>
+    </message>
+    <message id="theme_rose">
+        <source>Rose</source>
+        <translation>Róż</translation>
+    </message>
+    <message id="theme_rose_description">
+        <source>Soft pink tones</source>
+        <translation>Łagodne odcienie różu</translation>
+    </message>
+    <message id="theme_amethyst">
+        <source>Amethyst</source>
+        <translation>Ametyst</translation>
+    </message>
+    <message id="theme_amethyst_description">
+        <source>Rich purple tones</source>
+        <translation>Głębokie odcienie fioletu</translation>
+    </message>
+    <message id="theme_midnight">
+        <source>Dark Mode</source>
+        <translation>Tryb ciemny</translation>
+    </message>
+    <message id="theme_midnight_description">
+        <source>Easy on the eyes</source>
+        <translation>Przyjazny dla oczu</translation>
+    </message>
     <message id="about">
         <source>About</source>
         <translation>O programie</translation>
+    </message>
+    <message id="about_legal">
+        <source>© 2026 Trovique. All rights reserved.</source>
+        <translation>© 2026 Trovique. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message id="version">
         <source>Version {version}</source>
@@ -133,7 +197,7 @@
     </message>
     <message id="error_invalid_credentials">
         <source>Invalid email or password. Please try again.</source>
-        <translation>Nieprawidłowy e-mail lub hasło. Spróbuj ponownie.</translation>
+        <translation>Nieprawidłowy adres e-mail lub hasło. Spróbuj ponownie.</translation>
     </message>
     <message id="error_access_denied">
         <source>Access denied. You don't have permission.</source>
@@ -178,6 +242,22 @@
     <message id="error_unexpected">
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Wystąpił nieoczekiwany błąd. Spróbuj ponownie.</translation>
+    </message>
+    <message id="user_info_timed_out">
+        <source>User info request timed out</source>
+        <translation>Upłynął czas oczekiwania na dane użytkownika</translation>
+    </message>
+    <message id="crm_connection_timed_out">
+        <source>CRM connection info request timed out</source>
+        <translation>Upłynął czas oczekiwania na dane połączenia z CRM</translation>
+    </message>
+    <message id="field_schema_timed_out">
+        <source>Field schema request timed out</source>
+        <translation>Upłynął czas oczekiwania na schemat pól</translation>
+    </message>
+    <message id="keychain_not_available">
+        <source>The system keychain is not available ({error}). Trovique keeps your session and CRM credentials only there: unlock or start your keychain and try again.</source>
+        <translation>Systemowy pęk kluczy jest niedostępny ({error}). Trovique przechowuje sesję i dane logowania do CRM tylko tam: odblokuj lub uruchom pęk kluczy i spróbuj ponownie.</translation>
     </message>
     <message id="login">
         <source>Login</source>
@@ -298,6 +378,42 @@
     <message id="auth_failed">
         <source>Authentication failed</source>
         <translation>Uwierzytelnianie nie powiodło się</translation>
+    </message>
+    <message id="auth_cancelled">
+        <source>Authentication cancelled</source>
+        <translation>Uwierzytelnianie anulowane</translation>
+    </message>
+    <message id="oauth_no_code">
+        <source>No authorization code received</source>
+        <translation>Nie otrzymano kodu autoryzacji</translation>
+    </message>
+    <message id="oauth_state_mismatch">
+        <source>State mismatch - possible CSRF attack</source>
+        <translation>Niezgodność stanu – możliwy atak CSRF</translation>
+    </message>
+    <message id="oauth_no_account">
+        <source>No account found for {email}. Please register first, then sign in with {provider}.</source>
+        <translation>Nie znaleziono konta dla {email}. Najpierw się zarejestruj, a potem zaloguj się przez {provider}.</translation>
+    </message>
+    <message id="sign_in_cancelled">
+        <source>The sign-in was cancelled</source>
+        <translation>Logowanie zostało anulowane</translation>
+    </message>
+    <message id="sign_in_ended">
+        <source>The sign-in was cancelled: the program ends</source>
+        <translation>Logowanie zostało anulowane: program kończy działanie</translation>
+    </message>
+    <message id="sign_in_timed_out">
+        <source>The sign-in timed out in the browser</source>
+        <translation>Upłynął czas na zalogowanie się w przeglądarce</translation>
+    </message>
+    <message id="sign_in_window_failed">
+        <source>The sign-in window could not be opened</source>
+        <translation>Nie udało się otworzyć okna logowania</translation>
+    </message>
+    <message id="sign_in_no_browser">
+        <source>No web browser could be opened for the sign-in</source>
+        <translation>Nie udało się otworzyć przeglądarki do logowania</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -445,14 +561,14 @@
     </message>
     <message id="remove_product">
         <source>Remove product</source>
-        <translation>Usuń produkt</translation>
+        <translation>Usuń z listy</translation>
     </message>
     <message id="remove_product_named">
         <source>Remove product {name}</source>
-        <translation>Usuń produkt {name}</translation>
+        <translation>Usuń {name} z listy</translation>
     </message>
     <message id="search_products">
-        <source>Search products…</source>
+        <source>Search products...</source>
         <translation>Szukaj produktów…</translation>
     </message>
     <message id="create_product">
@@ -528,7 +644,7 @@
         <translation>Przed zapisaniem wypełnij wszystkie wymagane pola</translation>
     </message>
     <message id="search_fields">
-        <source>Search fields…</source>
+        <source>Search fields...</source>
         <translation>Szukaj pól…</translation>
     </message>
     <message id="required_fields">
@@ -560,12 +676,32 @@
         <translation>Zapisz wszystkie</translation>
     </message>
     <message id="drafts_restored">
-        <source>Your unsaved products are back from your last visit.</source>
+        <source>Unsaved products from your last session have been restored.</source>
         <translation>Niezapisane produkty z ostatniej sesji zostały przywrócone.</translation>
     </message>
     <message id="copied_text_cut">
         <source>The copied text was longer than 1 MB: only its first megabyte was kept.</source>
         <translation>Skopiowany tekst był dłuższy niż 1 MB: zachowano tylko pierwszy megabajt.</translation>
+    </message>
+    <message id="service_product_answer_unreadable">
+        <source>The service's answer to a new product is not an object</source>
+        <translation>Odpowiedź usługi na nowy produkt nie jest obiektem JSON</translation>
+    </message>
+    <message id="service_answer_no_tokens">
+        <source>The service's answer holds no session tokens</source>
+        <translation>Odpowiedź usługi nie zawiera tokenów sesji</translation>
+    </message>
+    <message id="service_answer_no_user">
+        <source>The service's answer holds no user record</source>
+        <translation>Odpowiedź usługi nie zawiera rekordu użytkownika</translation>
+    </message>
+    <message id="service_user_no_id">
+        <source>The service's user record has no id</source>
+        <translation>Rekord użytkownika w usłudze nie ma identyfikatora</translation>
+    </message>
+    <message id="service_answer_no_company">
+        <source>The service's answer names no company</source>
+        <translation>Odpowiedź usługi nie wskazuje firmy</translation>
     </message>
     <message id="keychain_unavailable">
         <source>The system keychain is locked or unavailable, so the product cannot be saved. Unlock it and try again: your products stay in the list.</source>
@@ -573,14 +709,14 @@
     </message>
     <message id="consent_not_saved">
         <source>Your privacy choices could not be saved. Please try again later in Settings.</source>
-        <translation>Nie udało się zapisać ustawień prywatności. Spróbuj ponownie później w Ustawieniach.</translation>
+        <translation>Nie udało się zapisać preferencji dotyczących danych. Spróbuj ponownie później w Ustawieniach.</translation>
     </message>
     <message id="continue_in_browser">
         <source>Continue in your browser…</source>
         <translation>Kontynuuj w przeglądarce…</translation>
     </message>
     <message id="continue_in_browser_message">
-        <source>Sign in on the page that opened in your web browser. Trovique goes on by itself once you are done.</source>
+        <source>Sign in on the page that opened in your web browser. Trovique continues automatically once you are done.</source>
         <translation>Zaloguj się na stronie, która otworzyła się w przeglądarce. Gdy skończysz, Trovique automatycznie przejdzie dalej.</translation>
     </message>
     <message id="open_again">
@@ -677,7 +813,7 @@
     </message>
     <message id="duplicate_product_same_sku">
         <source>A product with the SKU {sku} already exists: “{existing}”. Save “{product}” as a new product anyway?</source>
-        <translation>Produkt „{existing}” ma już SKU {sku}. Czy mimo to zapisać „{product}” jako nowy produkt?</translation>
+        <translation>Kod SKU {sku} ma już produkt „{existing}”. Czy mimo to zapisać „{product}” jako nowy produkt?</translation>
     </message>
     <message id="duplicate_product_same_name">
         <source>A product named “{existing}” already exists. Save “{product}” as a new product anyway?</source>
@@ -709,19 +845,15 @@
     </message>
     <message id="no_product_saved">
         <source>No product was saved</source>
-        <translation>Nie zapisano żadnego produktu</translation>
-    </message>
-    <message id="product_saved">
-        <source>Product saved successfully</source>
-        <translation>Produkt został zapisany</translation>
+        <translation>Nie zapisano produktów</translation>
     </message>
     <message id="save_failed_title">
-        <source>Could not save “{product}”</source>
+        <source>Error saving product {product}</source>
         <translation>Nie udało się zapisać „{product}”</translation>
     </message>
     <message id="unnamed_product">
-        <source>Unnamed product</source>
-        <translation>Produkt bez nazwy</translation>
+        <source>Product</source>
+        <translation>Produkt</translation>
     </message>
     <message id="product_number">
         <source>Product {number}</source>
@@ -744,7 +876,7 @@
         </translation>
     </message>
     <message id="products_failed_count" numerus="yes">
-        <source>{count} could not be saved:</source>
+        <source>{count} failed:</source>
         <translation>
             <numerusform>Nie udało się zapisać {count} produktu:</numerusform>
             <numerusform>Nie udało się zapisać {count} produktów:</numerusform>
@@ -752,7 +884,7 @@
         </translation>
     </message>
     <message id="save_all_failed" numerus="yes">
-        <source>{count} products could not be saved:</source>
+        <source>Failed to save {count} products:</source>
         <translation>
             <numerusform>Nie udało się zapisać {count} produktu:</numerusform>
             <numerusform>Nie udało się zapisać {count} produktów:</numerusform>
@@ -764,7 +896,7 @@
         <translation>• {product}: {reason}</translation>
     </message>
     <message id="more_failures" numerus="yes">
-        <source>…and {count} more</source>
+        <source>...and {count} more</source>
         <translation>
             <numerusform>… i jeszcze {count}</numerusform>
             <numerusform>… i jeszcze {count}</numerusform>
@@ -772,7 +904,7 @@
         </translation>
     </message>
     <message id="failed_products_remain">
-        <source>Products that were not saved stay in the list.</source>
+        <source>Failed products remain in the list.</source>
         <translation>Niezapisane produkty pozostają na liście.</translation>
     </message>
     <message id="partial_success">
@@ -817,7 +949,7 @@
     </message>
     <message id="clear_copy_board">
         <source>Clear copy board</source>
-        <translation>Wyczyść skopiowane elementy</translation>
+        <translation>Wyczyść skopiowane</translation>
     </message>
     <message id="delete_named">
         <source>Delete {name}</source>
@@ -825,7 +957,7 @@
     </message>
     <message id="copied_image_number">
         <source>Image {number}</source>
-        <translation>Obraz {number}</translation>
+        <translation>Zdjęcie {number}</translation>
     </message>
     <message id="clipboard_image_hint">
         <source>If the copied image doesn't appear, please try using a different browser</source>
@@ -844,7 +976,7 @@
         <translation>Trwa konfigurowanie AI</translation>
     </message>
     <message id="fetching_product_data">
-        <source>Fetching product data…</source>
+        <source>Fetching product data...</source>
         <translation>Pobieranie danych produktu…</translation>
     </message>
     <message id="product_data_found">
@@ -862,6 +994,50 @@
     <message id="product_data_found_ai_fallback">
         <source>AI unavailable: {reason}. Used rule-based extraction.</source>
         <translation>Usługa AI jest niedostępna: {reason}. Użyto wyodrębniania na podstawie reguł.</translation>
+    </message>
+    <message id="ai_not_configured">
+        <source>AI not configured or disabled</source>
+        <translation>usługa AI nie jest skonfigurowana lub jest wyłączona</translation>
+    </message>
+    <message id="ai_all_failed">
+        <source>All AI providers failed</source>
+        <translation>żaden dostawca AI nie odpowiedział poprawnie</translation>
+    </message>
+    <message id="ai_config_not_loaded">
+        <source>Failed to load AI configuration</source>
+        <translation>nie udało się wczytać konfiguracji AI</translation>
+    </message>
+    <message id="ai_page_not_fetched">
+        <source>Failed to fetch URL</source>
+        <translation>nie udało się pobrać adresu URL</translation>
+    </message>
+    <message id="ai_page_not_readable">
+        <source>{address}: the page cannot be read by a model</source>
+        <translation>{address}: model nie może odczytać tej strony</translation>
+    </message>
+    <message id="ai_address_not_secure">
+        <source>The address of {provider} does not use https: {host}</source>
+        <translation>adres usługi {provider} nie używa https: {host}</translation>
+    </message>
+    <message id="ai_empty_answer">
+        <source>Empty response from {provider}</source>
+        <translation>pusta odpowiedź modelu {provider}</translation>
+    </message>
+    <message id="ai_model_said">
+        <source>{message}</source>
+        <translation>model odpowiedział „{message}”</translation>
+    </message>
+    <message id="ai_ollama_failed">
+        <source>Ollama request failed</source>
+        <translation>żądanie do Ollama nie powiodło się</translation>
+    </message>
+    <message id="ai_answer_not_json">
+        <source>Failed to parse AI response as JSON</source>
+        <translation>nie udało się odczytać odpowiedzi AI jako JSON</translation>
+    </message>
+    <message id="ai_answer_unexpected">
+        <source>The answer of {provider} has an unexpected shape</source>
+        <translation>odpowiedź modelu {provider} ma nieoczekiwany format</translation>
     </message>
     <message id="extracting_product_data">
         <source>Extracting product data…</source>
@@ -891,6 +1067,10 @@
         <source>The page could not be reached</source>
         <translation>Nie można połączyć się ze stroną</translation>
     </message>
+    <message id="page_not_decoded">
+        <source>The page {address} cannot be decoded</source>
+        <translation>Nie można zdekodować strony {address}</translation>
+    </message>
     <message id="fetch_all_pages" numerus="yes">
         <source>Fetch all {count} pages</source>
         <translation>
@@ -900,8 +1080,8 @@
         </translation>
     </message>
     <message id="fetch_all_pages_tooltip">
-        <source>Fetch the product data from every copied URL, each into a new product</source>
-        <translation>Pobierz dane produktu ze wszystkich skopiowanych adresów URL, każdy do nowego produktu</translation>
+        <source>Fetch the product data from every copied URL, one new product per URL</source>
+        <translation>Pobierz dane produktów ze wszystkich skopiowanych adresów URL – z każdego adresu powstanie nowy produkt</translation>
     </message>
     <message id="fetch_all_progress">
         <source>Fetching page {current} of {total}</source>
@@ -909,7 +1089,7 @@
     </message>
     <message id="fetch_all_stopping">
         <source>Stopping after this page…</source>
-        <translation>Zatrzymanie po tej stronie…</translation>
+        <translation>Zatrzymywanie po bieżącej stronie…</translation>
     </message>
     <message id="fetch_all_result" numerus="yes">
         <source>Product data found on {found} of {count} pages</source>
@@ -953,7 +1133,7 @@
     </message>
     <message id="value_price_sale">
         <source>sale</source>
-        <translation>promocja</translation>
+        <translation>cena promocyjna</translation>
     </message>
     <message id="value_price_regular">
         <source>regular</source>
@@ -968,7 +1148,7 @@
         <translation>do</translation>
     </message>
     <message id="variants_limited">
-        <source>The page states more variants than a product can have (3 options and 2,048 variants): the first ones were kept.</source>
+        <source>The page states more variants than a product can have (at most 3 options and 2,048 variants): the first ones were kept.</source>
         <translation>Strona podaje więcej wariantów, niż może mieć produkt (3 opcje i 2048 wariantów): zachowano pierwsze z nich.</translation>
     </message>
     <message id="value_source_ai">
@@ -1115,8 +1295,32 @@
         <source>Connect with Shopify</source>
         <translation>Połącz z Shopify</translation>
     </message>
+    <message id="crm_not_configured">
+        <source>CRM connection not configured. Please configure CRM in the Admin Portal.</source>
+        <translation>Połączenie z CRM nie jest skonfigurowane. Skonfiguruj CRM w panelu administracyjnym.</translation>
+    </message>
+    <message id="shopify_store_not_configured">
+        <source>Shopify store domain not configured</source>
+        <translation>Domena sklepu Shopify nie jest skonfigurowana</translation>
+    </message>
+    <message id="shopify_client_id_not_configured">
+        <source>Shopify client ID not configured</source>
+        <translation>Identyfikator klienta Shopify nie jest skonfigurowany</translation>
+    </message>
+    <message id="shopify_auth_failed">
+        <source>Shopify authentication failed</source>
+        <translation>Uwierzytelnianie w Shopify nie powiodło się</translation>
+    </message>
+    <message id="shopify_missing_token">
+        <source>Missing access token or shop domain</source>
+        <translation>Brak tokenu dostępu lub domeny sklepu</translation>
+    </message>
+    <message id="shopify_no_token">
+        <source>The code exchange gave no access token</source>
+        <translation>Wymiana kodu nie dała tokenu dostępu</translation>
+    </message>
     <message id="connecting">
-        <source>Connecting…</source>
+        <source>Connecting...</source>
         <translation>Łączenie…</translation>
     </message>
     <message id="shopify_own_app_title">
@@ -1170,6 +1374,10 @@
     <message id="shopify_no_answer">
         <source>The store did not answer: {message}</source>
         <translation>Sklep nie odpowiedział: {message}</translation>
+    </message>
+    <message id="no_answer_within">
+        <source>No answer within {seconds} seconds</source>
+        <translation>brak odpowiedzi w ciągu {seconds} s</translation>
     </message>
     <message id="shopify_too_many_options">
         <source>A Shopify product takes at most 3 attributes (its options): remove the others before saving.</source>
@@ -1392,7 +1600,7 @@
         <translation>Jak zaprosić członków zespołu?</translation>
     </message>
     <message id="faq_how_invite_team_answer">
-        <source>In the back office ({website}), go to Users and click “Invite User”. Enter their email address and they will receive an invitation to join your organization.</source>
+        <source>In the back office ({website}), go to Users and click "Invite User". Enter their email address and they will receive an invitation to join your organization.</source>
         <translation>W panelu administracyjnym ({website}) przejdź do sekcji Użytkownicy i kliknij „Zaproś użytkownika”. Wpisz adres e-mail osoby, którą chcesz zaprosić – otrzyma ona zaproszenie do Twojej organizacji.</translation>
     </message>
     <message id="faq_crm_connection">
@@ -1448,7 +1656,7 @@
         <translation>Dlaczego moje pola z CRM nie są wyświetlane?</translation>
     </message>
     <message id="faq_fields_not_showing_answer">
-        <source>Make sure to click “Sync Fields” in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
+        <source>Make sure to click "Sync Fields" in the back office after connecting your CRM. This fetches the latest field definitions from your CRM system.</source>
         <translation>Po połączeniu z CRM kliknij „Synchronizuj pola” w panelu administracyjnym. Spowoduje to pobranie najnowszych definicji pól z systemu CRM.</translation>
     </message>
     <message id="faq_account">
@@ -1460,7 +1668,7 @@
         <translation>Jak zmienić hasło?</translation>
     </message>
     <message id="faq_change_password_answer">
-        <source>Go to Settings in the back office ({website}) and select “Change Password”. You will need to enter your current password to set a new one.</source>
+        <source>Go to Settings in the back office ({website}) and select "Change Password". You will need to enter your current password to set a new one.</source>
         <translation>W panelu administracyjnym ({website}) przejdź do Ustawień i wybierz „Zmień hasło”. Aby ustawić nowe hasło, musisz podać obecne.</translation>
     </message>
     <message id="faq_update_company">
@@ -1575,20 +1783,24 @@
         <source>Ticket #{number}</source>
         <translation>Zgłoszenie nr {number}</translation>
     </message>
+    <message id="ticket_number_short">
+        <source>#{number}</source>
+        <translation>nr {number}</translation>
+    </message>
     <message id="ticket_details">
         <source>Ticket Details</source>
         <translation>Szczegóły zgłoszenia</translation>
     </message>
     <message id="created">
-        <source>Created on {date} at {time}</source>
+        <source>Created {date} {time}</source>
         <translation>Utworzono {date} o {time}</translation>
     </message>
     <message id="created_today_at">
-        <source>Created today at {time}</source>
+        <source>Created Today at {time}</source>
         <translation>Utworzono dzisiaj o {time}</translation>
     </message>
     <message id="created_yesterday_at">
-        <source>Created yesterday at {time}</source>
+        <source>Created Yesterday at {time}</source>
         <translation>Utworzono wczoraj o {time}</translation>
     </message>
     <message id="support_label">
@@ -1600,7 +1812,7 @@
         <translation>Ty</translation>
     </message>
     <message id="type_reply">
-        <source>Type your reply…</source>
+        <source>Type your reply...</source>
         <translation>Wpisz odpowiedź…</translation>
     </message>
     <message id="send">
@@ -1608,7 +1820,7 @@
         <translation>Wyślij</translation>
     </message>
     <message id="sending">
-        <source>Sending…</source>
+        <source>Sending...</source>
         <translation>Wysyłanie…</translation>
     </message>
     <message id="ticket_closed_message">
@@ -1644,15 +1856,15 @@
         <translation>Wczoraj</translation>
     </message>
     <message id="age_minutes">
-        <source>{count} min ago</source>
+        <source>{count}m ago</source>
         <translation>{count} min temu</translation>
     </message>
     <message id="age_hours">
-        <source>{count} h ago</source>
+        <source>{count}h ago</source>
         <translation>{count} godz. temu</translation>
     </message>
     <message id="age_days" numerus="yes">
-        <source>{count} days ago</source>
+        <source>{count}d ago</source>
         <translation>
             <numerusform>{count} dzień temu</numerusform>
             <numerusform>{count} dni temu</numerusform>
@@ -1692,7 +1904,7 @@
         <translation>Wiadomość</translation>
     </message>
     <message id="message_hint">
-        <source>Describe your issue in detail…</source>
+        <source>Describe your issue in detail...</source>
         <translation>Opisz szczegółowo swój problem…</translation>
     </message>
     <message id="message_required">

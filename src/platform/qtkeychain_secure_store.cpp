@@ -15,10 +15,9 @@ template <class Job> QCoro::Task<> finish(Job& job) {
 }
 
 [[noreturn]] void unavailable(const QKeychain::Job& job) {
-    throw Failure(
-        QStringLiteral("The system keychain is not available (%1). Trovique keeps your session and "
-                       "CRM credentials only there: unlock or start your keychain and try again.")
-            .arg(job.errorString()));
+    // The keychain's own words stand inside the sentence.
+    throw Failure(UserText{QStringLiteral("keychain_not_available"),
+                           {{QStringLiteral("error"), job.errorString()}}});
 }
 
 } // namespace

@@ -41,7 +41,7 @@ QCoro::Task<QUrl> WebHelperOAuthBrowser::authenticate(QUrl start, QString callba
     const std::optional<QJsonObject> answer =
         co_await helper_.run(arguments, noInput, limit_ + std::chrono::seconds(10));
     if (!answer)
-        throw Failure(QStringLiteral("The sign-in window could not be opened"));
+        throw Failure(UserText{QStringLiteral("sign_in_window_failed")});
     if (answer->contains(webhelper::callback))
         co_return QUrl(answer->value(webhelper::callback).toString(), QUrl::StrictMode);
     throw Failure(

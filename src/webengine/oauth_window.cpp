@@ -1,6 +1,7 @@
 #include "oauth_window.h"
 
 #include "callback_scheme_handler.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,7 +19,7 @@ OAuthWindow::OAuthWindow(QWebEngineProfile& profile, CallbackSchemeHandler& call
     setObjectName(QStringLiteral("oauthWindow"));
     if (owner)
         setWindowModality(Qt::WindowModal);
-    setWindowTitle(QStringLiteral("Trovique"));
+    setWindowTitle(AppLocalizations::of(owner).appName());
     resize(520, 680);
     address_->setObjectName(QStringLiteral("oauthAddress"));
     // Markup of its own (the host in bold) around the address's parts, each escaped.

@@ -63,5 +63,8 @@ for library in "${!path_of[@]}"; do
   grep -qx "$package" "$work/brought" ||
     fail "the programs link $library of $package, which Depends does not bring"
 done
+# What Qt loads at run time without linking it: Qt's own texts in the interface languages.
+grep -qx qt6-translations-l10n "$work/depends" ||
+  fail "Depends does not bring Qt's own translations (qt6-translations-l10n)"
 echo "$(basename "$deb") holds the $(wc -l <"$work/files") expected files, and Depends brings" \
   "the ${#path_of[@]} libraries its programs link"

@@ -56,8 +56,8 @@ class ByAccident(WorkspaceCase):
         app = self.start(ADMIN)
         self.type_name(app, "Oak Stool")
         # The keyboard rests in the search box: no field has the focus.
-        app.click(app.find(None, "Search fields…"))
-        search = app.find(None, "Search fields…").queryComponent().getExtents(0)
+        app.click(app.find(None, "Search fields..."))
+        search = app.find(None, "Search fields...").queryComponent().getExtents(0)
         clip = app.find("push button", "Clip").queryComponent().getExtents(0)
         # The form's top lies level with the clipboard column's buttons.
         top = app.find("push button", "Clear copy board").queryComponent().getExtents(0)

@@ -11,7 +11,7 @@ import unittest
 from app_session import wait_for
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
-BACK = "Your unsaved products are back from your last visit."
+BACK = "Unsaved products from your last session have been restored."
 
 
 class NothingLost(WorkspaceCase):

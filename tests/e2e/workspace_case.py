@@ -115,7 +115,7 @@ class WorkspaceCase(unittest.TestCase):
         """Scrolls the form until the control lies in its view, below the columns' top
         (the clipboard's first button) and above the form's buttons: the wheel turns in
         the form's margin, left of the fields."""
-        search = app.find(None, "Search fields…").queryComponent().getExtents(0)
+        search = app.find(None, "Search fields...").queryComponent().getExtents(0)
         top = app.find("push button", "Clear copy board").queryComponent().getExtents(0)
         clip = app.find("push button", "Clip").queryComponent().getExtents(0)
         app.scroll_into_view(control, at=(search.x - 6, clip.y - 150), lowest=clip.y - 8,

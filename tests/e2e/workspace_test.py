@@ -246,7 +246,7 @@ class Workspace(WorkspaceCase):
         app.click(app.find(None, waiting))
         # Enter twice before the service answers sends the reply once.
         reply = "The chair is at https://shop.example/chair-12"
-        app.fill(app.find("text", "Type your reply…"), reply)
+        app.fill(app.find("text", "Type your reply..."), reply)
         app.key("Return", "Return")
         app.find(None, "Reply sent successfully", timeout=60)
         app.find("label", reply)

@@ -23,7 +23,7 @@ TEST_F(ProductsToTheService, SendsOneFlatObjectWithItsAttributes) {
         sent, {{QStringLiteral("Colour"), {QStringLiteral("Oak"), QStringLiteral("Walnut")}}}, {},
         context));
     EXPECT_EQ(created["name"], "Oak chair");
-    EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
+    EXPECT_EQ(context.events, (QStringList{"progress: Saving to Trovique", "close progress"}));
     Json expected = sent;
     expected["attributes"] = Json::parse(R"({"Colour": ["Oak", "Walnut"]})");
     EXPECT_EQ(server->records().list(QStringLiteral("products")).back()["body"], expected);
@@ -45,7 +45,7 @@ TEST_F(ProductsToTheService, AFailureReachesTheCallerAfterTheDialogCloses) {
         EXPECT_EQ(error.status(), 422);
         EXPECT_FALSE(context.progressOpen);
     }
-    EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
+    EXPECT_EQ(context.events, (QStringList{"progress: Saving to Trovique", "close progress"}));
 
     // Logging out ends the session on the service.
     const QString access = *client.accessToken();

@@ -1,5 +1,6 @@
 #include "core/ai/ai_analysis_service.h"
 #include "core/api/user_messages.h"
+#include "core/l10n/app_localizations.h"
 #include "core/ports/platform_ports.h"
 #include "core/products/field_schema.h"
 #include "core/registry/service_locator.h"
@@ -181,13 +182,17 @@ TEST_F(ClientAgainstStandin, StartUpGivesUpOnSilentAnswers) {
 
     const auto [noFields, fieldStore, fieldLocator] = start(QStringLiteral("/api/config/fields"));
     EXPECT_TRUE(noFields.signedIn);
-    EXPECT_EQ(noFields.crm.failure, QStringLiteral("Field schema request timed out"));
+    EXPECT_EQ(getUserFriendlyErrorMessage(noFields.crm.failure),
+              QStringLiteral("Field schema request timed out"));
+    EXPECT_EQ(getUserFriendlyErrorMessage(noFields.crm.failure, AppLocalizations(QLocale::German)),
+              QStringLiteral("Die Abfrage des Feldschemas hat zu lange gedauert"));
     EXPECT_TRUE(fieldStore->values.contains(QStringLiteral("access_token")));
 
     const auto [noConnection, connectionStore, connectionLocator] =
         start(QStringLiteral("/api/config/crm/connection-info"), {.status = 500});
     EXPECT_TRUE(noConnection.signedIn);
-    EXPECT_EQ(noConnection.crm.failure, QStringLiteral("Server error. Please try again later."));
+    EXPECT_EQ(getUserFriendlyErrorMessage(noConnection.crm.failure),
+              QStringLiteral("Server error. Please try again later."));
     const CompanyCrm loaded = runTask(loadCompanyCrm(*connectionLocator));
     EXPECT_FALSE(loaded.failure);
     ASSERT_TRUE(loaded.connectionInfo);

@@ -1,3 +1,4 @@
+#include "core/api/user_messages.h"
 #include "core/crm/odoo_failure.h"
 #include "core/crm/odoo_service.h"
 #include "core/crm/shopify_direct_service.h"
@@ -64,7 +65,7 @@ protected:
         try {
             runTask(std::move(task));
         } catch (...) {
-            return crm_sign_in::failureMessage(std::current_exception(),
+            return getUserFriendlyErrorMessage(std::current_exception(),
                                                AppLocalizations(QLocale::English));
         }
         return {};
@@ -194,9 +195,9 @@ TEST_F(CrmSignIn, OdooSignInWithAnApiKeyOnEitherProtocol) {
     // The screen's language, Odoo's own words inside.
     const auto refusedKey =
         std::make_exception_ptr(OdooApiKeyException(OdooFailure::Reason::keyRefused));
-    EXPECT_TRUE(crm_sign_in::failureMessage(refusedKey, AppLocalizations(QLocale::Spanish))
+    EXPECT_TRUE(getUserFriendlyErrorMessage(refusedKey, AppLocalizations(QLocale::Spanish))
                     .startsWith(QStringLiteral("Odoo ha rechazado la clave API")));
-    EXPECT_EQ(crm_sign_in::failureMessage(
+    EXPECT_EQ(getUserFriendlyErrorMessage(
                   std::make_exception_ptr(Failure(QStringLiteral("Odoo said: Exception: no")))),
               QStringLiteral("Odoo said: no"));
 }
@@ -410,7 +411,8 @@ TEST_F(CrmSignIn, AStoreRefusingItsTokenOnSaveKeepsTheSessionAndTheProducts) {
     EXPECT_EQ(products->currentProduct().values.value("title", Json()), "Walnut Side Table");
     // The look-up for a duplicate, refused as well, leaves the answer to the save.
     EXPECT_EQ(context.events,
-              QStringList({"progress", "close progress", "progress", "close progress"}));
+              QStringList({"progress", "close progress",
+                           "progress: Saving to the Shopify store corner-shop", "close progress"}));
 
     runTask(crm_sign_in::forgetShopifyToken(locator));
     EXPECT_FALSE(locator.get<ShopifyDirectService>().accessToken());

@@ -1,5 +1,6 @@
 #include "core/auth/auth_view_model.h"
 #include "core/auth/oauth_service.h"
+#include "core/l10n/app_localizations.h"
 #include "standin_fixture.h"
 #include "support/redirect_browser.h"
 
@@ -118,6 +119,40 @@ TEST_F(SignInService, ProviderRegistrationUsesTheProfile) {
     const Json consent = runTask(client.getConsent());
     EXPECT_EQ(consent["consent"]["marketing"]["accepted"], true);
     EXPECT_EQ(consent["consent"]["analytics"]["accepted"], false);
+}
+
+// In another language every failed sign-in reads in it, never with a failure's kind: the
+// service words its own message in the language the client names, the program its own.
+TEST_F(SignInService, FailuresReadInTheUsersLanguage) {
+    const AppLocalizations german(QLocale::German);
+    client.setLanguage([] { return QStringLiteral("de"); });
+    EXPECT_EQ(signIn(QStringLiteral("admin@demo.test"), QStringLiteral("wrong")).errorIn(german),
+              QStringLiteral("E-Mail-Adresse oder Passwort ist falsch"));
+
+    browser.tamper = [](QUrl callback) {
+        QUrlQuery query(callback);
+        query.removeQueryItem(QStringLiteral("state"));
+        query.addQueryItem(QStringLiteral("state"), QStringLiteral("forged"));
+        callback.setQuery(query);
+        return callback;
+    };
+    EXPECT_EQ(viaProvider(QStringLiteral("admin@demo.test"), {}).errorIn(german),
+              QStringLiteral("Der Status stimmt nicht überein – möglicher CSRF-Angriff"));
+    browser.tamper = nullptr;
+    EXPECT_EQ(
+        viaProvider(QStringLiteral("stranger@example.test"), {}).errorIn(german),
+        QStringLiteral("Für stranger@example.test wurde kein Konto gefunden. Bitte "
+                       "registrieren Sie sich zuerst und melden Sie sich dann mit google an."));
+    browser.cancel = true;
+    const AuthResult cancelled = viaProvider(QStringLiteral("admin@demo.test"), {});
+    EXPECT_EQ(cancelled.errorIn(german), QStringLiteral("Anmeldung abgebrochen"));
+    EXPECT_EQ(cancelled.errorIn(AppLocalizations(QLocale::English)),
+              QStringLiteral("Authentication cancelled"));
+
+    // A language the service does not speak gets its English words.
+    client.setLanguage([] { return QStringLiteral("it"); });
+    EXPECT_EQ(signIn(QStringLiteral("admin@demo.test"), QStringLiteral("wrong")).errorIn(german),
+              QStringLiteral("Invalid email or password"));
 }
 
 TEST_F(SignInService, ProvidersLoadOrComeBackEmpty) {

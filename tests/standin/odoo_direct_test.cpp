@@ -151,7 +151,7 @@ TEST_P(OdooDirect, AProductWithTwoAttributesAndFourVariantReferences) {
                                         "default_code": "TS", "type": "consu"})");
     const Json id = runTask(repository.createProduct(values, attributes, variants, context));
     ASSERT_TRUE(id.is_number_integer()) << id.dump();
-    EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
+    EXPECT_EQ(context.events, (QStringList{"progress: Saving to Odoo · demo", "close progress"}));
     const QStringList made = calls();
     // fields_get, then per attribute a look-up, its creation where new, a look-up of its
     // values and their creation; one template; its values and variants read; four writes.

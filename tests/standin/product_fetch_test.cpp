@@ -277,9 +277,10 @@ TEST_F(ProductFetch, MoreOptionsThanAProductTakesAreToldInTheNotice) {
     runTask(handleFetchProductFromUrl(screen, clipboard, products, pictures, std::nullopt,
                                       page("wool-socks")));
     EXPECT_EQ(screen.events.last(),
-              QStringLiteral("notice: Product data extracted (rule-based). The page states more "
-                             "variants than a product can have (3 options and 2,048 variants): the "
-                             "first ones were kept."));
+              QStringLiteral(
+                  "notice: Product data extracted (rule-based). The page states more "
+                  "variants than a product can have (at most 3 options and 2,048 variants): the "
+                  "first ones were kept."));
     EXPECT_EQ(
         products.currentProduct().attributes,
         (Attributes{{"Size", {"39-42", "43-46"}}, {"Color", {"Grey"}}, {"Material", {"Merino"}}}));

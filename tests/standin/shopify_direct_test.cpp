@@ -179,7 +179,8 @@ TEST_F(ShopifyDirect, ProductsWithOptionsVariantsSkusAndAPastedPicture) {
     const Json id = runTask(
         repository.createProduct(repository.filterProduct(values), sizesAndColours(), {}, context));
     ASSERT_TRUE(id.is_number_integer()) << id.dump();
-    EXPECT_EQ(context.events, (QStringList{"progress", "close progress"}));
+    EXPECT_EQ(context.events,
+              (QStringList{"progress: Saving to the Shopify store corner-shop", "close progress"}));
     const Json saved = lastProduct();
     EXPECT_EQ(saved["title"], "Linen shirt");
     EXPECT_EQ(saved["options"], Json::parse(R"([{"name": "Size", "values": ["S", "M"]},
@@ -405,10 +406,9 @@ TEST_F(ShopifyDirect, SaveAllKeepsTheProductsTheStoreRefused) {
     EXPECT_EQ(model.products()[0].values["price"], "12,50"); // kept as typed
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: Partial Success"));
     EXPECT_EQ(context.lastMessage,
-              QStringLiteral("4 products saved successfully.\n1 could not be saved:\n"
+              QStringLiteral("4 products saved successfully.\n1 failed:\n"
                              "• Product 3: The store did not take the product: input.title: "
-                             "Title can't be blank\nProducts that were not saved stay in the "
-                             "list."));
+                             "Title can't be blank\nFailed products remain in the list."));
     EXPECT_FALSE(model.hasAuthError());
 }
 

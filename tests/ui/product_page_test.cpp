@@ -1126,6 +1126,34 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
         EXPECT_FALSE(find<QScrollArea>("popupScroll")->verticalScrollBar()->isVisible());
         QTest::mouseClick(find("popupOk"), Qt::LeftButton);
 
+        // The result popups whose titles are longest: a failed save of the stand-in's
+        // longest product names, and a save-all that saved nothing. Their titles wrap whole.
+        const QString kettle = texts.translate(QStringLiteral("save_failed_title"),
+                                               {{QStringLiteral("product"), "Brass Kettle 1.5 l"}});
+        const QString table = texts.translate(QStringLiteral("save_failed_title"),
+                                              {{QStringLiteral("product"), "Walnut Side Table"}});
+        const struct {
+            const char* name;
+            QString title;
+            QString message;
+        } popups[] = {
+            {"save-failed-kettle", kettle, texts.translate(QStringLiteral("error_server"))},
+            {"save-failed-table", table, texts.translate(QStringLiteral("error_timeout"))},
+            {"no-product-saved", texts.translate(QStringLiteral("no_product_saved")),
+             texts.translatePlural(QStringLiteral("duplicates_skipped_count"), 2)},
+        };
+        for (const auto& popup : popups) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !find<QWidget>("popupTitle"); }));
+            context.showPopup(popup.title, popup.message, ScreenContext::Kind::error);
+            look(popup.name);
+            EXPECT_EQ(find<ElidedLabel>("popupTitle")
+                          ->text()
+                          .replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                      popup.title)
+                << popup.name;
+            QTest::mouseClick(find("popupOk"), Qt::LeftButton);
+        }
+
         auto fetchAll = std::make_unique<FetchAllDialog>(&window);
         fetchAll->show(2, 2,
                        QStringLiteral("https://www.nordhus-moebel.de/produkte/esstisch-bergen"));

@@ -1,6 +1,7 @@
 #include "standin_server.h"
 
 #include "http_replies.h"
+#include "service_messages.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -34,6 +35,22 @@ template <typename Handler> auto guardedLate(Handler&& handler) -> decltype(hand
         qCWarning(logStandin) << "request failed:" << error.what();
         return {refuse(Status::InternalServerError, "The stand-in could not handle the request")};
     }
+}
+
+// The service's own message in the language the request asks for.
+QHttpServerResponse inLanguageOf(QHttpServerResponse response, const QHttpServerRequest& request) {
+    const QByteArray language = request.value("Accept-Language");
+    if (language.isEmpty() || response.mimeType() != "application/json")
+        return response;
+    Json answer = Json::parse(response.data().toStdString(), nullptr, false);
+    if (!answer.is_object() || !answer.contains("message") || !answer["message"].is_string())
+        return response;
+    const QString message = QString::fromStdString(answer["message"].get<std::string>());
+    const QString said = service_messages::inLanguageOf(message, language);
+    if (said == message)
+        return response;
+    answer["message"] = said.toStdString();
+    return json(answer, response.statusCode());
 }
 
 const char* methodName(QHttpServerRequest::Method method) {
@@ -196,12 +213,14 @@ void StandinServer::respond(const QHttpServerRequest& request, QHttpServerRespon
     if (fault.status != 0)
         response = json(Json{{"message", "Failure played by the stand-in"}},
                         static_cast<Status>(fault.status));
-    if (fault.status == 429) // as a rate-limited service answers
-        response.setHeader(QByteArrayLiteral("Retry-After"), QByteArrayLiteral("2"));
     if (fault.malformed)
         response =
             QHttpServerResponse(QByteArrayLiteral("application/json"),
                                 QByteArrayLiteral("{\"success\": tru"), response.statusCode());
+    else if (path.startsWith(QLatin1String("/api/")))
+        response = inLanguageOf(std::move(response), request);
+    if (fault.status == 429) // as a rate-limited service answers
+        response.setHeader(QByteArrayLiteral("Retry-After"), QByteArrayLiteral("2"));
     qCInfo(logStandin).noquote() << methodName(request.method()) << path << "->"
                                  << int(response.statusCode());
     const int delayMs = answer.delayMs + fault.delayMs;

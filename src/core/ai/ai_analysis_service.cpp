@@ -3,6 +3,7 @@
 #include "ai_provider_exception.h"
 #include "ai_providers.h"
 #include "core/api/backend_api_client.h"
+#include "core/api/user_messages.h"
 #include "core/extraction/page_fetcher.h"
 #include "core/extraction/page_reading_budget.h"
 #include "core/extraction/url_product_extractor.h"
@@ -49,6 +50,16 @@ std::unique_ptr<AIProvider> buildProvider(QNetworkAccessManager& network,
     return nullptr;
 }
 
+// A reason of our own for not asking the models, which the screen tells in the user's
+// language; its English text is the fall-back's reason.
+std::exception_ptr ownReason(const char* key, AppLocalizations::Params params = {}) {
+    return std::make_exception_ptr(Failure(UserText{QString::fromLatin1(key), std::move(params)}));
+}
+
+QString englishOf(const std::exception_ptr& reason) {
+    return getUserFriendlyErrorMessage(reason);
+}
+
 } // namespace
 
 AIAnalysisService::AIAnalysisService(AIConfig config, QNetworkAccessManager& network,
@@ -71,11 +82,17 @@ bool AIAnalysisService::isAvailable() const {
 QCoro::Task<ExtractionResult>
 AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition>> fields,
                               Progress progress) {
-    if (!isAvailable())
-        co_return co_await fallbackToRuleBased(url,
-                                               QStringLiteral("AI not configured or disabled"));
+    if (!isAvailable()) {
+        // Named locals: g++ 12 destroys a temporary inside a co_await expression twice.
+        const std::exception_ptr unavailable = ownReason("ai_not_configured");
+        const QString why = englishOf(unavailable);
+        ExtractionResult result = co_await fallbackToRuleBased(url, why);
+        result.fallbackFailure = unavailable;
+        co_return result;
+    }
     const QList<AIFieldDefinition> wanted = fields.value_or(AIFieldDefinition::defaults());
     std::optional<QString> reason;
+    std::exception_ptr told; // the failure behind the reason, for the screen
     // The page is downloaded and read once, for every model and the rules.
     ReadPage read;
     std::exception_ptr unreadable;
@@ -85,19 +102,23 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
         read = co_await readPageAside(std::move(page), SiteSelectorRegistry::builtIn());
         if (progress.pageRead)
             progress.pageRead();
-        if (!read.forModels)
-            reason = QStringLiteral("%1: the page cannot be read by a model").arg(url);
+        if (!read.forModels) {
+            told = ownReason("ai_page_not_readable", {{QStringLiteral("address"), url}});
+            reason = englishOf(told);
+        }
     } catch (const PageReadingTooLong&) {
         // The rules would read the same page no faster.
         throw;
     } catch (const PageFetcher::StatusError&) {
-        reason = QStringLiteral("Failed to fetch URL");
+        told = ownReason("ai_page_not_fetched");
+        reason = englishOf(told);
         unreadable = std::current_exception();
     } catch (const PageUnreadable&) {
         reason = errorText(std::current_exception());
-        unreadable = std::current_exception();
+        told = unreadable = std::current_exception();
     } catch (...) {
         reason = errorText(std::current_exception());
+        told = std::current_exception();
     }
     for (const auto& provider : providers_) {
         if (!read.forModels)
@@ -117,9 +138,11 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
             co_return result;
         } catch (const AIProviderException& failure) {
             reason = failure.message();
+            told = std::current_exception();
             tryNext = failure.shouldFallback();
         } catch (...) {
             reason = errorText(std::current_exception());
+            told = std::current_exception();
             tryNext = AIProviderException::shouldFallbackForError(*reason);
         }
         if (!tryNext)
@@ -128,7 +151,10 @@ AIAnalysisService::analyzeUrl(QString url, std::optional<QList<AIFieldDefinition
     ExtractionResult result = ExtractionResult::fromRuleBased(read.byRules.product);
     result.byRules = std::move(read.byRules);
     result.unreadable = unreadable;
-    result.fallbackReason = reason.value_or(QStringLiteral("All AI providers failed"));
+    if (!told)
+        told = ownReason("ai_all_failed");
+    result.fallbackReason = reason.value_or(englishOf(told));
+    result.fallbackFailure = told;
     co_return result;
 }
 
@@ -173,7 +199,11 @@ QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& lo
     }
     // The models registered before may be another company's: none serve now.
     clearAIAnalysisService(locator);
-    co_return QStringLiteral("Failed to load AI configuration");
+    co_return englishOf(aiConfigurationNotLoaded());
+}
+
+std::exception_ptr aiConfigurationNotLoaded() {
+    return ownReason("ai_config_not_loaded");
 }
 
 void clearAIAnalysisService(ServiceLocator& locator) {

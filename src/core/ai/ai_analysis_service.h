@@ -51,6 +51,8 @@ private:
 // service then takes the place of the one registered before. Provider addresses
 // come from a registered AIProviderSettings, else the defaults.
 QCoro::Task<std::optional<QString>> registerAIAnalysisService(ServiceLocator& locator);
+// The failure of a configuration that could not be loaded, for the screen to tell.
+std::exception_ptr aiConfigurationNotLoaded();
 // Registers a disabled service in place of the registered one (a session ended, or
 // its configuration could not be read).
 void clearAIAnalysisService(ServiceLocator& locator);

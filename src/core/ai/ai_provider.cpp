@@ -23,9 +23,11 @@ QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, PageContent con
 
     // The key goes along: never in plain words across a network.
     if (!isSecureOrLoopback(QUrl(settings_.baseUrl)))
-        throw AIProviderException(QStringLiteral("The address of %1 does not use https: %2")
-                                      .arg(settings_.name, QUrl(settings_.baseUrl).host()),
-                                  std::nullopt, true);
+        throw AIProviderException(
+            UserText{QStringLiteral("ai_address_not_secure"),
+                     {{QStringLiteral("provider"), settings_.name},
+                      {QStringLiteral("host"), QUrl(settings_.baseUrl).host()}}},
+            std::nullopt, true);
     const WireRequest wire = request(text);
     HttpRequest call{
         .method = "POST", .path = wire.path, .body = wire.body, .headers = wire.headers};
@@ -39,8 +41,9 @@ QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, PageContent con
     const std::optional<QString> answer = answerText(response.body);
     logAnswer(duration, answer);
     if (!answer)
-        throw AIProviderException(QStringLiteral("Empty response from %1").arg(label()),
-                                  std::nullopt, true);
+        throw AIProviderException(
+            UserText{QStringLiteral("ai_empty_answer"), {{QStringLiteral("provider"), label()}}},
+            std::nullopt, true);
     Json data = prompt::parseJsonResponse(*answer);
     logParsed(data);
     AIExtractionResult result{std::move(data), settings_.name, type(), duration};
@@ -48,10 +51,17 @@ QCoro::Task<AIExtractionResult> AIProvider::analyze(QString url, PageContent con
 }
 
 AIProviderException AIProvider::refusal(int status, const Json& body) const {
-    const QString message = nestedErrorMessage(body).value_or(QStringLiteral("Unknown error"));
-    logRefusal(status, message);
-    return AIProviderException(message, QStringLiteral("HTTP %1").arg(status),
-                               AIProviderException::shouldFallbackForError(message));
+    const std::optional<QString> message = nestedErrorMessage(body);
+    logRefusal(status, message.value_or(QStringLiteral("Unknown error")));
+    return AIProviderException(modelSaid(message), QStringLiteral("HTTP %1").arg(status),
+                               AIProviderException::shouldFallbackForError(
+                                   message.value_or(QStringLiteral("Unknown error"))));
+}
+
+UserText AIProvider::modelSaid(const std::optional<QString>& message) {
+    if (!message)
+        return {QStringLiteral("unknown_error")};
+    return {QStringLiteral("ai_model_said"), {{QStringLiteral("message"), *message}}};
 }
 
 std::optional<QString> AIProvider::nestedErrorMessage(const Json& body) {

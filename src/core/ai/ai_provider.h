@@ -74,6 +74,9 @@ protected:
 
     // "error" → "message" of a body, the common place of an error's message.
     static std::optional<QString> nestedErrorMessage(const Json& body);
+    // What a refusal tells the user: the model's own words inside a sentence of the
+    // user's language, or "Unknown error" when it gave none.
+    static UserText modelSaid(const std::optional<QString>& message);
 
 private:
     QNetworkAccessManager& network_;

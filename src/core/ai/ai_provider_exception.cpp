@@ -6,6 +6,12 @@ AIProviderException::AIProviderException(const QString& message, std::optional<Q
     , code_(std::move(code))
     , shouldFallback_(shouldFallback) {}
 
+AIProviderException::AIProviderException(UserText text, std::optional<QString> code,
+                                         bool shouldFallback)
+    : Failure(std::move(text))
+    , code_(std::move(code))
+    , shouldFallback_(shouldFallback) {}
+
 QString AIProviderException::text() const {
     return code_ ? Failure::text() + QStringLiteral(" (%1)").arg(*code_) : Failure::text();
 }

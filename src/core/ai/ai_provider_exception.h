@@ -9,6 +9,9 @@
 class AIProviderException : public Failure {
 public:
     AIProviderException(const QString& message, std::optional<QString> code, bool shouldFallback);
+    // One told through the key table: a sentence of ours, or the model's own words inside
+    // one ("ai_model_said").
+    AIProviderException(UserText text, std::optional<QString> code, bool shouldFallback);
 
     QString kind() const override { return QStringLiteral("AIProviderException"); }
     // "AIProviderException: message (code)".

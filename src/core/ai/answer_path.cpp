@@ -6,7 +6,8 @@ std::optional<QString> textAt(const Json& body,
                               std::initializer_list<std::variant<const char*, size_t>> path,
                               const QString& who) {
     const auto unexpected = [&who] {
-        return Failure(QStringLiteral("The answer of %1 has an unexpected shape").arg(who));
+        return Failure(
+            UserText{QStringLiteral("ai_answer_unexpected"), {{QStringLiteral("provider"), who}}});
     };
     const Json* at = &body;
     for (const auto& step : path) {

@@ -21,6 +21,8 @@ struct ExtractionResult {
     std::optional<AIProviderType> providerType = std::nullopt;
     std::optional<qint64> durationMs = std::nullopt;
     std::optional<QString> fallbackReason = std::nullopt;
+    // The failure behind `fallbackReason`, which the screen tells in the user's language.
+    std::exception_ptr fallbackFailure = nullptr;
     std::optional<QString> error = std::nullopt;
     // The rules' reading of the same page, when the models were asked: the values they
     // offer beside a model's.

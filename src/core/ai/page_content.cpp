@@ -156,7 +156,8 @@ PageContent readPageContent(const PageResponse& page, const QString& url,
                             const ReadingDeadline& deadline) {
     auto decoded = decodePage(page.body, page.contentType);
     if (!decoded)
-        throw Failure(QStringLiteral("%1: the page cannot be decoded").arg(url));
+        throw Failure(
+            UserText{QStringLiteral("page_not_decoded"), {{QStringLiteral("address"), url}}});
     return readPageContent(ParsedPage(std::move(*decoded), deadline), url, deadline);
 }
 

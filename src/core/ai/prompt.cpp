@@ -101,14 +101,14 @@ Json parseJsonResponse(const QString& answer) {
     try {
         Json value = parseJson(text.toStdString());
         if (!value.is_object())
-            throw AIProviderException(QStringLiteral("Failed to parse AI response as JSON"),
+            throw AIProviderException(UserText{QStringLiteral("ai_answer_not_json")},
                                       QStringLiteral("the answer is not a JSON object"), false);
         return value;
     } catch (const Json::exception& error) {
-        throw AIProviderException(QStringLiteral("Failed to parse AI response as JSON"),
+        throw AIProviderException(UserText{QStringLiteral("ai_answer_not_json")},
                                   QString::fromUtf8(error.what()), false);
     } catch (const JsonTooDeep& error) {
-        throw AIProviderException(QStringLiteral("Failed to parse AI response as JSON"),
+        throw AIProviderException(UserText{QStringLiteral("ai_answer_not_json")},
                                   QString::fromUtf8(error.what()), false);
     }
 }

@@ -30,6 +30,11 @@ QByteArray BackendApiClient::bearer() const {
 QCoro::Task<HttpResponse> BackendApiClient::send(HttpRequest request) {
     if (accessToken_)
         request.setHeader("Authorization", bearer());
+    if (language_) {
+        const QString language = language_();
+        if (!language.isEmpty())
+            request.setHeader("Accept-Language", language.toLatin1());
+    }
     std::optional<RequestError> refused;
     try {
         co_return co_await main_.send(request);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -29,6 +30,9 @@ public:
 
     // Sends a request through the session handling; throws RequestError.
     QCoro::Task<HttpResponse> send(HttpRequest request);
+    // The user's language, asked for each request and sent as Accept-Language, so that the
+    // service words its own messages in it. Without it no language is named.
+    void setLanguage(std::function<QString()> language) { language_ = std::move(language); }
 
     QCoro::Task<> loadTokens();
     QCoro::Task<> saveTokens(const QString& accessToken, const QString& refreshToken,
@@ -127,6 +131,7 @@ private:
     std::optional<QString> refreshToken_;
     std::optional<QString> userId_; // of this session, once known
     std::optional<QString> companyId_;
+    std::function<QString()> language_;
     quint64 session_ = 0;  // counts sign-ins and sign-outs
     AsyncLock recovering_; // 401s are handled one at a time
 };

@@ -43,7 +43,7 @@ QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
     const auto access = textMember(answer, "accessToken");
     const auto refresh = textMember(answer, "refreshToken");
     if (!access || !refresh)
-        throw Failure(QStringLiteral("The service's answer holds no session tokens"));
+        throw Failure(UserText{QStringLiteral("service_answer_no_tokens")});
     if (!withUser) {
         co_await saveTokens(*access, *refresh);
         noteAccount(answer);
@@ -51,7 +51,7 @@ QCoro::Task<> BackendApiClient::saveSession(const Json& answer, bool withUser,
     }
     const Json user = answer.contains("user") ? answer["user"] : Json();
     if (!user.is_null() && !user.is_object())
-        throw Failure(QStringLiteral("The service's answer holds no user record"));
+        throw Failure(UserText{QStringLiteral("service_answer_no_user")});
     auto email = textMember(user, "email");
     if (!email)
         email = typedEmail;
@@ -153,7 +153,7 @@ QCoro::Task<QString> BackendApiClient::currentUserId() {
     if (!userId_)
         co_await getCurrentUser();
     if (!userId_)
-        throw Failure(QStringLiteral("The service's user record has no id"));
+        throw Failure(UserText{QStringLiteral("service_user_no_id")});
     // A copy: QCoro's co_return moves from a non-const lvalue, the member itself.
     const QString id = *userId_;
     co_return id;
@@ -169,7 +169,7 @@ QCoro::Task<std::pair<QString, QString>> BackendApiClient::currentAccount() {
         co_await getCurrentUser();
     const QString user = co_await currentUserId();
     if (!companyId_)
-        throw Failure(QStringLiteral("The service's answer names no company"));
+        throw Failure(UserText{QStringLiteral("service_answer_no_company")});
     co_return std::pair(*companyId_, user);
 }
 

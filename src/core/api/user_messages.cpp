@@ -71,10 +71,11 @@ QString getUserFriendlyErrorMessage(std::exception_ptr error, const AppLocalizat
         if (const auto described = failure.describedIn(texts))
             return *described;
         // A plain failure's message is meant for the user; a typed one names its kind.
+        // No kind written inside the message reaches the screen either.
         const QString text = failure.text();
         const QString prefix = QStringLiteral("Exception: ");
         if (text.startsWith(prefix))
-            return text.mid(prefix.size());
+            return withoutKinds(text.mid(prefix.size()));
     } catch (...) {
     }
     return texts.translate(QStringLiteral("error_unexpected"));

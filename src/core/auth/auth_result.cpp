@@ -1,5 +1,8 @@
 #include "auth_result.h"
 
+#include "core/api/user_messages.h"
+#include "core/l10n/app_localizations.h"
+
 AuthResult AuthResult::signedIn(AuthUser user, AuthCompany company) {
     AuthResult result;
     result.success_ = true;
@@ -17,8 +20,14 @@ AuthResult AuthResult::twoFactorPending(std::optional<QString> tempToken,
     return result;
 }
 
-AuthResult AuthResult::failed(QString error) {
+AuthResult AuthResult::failed(std::exception_ptr failure, std::optional<QString> error) {
     AuthResult result;
-    result.error_ = std::move(error);
+    result.error_ = error ? std::move(error) : getUserFriendlyErrorMessage(failure);
+    result.failure_ = std::move(failure);
     return result;
+}
+
+QString AuthResult::errorIn(const AppLocalizations& texts) const {
+    return failure_ ? getUserFriendlyErrorMessage(failure_, texts)
+                    : texts.translate(QStringLiteral("auth_failed"));
 }

@@ -15,7 +15,7 @@ Q_DECLARE_LOGGING_CATEGORY(logOAuth)
 struct CallbackWaits::Waiting {
     QString scheme;
     std::optional<QUrl> address;
-    QString failure;
+    UserText failure;
     Settled ended;
 
     void end() { Q_EMIT ended.settled(); }
@@ -32,7 +32,7 @@ void CallbackWaits::endAll() {
     const auto waiting = std::move(waiting_);
     waiting_.clear();
     for (const auto& [state, one] : waiting) {
-        one->failure = QStringLiteral("The sign-in was cancelled: the program ends");
+        one->failure = {QStringLiteral("sign_in_ended")};
         one->end();
     }
 }
@@ -47,7 +47,7 @@ QCoro::Task<QUrl> CallbackWaits::wait(QString scheme, QString state,
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &waiting->ended, [waiting = waiting.get()] {
-        waiting->failure = QStringLiteral("The sign-in timed out in the browser");
+        waiting->failure = {QStringLiteral("sign_in_timed_out")};
         waiting->end();
     });
     timer.start(limit);
@@ -70,7 +70,7 @@ void CallbackWaits::cancel(const QString& state) {
         return;
     const std::shared_ptr<Waiting> waiting = found->second;
     waiting_.erase(found);
-    waiting->failure = QStringLiteral("The sign-in was cancelled");
+    waiting->failure = {QStringLiteral("sign_in_cancelled")};
     waiting->end();
 }
 

@@ -15,7 +15,9 @@ Q_LOGGING_CATEGORY(logOAuth, "OAuthService")
 
 namespace {
 
-const QString unexpected = QStringLiteral("An unexpected error occurred. Please try again.");
+std::exception_ptr failureOf(const char* key, AppLocalizations::Params params = {}) {
+    return std::make_exception_ptr(Failure(UserText{QString::fromLatin1(key), std::move(params)}));
+}
 
 // A session answer as a result; an answer without a readable user and company
 // fails (the tokens it brought stay stored).
@@ -24,7 +26,7 @@ AuthResult signedInFrom(const Json& answer) {
         return AuthResult::signedIn(AuthUser::fromJson(answer.value("user", Json())),
                                     AuthCompany::fromJson(answer.value("company", Json())));
     } catch (const Failure&) {
-        return AuthResult::failed(unexpected);
+        return AuthResult::failed(failureOf("error_unexpected"));
     }
 }
 
@@ -34,7 +36,7 @@ AuthResult twoFactorFrom(const Json& answer) {
 }
 
 AuthResult friendlyFailure(std::exception_ptr error) {
-    return AuthResult::failed(getUserFriendlyErrorMessage(error));
+    return AuthResult::failed(std::move(error));
 }
 
 QString queryValue(const QUrlQuery& query, const QString& key) {
@@ -100,15 +102,17 @@ QCoro::Task<QList<OAuthProvider>> OAuthService::getAvailableProviders() {
 
 QCoro::Task<AuthResult> OAuthService::signInWithOAuth(QString provider,
                                                       std::optional<Json> consent) {
-    QString failure;
+    std::exception_ptr failure;
     try {
         co_return co_await completeOAuth(provider, consent);
     } catch (...) {
-        failure = errorText(std::current_exception());
+        failure = std::current_exception();
     }
-    if (failure.contains(QLatin1String("CANCELED")) || failure.contains(QLatin1String("cancelled")))
-        co_return AuthResult::failed(QStringLiteral("Authentication cancelled"));
-    co_return AuthResult::failed(failure);
+    // The failure's own text in English; the screen tells it in the user's language.
+    const QString text = errorText(failure);
+    if (text.contains(QLatin1String("CANCELED")) || text.contains(QLatin1String("cancelled")))
+        co_return AuthResult::failed(failureOf("auth_cancelled"));
+    co_return AuthResult::failed(failure, text);
 }
 
 QCoro::Task<AuthResult> OAuthService::completeOAuth(const QString& provider,
@@ -125,9 +129,9 @@ QCoro::Task<AuthResult> OAuthService::completeOAuth(const QString& provider,
     const QUrlQuery answered(callback);
     const QString code = queryValue(answered, QStringLiteral("code"));
     if (code.isEmpty())
-        throw OAuthException(QStringLiteral("No authorization code received"));
+        throw OAuthException(UserText{QStringLiteral("oauth_no_code")});
     if (queryValue(answered, QStringLiteral("state")) != state)
-        throw OAuthException(QStringLiteral("State mismatch - possible CSRF attack"));
+        throw OAuthException(UserText{QStringLiteral("oauth_state_mismatch")});
 
     const Json answer = co_await client_.handleOAuthCallback(code, provider, state, verifier);
     if (isTrue(answer, "requiresRegistration")) {
@@ -135,9 +139,9 @@ QCoro::Task<AuthResult> OAuthService::completeOAuth(const QString& provider,
         if (consent && profile.is_object())
             co_return co_await registerFromProfile(provider, answer, *consent);
         const QString email = textMember(profile, "email").value_or(QString());
-        co_return AuthResult::failed(QStringLiteral("No account found for %1. Please register "
-                                                    "first, then sign in with %2.")
-                                         .arg(email, provider));
+        co_return AuthResult::failed(
+            failureOf("oauth_no_account",
+                      {{QStringLiteral("email"), email}, {QStringLiteral("provider"), provider}}));
     }
     if (isTrue(answer, "requiresTwoFactor"))
         co_return twoFactorFrom(answer);
@@ -150,7 +154,7 @@ QCoro::Task<AuthResult> OAuthService::registerFromProfile(const QString& provide
         const Json profile = answer["oauthProfile"];
         const auto token = textMember(answer, "oauthVerificationToken");
         if (!token)
-            throw Failure(unexpected);
+            throw Failure(UserText{QStringLiteral("error_unexpected")});
         const QString email = textMember(profile, "email").value_or(QString());
         BackendApiClient::OAuthRegistration registration{
             .provider = textMember(profile, "provider").value_or(provider),

@@ -237,6 +237,7 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
     lastExtractionMethod_.reset();
     lastAIProvider_.reset();
     lastFallbackReason_.reset();
+    lastFallbackFailure_ = nullptr;
     setFetchSteps({});
     emit changed();
     std::optional<ExtractedProduct> product;
@@ -245,8 +246,10 @@ ClipboardViewModel::extractProductFromUrl(QString url) {
         const std::optional<QString> reloadFailure = co_await ai_.reload();
         if (!self)
             co_return std::nullopt;
-        if (reloadFailure)
+        if (reloadFailure) {
             lastFallbackReason_ = reloadFailure;
+            lastFallbackFailure_ = aiConfigurationNotLoaded();
+        }
         const std::shared_ptr<AIAnalysisService> service = ai_.current();
         qCInfo(logExtraction).noquote()
             << QStringLiteral("AI service: %1, isAvailable: %2")
@@ -384,9 +387,11 @@ ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url, PageR
             lastExtractionMethod_ = result.method;
             lastAIProvider_ = result.providerName;
             lastFallbackReason_ = result.fallbackReason;
+            lastFallbackFailure_ = result.fallbackFailure;
             co_return convertAIResultToProduct(result, url);
         }
         lastFallbackReason_ = result.fallbackReason;
+        lastFallbackFailure_ = result.fallbackFailure;
         qCInfo(logExtraction) << "AI returned no data, falling back to rule-based";
     } catch (const PageReadingTooLong&) {
         throw; // the rules read the same page
@@ -394,6 +399,7 @@ ClipboardViewModel::extractWithAI(AIAnalysisService& service, QString url, PageR
         if (!self)
             co_return std::nullopt;
         lastFallbackReason_ = displayText(std::current_exception());
+        lastFallbackFailure_ = std::current_exception();
         qCWarning(logExtraction).noquote()
             << "AI extraction failed:" << errorText(std::current_exception());
     }

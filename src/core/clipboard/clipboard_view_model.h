@@ -108,6 +108,8 @@ public:
     const std::optional<QString>& lastFallbackReason() const { return lastFallbackReason_; }
     // The steps of the fetch under way, or of the last one.
     const FetchSteps& fetchSteps() const { return fetchSteps_; }
+    // The failure behind the reason, which the screen tells in the user's language.
+    std::exception_ptr lastFallbackFailure() const { return lastFallbackFailure_; }
 
     // Stops watching and releases the hidden web view.
     void dispose();
@@ -150,6 +152,7 @@ private:
     std::optional<QString> lastAIProvider_;
     std::optional<QString> lastFallbackReason_;
     FetchSteps fetchSteps_;
+    std::exception_ptr lastFallbackFailure_;
     std::vector<quint64> announcedIds_; // the entries' ids as last told, in order
     std::map<QString, PageAddressFate> fates_;
 };

@@ -1,6 +1,7 @@
 #include "product_fetch.h"
 
 #include "clipboard_view_model.h"
+#include "core/api/user_messages.h"
 #include "core/async/until_cancelled.h"
 #include "core/errors/failure.h"
 #include "core/extraction/page_reading_budget.h"
@@ -60,8 +61,12 @@ QString noticeOf(const ScreenContext& context, const ClipboardViewModel& clipboa
     if (!clipboard.lastFallbackReason())
         return context.translate(QStringLiteral("product_data_found_rule_based"));
     kind = ScreenContext::Kind::warning;
+    const QString reason =
+        clipboard.lastFallbackFailure()
+            ? getUserFriendlyErrorMessage(clipboard.lastFallbackFailure(), context.texts())
+            : withoutKinds(*clipboard.lastFallbackReason());
     return context.translate(QStringLiteral("product_data_found_ai_fallback"))
-        .replace(QLatin1String("{reason}"), withoutKinds(*clipboard.lastFallbackReason()));
+        .replace(QLatin1String("{reason}"), reason);
 }
 
 // Said after the notice when the page states more variants than a product takes.
@@ -97,33 +102,19 @@ std::optional<QByteArray> decoded(const QString& base64) {
 }
 
 // What the user reads of a failed fetch: what became of the page when it could not be
-// read, else the failure's own text.
+// read, else the failure inside a sentence.
 QString fetchFailureText(const ScreenContext& context, std::exception_ptr error) {
-    using Reason = PageUnreadable::Reason;
+    const QString told = getUserFriendlyErrorMessage(error, context.texts());
     try {
         std::rethrow_exception(error);
+    } catch (const PageUnreadable&) {
+        return told;
     } catch (const PageReadingTooLong&) {
-        return context.translate(QStringLiteral("page_too_long_to_read"));
-    } catch (const PageUnreadable& page) {
-        const QString figure = context.language().toString(page.figure());
-        switch (page.reason()) {
-        case Reason::timedOut:
-            return context.translate(QStringLiteral("page_timed_out"),
-                                     {{QStringLiteral("seconds"), figure}});
-        case Reason::tooLarge:
-            return context.translate(QStringLiteral("page_too_large"),
-                                     {{QStringLiteral("megabytes"), figure}});
-        case Reason::status:
-            return context.translate(QStringLiteral("page_answered_status"),
-                                     {{QStringLiteral("status"), QString::number(page.figure())}});
-        case Reason::notAnAddress:
-        case Reason::unreachable:
-            return context.translate(QStringLiteral("page_unreachable"));
-        }
+        return told;
     } catch (...) {
     }
     return context.translate(QStringLiteral("extraction_failed"))
-        .replace(QLatin1String("{error}"), displayText(error));
+        .replace(QLatin1String("{error}"), told);
 }
 
 // The fetch's steps as the progress shows them: the page, the models (the one asked

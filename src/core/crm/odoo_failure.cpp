@@ -1,7 +1,5 @@
 #include "odoo_failure.h"
 
-#include "core/api/user_messages.h"
-
 namespace {
 
 QString keyOf(OdooFailure::Reason reason) {
@@ -43,29 +41,8 @@ QString keyOf(OdooFailure::Reason reason) {
     return QStringLiteral("odoo_refused");
 }
 
-QString describe(OdooFailure::Reason reason, AppLocalizations::Params params,
-                 const std::exception_ptr& cause, const AppLocalizations& texts) {
-    if (cause)
-        params.append({QStringLiteral("cause"), getUserFriendlyErrorMessage(cause, texts)});
-    return texts.translate(keyOf(reason), params);
-}
-
 } // namespace
 
 OdooFailure::OdooFailure(Reason reason, AppLocalizations::Params params, std::exception_ptr cause)
-    : Failure(describe(reason, params, cause, AppLocalizations(QLocale::English)))
-    , reason_(reason)
-    , params_(std::move(params))
-    , cause_(std::move(cause)) {}
-
-std::optional<QString> OdooFailure::describedIn(const AppLocalizations& texts) const {
-    return describe(reason_, params_, cause_, texts);
-}
-
-QString OdooFailure::param(const QString& name) const {
-    for (const auto& [key, value] : params_) {
-        if (key == name)
-            return value;
-    }
-    return {};
-}
+    : Failure(UserText{keyOf(reason), std::move(params), std::move(cause)})
+    , reason_(reason) {}

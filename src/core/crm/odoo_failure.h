@@ -7,7 +7,7 @@
 
 // A failure of the Odoo connection, as a reason and its parameters (Odoo's own message
 // among them): the screen reads it in the user's language (`describedIn`), logs and
-// error reports in English (`message`).
+// error reports in English (`message`). The cause, if any, is told as "{cause}".
 class OdooFailure : public Failure {
 public:
     enum class Reason {
@@ -33,15 +33,10 @@ public:
                 std::exception_ptr cause = nullptr);
 
     QString kind() const override { return QStringLiteral("OdooFailure"); }
-    std::optional<QString> describedIn(const AppLocalizations& texts) const override;
     Reason reason() const { return reason_; }
-    // A parameter by its name; empty when it has none.
-    QString param(const QString& name) const;
 
 private:
     Reason reason_;
-    AppLocalizations::Params params_;
-    std::exception_ptr cause_; // shown, in the screen's language, as {cause}
 };
 
 // A failed sign-in to Odoo.

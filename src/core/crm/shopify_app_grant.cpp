@@ -36,7 +36,8 @@ QCoro::Task<ShopifyToken> requestAppToken(QNetworkAccessManager& network, QStrin
     try {
         response = co_await client.exchange(std::move(request));
     } catch (const RequestError& error) {
-        throw ShopifyApiException(Problem::noAnswer, error.message());
+        throw ShopifyApiException(Problem::noAnswer, error.message(), std::nullopt,
+                                  std::current_exception());
     }
     if (response.status == 400 || response.status == 401 || response.status == 403) {
         // {"error": "invalid_client", "error_description": "…"}, as OAuth servers answer.

@@ -1,5 +1,6 @@
 #include "shopify_direct_repository.h"
 
+#include "core/api/user_messages.h"
 #include "core/net/request_error.h"
 #include "core/ports/screen_context.h"
 #include "shopify_access.h"
@@ -140,9 +141,12 @@ QCoro::Task<Json> ShopifyDirectRepository::createProduct(Json productData, Attri
         if (error.status() == 401)
             passOn = std::current_exception();
         else
-            failure = errorText(std::current_exception());
+            failure = getUserFriendlyErrorMessage(std::current_exception(), context.texts());
+        qCWarning(logShopify).noquote() << "The product was not saved:" << error.text();
     } catch (...) {
-        failure = errorText(std::current_exception());
+        failure = getUserFriendlyErrorMessage(std::current_exception(), context.texts());
+        qCWarning(logShopify).noquote()
+            << "The product was not saved:" << errorText(std::current_exception());
     }
     context.closeProgress();
     if (passOn)

@@ -190,10 +190,17 @@ QCoro::Task<HttpResponse> ShopifyDirectService::post(const QString& token, const
         const bool late = error.errorKind() == RequestError::Kind::ConnectionTimeout ||
                           error.errorKind() == RequestError::Kind::ReceiveTimeout;
         const bool unreadable = error.errorKind() == RequestError::Kind::BadResponse;
-        throw ShopifyApiException(
-            unreadable ? Problem::badAnswer : Problem::noAnswer,
-            late ? QStringLiteral("No answer within %1 seconds").arg(double(limit.count()) / 1000)
-                 : error.message());
+        const QString seconds = QString::number(double(limit.count()) / 1000);
+        const std::exception_ptr cause =
+            unreadable ? nullptr
+            : late
+                ? std::make_exception_ptr(Failure(UserText{QStringLiteral("no_answer_within"),
+                                                           {{QStringLiteral("seconds"), seconds}}}))
+                : std::current_exception();
+        throw ShopifyApiException(unreadable ? Problem::badAnswer : Problem::noAnswer,
+                                  late ? QStringLiteral("No answer within %1 seconds").arg(seconds)
+                                       : error.message(),
+                                  std::nullopt, cause);
     }
 }
 

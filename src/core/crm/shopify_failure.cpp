@@ -1,5 +1,6 @@
 #include "shopify_failure.h"
 
+#include "core/api/user_messages.h"
 #include "core/l10n/app_localizations.h"
 
 Q_LOGGING_CATEGORY(logShopify, "ShopifyDirect")
@@ -7,6 +8,10 @@ Q_LOGGING_CATEGORY(logShopify, "ShopifyDirect")
 QString ShopifyApiException::text() const {
     return statusCode_ ? Failure::text() + QStringLiteral(" (HTTP %1)").arg(*statusCode_)
                        : Failure::text();
+}
+
+std::optional<QString> ShopifyApiException::describedIn(const AppLocalizations& texts) const {
+    return shopifyFailureText(*this, texts);
 }
 
 QString shopifyFailureText(const ShopifyApiException& failure, const AppLocalizations& texts) {
@@ -36,6 +41,10 @@ QString shopifyFailureText(const ShopifyApiException& failure, const AppLocaliza
             {{QStringLiteral("status"), status}, {QStringLiteral("message"), failure.message()}});
     }
     case Problem::noAnswer:
+        if (failure.cause())
+            return texts.translate(
+                QStringLiteral("shopify_no_answer"),
+                {{QStringLiteral("message"), getUserFriendlyErrorMessage(failure.cause(), texts)}});
         return texts.translate(QStringLiteral("shopify_no_answer"), message);
     case Problem::tooManyOptions:
         return texts.translate(QStringLiteral("shopify_too_many_options"));

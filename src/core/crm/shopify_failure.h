@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 
+#include <exception>
 #include <optional>
 
 class AppLocalizations;
@@ -13,7 +14,7 @@ Q_DECLARE_LOGGING_CATEGORY(logShopify)
 
 // A failed call of a Shopify store: what went wrong, Shopify's own words or ours
 // (in English, for the log and error reports), and the status when there was an
-// answer. The screens tell it in the user's language (`shopifyFailureText`).
+// answer. The screens tell it in the user's language (`describedIn`).
 class ShopifyApiException : public Failure {
 public:
     enum class Problem {
@@ -32,19 +33,25 @@ public:
         appRefused,     // the store's own app: its client ID and secret were not taken
     };
 
+    // `cause`: the failure of a request that got no answer, told in the user's words.
     ShopifyApiException(Problem problem, const QString& message,
-                        std::optional<int> statusCode = std::nullopt)
+                        std::optional<int> statusCode = std::nullopt,
+                        std::exception_ptr cause = nullptr)
         : Failure(message)
         , problem_(problem)
-        , statusCode_(statusCode) {}
+        , statusCode_(statusCode)
+        , cause_(std::move(cause)) {}
     QString kind() const override { return QStringLiteral("ShopifyApiException"); }
     QString text() const override;
+    std::optional<QString> describedIn(const AppLocalizations& texts) const override;
     Problem problem() const { return problem_; }
     std::optional<int> statusCode() const { return statusCode_; }
+    std::exception_ptr cause() const { return cause_; }
 
 private:
     Problem problem_;
     std::optional<int> statusCode_;
+    std::exception_ptr cause_;
 };
 
 // The store's most options and variants of one product.

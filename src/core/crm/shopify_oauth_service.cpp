@@ -48,6 +48,7 @@ ShopifyOAuthService::authenticate(std::optional<QString> callbackUrl, QString cl
                                   QString shopDomain) {
     ShopifyOAuthResult result;
     std::optional<QString> failure;
+    std::exception_ptr thrown;
     try {
         const QString state = generateOAuthState();
         const QString verifier = pkce::makeVerifier();
@@ -81,9 +82,9 @@ ShopifyOAuthService::authenticate(std::optional<QString> callbackUrl, QString cl
         const QUrlQuery answer(callback);
         const QString code = answer.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
         if (code.isEmpty())
-            throw ShopifyOAuthException(QStringLiteral("No authorization code received"));
+            throw ShopifyOAuthException(UserText{QStringLiteral("oauth_no_code")});
         if (answer.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state)
-            throw ShopifyOAuthException(QStringLiteral("State mismatch - possible CSRF attack"));
+            throw ShopifyOAuthException(UserText{QStringLiteral("oauth_state_mismatch")});
         if (answer.hasQueryItem(QStringLiteral("shop")))
             requireStore(answer.queryItemValue(QStringLiteral("shop"), QUrl::FullyDecoded), store,
                          "callback");
@@ -91,7 +92,7 @@ ShopifyOAuthService::authenticate(std::optional<QString> callbackUrl, QString cl
         const auto token = textMember(exchanged, "accessToken");
         const auto domain = textMember(exchanged, "shopDomain");
         if (!token || !domain)
-            throw ShopifyOAuthException(QStringLiteral("The code exchange gave no access token"));
+            throw ShopifyOAuthException(UserText{QStringLiteral("shopify_no_token")});
         requireStore(*domain, store, "code exchange");
         result.success = true;
         result.accessToken = token;
@@ -106,11 +107,15 @@ ShopifyOAuthService::authenticate(std::optional<QString> callbackUrl, QString cl
         result.otherStore = other.named;
         failure = QStringLiteral("The approval named another store: %1").arg(other.named);
     } catch (...) {
-        failure = errorText(std::current_exception());
+        thrown = std::current_exception();
+        failure = errorText(thrown);
     }
-    result.error = failure->contains(QLatin1String("CANCELED")) ||
-                           failure->contains(QLatin1String("cancelled"))
-                       ? QStringLiteral("Authentication cancelled")
-                       : *failure;
+    if (failure->contains(QLatin1String("CANCELED")) ||
+        failure->contains(QLatin1String("cancelled"))) {
+        thrown = std::make_exception_ptr(Failure(UserText{QStringLiteral("auth_cancelled")}));
+        failure = QStringLiteral("Authentication cancelled");
+    }
+    result.error = failure;
+    result.failure = thrown;
     co_return result;
 }

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 class BackendApiClient;
@@ -25,6 +26,8 @@ struct ShopifyOAuthResult {
     std::optional<QString> refreshToken = std::nullopt;
     std::optional<double> expiresIn = std::nullopt;
     std::optional<QString> error = std::nullopt;
+    // The failure behind `error`, which the screen tells in the user's language.
+    std::exception_ptr failure = nullptr;
     // The store that the callback or the exchange named instead of the one asked for.
     std::optional<QString> otherStore = std::nullopt;
     // The service's redirect page was no secure address: nothing was opened.

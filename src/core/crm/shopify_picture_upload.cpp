@@ -86,7 +86,8 @@ QCoro::Task<QString> uploadPicture(ShopifyDirectService& store, QNetworkAccessMa
     try {
         response = co_await client.exchange(std::move(request));
     } catch (const RequestError& error) {
-        throw ShopifyApiException(Problem::noAnswer, error.message());
+        throw ShopifyApiException(Problem::noAnswer, error.message(), std::nullopt,
+                                  std::current_exception());
     }
     if (response.status < 200 || response.status > 299)
         refuse(QStringLiteral("The upload target answered with status %1").arg(response.status));

@@ -1,22 +1,50 @@
 #include "failure.h"
 
+#include "core/api/user_messages.h"
+
 #include <QRegularExpression>
 
 namespace {
+
 const QString plainPrefix = QStringLiteral("Exception: ");
+
+QString told(const UserText& text, const AppLocalizations& texts) {
+    AppLocalizations::Params params = text.params;
+    if (text.cause)
+        params.append({QStringLiteral("cause"), getUserFriendlyErrorMessage(text.cause, texts)});
+    return texts.translate(text.key, params);
 }
+
+} // namespace
 
 Failure::Failure(const QString& message)
     : std::runtime_error(message.toStdString())
     , message_(message) {}
+
+Failure::Failure(UserText text)
+    : Failure(told(text, AppLocalizations(QLocale::English))) {
+    userText_ = std::move(text);
+}
 
 QString Failure::text() const {
     const QString name = kind();
     return name.isEmpty() ? plainPrefix + message_ : name + QStringLiteral(": ") + message_;
 }
 
-std::optional<QString> Failure::describedIn(const AppLocalizations&) const {
-    return std::nullopt;
+std::optional<QString> Failure::describedIn(const AppLocalizations& texts) const {
+    if (!userText_)
+        return std::nullopt;
+    return told(*userText_, texts);
+}
+
+QString Failure::param(const QString& name) const {
+    if (userText_) {
+        for (const auto& [key, value] : userText_->params) {
+            if (key == name)
+                return value;
+        }
+    }
+    return {};
 }
 
 QString errorText(std::exception_ptr error) {

@@ -12,4 +12,7 @@ inline constexpr std::chrono::milliseconds pageReadingBudget{10'000};
 class PageReadingTooLong : public Failure {
 public:
     using Failure::Failure;
+    std::optional<QString> describedIn(const AppLocalizations& texts) const override {
+        return texts.translate(QStringLiteral("page_too_long_to_read"));
+    }
 };

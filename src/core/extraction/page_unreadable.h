@@ -15,6 +15,7 @@ public:
         , reason_(reason)
         , figure_(figure) {}
 
+    std::optional<QString> describedIn(const AppLocalizations& texts) const override;
     Reason reason() const { return reason_; }
     double figure() const { return figure_; }
 

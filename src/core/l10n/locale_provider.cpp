@@ -1,5 +1,6 @@
 #include "locale_provider.h"
 
+#include "app_localizations.h"
 #include "core/async/spawn.h"
 #include "core/ports/preference_store.h"
 
@@ -27,6 +28,11 @@ QCoro::Task<> LocaleProvider::loadSavedLocale() {
         co_return;
     locale_ = QLocale(saved.toString());
     Q_EMIT changed();
+}
+
+QLocale LocaleProvider::shownLocale() const {
+    return AppLocalizations::isSupported(locale_) ? QLocale(locale_.language())
+                                                  : QLocale(QLocale::English);
 }
 
 void LocaleProvider::setLocale(const QLocale& locale) {

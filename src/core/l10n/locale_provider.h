@@ -15,6 +15,8 @@ public:
     explicit LocaleProvider(PreferenceStore& preferences, QObject* parent = nullptr);
 
     const QLocale& locale() const { return locale_; }
+    // The language the screens show: the chosen one, English for one without texts.
+    QLocale shownLocale() const;
     // Changes the language at once, then stores it; the same locale again does nothing.
     void setLocale(const QLocale& locale);
 

@@ -18,7 +18,7 @@ QCoro::Task<Json> BackendRepository::createProduct(Json productData, Attributes 
         }
         const Json answer = co_await client_.createProduct(productData);
         if (!answer.is_object())
-            throw Failure(QStringLiteral("The service's answer to a new product is not an object"));
+            throw Failure(UserText{QStringLiteral("service_product_answer_unreadable")});
         context.closeProgress();
         co_return answer.contains("product") ? answer["product"] : Json();
     } catch (...) {

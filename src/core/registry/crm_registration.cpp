@@ -55,7 +55,7 @@ QCoro::Task<ShopifyToken> renewedThroughService(BackendApiClient& client, QStrin
         throw ShopifyApiException(
             status >= 400 && status < 500 ? Problem::refused : Problem::noAnswer,
             QStringLiteral("The store's token could not be renewed: ") + error.message(),
-            error.status());
+            error.status(), std::current_exception());
     }
     const auto renewed =
         shopify_token::fromServiceAnswer(answer, SecureStorageService::systemClock());

@@ -29,10 +29,10 @@ namespace crm_sign_in {
 
 namespace {
 
-QString nonEmptyText(const Json& info, const char* key, const QString& missing) {
+QString nonEmptyText(const Json& info, const char* key, const char* missing) {
     const auto text = textMember(info, key);
     if (!text || text->trimmed().isEmpty())
-        throw Failure(missing);
+        throw Failure(UserText{QString::fromLatin1(missing)});
     return *text;
 }
 
@@ -61,8 +61,7 @@ QCoro::Task<CredentialCheck> checkShopify(ServiceLocator& locator) {
 QString odooAddressOf(const Json& info) {
     const auto url = textMember(info, "url");
     if (!url || !textMember(info, "dbName"))
-        throw Failure(QStringLiteral(
-            "CRM connection not configured. Please configure CRM in the Admin Portal."));
+        throw Failure(UserText{QStringLiteral("crm_not_configured")});
     return crm_address::prepareUrlForApi(*url);
 }
 
@@ -128,9 +127,9 @@ QCoro::Task<bool> registerStoredShopify(ServiceLocator& locator, const Json& inf
 // The company's store, as the connection details name it.
 QString companyStore(const Json& info) {
     const QString store = shopify_product::normalizeShopDomain(
-        nonEmptyText(info, "shopDomain", QStringLiteral("Shopify store domain not configured")));
+        nonEmptyText(info, "shopDomain", "shopify_store_not_configured"));
     if (!shopify_product::isStoreDomain(store))
-        throw Failure(QStringLiteral("Shopify store domain not configured"));
+        throw Failure(UserText{QStringLiteral("shopify_store_not_configured")});
     return store;
 }
 
@@ -169,6 +168,14 @@ ShopifyConnectionRefused::ShopifyConnectionRefused(Reason reason, const QString&
     , reason_(reason)
     , named_(std::move(named))
     , expected_(std::move(expected)) {}
+
+std::optional<QString> ShopifyConnectionRefused::describedIn(const AppLocalizations& texts) const {
+    if (reason_ == Reason::redirectNotSecure)
+        return texts.translate(QStringLiteral("shopify_redirect_not_secure"));
+    return texts.translate(
+        QStringLiteral("shopify_other_store"),
+        {{QStringLiteral("store"), named_}, {QStringLiteral("expected"), expected_}});
+}
 
 QCoro::Task<bool> registerStoredConnection(ServiceLocator& locator, Json connectionInfo) {
     // Each answer in a named local: g++ 12 resumes a freed frame after a co_await
@@ -273,8 +280,8 @@ QCoro::Task<> allowPlainHttp(ServiceLocator& locator, Json connectionInfo) {
 
 QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo) {
     const QString store = companyStore(connectionInfo);
-    const QString clientId = nonEmptyText(connectionInfo, "clientId",
-                                          QStringLiteral("Shopify client ID not configured"));
+    const QString clientId =
+        nonEmptyText(connectionInfo, "clientId", "shopify_client_id_not_configured");
     ShopifyOAuthService oauth(locator.get<BackendApiClient>(), locator.get<OAuthBrowser>(),
                               shopifyStorePages(locator));
     const ShopifyOAuthResult result = co_await oauth.authenticate(
@@ -285,11 +292,12 @@ QCoro::Task<> connectShopify(ServiceLocator& locator, Json connectionInfo) {
     if (result.redirectNotSecure)
         throw ShopifyConnectionRefused(ShopifyConnectionRefused::Reason::redirectNotSecure,
                                        result.error.value_or(QString()));
+    if (!result.success && result.failure)
+        std::rethrow_exception(result.failure);
     if (!result.success)
-        throw ShopifyOAuthException(
-            withoutKinds(result.error.value_or(QStringLiteral("Shopify authentication failed"))));
+        throw ShopifyOAuthException(UserText{QStringLiteral("shopify_auth_failed")});
     if (!result.accessToken || !result.shopDomain)
-        throw ShopifyOAuthException(QStringLiteral("Missing access token or shop domain"));
+        throw ShopifyOAuthException(UserText{QStringLiteral("shopify_missing_token")});
     ShopifyToken token{*result.accessToken, result.refreshToken, std::nullopt, result.scope};
     if (result.expiresIn)
         token.expiresAt = SecureStorageService::systemClock() + qint64(*result.expiresIn * 1000);
@@ -342,30 +350,6 @@ QCoro::Task<> forgetShopifyToken(ServiceLocator& locator) {
     if (locator.isRegistered<ShopifyDirectService>())
         locator.get<ShopifyDirectService>().access().forget();
     co_await locator.get<SecureStorageService>().clearShopifyCredentials();
-}
-
-QString failureMessage(std::exception_ptr error) {
-    return failureMessage(std::move(error), AppLocalizations(QLocale::English));
-}
-
-QString failureMessage(std::exception_ptr error, const AppLocalizations& texts) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ShopifyApiException& failure) {
-        return shopifyFailureText(failure, texts);
-    } catch (const ShopifyConnectionRefused& refused) {
-        if (refused.reason() == ShopifyConnectionRefused::Reason::redirectNotSecure)
-            return texts.translate(QStringLiteral("shopify_redirect_not_secure"));
-        return texts.translate(QStringLiteral("shopify_other_store"),
-                               {{QStringLiteral("store"), refused.named()},
-                                {QStringLiteral("expected"), refused.expected()}});
-    } catch (const Failure& failure) {
-        // A failure of a reason and its parameters (Odoo's) reads in the language.
-        if (const auto described = failure.describedIn(texts))
-            return *described;
-    } catch (...) {
-    }
-    return withoutKinds(errorText(error));
 }
 
 } // namespace crm_sign_in

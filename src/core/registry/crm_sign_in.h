@@ -78,12 +78,6 @@ QCoro::Task<> connectShopifyOwnApp(ServiceLocator& locator, Json connectionInfo,
 // The store refused its token: it is forgotten, stored and registered alike.
 QCoro::Task<> forgetShopifyToken(ServiceLocator& locator);
 
-// A failure as the CRM forms show it, in the language of `texts`: the store's failures
-// and those that name their reason (Odoo's) as sentences of the language, any other by
-// its message without any failure's kind.
-QString failureMessage(std::exception_ptr error);
-QString failureMessage(std::exception_ptr error, const AppLocalizations& texts);
-
 // A store connection refused before anything was stored: the approval, its callback or
 // the form named another store than the company's, or the service named a redirect
 // page that is not secure.
@@ -93,6 +87,7 @@ public:
     ShopifyConnectionRefused(Reason reason, const QString& message, QString named = {},
                              QString expected = {});
     QString kind() const override { return QStringLiteral("ShopifyConnectionRefused"); }
+    std::optional<QString> describedIn(const AppLocalizations& texts) const override;
     Reason reason() const { return reason_; }
     const QString& named() const { return named_; }
     const QString& expected() const { return expected_; }

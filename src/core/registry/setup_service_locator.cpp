@@ -4,6 +4,7 @@
 #include "core/api/backend_api_client.h"
 #include "core/auth/auth_view_model.h"
 #include "core/auth/oauth_service.h"
+#include "core/l10n/locale_provider.h"
 #include "core/ports/app_info.h"
 #include "core/ports/clipboard_access.h"
 #include "core/ports/oauth_browser.h"
@@ -49,9 +50,17 @@ void setupServiceLocatorWithBackend(ServiceLocator& locator, const PlatformPorts
     locator.registerLazySingleton<SecureStorageService>(
         [&locator] { return std::make_shared<SecureStorageService>(locator.get<SecureStore>()); });
     locator.registerLazySingleton<BackendApiClient>([&locator, serviceUrl] {
-        return std::make_shared<BackendApiClient>(locator.get<QNetworkAccessManager>(),
-                                                  locator.get<SecureStore>(), serviceUrl,
-                                                  timeLimitsOf(locator).service);
+        auto client = std::make_shared<BackendApiClient>(locator.get<QNetworkAccessManager>(),
+                                                         locator.get<SecureStore>(), serviceUrl,
+                                                         timeLimitsOf(locator).service);
+        // The language the screens show at the time of each request.
+        client->setLanguage([&locator] {
+            return locator.isRegistered<LocaleProvider>()
+                       ? QLocale::languageToCode(
+                             locator.get<LocaleProvider>().shownLocale().language())
+                       : QString();
+        });
+        return client;
     });
     locator.registerLazySingleton<OAuthService>([&locator] {
         return std::make_shared<OAuthService>(locator.get<BackendApiClient>(),

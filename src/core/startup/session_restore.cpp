@@ -2,7 +2,6 @@
 
 #include "core/ai/ai_analysis_service.h"
 #include "core/api/backend_api_client.h"
-#include "core/api/user_messages.h"
 #include "core/async/time_limit.h"
 #include "core/logging/log.h"
 #include "core/net/request_error.h"
@@ -14,6 +13,11 @@
 
 namespace {
 
+// A request of the start that took longer than its limit, told by the key of its text.
+Failure timedOut(const char* key) {
+    return Failure(UserText{QString::fromLatin1(key)});
+}
+
 bool crmConfigured(const Json& me) {
     return me.is_object() && me.contains("company") && me["company"].is_object() &&
            me["company"].value("isCrmConfigured", Json(false)) == true;
@@ -24,9 +28,10 @@ bool crmConfigured(const Json& me) {
 // the CRM again.
 QCoro::Task<std::optional<Json>> fetchCrmConnection(ServiceLocator& locator,
                                                     std::chrono::milliseconds limit) {
+    // Named locals: g++ 12 destroys a temporary inside a co_await expression twice.
+    const Failure late = timedOut("crm_connection_timed_out");
     const Json answer =
-        co_await withTimeLimit(locator.get<BackendApiClient>().getCrmConnectionInfo(), limit,
-                               QStringLiteral("CRM connection info request timed out"));
+        co_await withTimeLimit(locator.get<BackendApiClient>().getCrmConnectionInfo(), limit, late);
     // The client reads a body that is not JSON as an empty answer.
     if (!answer.contains("configured"))
         throw RequestError(RequestError::Kind::BadResponse,
@@ -45,14 +50,14 @@ QCoro::Task<std::optional<Json>> fetchCrmConnection(ServiceLocator& locator,
 }
 
 template <class T>
-QCoro::Task<> keepResult(QCoro::Task<T> task, T& result, std::optional<QString>& failure) {
+QCoro::Task<> keepResult(QCoro::Task<T> task, T& result, std::exception_ptr& failure) {
     try {
         result = co_await std::move(task);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         qCWarning(logMain).noquote() << "Company's CRM not loaded:" << errorText(error);
         if (!failure)
-            failure = getUserFriendlyErrorMessage(error);
+            failure = error;
     }
 }
 
@@ -85,8 +90,8 @@ QCoro::Task<StartupOutcome> restoreSession(ServiceLocator& locator,
 
     std::exception_ptr failure;
     try {
-        const Json me = co_await withTimeLimit(client.getCurrentUser(), limit,
-                                               QStringLiteral("User info request timed out"));
+        const Failure late = timedOut("user_info_timed_out");
+        const Json me = co_await withTimeLimit(client.getCurrentUser(), limit, late);
         // Started together, awaited together; none of them fails outwards.
         auto crm = crmConfigured(me) ? loadCompanyCrm(locator, limit) : noCrm();
         auto analytics =
@@ -117,7 +122,7 @@ QCoro::Task<CompanyCrm> loadCompanyCrm(ServiceLocator& locator, std::chrono::mil
     auto connection =
         keepResult(fetchCrmConnection(locator, limit), crm.connectionInfo, crm.failure);
     auto schema = keepResult(withTimeLimit(fetchFieldSchema(locator.get<BackendApiClient>()), limit,
-                                           QStringLiteral("Field schema request timed out")),
+                                           timedOut("field_schema_timed_out")),
                              crm.fieldSchema, crm.failure);
     co_await connection;
     co_await schema;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 class ServiceLocator;
@@ -16,9 +17,9 @@ struct CompanyCrm {
     Json fieldSchema = Json::object(); // empty when the company has no CRM
     std::optional<Json> connectionInfo;
     // The company has a CRM, but the service could not give its connection details or
-    // field schema: what went wrong, in the user's words. Without them the workspace
+    // field schema: what went wrong, for the screen to tell. Without them the workspace
     // would offer no fields, or save to the service in place of the company's CRM.
-    std::optional<QString> failure;
+    std::exception_ptr failure;
 };
 
 // Where start-up leads: the workspace with what it needs, or the sign-in screen.

@@ -8,15 +8,26 @@ namespace ticket_dates {
 
 namespace {
 
-// The language's short date with the year in full ("24.12.2026", "12/24/2026").
+bool isEnglish(const QLocale& locale) {
+    return locale.language() == QLocale::English;
+}
+
+// English writes day, month and year without leading zeros ("5/3/2026"); the other
+// languages their short date with the year in full ("24.12.2026").
 QString shortDate(const QDate& date, const QLocale& locale) {
+    if (isEnglish(locale))
+        return locale.toString(date, QStringLiteral("d/M/yyyy"));
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return locale.toString(date, format);
 }
 
+// English writes hours and minutes with two digits each ("09:05"); the other languages
+// their short time.
 QString shortTime(const QTime& time, const QLocale& locale) {
+    if (isEnglish(locale))
+        return locale.toString(time, QStringLiteral("HH:mm"));
     return locale.toString(time, QLocale::ShortFormat);
 }
 

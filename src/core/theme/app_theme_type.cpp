@@ -2,13 +2,15 @@
 
 const QList<ThemeInfo>& themeInfos() {
     static const QList<ThemeInfo> themes = {
-        {AppThemeType::ocean, "ocean", 0xFF0891B2, "Ocean", "Calm cyan tones", false},
-        {AppThemeType::sage, "sage", 0xFF6B8E6B, "Sage", "Soft green tones", false},
-        {AppThemeType::mocha, "mocha", 0xFFA47764, "Mocha", "Warm brown tones", false},
-        {AppThemeType::slate, "slate", 0xFF475569, "Slate", "Neutral gray tones", false},
-        {AppThemeType::rose, "rose", 0xFFDB2777, "Rose", "Soft pink tones", false},
-        {AppThemeType::amethyst, "amethyst", 0xFF7C3AED, "Amethyst", "Rich purple tones", false},
-        {AppThemeType::midnight, "midnight", 0xFF60A5FA, "Dark Mode", "Easy on the eyes", true},
+        {AppThemeType::ocean, "ocean", 0xFF0891B2, "theme_ocean", "theme_ocean_description", false},
+        {AppThemeType::sage, "sage", 0xFF6B8E6B, "theme_sage", "theme_sage_description", false},
+        {AppThemeType::mocha, "mocha", 0xFFA47764, "theme_mocha", "theme_mocha_description", false},
+        {AppThemeType::slate, "slate", 0xFF475569, "theme_slate", "theme_slate_description", false},
+        {AppThemeType::rose, "rose", 0xFFDB2777, "theme_rose", "theme_rose_description", false},
+        {AppThemeType::amethyst, "amethyst", 0xFF7C3AED, "theme_amethyst",
+         "theme_amethyst_description", false},
+        {AppThemeType::midnight, "midnight", 0xFF60A5FA, "theme_midnight",
+         "theme_midnight_description", true},
     };
     return themes;
 }

@@ -9,8 +9,8 @@
 
 enum class AppThemeType { ocean, sage, mocha, slate, rose, amethyst, midnight };
 
-// One theme of the picker: its stored name, seed colour and the fixed texts shown
-// for it in every language.
+// One theme of the picker: its stored name, seed colour and the keys of its display
+// name and description in the key table.
 struct ThemeInfo {
     AppThemeType type;
     const char* name;

@@ -81,7 +81,7 @@ QCoro::Task<QUrl> BrowserSignIn::authenticate(QUrl start, QString callbackScheme
     const std::shared_ptr<CallbackWaits> waits = waits_;
     const QPointer<QWidget> window = programWindow();
     if (!launcher->open(start))
-        throw Failure(QStringLiteral("No web browser could be opened for the sign-in"));
+        throw Failure(UserText{QStringLiteral("sign_in_no_browser")});
     const QPointer<OverlayDialog> dialog = showWaiting(window, *launcher, *waits, start, state);
     std::optional<QUrl> callback;
     std::exception_ptr failure;

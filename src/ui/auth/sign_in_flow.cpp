@@ -86,12 +86,13 @@ QCoro::Task<> SignInFlow::proceed(QCoro::Task<AuthResult> signIn, AnalyticsStart
         } else if (result.success()) {
             co_await openWorkspace(result, analytics);
         } else {
-            failure = result.error().value_or(AppLocalizations::of(&screen_).authFailed());
+            failure = result.errorIn(AppLocalizations::of(&screen_));
         }
     } catch (...) {
         qCWarning(logMain).noquote()
             << "The sign-in failed:" << errorText(std::current_exception());
-        failure = getUserFriendlyErrorMessage(std::current_exception());
+        failure =
+            getUserFriendlyErrorMessage(std::current_exception(), AppLocalizations::of(&screen_));
     }
     if (!self)
         co_return;

@@ -1,6 +1,7 @@
 #include "two_factor_page.h"
 
 #include "auth_card.h"
+#include "core/api/user_messages.h"
 #include "core/async/spawn.h"
 #include "core/auth/auth_view_model.h"
 #include "core/auth/sign_in_follow_up.h"
@@ -143,11 +144,11 @@ QCoro::Task<> TwoFactorPage::handleVerify() {
         if (result.success())
             co_await loadFieldsAndNavigate(result);
         else
-            failure = result.error().value_or(AppLocalizations::of(this).twoFactorInvalidCode());
+            failure = result.errorIn(AppLocalizations::of(this));
     } catch (...) {
         qCWarning(logMain).noquote()
             << "The code could not be checked:" << errorText(std::current_exception());
-        failure = displayText(std::current_exception());
+        failure = getUserFriendlyErrorMessage(std::current_exception(), AppLocalizations::of(this));
     }
     if (!self)
         co_return;

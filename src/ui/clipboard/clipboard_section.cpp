@@ -177,10 +177,11 @@ void ClipboardSection::refresh() {
     search_->setPlaceholderText(texts.translate(QStringLiteral("search_clipboard")));
     search_->setAccessibleName(search_->placeholderText());
     // The field's own buttons are named too: the search mark and the clear button.
-    for (QAction* action : search_->actions())
-        action->setText(action->objectName() == QLatin1String("searchIcon")
-                            ? search_->placeholderText()
-                            : texts.translate(QStringLiteral("tooltip_clear_field")));
+    for (QAction* action : search_->actions()) {
+        const bool mark = action->objectName() == QLatin1String("searchIcon");
+        action->setText(mark ? search_->placeholderText()
+                             : texts.translate(QStringLiteral("tooltip_clear_field")));
+    }
     empty_->setText(texts.translate(QStringLiteral("clipboard_empty")));
     refreshEmpty();
 

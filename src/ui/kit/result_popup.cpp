@@ -5,8 +5,8 @@
 #include "kind_colours.h"
 #include "overlay_dialog.h"
 #include "plain_text.h"
+#include "ui/widgets/elided_label.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,17 +26,20 @@ OverlayDialog* showPopup(QWidget* context, const QString& title, const QString& 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
     auto* icon = plainLabel();
-    icon->setPixmap(icons::pixmap(colours.iconName, colour, 30)); // the kind's, shown briefly
-    heading->addWidget(icon);
-    auto* titleLabel = plainLabel();
+    icon->setPixmap(icons::pixmap(colours.iconName, colour, 30));
+    // The title wraps, a product's name in it too; only a title longer than three lines
+    // ends with an ellipsis, and its tooltip and accessible name hold all of it.
+    auto* titleLabel = new ElidedLabel(3);
     titleLabel->setObjectName(QStringLiteral("popupTitle"));
     QFont bold = titleLabel->font();
     bold.setBold(true);
     bold.setPixelSize(24);
     titleLabel->setFont(bold);
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-    titleLabel->setText(QFontMetrics(bold).elidedText(title, Qt::ElideRight, cardWidth - 48 - 42));
+    titleLabel->setFullText(title);
+    titleLabel->setAccessibleName(title);
     titleLabel->setToolTip(plainToolTip(title));
+    heading->addWidget(icon, 0, Qt::AlignTop);
     heading->addWidget(titleLabel, 1);
     dialog->content().addLayout(heading);
 

@@ -57,8 +57,8 @@ SettingsDialog::SettingsDialog(QWidget* context, ThemeProvider& themes, QString 
 void SettingsDialog::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     title_->setText(texts.settings());
-    theme_->setTexts(texts.theme(),
-                     QString::fromUtf8(themeInfo(themes_.currentTheme()).displayName));
+    theme_->setTexts(texts.theme(), texts.translate(QString::fromLatin1(
+                                        themeInfo(themes_.currentTheme()).displayName)));
     consent_->setTexts(texts.translate(QStringLiteral("manage_consent")));
     about_->setTexts(texts.about(), texts.versionLabel(version_));
     close_->setText(texts.close());
@@ -72,9 +72,10 @@ void showAboutBox(QWidget* context, const QString& installedVersion) {
     box->setWindowTitle(texts.about());
     box->setIconPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
                            .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    box->setText(QStringLiteral("<h3>Trovique</h3><p>%1</p>")
-                     .arg(texts.versionLabel(version).toHtmlEscaped()));
-    box->setInformativeText(QStringLiteral("© 2026 Trovique. All rights reserved."));
+    box->setText(
+        QStringLiteral("<h3>%1</h3><p>%2</p>")
+            .arg(texts.appName().toHtmlEscaped(), texts.versionLabel(version).toHtmlEscaped()));
+    box->setInformativeText(texts.translate(QStringLiteral("about_legal")).toHtmlEscaped());
     box->setTextFormat(Qt::RichText); // after both texts: the informative one follows it then
     box->setStandardButtons(QMessageBox::Ok);
     box->open();

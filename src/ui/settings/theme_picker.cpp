@@ -77,10 +77,9 @@ ThemePicker::ThemePicker(QWidget* context, ThemeProvider& themes)
         row->setObjectName(QStringLiteral("theme_") + QString::fromLatin1(theme.name));
         row->setCheckable(true);
         row->setCursor(Qt::PointingHandCursor);
-        row->setAccessibleName(QString::fromUtf8(theme.displayName));
-        auto* name = plainLabel(QString::fromUtf8(theme.displayName));
+        auto* name = plainLabel();
         name->setObjectName(QStringLiteral("themeName"));
-        auto* description = plainLabel(QString::fromUtf8(theme.description));
+        auto* description = plainLabel();
         description->setProperty("role", QStringLiteral("secondary"));
         for (QLabel* label : {name, description})
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -97,7 +96,7 @@ ThemePicker::ThemePicker(QWidget* context, ThemeProvider& themes)
         connect(row, &QPushButton::clicked, this,
                 [this, type = theme.type] { themes_.setTheme(type); });
         content().addWidget(row);
-        rows_.append({row, swatch, name});
+        rows_.append({row, swatch, name, description, &theme});
     }
     done_ = new QPushButton;
     done_->setObjectName(QStringLiteral("doneButton"));
@@ -124,6 +123,12 @@ void ThemePicker::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     title_->setText(texts.chooseTheme());
     done_->setText(texts.done());
+    for (const Row& row : rows_) {
+        const QString name = texts.translate(QString::fromLatin1(row.theme->displayName));
+        row.button->setAccessibleName(name);
+        row.name->setText(name);
+        row.description->setText(texts.translate(QString::fromLatin1(row.theme->description)));
+    }
 }
 
 void ThemePicker::markCurrent() {

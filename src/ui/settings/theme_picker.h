@@ -6,6 +6,7 @@ class DialogTitle;
 class QLabel;
 class QPushButton;
 class ThemeProvider;
+struct ThemeInfo;
 
 // The theme picker: one row per theme with its colour, name and description;
 // a click applies the theme at once and the picker stays open.
@@ -28,6 +29,8 @@ private:
         QPushButton* button;
         QWidget* swatch;
         QLabel* name;
+        QLabel* description;
+        const ThemeInfo* theme;
     };
     QList<Row> rows_;
 };

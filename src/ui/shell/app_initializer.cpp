@@ -1,5 +1,6 @@
 #include "app_initializer.h"
 
+#include "core/api/user_messages.h"
 #include "core/async/spawn.h"
 #include "core/l10n/app_localizations.h"
 #include "core/registry/service_locator.h"
@@ -57,7 +58,8 @@ QCoro::Task<> AppInitializer::retryCompanyCrm() {
 void AppInitializer::openWorkspace(const CompanyCrm& crm) {
     if (crm.failure) {
         const AppLocalizations texts = AppLocalizations::of(this);
-        showFailure(texts.crmLoadFailed().replace(QLatin1String("{reason}"), *crm.failure),
+        showFailure(texts.crmLoadFailed().replace(QLatin1String("{reason}"),
+                                                  getUserFriendlyErrorMessage(crm.failure, texts)),
                     texts.retry());
         return;
     }

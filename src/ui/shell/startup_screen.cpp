@@ -1,5 +1,7 @@
 #include "startup_screen.h"
 
+#include "core/l10n/app_localizations.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
 #include "ui/widgets/spinner.h"
 
@@ -29,7 +31,7 @@ StartupScreen::StartupScreen(QWidget* parent)
     spinner_ = new Spinner(brandOrange, this);
     layout->addWidget(spinner_, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
-    loading_ = plainLabel(QStringLiteral("Loading Trovique..."), this);
+    loading_ = plainLabel({}, this);
     loading_->setObjectName(QStringLiteral("loadingText"));
     QFont bold = loading_->font();
     bold.setBold(true);
@@ -54,6 +56,12 @@ StartupScreen::StartupScreen(QWidget* parent)
     layout->addSpacing(16);
     layout->addWidget(retry_, 0, Qt::AlignHCenter);
     layout->addStretch();
+    followLookChanges(*this, LookChanges{[this] { retranslate(); }, {}});
+    retranslate();
+}
+
+void StartupScreen::retranslate() {
+    loading_->setText(AppLocalizations::of(this).translate(QStringLiteral("loading_app")));
 }
 
 void StartupScreen::showLoading() {

@@ -22,6 +22,8 @@ Q_SIGNALS:
     void retryRequested();
 
 private:
+    void retranslate();
+
     Spinner* spinner_;
     QLabel* loading_;
     QLabel* failure_;

@@ -23,7 +23,6 @@ TroviqueApp::TroviqueApp(ServiceLocator& locator, PlatformPorts ports, QUrl serv
     , preferences_(ports.preferences)
     , localeProvider_(std::make_shared<LocaleProvider>(*ports.preferences))
     , themeProvider_(std::make_shared<ThemeProvider>(*ports.preferences)) {
-    setWindowTitle(QStringLiteral("Trovique"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
     resize(1200, 800);
     setMinimumSize(900, 600);
@@ -62,10 +61,10 @@ TroviqueApp::~TroviqueApp() {
 
 void TroviqueApp::applyLocale() {
     // A language without texts shows English, the first supported one.
-    const QLocale chosen = localeProvider_->locale();
-    const QLocale shown =
-        AppLocalizations::isSupported(chosen) ? QLocale(chosen.language()) : QLocale::English;
+    const QLocale shown = localeProvider_->shownLocale();
     setProperty(AppLocalizations::scopeProperty(), shown);
+    toolkitTexts_.use(shown);
+    setWindowTitle(AppLocalizations(shown).appName());
     // Every screen and dialog of the window gets a LocaleChange event and retranslates.
     setLocale(shown);
 }

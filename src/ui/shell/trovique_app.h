@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ports/platform_ports.h"
+#include "toolkit_translations.h"
 
 #include <QMainWindow>
 #include <QUrl>
@@ -37,5 +38,6 @@ private:
     std::shared_ptr<PreferenceStore> preferences_;
     std::shared_ptr<LocaleProvider> localeProvider_;
     std::shared_ptr<ThemeProvider> themeProvider_;
+    ToolkitTranslations toolkitTexts_;
     Navigator* navigator_;
 };

@@ -30,8 +30,10 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     , priority_(ticket.priority)
     , category_(ticket.category)
     , createdAt_(ticket.createdAt)
+    , ticketNumber_(ticket.ticketNumber)
     , now_(now)
     , priorityBox_(plainLabel())
+    , numberText_(secondary({}))
     , categoryText_(secondary({}))
     , ageText_(secondary({})) {
     setObjectName(QStringLiteral("ticketCard"));
@@ -64,7 +66,8 @@ TicketCard::TicketCard(const SupportTicket& ticket, const QDateTime& now, QWidge
     auto* facts = new QHBoxLayout;
     facts->setSpacing(4);
     facts->addWidget(addIcon(QStringLiteral("ticket"), 14));
-    facts->addWidget(secondary(QLatin1Char('#') + ticket.ticketNumber));
+    numberText_->setObjectName(QStringLiteral("ticketCardNumber"));
+    facts->addWidget(numberText_);
     facts->addSpacing(12);
     facts->addWidget(addIcon(QStringLiteral("category"), 14));
     categoryText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -100,6 +103,8 @@ QLabel* TicketCard::addIcon(const QString& name, int size) {
 void TicketCard::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     priorityBox_->setToolTip(plainToolTip(texts.translate(tickets::textKey(priority_))));
+    numberText_->setText(texts.translate(QStringLiteral("ticket_number_short"),
+                                         {{QStringLiteral("number"), ticketNumber_}}));
     categoryText_->setText(texts.translate(tickets::textKey(category_)));
     ageText_->setText(ticket_dates::age(createdAt_, now_, texts));
     if (replyNeeded_)

@@ -39,8 +39,10 @@ private:
     TicketPriority priority_;
     TicketCategory category_;
     QDateTime createdAt_;
+    QString ticketNumber_;
     QDateTime now_;
     QLabel* priorityBox_;
+    QLabel* numberText_;
     QLabel* categoryText_;
     QLabel* ageText_;
     QLabel* replyNeeded_ = nullptr;

@@ -1,6 +1,7 @@
 #include "elided_label.h"
 
 #include <QEvent>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 ElidedLabel::ElidedLabel(int maxLines, QWidget* parent)
@@ -28,7 +29,10 @@ QSize ElidedLabel::minimumSizeHint() const {
 void ElidedLabel::breakText() {
     const int width = std::max(40, contentsRect().width());
     const QFontMetrics metrics(font());
-    const QString flat = fullText_.simplified();
+    // Runs of breakable spaces become one; no-break spaces (French typography, a number
+    // and its unit) stay, so that no line breaks at them.
+    static const QRegularExpression breakable(QStringLiteral("[ \\t\\r\\n]+"));
+    const QString flat = QString(fullText_).replace(breakable, QStringLiteral(" ")).trimmed();
     QTextLayout layout(flat, font());
     QTextOption option;
     // Lines break between words only: a word wider than the label ends the text with

@@ -1,6 +1,7 @@
 #include "crm_connection_panel.h"
 
 #include "core/api/json_members.h"
+#include "core/api/user_messages.h"
 #include "core/async/spawn.h"
 #include "core/errors/failure.h"
 #include "core/l10n/app_localizations.h"
@@ -146,7 +147,7 @@ QCoro::Task<> CrmConnectionPanel::detectOdooServer() {
     } else {
         qCWarning(logMain).noquote()
             << "The Odoo server's version is not known:" << errorText(failure);
-        form_->setError(crm_sign_in::failureMessage(failure, AppLocalizations::of(this)));
+        form_->setError(getUserFriendlyErrorMessage(failure, AppLocalizations::of(this)));
     }
 }
 
@@ -216,7 +217,7 @@ QCoro::Task<> CrmConnectionPanel::signIn(std::function<QCoro::Task<>()> attempt)
     try {
         co_await attempt();
     } catch (...) {
-        failure = crm_sign_in::failureMessage(std::current_exception(),
+        failure = getUserFriendlyErrorMessage(std::current_exception(),
                                               AppLocalizations::of(self.data()));
     }
     if (!self || !form_)

@@ -46,10 +46,8 @@ FieldEditor* flagEditor(const FieldSpec& field, bool readOnly, ClipboardViewMode
 }
 
 const std::map<FieldKind, Maker> makers = {
-    {FieldKind::text, textEditor},
-    {FieldKind::choice, choiceEditor},
-    {FieldKind::link, linkEditor},
-    {FieldKind::picture, pictureEditor},
+    {FieldKind::text, textEditor}, {FieldKind::choice, choiceEditor},
+    {FieldKind::link, linkEditor}, {FieldKind::picture, pictureEditor},
     {FieldKind::flag, flagEditor},
 };
 

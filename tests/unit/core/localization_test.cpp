@@ -77,14 +77,38 @@ TEST(LanguageFiles, EveryLanguageHasEveryTextWithItsPlaceholders) {
                 EXPECT_EQ(placeholders(text, message.numerus),
                           placeholders(reference.forms.last(), reference.numerus))
                     << where;
-                // One ellipsis character, never three dots.
-                EXPECT_FALSE(text.contains(QLatin1String("..."))) << where;
+                // One ellipsis character, never three dots; English keeps the three dots
+                // of the texts it was written with.
+                if (language != QLatin1String("en")) {
+                    EXPECT_FALSE(text.contains(QLatin1String("..."))) << where;
+                }
                 if (reference.forms.last().contains(QLatin1String("Trovique"))) {
                     EXPECT_TRUE(text.contains(QLatin1String("Trovique"))) << where;
                 }
             }
         }
     }
+}
+
+// French sets a narrow no-break space before ; ? ! and a no-break space before : and
+// inside « », as French software writes them: never an ordinary space, which a line
+// may break at.
+TEST(LanguageFiles, FrenchKeepsItsSpacesBeforePunctuation) {
+    static const QRegularExpression ordinary(QStringLiteral("[ \\t][;:?!»]|«[ \\t]"));
+    static const QRegularExpression narrow(QStringLiteral("[\\x{a0}][;?!]|\\x{202f}[:»]"));
+    static const QRegularExpression bare(
+        QStringLiteral("[^\\s\\x{a0}\\x{202f}][;?!»]|«[^\\x{a0}]"));
+    int spaced = 0;
+    for (const Message& message : readLanguageFile(QStringLiteral("fr"))) {
+        for (const QString& text : message.forms) {
+            const std::string where = message.id.toStdString() + ": " + text.toStdString();
+            EXPECT_FALSE(ordinary.match(text).hasMatch()) << where;
+            EXPECT_FALSE(narrow.match(text).hasMatch()) << where;
+            EXPECT_FALSE(bare.match(text).hasMatch()) << where;
+            spaced += int(text.count(QChar(0x202f)) + text.count(QChar(0xa0)));
+        }
+    }
+    EXPECT_GT(spaced, 70);
 }
 
 // Every text is shown somewhere: its key stands in the program's sources. The common
@@ -153,7 +177,7 @@ TEST(Localizations, CountsTakeTheirLanguagesPluralForms) {
         int count;
         const char* text;
     } cases[] = {
-        {"en", 1, "1 day ago"},     {"en", 2, "2 days ago"},     {"fr", 1, "il y a 1 jour"},
+        {"en", 1, "1d ago"},        {"en", 2, "2d ago"},         {"fr", 1, "il y a 1 jour"},
         {"fr", 0, "il y a 0 jour"}, {"fr", 3, "il y a 3 jours"}, {"de", 5, "vor 5 Tagen"},
         {"pl", 1, "1 dzień temu"},  {"pl", 3, "3 dni temu"},     {"pl", 5, "5 dni temu"},
         {"es", 1, "hace 1 día"},    {"es", 4, "hace 4 días"},

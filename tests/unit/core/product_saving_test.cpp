@@ -138,10 +138,9 @@ TEST_F(Saving, SaveAllKeepsWhatFailedAndSumsUp) {
     runTask(model->saveProducts(context));
     EXPECT_EQ(remaining(), QStringList{"C"});
     EXPECT_EQ(context.events, QStringList{"popup: Partial Success"});
-    EXPECT_EQ(context.lastMessage,
-              QStringLiteral("4 products saved successfully.\n1 could not be saved:\n"
-                             "• C: name is too short\n"
-                             "Products that were not saved stay in the list."));
+    EXPECT_EQ(context.lastMessage, QStringLiteral("4 products saved successfully.\n1 failed:\n"
+                                                  "• C: name is too short\n"
+                                                  "Failed products remain in the list."));
     EXPECT_EQ(context.lastKind, ScreenContext::Kind::warning);
 }
 
@@ -226,8 +225,14 @@ TEST_F(Saving, SummaryTexts) {
               {"D", "Error: d"},
               {"E", "Error: e"}},
          "Error",
-         "5 products could not be saved:\n• A: Unknown error\n• B: b\n• C: c broke\n"
-         "…and 2 more"},
+         "Failed to save 5 products:\n• A: Unknown error\n• B: b\n• C: c broke\n"
+         "...and 2 more"},
+        {{"A", "B"},
+         Json{{"B", "Error: reason"}},
+         "Partial Success",
+         "1 product saved successfully.\n1 failed:\n• B: reason\nFailed products remain in the "
+         "list."},
+        {{"A"}, Json{{"A", "Error: reason"}}, "Error", "Failed to save 1 product:\n• A: reason"},
         {{"A", "B"}, Json{{"A", false}}, "Success", "All 2 products saved successfully!"},
     };
     for (const auto& row : cases) {
@@ -257,7 +262,7 @@ TEST_F(Saving, SummariesSpeakTheScreensLanguage) {
     EXPECT_EQ(context.events.last(), QStringLiteral("popup: Teilweise gespeichert"));
     EXPECT_EQ(context.lastMessage,
               QStringLiteral("1 Produkt erfolgreich gespeichert.\n"
-                             "1 konnte nicht gespeichert werden:\n"
+                             "1 Produkt konnte nicht gespeichert werden:\n"
                              "• A: Unbekannter Fehler\n"
                              "Nicht gespeicherte Produkte bleiben in der Liste.\n"
                              "1 Produkt wurde übersprungen, weil es bereits vorhanden ist. Es "
@@ -283,7 +288,8 @@ TEST_F(Saving, SummariesSpeakTheScreensLanguage) {
     fill({"Chaise"});
     repository->answers = Json{{"Chaise", {{"status", 500}}}};
     runTask(model->saveProduct(context));
-    EXPECT_EQ(context.events.last(), QStringLiteral("popup: Impossible d'enregistrer « Chaise »"));
+    EXPECT_EQ(context.events.last(),
+              QStringLiteral("popup: Impossible d'enregistrer «\u00a0Chaise\u00a0»"));
     EXPECT_EQ(context.lastMessage,
               QStringLiteral("Erreur du serveur. Veuillez réessayer plus tard."));
 
@@ -326,7 +332,7 @@ TEST_F(Saving, SingleSave) {
     model->setCurrentProductIndex(1);
     repository->answers["B"] = "false";
     runTask(model->saveProduct(context));
-    EXPECT_EQ(context.events, QStringList{"popup: Could not save “B”"});
+    EXPECT_EQ(context.events, QStringList{"popup: Error saving product B"});
     EXPECT_EQ(context.lastMessage, QStringLiteral("false"));
     EXPECT_EQ(remaining(), (QStringList{"A", "B"}));
 

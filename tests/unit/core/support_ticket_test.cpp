@@ -115,13 +115,13 @@ TEST(TicketDates, AgeCountsWholeUnitsInTheScreensLanguage) {
         const char* language;
         qint64 secondsAgo;
         const char* expected;
-    } cases[] = {{"en", 30, "0 min ago"},
-                 {"en", 59 * 60, "59 min ago"},
-                 {"en", 90 * 60, "1 h ago"},
+    } cases[] = {{"en", 30, "0m ago"},
+                 {"en", 59 * 60, "59m ago"},
+                 {"en", 90 * 60, "1h ago"},
                  {"en", 26 * 3600, "Yesterday"},
-                 {"en", 6 * 86400, "6 days ago"},
-                 {"en", 8 * 86400, "3/12/2024"},
-                 {"en", -600, "0 min ago"},
+                 {"en", 6 * 86400, "6d ago"},
+                 {"en", 8 * 86400, "12/3/2024"},
+                 {"en", -600, "0m ago"},
                  {"de", 90 * 60, "vor 1 Std."},
                  {"de", 3 * 86400, "vor 3 Tagen"},
                  {"de", 8 * 86400, "12.03.2024"},
@@ -148,6 +148,12 @@ TEST(TicketDates, DatesAreWrittenInTheViewersZoneAndLanguage) {
               "Gestern um 08:05");
     EXPECT_EQ(ticket_dates::dateTime(at("2024-03-04T09:05:00+01:00"), now, german),
               "04.03.2024 09:05");
+    // English writes two-digit hours and minutes and the day before the month.
+    const AppLocalizations english(QLocale::English);
+    EXPECT_EQ(ticket_dates::dateTime(at("2024-03-06T09:05:00+01:00"), now, english),
+              "Today at 09:05");
+    EXPECT_EQ(ticket_dates::dateTime(at("2024-03-04T21:05:00+01:00"), now, english),
+              "4/3/2024 21:05");
     // The creation line is one sentence in each language, the day phrase inside it.
     const struct {
         const char* language;
@@ -156,11 +162,13 @@ TEST(TicketDates, DatesAreWrittenInTheViewersZoneAndLanguage) {
     } created[] = {
         {"fr", "2024-03-06T07:15:00+01:00", "Créé aujourd'hui à 07:15"},
         {"fr", "2024-03-04T09:05:00+01:00", "Créé le 04/03/2024 à 09:05"},
-        {"de", "2024-03-05T08:05:00+01:00", "Erstellt gestern um 08:05"},
+        {"de", "2024-03-05T08:05:00+01:00", "Gestern um 08:05 erstellt"},
         {"de", "2024-03-04T09:05:00+01:00", "Erstellt am 04.03.2024 um 09:05"},
-        {"es", "2024-03-04T09:05:00+01:00", "Creado el 4/3/2024 a las 9:05"},
+        {"es", "2024-03-04T09:05:00+01:00", "Creado el 4/3/2024, 9:05"},
+        {"es", "2024-03-06T01:05:00+01:00", "Creado hoy, 1:05"},
         {"pl", "2024-03-06T07:15:00+01:00", "Utworzono dzisiaj o 07:15"},
-        {"en", "2024-03-04T09:05:00+01:00", "Created on 3/4/2024 at 9:05 AM"},
+        {"en", "2024-03-04T09:05:00+01:00", "Created 4/3/2024 09:05"},
+        {"en", "2024-03-06T07:15:00+01:00", "Created Today at 07:15"},
     };
     for (const auto& c : created)
         EXPECT_EQ(ticket_dates::created(at(c.iso), now,

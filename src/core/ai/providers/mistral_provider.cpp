@@ -22,7 +22,7 @@ AIProviderException MistralProvider::refusal(int status, const Json& body) const
         message = QString::fromStdString(body["message"].get<std::string>());
     else
         message = nestedErrorMessage(body);
-    const QString text = message.value_or(QStringLiteral("Unknown error"));
-    return AIProviderException(text, QStringLiteral("HTTP %1").arg(status),
-                               AIProviderException::shouldFallbackForError(text));
+    return AIProviderException(modelSaid(message), QStringLiteral("HTTP %1").arg(status),
+                               AIProviderException::shouldFallbackForError(
+                                   message.value_or(QStringLiteral("Unknown error"))));
 }

@@ -20,6 +20,6 @@ std::optional<QString> OllamaProvider::answerText(const Json& body) const {
 }
 
 AIProviderException OllamaProvider::refusal(int status, const Json&) const {
-    return AIProviderException(QStringLiteral("Ollama request failed"),
+    return AIProviderException(UserText{QStringLiteral("ai_ollama_failed")},
                                QStringLiteral("HTTP %1. Is Ollama running?").arg(status), true);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# scripts/check-plain-text over its probe: it fails, refusing exactly the lines that
-# end with the comment "refused".
-#   plain_text_check_test.sh CHECK PROBE
+# A source check over its probe: it fails, refusing exactly the lines that end with
+# the comment "refused".
+#   probe_check_test.sh CHECK PROBE
 set -euo pipefail
 check=$1 probe=$2
 expected=$(grep -n '// refused$' "$probe" | cut -d: -f1)
