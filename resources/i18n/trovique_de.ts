@@ -2055,8 +2055,8 @@
         <translation>{name} im Browser öffnen</translation>
     </message>
     <message id="picture_box_tip">
-        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
-        <translation>Klicken, um das in der Zwischenablage gewählte Bild einzusetzen, oder ein Bild hierher ziehen</translation>
+        <source>Click to put in the picture picked in the clipboard, or to see this one at full size; a picture dropped here goes in too</source>
+        <translation>Klicken, um das in der Zwischenablage gewählte Bild einzusetzen oder dieses in voller Größe zu sehen; ein hierher gezogenes Bild wird ebenfalls eingesetzt</translation>
     </message>
     <message id="picture_strip_empty">
         <source>Copy a picture in any program, or drop one here</source>
@@ -2087,8 +2087,8 @@
         <translation>Alle Produkte speichern (Clip All)</translation>
     </message>
     <message id="shortcut_fetch">
-        <source>Fetch the page address picked in the clipboard</source>
-        <translation>Die in der Zwischenablage gewählte Seitenadresse abrufen</translation>
+        <source>Fetch the page address picked in the clipboard, else the newest one</source>
+        <translation>Die in der Zwischenablage gewählte Seitenadresse abrufen, sonst die neueste</translation>
     </message>
     <message id="shortcut_add_product">
         <source>Add a product</source>
@@ -2129,6 +2129,18 @@
     <message id="status_clipboard_paused">
         <source>Clipboard paused</source>
         <translation>Zwischenablage angehalten</translation>
+    </message>
+    <message id="connected_to_service">
+        <source>Connected to Trovique</source>
+        <translation>Mit Trovique verbunden</translation>
+    </message>
+    <message id="connected_to_odoo">
+        <source>Connected to Odoo · {database}</source>
+        <translation>Mit Odoo · {database} verbunden</translation>
+    </message>
+    <message id="connected_to_shopify">
+        <source>Connected to the Shopify store {store}</source>
+        <translation>Mit dem Shopify-Shop {store} verbunden</translation>
     </message>
 </context>
 </TS>

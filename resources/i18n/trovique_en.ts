@@ -2055,8 +2055,8 @@
         <translation>Open {name} in the browser</translation>
     </message>
     <message id="picture_box_tip">
-        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
-        <translation>Click to put in the picture picked in the clipboard, or drop a picture here</translation>
+        <source>Click to put in the picture picked in the clipboard, or to see this one at full size; a picture dropped here goes in too</source>
+        <translation>Click to put in the picture picked in the clipboard, or to see this one at full size; a picture dropped here goes in too</translation>
     </message>
     <message id="picture_strip_empty">
         <source>Copy a picture in any program, or drop one here</source>
@@ -2087,8 +2087,8 @@
         <translation>Save all products (Clip All)</translation>
     </message>
     <message id="shortcut_fetch">
-        <source>Fetch the page address picked in the clipboard</source>
-        <translation>Fetch the page address picked in the clipboard</translation>
+        <source>Fetch the page address picked in the clipboard, else the newest one</source>
+        <translation>Fetch the page address picked in the clipboard, else the newest one</translation>
     </message>
     <message id="shortcut_add_product">
         <source>Add a product</source>
@@ -2129,6 +2129,18 @@
     <message id="status_clipboard_paused">
         <source>Clipboard paused</source>
         <translation>Clipboard paused</translation>
+    </message>
+    <message id="connected_to_service">
+        <source>Connected to Trovique</source>
+        <translation>Connected to Trovique</translation>
+    </message>
+    <message id="connected_to_odoo">
+        <source>Connected to Odoo · {database}</source>
+        <translation>Connected to Odoo · {database}</translation>
+    </message>
+    <message id="connected_to_shopify">
+        <source>Connected to the Shopify store {store}</source>
+        <translation>Connected to the Shopify store {store}</translation>
     </message>
 </context>
 </TS>

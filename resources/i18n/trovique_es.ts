@@ -2055,8 +2055,8 @@
         <translation>Abrir {name} en el navegador</translation>
     </message>
     <message id="picture_box_tip">
-        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
-        <translation>Haga clic para poner la imagen elegida en el portapapeles, o suelte una imagen aquí</translation>
+        <source>Click to put in the picture picked in the clipboard, or to see this one at full size; a picture dropped here goes in too</source>
+        <translation>Haga clic para poner la imagen elegida en el portapapeles o para ver esta a tamaño completo; una imagen soltada aquí también se pone</translation>
     </message>
     <message id="picture_strip_empty">
         <source>Copy a picture in any program, or drop one here</source>
@@ -2087,8 +2087,8 @@
         <translation>Guardar todos los productos (Clip All)</translation>
     </message>
     <message id="shortcut_fetch">
-        <source>Fetch the page address picked in the clipboard</source>
-        <translation>Obtener la dirección de página elegida en el portapapeles</translation>
+        <source>Fetch the page address picked in the clipboard, else the newest one</source>
+        <translation>Obtener la dirección de página elegida en el portapapeles o, si no, la más reciente</translation>
     </message>
     <message id="shortcut_add_product">
         <source>Add a product</source>
@@ -2129,6 +2129,18 @@
     <message id="status_clipboard_paused">
         <source>Clipboard paused</source>
         <translation>Portapapeles en pausa</translation>
+    </message>
+    <message id="connected_to_service">
+        <source>Connected to Trovique</source>
+        <translation>Conectado a Trovique</translation>
+    </message>
+    <message id="connected_to_odoo">
+        <source>Connected to Odoo · {database}</source>
+        <translation>Conectado a Odoo · {database}</translation>
+    </message>
+    <message id="connected_to_shopify">
+        <source>Connected to the Shopify store {store}</source>
+        <translation>Conectado a la tienda Shopify {store}</translation>
     </message>
 </context>
 </TS>

@@ -2055,8 +2055,8 @@
         <translation>Ouvrir {name} dans le navigateur</translation>
     </message>
     <message id="picture_box_tip">
-        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
-        <translation>Cliquez pour insérer l’image choisie dans le presse-papiers, ou déposez une image ici</translation>
+        <source>Click to put in the picture picked in the clipboard, or to see this one at full size; a picture dropped here goes in too</source>
+        <translation>Cliquez pour insérer l’image choisie dans le presse-papiers, ou pour voir celle-ci en taille réelle ; une image déposée ici est insérée aussi</translation>
     </message>
     <message id="picture_strip_empty">
         <source>Copy a picture in any program, or drop one here</source>
@@ -2087,8 +2087,8 @@
         <translation>Enregistrer tous les produits (Clip All)</translation>
     </message>
     <message id="shortcut_fetch">
-        <source>Fetch the page address picked in the clipboard</source>
-        <translation>Récupérer l’adresse de page choisie dans le presse-papiers</translation>
+        <source>Fetch the page address picked in the clipboard, else the newest one</source>
+        <translation>Récupérer l’adresse de page choisie dans le presse-papiers, sinon la plus récente</translation>
     </message>
     <message id="shortcut_add_product">
         <source>Add a product</source>
@@ -2129,6 +2129,18 @@
     <message id="status_clipboard_paused">
         <source>Clipboard paused</source>
         <translation>Presse-papiers suspendu</translation>
+    </message>
+    <message id="connected_to_service">
+        <source>Connected to Trovique</source>
+        <translation>Connecté à Trovique</translation>
+    </message>
+    <message id="connected_to_odoo">
+        <source>Connected to Odoo · {database}</source>
+        <translation>Connecté à Odoo · {database}</translation>
+    </message>
+    <message id="connected_to_shopify">
+        <source>Connected to the Shopify store {store}</source>
+        <translation>Connecté à la boutique Shopify {store}</translation>
     </message>
 </context>
 </TS>

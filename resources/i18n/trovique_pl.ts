@@ -2068,8 +2068,8 @@
         <translation>Otwórz {name} w przeglądarce</translation>
     </message>
     <message id="picture_box_tip">
-        <source>Click to put in the picture picked in the clipboard, or drop a picture here</source>
-        <translation>Kliknij, aby wstawić obraz wybrany w schowku, lub upuść tu obraz</translation>
+        <source>Click to put in the picture picked in the clipboard, or to see this one at full size; a picture dropped here goes in too</source>
+        <translation>Kliknij, aby wstawić obraz wybrany w schowku lub zobaczyć ten w pełnym rozmiarze; obraz upuszczony tutaj też zostanie wstawiony</translation>
     </message>
     <message id="picture_strip_empty">
         <source>Copy a picture in any program, or drop one here</source>
@@ -2100,8 +2100,8 @@
         <translation>Zapisz wszystkie produkty (Clip All)</translation>
     </message>
     <message id="shortcut_fetch">
-        <source>Fetch the page address picked in the clipboard</source>
-        <translation>Pobierz adres strony wybrany w schowku</translation>
+        <source>Fetch the page address picked in the clipboard, else the newest one</source>
+        <translation>Pobierz adres strony wybrany w schowku, a jeśli go nie ma, najnowszy</translation>
     </message>
     <message id="shortcut_add_product">
         <source>Add a product</source>
@@ -2142,6 +2142,18 @@
     <message id="status_clipboard_paused">
         <source>Clipboard paused</source>
         <translation>Schowek wstrzymany</translation>
+    </message>
+    <message id="connected_to_service">
+        <source>Connected to Trovique</source>
+        <translation>Połączono z Trovique</translation>
+    </message>
+    <message id="connected_to_odoo">
+        <source>Connected to Odoo · {database}</source>
+        <translation>Połączono z Odoo · {database}</translation>
+    </message>
+    <message id="connected_to_shopify">
+        <source>Connected to the Shopify store {store}</source>
+        <translation>Połączono ze sklepem Shopify {store}</translation>
     </message>
 </context>
 </TS>

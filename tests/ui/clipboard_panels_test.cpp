@@ -523,6 +523,18 @@ TEST_F(ClipboardPanels, PictureStripShowsThumbnailsOfPictureEntriesOnly) {
     // Decoded aside from the window's thread, the pictures follow.
     EXPECT_TRUE(QTest::qWaitFor([&] { return centre(red) == QColor(Qt::red); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return centre(blue) == QColor(Qt::blue); }));
+    // A double click shows the picture at full size under its name; Escape closes it.
+    QTest::mouseDClick(red, Qt::LeftButton);
+    QPointer<OverlayDialog> viewer =
+        window.findChild<OverlayDialog*>(QStringLiteral("pictureViewer"));
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->findChild<QLabel*>(QStringLiteral("pictureViewerPicture"))->pixmap().size(),
+              QSize(40, 20));
+    EXPECT_EQ(viewer->findChild<QLabel*>(QStringLiteral("pictureViewerName"))->text(),
+              red->accessibleName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(viewer);
     window.resize(800, 1000);
     QApplication::processEvents();
     EXPECT_EQ(red->size(), QSize(130 + room, 130));

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -434,6 +435,36 @@ TEST_F(ProductFormTest, AttributesAddKeepEmptyPiecesAndDelete) {
     remove->click();
     EXPECT_TRUE(products.currentProduct().attributes.empty());
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("attributeValuesText")), nullptr);
+
+    // From the keyboard: Enter goes from the name to the values, and there adds the
+    // attribute and starts the next one.
+    name.line().setFocus();
+    QTest::keyClicks(&name.line(), QStringLiteral("Finish"));
+    QTest::keyClick(&name.line(), Qt::Key_Return);
+    EXPECT_TRUE(values.line().hasFocus());
+    QTest::keyClicks(&values.line(), QStringLiteral("Oak, Walnut"));
+    QTest::keyClick(&values.line(), Qt::Key_Return);
+    ASSERT_EQ(products.currentProduct().attributes.size(), 1u);
+    EXPECT_EQ(products.currentProduct().attributes[0].first, QStringLiteral("Finish"));
+    EXPECT_EQ(products.currentProduct().attributes[0].second, (QStringList{"Oak", "Walnut"}));
+    EXPECT_TRUE(name.line().hasFocus());
+}
+
+// Another product becomes current: its form shows from the top, whatever the last one's
+// scroll position was.
+TEST_F(ProductFormTest, AnotherProductShowsFromTheTop) {
+    form.resize(600, 320);
+    QApplication::processEvents();
+    QScrollBar* bar =
+        form.findChild<QScrollArea*>(QStringLiteral("formScroll"))->verticalScrollBar();
+    products.updateField(products.products()[0].id, QStringLiteral("name"), "Oak Chair");
+    for (const auto& show : {std::function<void()>([&] { products.addProduct(); }),
+                             std::function<void()>([&] { products.setCurrentProductIndex(0); })}) {
+        bar->setValue(bar->maximum());
+        ASSERT_GT(bar->value(), 0);
+        show();
+        EXPECT_EQ(bar->value(), 0);
+    }
 }
 
 // A wheel turned over `target` as Qt delivers one from the window system: to the widget

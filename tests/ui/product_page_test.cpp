@@ -6,7 +6,9 @@
 #include "core/products/product_view_model.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/theme/app_theme_type.h"
+#include "core/theme/color_scheme.h"
 #include "core/theme/theme_provider.h"
+#include "core/theme/tonal_palette.h"
 #include "standin_server.h"
 #include "support/cut_texts.h"
 #include "support/fake_secure_store.h"
@@ -575,6 +577,9 @@ TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return productFormShown(); }, 10'000));
     EXPECT_EQ(find<QLabel>("statusDestination")->text(), QStringLiteral("Saving to Odoo · demo"));
     EXPECT_EQ(find<QLabel>("statusConnection")->text(), QStringLiteral("Connected"));
+    // The finished sign-in says so.
+    ASSERT_TRUE(find<QLabel>("noticeText"));
+    EXPECT_EQ(find<QLabel>("noticeText")->text(), QStringLiteral("Connected to Odoo · demo"));
     model().updateField(model().products()[0].id, QStringLiteral("name"), "Walnut Side Table");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     EXPECT_TRUE(inOdoo("Walnut Side Table"));
@@ -957,6 +962,39 @@ TEST_F(Workspace, ShortcutsPressTheirButtonsWhileNoDialogIsOpen) {
     EXPECT_TRUE(find<QWidget>("shortcutsBox")->isVisible());
 }
 
+// After a switch to any theme every icon of the workspace's buttons reads against what
+// lies beneath it, 3 : 1 at least: the icon's own pixels (where the button drawn with it
+// differs from the button drawn without it) against the button drawn without it.
+TEST_F(Workspace, EveryIconReadsInEveryThemeAfterASwitch) {
+    open("admin@demo.test", "demo-admin-1", schema);
+    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
+    const QPalette palette = application.palette();
+    const QString sheet = application.styleSheet();
+    for (const ThemeInfo& theme : themeInfos()) {
+        app_theme::apply(application, ColorScheme::forTheme(theme.type));
+        QApplication::processEvents();
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->icon().isNull() || !button->isEnabled())
+                continue;
+            SCOPED_TRACE(std::string(theme.name) + " " + button->objectName().toStdString());
+            const QImage drawn = button->grab().toImage();
+            const QIcon icon = button->icon();
+            button->setIcon(QIcon());
+            const QImage bare = button->grab().toImage();
+            button->setIcon(icon);
+            double best = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (drawn.pixel(x, y) != bare.pixel(x, y))
+                        best = std::max(best, contrastRatio(drawn.pixel(x, y) | 0xFF000000u,
+                                                            bare.pixel(x, y) | 0xFF000000u));
+            EXPECT_GE(best, 3.0);
+        }
+    }
+    application.setPalette(palette);
+    application.setStyleSheet(sheet);
+}
+
 // In German every control of the workspace has a name, and no name or tooltip is an
 // English text of the program (the company's field labels and the user's texts are
 // what they are).
@@ -1181,6 +1219,15 @@ TEST_F(Workspace, EveryDialogKeepsItsWordsInEveryLanguageAtTheNarrowestWindow) {
 TEST_F(Workspace, ScreenshotsInEveryTheme) {
     const ScreenshotFolder pictures;
     open("admin@demo.test", "demo-admin-1", schema);
+    auto& themes = locator.get<ThemeProvider>();
+    // The first visit: what to do in the clipboard's column and the picture strip, in
+    // German in the narrowest window, every word whole.
+    setLanguage(QLocale(QLocale::German));
+    window.resize(900, 600);
+    ASSERT_TRUE(waitForStillness(window));
+    EXPECT_EQ(cutTexts(window), QStringList());
+    EXPECT_TRUE(
+        pictures.saveInEveryTheme(window, QStringLiteral("workspace-first-de-900x600"), &themes));
     auto& model = static_cast<ProductPage*>(page())->productModel();
     model.updateField(model.products()[0].id, QStringLiteral("name"), "Oak Dining Chair");
     model.updateField(model.products()[0].id, QStringLiteral("list_price"), "189");
@@ -1198,7 +1245,6 @@ TEST_F(Workspace, ScreenshotsInEveryTheme) {
         ClipboardItem::fromImage(plainPng(320, 240, QColor(0xC8, 0xA2, 0x76))));
     clipboard.setSelectedClipboardItemIndex(1);
 
-    auto& themes = locator.get<ThemeProvider>();
     for (const char* language : {"en", "de"}) {
         setLanguage(QLocale(QString::fromLatin1(language)));
         for (const QSize size : {QSize(1280, 800), QSize(900, 600)}) {

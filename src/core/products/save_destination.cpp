@@ -42,6 +42,11 @@ QString SaveDestination::savedText(const AppLocalizations& texts) const {
                   "product_saved_to_shopify");
 }
 
+QString SaveDestination::connectedText(const AppLocalizations& texts) const {
+    return textOf(*this, texts, "connected_to_service", "connected_to_odoo",
+                  "connected_to_shopify");
+}
+
 QString SaveDestination::openText(const AppLocalizations& texts) const {
     return textOf(*this, texts, nullptr, "open_in_odoo", "open_in_shopify");
 }

@@ -24,6 +24,8 @@ struct SaveDestination {
     QString savingText(const AppLocalizations& texts) const;
     // "Product saved to Odoo · demo" and the like.
     QString savedText(const AppLocalizations& texts) const;
+    // "Connected to Odoo · demo", "Connected to the Shopify store corner".
+    QString connectedText(const AppLocalizations& texts) const;
     // "Open in Odoo", "Open in Shopify"; empty for the service, which shows no record.
     QString openText(const AppLocalizations& texts) const;
 };

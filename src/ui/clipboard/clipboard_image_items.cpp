@@ -8,6 +8,7 @@
 #include "ui/kit/empty_state.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/picture_decoder.h"
+#include "ui/kit/picture_viewer.h"
 #include "ui/kit/plain_text.h"
 
 #include <QDropEvent>
@@ -62,6 +63,9 @@ public:
         setObjectName(QStringLiteral("clipboard_image_%1").arg(id));
         TappableEntry::present(id, selected, name());
     }
+
+    // The decoded picture (reduced to the decoder's kept side); null until decoded.
+    const QImage& picture() const { return source_; }
 
     void setSide(int side) {
         if (side == side_)
@@ -240,7 +244,11 @@ void ClipboardImageItems::insertEntries(const QList<int>& positions) {
         .tap = [this](quint64 id) { clipboard_.selectEntry(id); },
         .remove = [this](quint64 id) { clipboard_.removeEntry(id); },
     };
-    const auto view = [this](quint64 id) { Q_EMIT viewRequested(id); };
+    // The picture at full size, under its number among the pictures.
+    const auto view = [this](quint64 id) {
+        if (const ImageEntryView* entry = views_.viewOf(id))
+            showPictureViewer(this, entry->picture(), entry->accessibleName());
+    };
     for (const int position : positions) {
         if (position < 0 || std::size_t(position) >= items.size())
             continue;

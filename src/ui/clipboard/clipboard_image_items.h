@@ -26,10 +26,6 @@ public:
     // The thumbnails' side for the current window.
     int thumbnailSide() const;
 
-Q_SIGNALS:
-    // The picture of this entry, at full size.
-    void viewRequested(quint64 id);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A picture, an address or a text dropped here joins the clipboard.

@@ -51,15 +51,20 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     pause_->setStyleSheet(QStringLiteral("padding: 0; border-radius: 8px;"));
     connect(pause_, &QPushButton::clicked, this, [this] { clipboard_.toggleMonitoring(); });
     windowShortcut(*this, workspace_keys::pauseClipboard(), [this] { pause_->click(); });
-    // The page address picked in the list, fetched as its card's button does.
+    // The page address picked in the list, else the newest one, fetched as its card's
+    // button does.
     windowShortcut(*this, workspace_keys::fetchSelected(), [this] {
-        const std::optional<int> index = clipboard_.selectedClipboardItemIndex();
         const std::vector<ClipboardItem>& items = clipboard_.clipboardItems();
-        if (!index || *index < 0 || std::size_t(*index) >= items.size())
-            return;
-        const ClipboardItem& item = items[std::size_t(*index)];
-        if (ClipboardViewModel::isUrlItem(item))
-            Q_EMIT fetchRequested(item.id, *item.text);
+        const std::optional<int> picked = clipboard_.selectedClipboardItemIndex();
+        const ClipboardItem* chosen = nullptr;
+        if (picked && *picked >= 0 && std::size_t(*picked) < items.size() &&
+            ClipboardViewModel::isUrlItem(items[std::size_t(*picked)]))
+            chosen = &items[std::size_t(*picked)];
+        for (auto item = items.rbegin(); !chosen && item != items.rend(); ++item)
+            if (ClipboardViewModel::isUrlItem(*item))
+                chosen = &*item;
+        if (chosen)
+            Q_EMIT fetchRequested(chosen->id, *chosen->text);
     });
     pausedState_->setObjectName(QStringLiteral("clipboardPausedState"));
     pausedState_->setProperty("role", QStringLiteral("pausedState"));

@@ -86,6 +86,16 @@ AttributesEditor::AttributesEditor(ProductViewModel& products, ClipboardViewMode
     name_->line().installEventFilter(this);
     values_->line().installEventFilter(this);
     connect(add_, &QPushButton::clicked, this, &AttributesEditor::add);
+    // Enter goes from the name on to its values, and from the values adds the attribute
+    // and starts the next one.
+    connect(&name_->line(), &QLineEdit::returnPressed, this,
+            [this] { values_->line().setFocus(Qt::TabFocusReason); });
+    connect(&values_->line(), &QLineEdit::returnPressed, this, [this] {
+        if (name_->text().isEmpty())
+            return;
+        add();
+        name_->line().setFocus(Qt::TabFocusReason);
+    });
 
     auto* divider = new QFrame;
     divider->setProperty("role", QStringLiteral("divider"));

@@ -5,6 +5,7 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/picture_decoder.h"
+#include "ui/kit/picture_viewer.h"
 #include "ui/kit/plain_text.h"
 
 #include <QDragEnterEvent>
@@ -66,8 +67,8 @@ PictureFieldEditor::PictureFieldEditor(const QString& key, const QString& label,
         const std::optional<QString> picture = take_ ? take_() : std::nullopt;
         if (picture)
             replaceValue(Json(picture->toStdString()));
-        else
-            Q_EMIT viewRequested();
+        else if (holds_ && !picture_.isNull())
+            showPictureViewer(this, picture_.toImage(), this->label());
     });
     followLookChanges(*this, LookChanges{.retranslate = {}, .repaint = [this] { refresh(); }});
     retranslate();

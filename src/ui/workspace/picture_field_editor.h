@@ -7,9 +7,8 @@ class QToolButton;
 
 // A picture field: the picture's thumbnail, or an empty box with a picture icon, and
 // the field's clear button beside it. Tapping the box takes the picture picked in the
-// clipboard when one is; otherwise it asks for the picture at full size and the page's
-// pictures to choose from. A picture dropped on the box is put in too. Ctrl+Z brings
-// back the one it replaced.
+// clipboard when one is; otherwise it shows the picture at full size. A picture dropped on the box
+// is put in too. Ctrl+Z brings back the one it replaced.
 class PictureFieldEditor : public FieldEditor {
     Q_OBJECT
 
@@ -27,10 +26,6 @@ public:
     // A picture chosen elsewhere (the viewer, a drop), as the user's edit.
     void takePicture(const QString& base64);
     void retranslate() override;
-
-Q_SIGNALS:
-    // The box was tapped with no clipboard picture picked.
-    void viewRequested();
 
 protected:
     void clear() override;

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 ProductPage::ProductPage(WorkspaceServices services, Navigator& navigator,
                          const std::optional<Json>& fieldSchema,
                          const std::optional<Json>& crmConnectionInfo, QWidget* parent)
@@ -58,11 +60,13 @@ ProductPage::ProductPage(WorkspaceServices services, Navigator& navigator,
     pictureStrip_ = new ClipboardImageItems(services_.clipboard, this);
     statusLine_ = new StatusLine(services_.clipboard, this);
     statusLine_->setVisible(editor_ != nullptr);
-    if (crm_)
+    if (crm_) {
         statusLine_->showDestination(connectionDestination(crmConnectionInfo),
                                      !crm_->isSigningIn());
-    else
+        signedInByUser_ = crm_->isSigningIn();
+    } else {
         statusLine_->showDestination(products_->repository().destination(), true);
+    }
 
     auto* mainRow = new QHBoxLayout;
     mainRow->setContentsMargins(12, 0, 12, 0);
@@ -148,12 +152,20 @@ void ProductPage::connectPanels() {
     connect(editor_, &ProductEditorPanel::sessionEnded, sessionActions_,
             [this] { spawn(sessionActions_->sessionExpired()); });
     connect(crm_, &CrmConnectionPanel::signInShown, editor_, &QWidget::hide);
-    connect(crm_, &CrmConnectionPanel::signInShown, statusLine_,
-            [this] { statusLine_->setConnected(false); });
+    connect(crm_, &CrmConnectionPanel::signInShown, statusLine_, [this] {
+        statusLine_->setConnected(false);
+        signedInByUser_ = true;
+    });
     connect(crm_, &CrmConnectionPanel::connected, this, [this] {
         products_->setRepository(services_.crm.activeRepository());
-        statusLine_->showDestination(products_->repository().destination(), true);
+        const SaveDestination destination = products_->repository().destination();
+        statusLine_->showDestination(destination, true);
         editor_->show();
+        // A sign-in the user went through says that it is done.
+        if (std::exchange(signedInByUser_, false))
+            WidgetScreenContext(*this).showNotice(
+                destination.connectedText(AppLocalizations::of(this)),
+                ScreenContext::Kind::success);
     });
     // The store refused its token, or Odoo its key: the products being edited stay.
     connect(products_.get(), &ProductViewModel::saveFinished, crm_,
