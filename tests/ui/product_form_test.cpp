@@ -404,6 +404,12 @@ TEST_F(ProductFormTest, AttributesAddKeepEmptyPiecesAndDelete) {
     auto& name = *form.findChild<FormField*>(QStringLiteral("attributeName"));
     auto& values = *form.findChild<FormField*>(QStringLiteral("attributeValues"));
     auto& add = *form.findChild<QPushButton*>(QStringLiteral("addAttribute"));
+    // Their right edges line up with the schema's fields'.
+    const auto rightEdge = [this](QWidget& control) {
+        return control.mapTo(&form, QPoint(control.width(), 0)).x();
+    };
+    EXPECT_EQ(rightEdge(name.line()), rightEdge(line("name")));
+    EXPECT_EQ(rightEdge(values.line()), rightEdge(line("name")));
 
     values.line().setText(QStringLiteral("red, ,blue"));
     add.click(); // no name: nothing happens

@@ -22,6 +22,7 @@
 #include "ui/kit/widget_screen_context.h"
 #include "ui/theme/app_theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoro/QCoroTimer>
@@ -117,6 +118,27 @@ TEST_F(UiKit, NoticeFloatsAtTheBottomAndTheNextReplacesIt) {
     EXPECT_TRUE(replaced.isNull());
     EXPECT_EQ(second->findChild<QLabel*>(QStringLiteral("noticeText"))->text(),
               QStringLiteral("Failed"));
+}
+
+// A notice goes by itself, but an error stays until its × dismisses it: the user reads
+// it when they look.
+TEST_F(UiKit, AnErrorNoticeStaysUntilDismissed) {
+    for (const Notice::Kind kind :
+         {Notice::Kind::info, Notice::Kind::success, Notice::Kind::warning, Notice::Kind::error}) {
+        SCOPED_TRACE(int(kind));
+        QPointer<Notice> notice =
+            Notice::show(window.centralWidget(), QStringLiteral("Not saved"), kind);
+        const bool error = kind == Notice::Kind::error;
+        EXPECT_EQ(notice->findChild<QTimer*>(QStringLiteral("noticeTimer")) == nullptr, error);
+        auto* dismiss = notice->findChild<QAbstractButton*>(QStringLiteral("noticeDismiss"));
+        ASSERT_EQ(dismiss != nullptr, error);
+        if (!error)
+            continue;
+        EXPECT_EQ(dismiss->accessibleName(), QStringLiteral("Dismiss"));
+        dismiss->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(notice.isNull());
+    }
 }
 
 // The action of a notice ("Undo") runs once, from its button, and the notice goes.

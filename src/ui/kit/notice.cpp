@@ -1,5 +1,6 @@
 #include "notice.h"
 
+#include "core/l10n/app_localizations.h"
 #include "icons.h"
 #include "kind_colours.h"
 #include "plain_text.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 Q_LOGGING_CATEGORY(logNotice, "Notice")
 
@@ -26,8 +28,14 @@ Notice* Notice::show(QWidget* context, const QString& message, Kind kind, Action
     auto* notice = new Notice(*window, message, kind, std::move(action));
     notice->QFrame::show();
     notice->raise();
-    QTimer::singleShot(acts ? actionDisplayMilliseconds : displayMilliseconds, notice,
-                       &QObject::deleteLater);
+    // An error stays until the user dismisses it (or another notice takes its place).
+    if (kind != Kind::error) {
+        auto* timer = new QTimer(notice);
+        timer->setObjectName(QStringLiteral("noticeTimer"));
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, notice, &QObject::deleteLater);
+        timer->start(acts ? actionDisplayMilliseconds : displayMilliseconds);
+    }
     return notice;
 }
 
@@ -65,6 +73,21 @@ Notice::Notice(QWidget& window, const QString& message, Kind kind, Action action
             run();
         });
         layout->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    if (kind == Kind::error) {
+        auto* dismiss = new QToolButton(this);
+        dismiss->setObjectName(QStringLiteral("noticeDismiss"));
+        dismiss->setAutoRaise(true);
+        dismiss->setCursor(Qt::PointingHandCursor);
+        dismiss->setIcon(icons::icon(QStringLiteral("close"), colours.onFill, 18));
+        const QString text = AppLocalizations::of(&window).dismiss();
+        dismiss->setToolTip(plainToolTip(text));
+        dismiss->setAccessibleName(text);
+        connect(dismiss, &QToolButton::clicked, this, [this] {
+            hide();
+            deleteLater();
+        });
+        layout->addWidget(dismiss, 0, Qt::AlignTop);
     }
     window.installEventFilter(this);
     place();

@@ -9,9 +9,9 @@
 
 class QLabel;
 
-// The floating notice at the bottom of a window: a rounded bar above the content
-// that goes away by itself, in the theme's colours of its kind. A new notice replaces
-// the one shown.
+// The floating notice at the bottom of a window: a rounded bar above the content in
+// the theme's colours of its kind, that goes away by itself; an error stays until its ×
+// dismisses it. A new notice replaces the one shown.
 class Notice : public QFrame {
     Q_OBJECT
 

@@ -85,6 +85,9 @@ AttributesEditor::AttributesEditor(ProductViewModel& products, ClipboardViewMode
     add_->setCursor(Qt::PointingHandCursor);
     name_->line().installEventFilter(this);
     values_->line().installEventFilter(this);
+    // Their right edges line up with the schema's fields, which keep room for a clear button.
+    name_->reserveTrailingRoom();
+    values_->reserveTrailingRoom();
     connect(add_, &QPushButton::clicked, this, &AttributesEditor::add);
     // Enter goes from the name on to its values, and from the values adds the attribute
     // and starts the next one.

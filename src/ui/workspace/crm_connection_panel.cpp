@@ -223,10 +223,12 @@ QCoro::Task<> CrmConnectionPanel::signIn(std::function<QCoro::Task<>()> attempt)
     if (!self || !form_)
         co_return;
     form_->setBusy(false);
-    if (failure)
+    if (failure) {
         form_->setError(failure);
-    else
-        finishSignIn();
+        co_return;
+    }
+    Q_EMIT signedIn();
+    finishSignIn();
 }
 
 QCoro::Task<> CrmConnectionPanel::credentialsRefused() {

@@ -40,6 +40,8 @@ Q_SIGNALS:
     void connected();
     // The sign-in form takes the editor's place.
     void signInShown();
+    // The user's sign-in in the form succeeded; `connected` follows.
+    void signedIn();
 
 private:
     void showSignIn(const std::optional<QString>& error);

@@ -63,7 +63,6 @@ ProductPage::ProductPage(WorkspaceServices services, Navigator& navigator,
     if (crm_) {
         statusLine_->showDestination(connectionDestination(crmConnectionInfo),
                                      !crm_->isSigningIn());
-        signedInByUser_ = crm_->isSigningIn();
     } else {
         statusLine_->showDestination(products_->repository().destination(), true);
     }
@@ -152,10 +151,9 @@ void ProductPage::connectPanels() {
     connect(editor_, &ProductEditorPanel::sessionEnded, sessionActions_,
             [this] { spawn(sessionActions_->sessionExpired()); });
     connect(crm_, &CrmConnectionPanel::signInShown, editor_, &QWidget::hide);
-    connect(crm_, &CrmConnectionPanel::signInShown, statusLine_, [this] {
-        statusLine_->setConnected(false);
-        signedInByUser_ = true;
-    });
+    connect(crm_, &CrmConnectionPanel::signInShown, statusLine_,
+            [this] { statusLine_->setConnected(false); });
+    connect(crm_, &CrmConnectionPanel::signedIn, this, [this] { signedInByUser_ = true; });
     connect(crm_, &CrmConnectionPanel::connected, this, [this] {
         products_->setRepository(services_.crm.activeRepository());
         const SaveDestination destination = products_->repository().destination();

@@ -69,6 +69,6 @@ private:
     CrmConnectionPanel* crm_ = nullptr;
     ClipboardImageItems* pictureStrip_;
     StatusLine* statusLine_;
-    bool signedInByUser_ = false; // the CRM's sign-in form showed since the last connection
+    bool signedInByUser_ = false; // the connection that follows is the user's sign-in
     bool firstFrameDone_ = false;
 };
