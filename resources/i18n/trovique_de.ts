@@ -2142,5 +2142,9 @@
         <source>Connected to the Shopify store {store}</source>
         <translation>Mit dem Shopify-Shop {store} verbunden</translation>
     </message>
+    <message id="open_product_page">
+        <source>Open the page this product came from</source>
+        <translation>Die Seite öffnen, von der dieses Produkt stammt</translation>
+    </message>
 </context>
 </TS>

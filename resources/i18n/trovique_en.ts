@@ -2142,5 +2142,9 @@
         <source>Connected to the Shopify store {store}</source>
         <translation>Connected to the Shopify store {store}</translation>
     </message>
+    <message id="open_product_page">
+        <source>Open the page this product came from</source>
+        <translation>Open the page this product came from</translation>
+    </message>
 </context>
 </TS>

@@ -2142,5 +2142,9 @@
         <source>Connected to the Shopify store {store}</source>
         <translation>Conectado a la tienda Shopify {store}</translation>
     </message>
+    <message id="open_product_page">
+        <source>Open the page this product came from</source>
+        <translation>Abrir la página de la que procede este producto</translation>
+    </message>
 </context>
 </TS>

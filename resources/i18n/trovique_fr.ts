@@ -2142,5 +2142,9 @@
         <source>Connected to the Shopify store {store}</source>
         <translation>Connecté à la boutique Shopify {store}</translation>
     </message>
+    <message id="open_product_page">
+        <source>Open the page this product came from</source>
+        <translation>Ouvrir la page d’où vient ce produit</translation>
+    </message>
 </context>
 </TS>

@@ -2155,5 +2155,9 @@
         <source>Connected to the Shopify store {store}</source>
         <translation>Połączono ze sklepem Shopify {store}</translation>
     </message>
+    <message id="open_product_page">
+        <source>Open the page this product came from</source>
+        <translation>Otwórz stronę, z której pochodzi ten produkt</translation>
+    </message>
 </context>
 </TS>

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -454,6 +455,24 @@ TEST_F(ProductFormTest, AttributesAddKeepEmptyPiecesAndDelete) {
     EXPECT_EQ(products.currentProduct().attributes[0].first, QStringLiteral("Finish"));
     EXPECT_EQ(products.currentProduct().attributes[0].second, (QStringList{"Oak", "Walnut"}));
     EXPECT_TRUE(name.line().hasFocus());
+}
+
+// A product fetched from a page offers to open that page beside the search; one typed in
+// by hand has no page to open.
+TEST_F(ProductFormTest, AFetchedProductOpensItsPage) {
+    auto* open = form.findChild<QToolButton*>(QStringLiteral("openProductPage"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->isVisible());
+    QSignalSpy asked(&form, &ProductForm::openPageRequested);
+    products.setSourceAddress(0, QStringLiteral("https://shop.test/oak"));
+    ASSERT_TRUE(open->isVisible());
+    EXPECT_EQ(open->accessibleName(), QStringLiteral("Open https://shop.test/oak in the browser"));
+    open->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0][0].toString(), QStringLiteral("https://shop.test/oak"));
+    products.updateField(products.products()[0].id, QStringLiteral("name"), "Oak Chair");
+    products.addProduct();
+    EXPECT_FALSE(open->isVisible());
 }
 
 // Another product becomes current: its form shows from the top, whatever the last one's

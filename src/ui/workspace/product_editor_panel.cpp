@@ -46,6 +46,7 @@ ProductEditorPanel::ProductEditorPanel(std::shared_ptr<ProductViewModel> product
     layout->setContentsMargins(0, 0, 0, 0);
     form_ = new ProductForm(*products_, clipboard_, this);
     actions_ = new ActionButtons(this);
+    connect(form_, &ProductForm::openPageRequested, this, &ProductEditorPanel::openPageRequested);
     layout->addWidget(form_, 1);
     layout->addWidget(actions_);
     connect(actions_, &ActionButtons::clipRequested, this, [this] { spawn(save(false)); });

@@ -40,6 +40,8 @@ public:
 Q_SIGNALS:
     // The credentials to save with are gone: the session has ended.
     void sessionEnded();
+    // The page the current product was fetched from, to open in the browser.
+    void openPageRequested(const QString& address);
 
 private:
     std::shared_ptr<ProductViewModel> products_;

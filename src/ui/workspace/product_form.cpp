@@ -18,12 +18,14 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,6 +99,15 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
             QLineEdit::LeadingPosition)
         ->setObjectName(QStringLiteral("searchIcon"));
     connect(search_, &QLineEdit::textChanged, this, &ProductForm::applySearch);
+    openPage_ = new QToolButton;
+    openPage_->setObjectName(QStringLiteral("openProductPage"));
+    openPage_->setAutoRaise(true);
+    openPage_->setCursor(Qt::PointingHandCursor);
+    openPage_->setIconSize(QSize(20, 20));
+    openPage_->setIcon(
+        icons::themedIcon(*openPage_, QStringLiteral("open_in_new"), QPalette::ButtonText, 20));
+    connect(openPage_, &QToolButton::clicked, this,
+            [this] { Q_EMIT openPageRequested(products_.currentProduct().sourceAddress); });
     windowShortcut(*this, workspace_keys::findField(), [this] {
         search_->setFocus(Qt::ShortcutFocusReason);
         search_->selectAll();
@@ -130,7 +141,12 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     auto* optionalArea = new QWidget;
     optionalArea->setObjectName(QStringLiteral("optionalFields"));
     optional_ = column(optionalArea);
-    layout->addWidget(search_);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->setSpacing(4);
+    searchRow->addWidget(search_, 1);
+    searchRow->addWidget(openPage_);
+    layout->addLayout(searchRow);
     layout->addWidget(requiredHeading_);
     layout->addWidget(requiredArea);
     layout->addWidget(otherDivider_);
@@ -379,6 +395,7 @@ void ProductForm::showProduct(quint64 id) {
                 showValue(field);
     attributes_->refresh();
     arrangeSections();
+    showOpenPage();
     scroll_->verticalScrollBar()->setValue(0);
 }
 
@@ -405,6 +422,16 @@ void ProductForm::showFoundValuesAndAttributes() {
             if (field.editor)
                 showFoundValues(field);
     attributes_->refresh();
+    showOpenPage();
+}
+
+void ProductForm::showOpenPage() {
+    const QString& address = products_.currentProduct().sourceAddress;
+    openPage_->setVisible(!address.isEmpty());
+    const AppLocalizations texts = AppLocalizations::of(this);
+    openPage_->setToolTip(plainToolTip(texts.translate(QStringLiteral("open_product_page"))));
+    openPage_->setAccessibleName(
+        texts.translate(QStringLiteral("open_page_named"), {{QStringLiteral("name"), address}}));
 }
 
 void ProductForm::arrangeSections() {
@@ -470,6 +497,7 @@ void ProductForm::retranslate() {
     const AppLocalizations texts = AppLocalizations::of(this);
     search_->setPlaceholderText(texts.translate(QStringLiteral("search_fields")));
     search_->setAccessibleName(search_->placeholderText());
+    showOpenPage();
     search_->setToolTip(
         plainToolTip(withKeys(*this, search_->placeholderText(), workspace_keys::findField())));
     // The field's own buttons are named too: the search mark and the clear button.

@@ -18,6 +18,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QScrollArea;
+class QToolButton;
 
 // The form of the current product, generated from the field schema: a search box,
 // the required and the other fields, the attributes, the pictures and the optional
@@ -38,6 +39,12 @@ public:
     void commitPendingEdit();
 
     QLineEdit& searchBox() { return *search_; }
+
+Q_SIGNALS:
+    // The button beside the search: the page the product shown was fetched from.
+    void openPageRequested(const QString& address);
+
+public:
     // The field's editor; none for a field not built yet.
     FieldEditor* editor(const QString& key) const;
 
@@ -67,6 +74,7 @@ private:
     void showProduct(quint64 id);
     void showField(const QString& key);
     void showFoundValuesAndAttributes();
+    void showOpenPage();
     void focusFieldAfter(const FieldEditor* editor);
     void applySearch();
     void arrangeSections();
@@ -77,6 +85,7 @@ private:
     ClipboardViewModel& clipboard_;
     QScrollArea* scroll_;
     QLineEdit* search_;
+    QToolButton* openPage_; // shows while the product came from a page
     QLabel* requiredHeading_;
     QWidget* otherDivider_;
     QLabel* otherLabel_;

@@ -131,13 +131,16 @@ void ProductPage::connectPanels() {
             ScreenContext::Kind::info);
     });
     // A page address opens in the browser; nothing else a copied text may name.
-    connect(clipboardSection_, &ClipboardSection::openRequested, this, [this](const QString& url) {
+    const auto openPage = [this](const QString& url) {
         const QUrl address(url);
         const QString scheme = address.scheme().toLower();
         if (services_.launcher &&
             (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
             services_.launcher->open(address);
-    });
+    };
+    connect(clipboardSection_, &ClipboardSection::openRequested, this, openPage);
+    if (editor_)
+        connect(editor_, &ProductEditorPanel::openPageRequested, this, openPage);
     connect(productList_, &ProductList::addRequested, this, [this] {
         if (!editor_ || editor_->readyForAnother())
             products_->addProduct();
