@@ -667,6 +667,35 @@ TEST_F(ProductFormTest, TheProductListMakesOnlyTheCardsOfNewProducts) {
     EXPECT_EQ(products.currentProduct().values["name"], "Armchair");
 }
 
+// With two products or more a search above the cards keeps those whose name holds its
+// words, ignoring case.
+TEST_F(ProductFormTest, TheProductListSearchKeepsTheCardsThatMatch) {
+    ProductList list(products);
+    list.resize(240, 600);
+    list.show();
+    auto* search = list.findChild<QLineEdit*>(QStringLiteral("productSearch"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_FALSE(search->isVisible()); // one product: nothing to search
+    products.updateField(products.products()[0].id, QStringLiteral("name"), "Oak Lamp");
+    products.addProduct();
+    products.updateField(products.products()[1].id, QStringLiteral("name"), "Walnut Chair");
+    ASSERT_TRUE(search->isVisible());
+    EXPECT_EQ(search->accessibleName(), QStringLiteral("Search products"));
+    const auto shown = [&list] {
+        QStringList names;
+        for (ProductCard* card : list.findChildren<ProductCard*>())
+            if (card->isVisible())
+                names << card->findChild<QLabel*>(QStringLiteral("productCardName"))->text();
+        return names;
+    };
+    search->setText(QStringLiteral("lamp"));
+    EXPECT_EQ(shown(), QStringList{"Oak Lamp"});
+    search->setText(QStringLiteral("teak"));
+    EXPECT_TRUE(shown().isEmpty());
+    search->clear();
+    EXPECT_EQ(shown().size(), 2);
+}
+
 // A card's × takes a product with work away at once, and the notice that says so brings
 // it back; a blank product's card goes without a word.
 TEST_F(ProductFormTest, ACardsRemovalIsOfferedForUndo) {

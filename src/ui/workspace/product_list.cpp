@@ -11,6 +11,8 @@
 #include "ui/tutorial/tutorial_targets.h"
 #include "workspace_keys.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -39,8 +41,17 @@ QString linesWithin(const QString& text, const QFontMetrics& metrics, int width)
 ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     : QWidget(parent)
     , products_(products)
-    , add_(new QPushButton) {
+    , add_(new QPushButton)
+    , search_(new QLineEdit) {
     setObjectName(QStringLiteral("productList"));
+    search_->setObjectName(QStringLiteral("productSearch"));
+    search_->setClearButtonEnabled(true);
+    search_
+        ->addAction(
+            icons::themedIcon(*search_, QStringLiteral("search"), QPalette::PlaceholderText, 18),
+            QLineEdit::LeadingPosition)
+        ->setObjectName(QStringLiteral("searchIcon"));
+    connect(search_, &QLineEdit::textChanged, this, &ProductList::refresh);
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("productListColumn"));
     auto* inner = new QVBoxLayout(column);
@@ -68,6 +79,7 @@ ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(search_);
     layout->addWidget(scroll);
 
     // Each change redraws the cards it concerns: a product typed into, one that came
@@ -102,6 +114,7 @@ void ProductList::addCard(quint64 id) {
     cards_.insert(cards_.begin() + std::ptrdiff_t(place), {id, card});
     cardsLayout_->insertWidget(int(place), card);
     showCard(id);
+    refreshSearch();
 }
 
 void ProductList::remove(quint64 id) {
@@ -132,11 +145,13 @@ void ProductList::removeCard(quint64 id) {
         return;
     delete found->second;
     cards_.erase(found);
+    refreshSearch();
 }
 
 void ProductList::refresh() {
     for (const auto& card : cards_)
         showCard(card.first);
+    refreshSearch();
     labelAddButton();
 }
 
@@ -169,8 +184,25 @@ void ProductList::showCard(quint64 id) {
     if (card == cards_.end() || !index)
         return;
     const int side = std::max(32, window()->width() * 45 / 1000);
-    card->second->display(products_.products()[size_t(*index)].values, id == current_,
-                          AppLocalizations::of(this), side);
+    const AppLocalizations texts = AppLocalizations::of(this);
+    const Json& values = products_.products()[size_t(*index)].values;
+    card->second->display(values, id == current_, texts, side);
+    const QString query = search_->text().trimmed();
+    card->second->setVisible(query.isEmpty() ||
+                             ProductCard::displayName(values, id == current_, texts)
+                                 .contains(query, Qt::CaseInsensitive));
+}
+
+void ProductList::refreshSearch() {
+    const AppLocalizations texts = AppLocalizations::of(this);
+    search_->setPlaceholderText(texts.translate(QStringLiteral("search_products")));
+    search_->setAccessibleName(search_->placeholderText());
+    for (QAction* action : search_->actions()) {
+        const bool mark = action->objectName() == QLatin1String("searchIcon");
+        action->setText(mark ? search_->placeholderText()
+                             : texts.translate(QStringLiteral("tooltip_clear_field")));
+    }
+    search_->setVisible(cards_.size() >= 2 || !search_->text().isEmpty());
 }
 
 void ProductList::resizeEvent(QResizeEvent* event) {

@@ -7,13 +7,15 @@
 
 class ProductCard;
 class ProductViewModel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
 // The products being edited, one card each, the current one marked, and the button
 // that begins a new product. Choosing and removing go straight to the model, and a
 // notice offers to undo the removal of a product that held work; a new product is asked
-// for, since the form must be valid first.
+// for, since the form must be valid first. While there are two products or more, a
+// search above the cards keeps those whose name holds its words.
 class ProductList : public QWidget {
     Q_OBJECT
 
@@ -33,6 +35,7 @@ private:
     void removeCard(quint64 id);
     void showCard(quint64 id);
     void labelAddButton();
+    void refreshSearch();
 
     ProductViewModel& products_;
     QVBoxLayout* cardsLayout_;
@@ -40,4 +43,5 @@ private:
     std::vector<std::pair<quint64, ProductCard*>> cards_;
     quint64 current_ = 0;
     QPushButton* add_;
+    QLineEdit* search_;
 };
