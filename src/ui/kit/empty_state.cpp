@@ -53,6 +53,8 @@ void EmptyState::setIconSize(int size) {
 void EmptyState::setCompact(bool compact) {
     row_->setDirection(compact ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     row_->setAlignment(icon_, compact ? Qt::AlignVCenter : Qt::AlignHCenter);
+    // Beside the icon the words take the rest of the line.
+    row_->setStretch(1, compact ? 1 : 0);
     text_->setAlignment(compact ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     layout()->setContentsMargins(compact ? QMargins(16, 8, 16, 8) : QMargins(24, 24, 24, 24));
     iconSize_ = compact ? 32 : 64;

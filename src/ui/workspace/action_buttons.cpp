@@ -34,6 +34,9 @@ ActionButtons::ActionButtons(QWidget* parent)
     connect(clip_, &QPushButton::clicked, this, &ActionButtons::clipRequested);
     connect(clipAll_, &QPushButton::clicked, this, &ActionButtons::clipAllRequested);
     connect(clearAll_, &QPushButton::clicked, this, &ActionButtons::clearAllRequested);
+    // A theme's font changes the words' width as a language does.
+    for (QPushButton* button : {clip_, clipAll_, clearAll_})
+        button->installEventFilter(this);
     // The keys press the buttons, and only while these may be pressed.
     for (const auto& [button, keys] :
          {std::pair{clip_, workspace_keys::clip()}, std::pair{clipAll_, workspace_keys::clipAll()}})
@@ -66,6 +69,13 @@ void ActionButtons::retranslate() {
         icons::themedIcon(*clearAll_, QStringLiteral("delete"), QPalette::ButtonText, 18));
     if (isVisible())
         resizeEvent(nullptr);
+}
+
+bool ActionButtons::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) &&
+        isVisible())
+        resizeEvent(nullptr);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ActionButtons::resizeEvent(QResizeEvent* event) {

@@ -19,6 +19,7 @@ Q_SIGNALS:
     void clearAllRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
