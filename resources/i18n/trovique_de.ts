@@ -2146,5 +2146,9 @@
         <source>Open the page this product came from</source>
         <translation>Die Seite öffnen, von der dieses Produkt stammt</translation>
     </message>
+    <message id="save_to_service_instead">
+        <source>Save to Trovique instead</source>
+        <translation>Stattdessen in Trovique speichern</translation>
+    </message>
 </context>
 </TS>

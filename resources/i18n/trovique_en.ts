@@ -2146,5 +2146,9 @@
         <source>Open the page this product came from</source>
         <translation>Open the page this product came from</translation>
     </message>
+    <message id="save_to_service_instead">
+        <source>Save to Trovique instead</source>
+        <translation>Save to Trovique instead</translation>
+    </message>
 </context>
 </TS>

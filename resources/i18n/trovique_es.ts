@@ -2146,5 +2146,9 @@
         <source>Open the page this product came from</source>
         <translation>Abrir la página de la que procede este producto</translation>
     </message>
+    <message id="save_to_service_instead">
+        <source>Save to Trovique instead</source>
+        <translation>Guardar en Trovique en su lugar</translation>
+    </message>
 </context>
 </TS>

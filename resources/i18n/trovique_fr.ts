@@ -2146,5 +2146,9 @@
         <source>Open the page this product came from</source>
         <translation>Ouvrir la page d’où vient ce produit</translation>
     </message>
+    <message id="save_to_service_instead">
+        <source>Save to Trovique instead</source>
+        <translation>Enregistrer plutôt dans Trovique</translation>
+    </message>
 </context>
 </TS>

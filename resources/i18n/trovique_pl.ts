@@ -2159,5 +2159,9 @@
         <source>Open the page this product came from</source>
         <translation>Otwórz stronę, z której pochodzi ten produkt</translation>
     </message>
+    <message id="save_to_service_instead">
+        <source>Save to Trovique instead</source>
+        <translation>Zamiast tego zapisuj w Trovique</translation>
+    </message>
 </context>
 </TS>

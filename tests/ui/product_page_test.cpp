@@ -596,6 +596,24 @@ TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     EXPECT_FALSE(visible("popupOk"));
 }
 
+// While the CRM's sign-in waits, the products may go to the service instead: the form
+// comes, the status line says where its saves go, and they go there.
+TEST_F(CrmForms, TheProductsMayGoToTheServiceWhileTheCrmSignInWaits) {
+    open("admin@demo.test", "demo-admin-1", schema, odooInfo());
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(formShown());
+    EXPECT_EQ(find("crmSaveToService")->text(), QStringLiteral("Save to Trovique instead"));
+    QTest::mouseClick(find("crmSaveToService"), Qt::LeftButton);
+    ASSERT_TRUE(productFormShown());
+    EXPECT_EQ(find<QLabel>("statusDestination")->text(), QStringLiteral("Saving to Trovique"));
+    model().updateField(model().products()[0].id, QStringLiteral("name"), "Pine Shelf");
+    QTest::mouseClick(find("saveButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
+    EXPECT_EQ(find<QLabel>("popupMessage")->text(), QStringLiteral("Product saved to Trovique"));
+    for (const Json& record : server->odoo().list("demo", "product.template"))
+        EXPECT_NE(record.value("name", Json()), "Pine Shelf");
+}
+
 // Odoo 17 speaks JSON-RPC, where the key goes with the login: the form asks for both.
 TEST_F(CrmForms, OdooBefore19AsksForTheLoginBesideTheKey) {
     server->setOdooVersion(QStringLiteral("17.0"));

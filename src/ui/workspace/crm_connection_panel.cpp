@@ -12,10 +12,12 @@
 #include "core/registry/crm_sign_in.h"
 #include "crm_login_form.h"
 #include "ui/kit/confirm_dialog.h"
+#include "ui/kit/look_changes.h"
 #include "ui/kit/theme_colours.h"
 #include "ui/kit/widget_screen_context.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -29,6 +31,22 @@ CrmConnectionPanel::CrmConnectionPanel(CrmConnectionServices services,
     setObjectName(QStringLiteral("crmConnectionPanel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The products need not wait for the CRM: they may go to the service meanwhile.
+    auto* instead = new QPushButton;
+    instead->setObjectName(QStringLiteral("crmSaveToService"));
+    instead->setProperty("variant", QStringLiteral("text"));
+    instead->setCursor(Qt::PointingHandCursor);
+    connect(instead, &QPushButton::clicked, this, [this] {
+        hide();
+        Q_EMIT serviceChosen();
+    });
+    const auto label = [this, instead] {
+        instead->setText(
+            AppLocalizations::of(this).translate(QStringLiteral("save_to_service_instead")));
+    };
+    followLookChanges(*this, LookChanges{label, {}});
+    label();
+    layout->addWidget(instead, 0, Qt::AlignHCenter);
     if (connectionInfo_)
         showSignIn(std::nullopt);
     else
@@ -38,7 +56,7 @@ CrmConnectionPanel::CrmConnectionPanel(CrmConnectionServices services,
 void CrmConnectionPanel::showSignIn(const std::optional<QString>& error) {
     if (!form_) {
         form_ = new CrmLoginForm(*connectionInfo_, this);
-        layout()->addWidget(form_);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, form_);
         connect(
             form_, &CrmLoginForm::odooSignInRequested, this,
             [this](const QString& login, const QString& key) { spawn(signInToOdoo(login, key)); });

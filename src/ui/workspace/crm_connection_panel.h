@@ -15,7 +15,8 @@ class UrlLauncher;
 // The connection to the company's own CRM: checks the stored credentials when the
 // workspace opens, and while there is no valid connection shows the CRM's sign-in
 // form, in the product editor's place. Without connection details it stays hidden
-// and only checks.
+// and only checks. Beneath the form the user may send the products to the service
+// instead, for now.
 class CrmConnectionPanel : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,9 @@ Q_SIGNALS:
     void signInShown();
     // The user's sign-in in the form succeeded; `connected` follows.
     void signedIn();
+    // "Save to Trovique instead": the products go to the service until the CRM is
+    // signed in to.
+    void serviceChosen();
 
 private:
     void showSignIn(const std::optional<QString>& error);

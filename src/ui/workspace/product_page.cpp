@@ -7,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/logging/log.h"
 #include "core/ports/url_launcher.h"
+#include "core/products/backend_repository.h"
 #include "core/products/product_drafts.h"
 #include "core/products/product_repository.h"
 #include "core/products/product_view_model.h"
@@ -157,6 +158,11 @@ void ProductPage::connectPanels() {
     connect(crm_, &CrmConnectionPanel::signInShown, statusLine_,
             [this] { statusLine_->setConnected(false); });
     connect(crm_, &CrmConnectionPanel::signedIn, this, [this] { signedInByUser_ = true; });
+    connect(crm_, &CrmConnectionPanel::serviceChosen, this, [this] {
+        products_->setRepository(std::make_shared<BackendRepository>(services_.client));
+        statusLine_->showDestination(products_->repository().destination(), true);
+        editor_->show();
+    });
     connect(crm_, &CrmConnectionPanel::connected, this, [this] {
         products_->setRepository(services_.crm.activeRepository());
         const SaveDestination destination = products_->repository().destination();
