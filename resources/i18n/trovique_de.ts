@@ -568,8 +568,8 @@
         <translation>Produkt {name} entfernen</translation>
     </message>
     <message id="search_products">
-        <source>Search products</source>
-        <translation>Produkte suchen</translation>
+        <source>Search products...</source>
+        <translation>Produkte suchen…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>

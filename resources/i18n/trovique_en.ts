@@ -568,8 +568,8 @@
         <translation>Remove product {name}</translation>
     </message>
     <message id="search_products">
-        <source>Search products</source>
-        <translation>Search products</translation>
+        <source>Search products...</source>
+        <translation>Search products...</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>

@@ -568,8 +568,8 @@
         <translation>Quitar el producto {name}</translation>
     </message>
     <message id="search_products">
-        <source>Search products</source>
-        <translation>Buscar productos</translation>
+        <source>Search products...</source>
+        <translation>Buscar productos…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>

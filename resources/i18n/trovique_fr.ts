@@ -568,8 +568,8 @@
         <translation>Retirer le produit {name}</translation>
     </message>
     <message id="search_products">
-        <source>Search products</source>
-        <translation>Rechercher des produits</translation>
+        <source>Search products...</source>
+        <translation>Rechercher des produits…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>

@@ -568,8 +568,8 @@
         <translation>Usuń {name} z listy</translation>
     </message>
     <message id="search_products">
-        <source>Search products</source>
-        <translation>Szukaj produktów</translation>
+        <source>Search products...</source>
+        <translation>Szukaj produktów…</translation>
     </message>
     <message id="create_product">
         <source>Create Product</source>

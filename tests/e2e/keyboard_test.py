@@ -1,6 +1,6 @@
 """The whole job by the keyboard alone: sign in, copy a shop page's address in another
-program, fetch it, correct the name the page gave, Clip and close the popup; Tab never
-stays in the form, and what the keys do shows in the buttons' tooltips."""
+program, fetch it, correct the name the page gave, Clip and close the popup; Tab leaves
+the form for its buttons, and the buttons' tooltips name their keys."""
 
 from app_session import _atspi, wait_for
 from workspace_case import ADMIN, WorkspaceCase
@@ -51,11 +51,17 @@ class Keyboard(WorkspaceCase):
         wait_for("the page's name in the form",
                  lambda: app.text_of(name) == "Walnut Side Table", timeout=60)
 
-        # Ctrl+F finds the field, Tab goes into it, and the name is corrected.
+        # Once the fetch's steps have gone, Ctrl+F finds the field, Tab goes into it, and
+        # the name is corrected.
+        wait_for("the fetch's steps to close",
+                 lambda: app.is_gone("label", "Extracting product data…"), timeout=60)
         app.key("ctrl+f")
+        search = app.find("text", "Search fields...")
+        wait_for("the field search's turn", lambda: self.focused(search))
         app.type("Product Name")
-        app.key("Tab")
-        wait_for("the name field's turn", lambda: self.focused(name))
+        wait_for("the search typed", lambda: app.text_of(search) == "Product Name")
+        # Past the button that opens the product's page, the one field the search kept.
+        self.tab_to(app, name, most=3)
         app.key("ctrl+a")
         app.type("Walnut Side Table, oiled")
         app.key("ctrl+s")

@@ -680,7 +680,7 @@ TEST_F(ProductFormTest, TheProductListSearchKeepsTheCardsThatMatch) {
     products.addProduct();
     products.updateField(products.products()[1].id, QStringLiteral("name"), "Walnut Chair");
     ASSERT_TRUE(search->isVisible());
-    EXPECT_EQ(search->accessibleName(), QStringLiteral("Search products"));
+    EXPECT_EQ(search->accessibleName(), QStringLiteral("Search products..."));
     const auto shown = [&list] {
         QStringList names;
         for (ProductCard* card : list.findChildren<ProductCard*>())

@@ -134,7 +134,6 @@ TEST(LanguageFiles, EveryKeyIsReadByTheProgram) {
                                     "sign_in_with_provider",
                                     "register_mode",
                                     "sign_in_mode",
-                                    "search_products",
                                     "create_product",
                                     "update_product",
                                     "delete_product",
