@@ -2026,17 +2026,21 @@
         <source>Saving to the Shopify store {store}</source>
         <translation>Speichern im Shopify-Shop {store}</translation>
     </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Produkt erfolgreich gespeichert</translation>
+    </message>
     <message id="product_saved_to_service">
-        <source>Product saved to Trovique</source>
-        <translation>Produkt in Trovique gespeichert</translation>
+        <source>Saved to Trovique</source>
+        <translation>Gespeichert in Trovique</translation>
     </message>
     <message id="product_saved_to_odoo">
-        <source>Product saved to Odoo · {database}</source>
-        <translation>Produkt in Odoo · {database} gespeichert</translation>
+        <source>Saved to Odoo · {database}</source>
+        <translation>Gespeichert in Odoo · {database}</translation>
     </message>
     <message id="product_saved_to_shopify">
-        <source>Product saved to the Shopify store {store}</source>
-        <translation>Produkt im Shopify-Shop {store} gespeichert</translation>
+        <source>Saved to the Shopify store {store}</source>
+        <translation>Gespeichert im Shopify-Shop {store}</translation>
     </message>
     <message id="open_in_odoo">
         <source>Open in Odoo</source>

@@ -2026,17 +2026,21 @@
         <source>Saving to the Shopify store {store}</source>
         <translation>Saving to the Shopify store {store}</translation>
     </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Product saved successfully</translation>
+    </message>
     <message id="product_saved_to_service">
-        <source>Product saved to Trovique</source>
-        <translation>Product saved to Trovique</translation>
+        <source>Saved to Trovique</source>
+        <translation>Saved to Trovique</translation>
     </message>
     <message id="product_saved_to_odoo">
-        <source>Product saved to Odoo · {database}</source>
-        <translation>Product saved to Odoo · {database}</translation>
+        <source>Saved to Odoo · {database}</source>
+        <translation>Saved to Odoo · {database}</translation>
     </message>
     <message id="product_saved_to_shopify">
-        <source>Product saved to the Shopify store {store}</source>
-        <translation>Product saved to the Shopify store {store}</translation>
+        <source>Saved to the Shopify store {store}</source>
+        <translation>Saved to the Shopify store {store}</translation>
     </message>
     <message id="open_in_odoo">
         <source>Open in Odoo</source>

@@ -2026,17 +2026,21 @@
         <source>Saving to the Shopify store {store}</source>
         <translation>Guardando en la tienda Shopify {store}</translation>
     </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Producto guardado correctamente</translation>
+    </message>
     <message id="product_saved_to_service">
-        <source>Product saved to Trovique</source>
-        <translation>Producto guardado en Trovique</translation>
+        <source>Saved to Trovique</source>
+        <translation>Guardado en Trovique</translation>
     </message>
     <message id="product_saved_to_odoo">
-        <source>Product saved to Odoo · {database}</source>
-        <translation>Producto guardado en Odoo · {database}</translation>
+        <source>Saved to Odoo · {database}</source>
+        <translation>Guardado en Odoo · {database}</translation>
     </message>
     <message id="product_saved_to_shopify">
-        <source>Product saved to the Shopify store {store}</source>
-        <translation>Producto guardado en la tienda Shopify {store}</translation>
+        <source>Saved to the Shopify store {store}</source>
+        <translation>Guardado en la tienda Shopify {store}</translation>
     </message>
     <message id="open_in_odoo">
         <source>Open in Odoo</source>

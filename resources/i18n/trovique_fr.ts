@@ -2026,17 +2026,21 @@
         <source>Saving to the Shopify store {store}</source>
         <translation>Enregistrement dans la boutique Shopify {store}</translation>
     </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Produit enregistré</translation>
+    </message>
     <message id="product_saved_to_service">
-        <source>Product saved to Trovique</source>
-        <translation>Produit enregistré dans Trovique</translation>
+        <source>Saved to Trovique</source>
+        <translation>Enregistré dans Trovique</translation>
     </message>
     <message id="product_saved_to_odoo">
-        <source>Product saved to Odoo · {database}</source>
-        <translation>Produit enregistré dans Odoo · {database}</translation>
+        <source>Saved to Odoo · {database}</source>
+        <translation>Enregistré dans Odoo · {database}</translation>
     </message>
     <message id="product_saved_to_shopify">
-        <source>Product saved to the Shopify store {store}</source>
-        <translation>Produit enregistré dans la boutique Shopify {store}</translation>
+        <source>Saved to the Shopify store {store}</source>
+        <translation>Enregistré dans la boutique Shopify {store}</translation>
     </message>
     <message id="open_in_odoo">
         <source>Open in Odoo</source>

@@ -2039,17 +2039,21 @@
         <source>Saving to the Shopify store {store}</source>
         <translation>Zapis do sklepu Shopify {store}</translation>
     </message>
+    <message id="product_saved">
+        <source>Product saved successfully</source>
+        <translation>Produkt został zapisany</translation>
+    </message>
     <message id="product_saved_to_service">
-        <source>Product saved to Trovique</source>
-        <translation>Produkt zapisany w Trovique</translation>
+        <source>Saved to Trovique</source>
+        <translation>Zapisano w Trovique</translation>
     </message>
     <message id="product_saved_to_odoo">
-        <source>Product saved to Odoo · {database}</source>
-        <translation>Produkt zapisany w Odoo · {database}</translation>
+        <source>Saved to Odoo · {database}</source>
+        <translation>Zapisano w Odoo · {database}</translation>
     </message>
     <message id="product_saved_to_shopify">
-        <source>Product saved to the Shopify store {store}</source>
-        <translation>Produkt zapisany w sklepie Shopify {store}</translation>
+        <source>Saved to the Shopify store {store}</source>
+        <translation>Zapisano w sklepie Shopify {store}</translation>
     </message>
     <message id="open_in_odoo">
         <source>Open in Odoo</source>

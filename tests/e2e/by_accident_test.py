@@ -146,7 +146,7 @@ class ByAccident(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         self.arrived("the table at the service", "received/products",
                      lambda record: record["body"].get("name") == "Walnut Side Table")
-        app.find("label", "Product saved to Trovique", timeout=60)
+        app.find("label", "Product saved successfully\nSaved to Trovique", timeout=60)
         app.click(app.find("push button", "OK"))
         # The page's card says where its product went.
         card = app.find(None, table)

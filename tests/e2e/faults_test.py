@@ -47,9 +47,9 @@ STORE_API = "/shopify/corner-shop.myshopify.com/admin/api/2026-10/graphql.json"
 FOUND = re.compile(r"Product data extracted")
 NOT_FOUND = "No product data found at this URL"
 RULES_INSTEAD = re.compile(r"AI unavailable: .+\. Used rule-based extraction\.")
-SAVED_TO_SERVICE = "Product saved to Trovique"
-SAVED_TO_ODOO = "Product saved to Odoo · demo"
-SAVED_TO_STORE = "Product saved to the Shopify store corner-shop"
+SAVED_TO_SERVICE = "Product saved successfully\nSaved to Trovique"
+SAVED_TO_ODOO = "Product saved successfully\nSaved to Odoo · demo"
+SAVED_TO_STORE = "Product saved successfully\nSaved to the Shopify store corner-shop"
 # Odoo's refusal (its words inside the program's), an answer that is not JSON, no answer.
 ODOO_REFUSED = re.compile(r"The Odoo server answered with an error \(HTTP 500\)|"
                           r"Odoo refused the request: \w|Odoo gave an answer that Trovique cannot "

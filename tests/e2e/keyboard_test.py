@@ -5,7 +5,7 @@ the form for its buttons, and the buttons' tooltips name their keys."""
 from app_session import _atspi, wait_for
 from workspace_case import ADMIN, WorkspaceCase
 
-SAVED = "Product saved to Trovique"
+SAVED = "Product saved successfully\nSaved to Trovique"
 
 
 class Keyboard(WorkspaceCase):

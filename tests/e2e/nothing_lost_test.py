@@ -22,7 +22,7 @@ class NothingLost(WorkspaceCase):
                  lambda: app.text_of(app.find("text", "Product Name")) == name)
 
     @staticmethod
-    def saved(app, popup="Product saved to Odoo · demo"):
+    def saved(app, popup="Product saved successfully\nSaved to Odoo · demo"):
         app.find("label", popup, timeout=60)
         app.click(app.find("push button", "OK"))
 
@@ -143,7 +143,7 @@ class NothingLost(WorkspaceCase):
         app.click(clip)
         wait_for("Clip disabled while the save runs", lambda: not app.is_enabled(clip))
         self.assertFalse(app.is_enabled(app.find("push button", "Clip All")))
-        self.saved(app, "Product saved to Trovique")
+        self.saved(app, "Product saved successfully\nSaved to Trovique")
         wait_for("the saved product gone", lambda: self.products(app) == ["Current product"])
         wait_for("Clip enabled again", lambda: app.is_enabled(clip))
         self.assertEqual(len([record for record in self.received("received/products")

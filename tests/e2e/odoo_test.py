@@ -38,7 +38,7 @@ class Odoo(WorkspaceCase):
 
         wait_for_value("the shoe's lines and its variants' references", written,
                        ([2, 2], SHOE_REFERENCES))
-        app.find("label", "Product saved to Odoo · demo", timeout=60)
+        app.find("label", "Product saved successfully\nSaved to Odoo · demo", timeout=60)
         app.click(app.find("push button", "OK"))
 
         self.fetch(app, "trail-shoe", "Product Name", "Trail Shoe", again=True)
@@ -94,7 +94,7 @@ class Odoo(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         self.arrived("the stool in Odoo", "odoo/product.template",
                      lambda record: record.get("name") == "Oak Stool")
-        app.find("label", "Product saved to Odoo · demo", timeout=60)
+        app.find("label", "Product saved successfully\nSaved to Odoo · demo", timeout=60)
         app.check_healthy()
 
     def test_an_address_that_is_not_odoo_says_so(self):

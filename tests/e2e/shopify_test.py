@@ -15,7 +15,7 @@ PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
                        "standin", "seed", "pictures", "product.png")
 STORE = "corner-shop.myshopify.com"
 GRAPHQL = f"/shopify/{STORE}/admin/api/2026-10/graphql.json"
-SAVED = "Product saved to the Shopify store corner-shop"
+SAVED = "Product saved successfully\nSaved to the Shopify store corner-shop"
 
 
 class ShopifyStore(WorkspaceCase):

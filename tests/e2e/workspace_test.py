@@ -9,7 +9,7 @@ import unittest
 from app_session import wait_for, wait_for_value
 from workspace_case import ADMIN, CORNER_SHOP, WorkspaceCase
 
-SAVED_TO_ODOO = "Product saved to Odoo · demo"
+SAVED_TO_ODOO = "Product saved successfully\nSaved to Odoo · demo"
 
 
 class Workspace(WorkspaceCase):
@@ -172,7 +172,7 @@ class Workspace(WorkspaceCase):
         app.click(app.find("push button", "Clip"))
         self.arrived("the product in the store", "received/shopify-products",
                      lambda record: record["body"].get("title") == "Linen Cushion")
-        self.close_saved_popup(app, "Product saved to the Shopify store corner-shop")
+        self.close_saved_popup(app, "Product saved successfully\nSaved to the Shopify store corner-shop")
         # A page that states its variants: the attributes fill, and the store's variants
         # carry the page's SKUs and prices.
         self.fetch(app, "wool-scarf", "Title", "Wool Scarf")

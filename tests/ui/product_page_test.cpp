@@ -585,7 +585,7 @@ TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     EXPECT_TRUE(inOdoo("Walnut Side Table"));
     // The popup says where the product went and opens it in Odoo's web client.
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
-    EXPECT_EQ(find<QLabel>("popupMessage")->text(), QStringLiteral("Product saved to Odoo · demo"));
+    EXPECT_EQ(find<QLabel>("popupMessage")->text(), QStringLiteral("Product saved successfully\nSaved to Odoo · demo"));
     ASSERT_TRUE(find("popupAction"));
     EXPECT_EQ(find("popupAction")->text(), QStringLiteral("Open in Odoo"));
     QTest::mouseClick(find("popupAction"), Qt::LeftButton);
@@ -609,7 +609,7 @@ TEST_F(CrmForms, TheProductsMayGoToTheServiceWhileTheCrmSignInWaits) {
     model().updateField(model().products()[0].id, QStringLiteral("name"), "Pine Shelf");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
-    EXPECT_EQ(find<QLabel>("popupMessage")->text(), QStringLiteral("Product saved to Trovique"));
+    EXPECT_EQ(find<QLabel>("popupMessage")->text(), QStringLiteral("Product saved successfully\nSaved to Trovique"));
     for (const Json& record : server->odoo().list("demo", "product.template"))
         EXPECT_NE(record.value("name", Json()), "Pine Shelf");
 }
@@ -762,7 +762,7 @@ TEST_F(CrmForms, ShopifyStoreConnectsThroughTheProviderWindowAndAnExpiredTokenAs
     EXPECT_TRUE(inShopify("Linen Cushion"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
     EXPECT_EQ(find<QLabel>("popupMessage")->text(),
-              QStringLiteral("Product saved to the Shopify store corner-shop"));
+              QStringLiteral("Product saved successfully\nSaved to the Shopify store corner-shop"));
     EXPECT_EQ(find("popupAction")->text(), QStringLiteral("Open in Shopify"));
     QTest::mouseClick(find("popupOk"), Qt::LeftButton); // the saved product has left the list
 

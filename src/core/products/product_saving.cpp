@@ -261,12 +261,13 @@ void ProductViewModel::noteSaved(const Product& product) {
         clipboard_->pageSaved(product.sourceAddress, destination);
 }
 
-// Says where the product went and, where the destination has a page for it, offers to
-// open that page in the browser.
+// Says that the product was saved and where it went and, where the destination has a
+// page for it, offers to open that page in the browser.
 void ProductViewModel::showSaved(const Json& result, ScreenContext& context) const {
     const SaveDestination destination = repository_->destination();
     const QString title = context.translate(QStringLiteral("success"));
-    const QString message = destination.savedText(context.texts());
+    const QString message = context.translate(QStringLiteral("product_saved")) + QLatin1Char('\n') +
+                            destination.savedText(context.texts());
     const std::optional<QUrl> record = repository_->recordAddress(result);
     if (record && openRecord_) {
         context.showPopupWithAction(title, message, ScreenContext::Kind::success,
