@@ -585,7 +585,8 @@ TEST_F(CrmForms, OdooSignInWithAnApiKeyBringsTheProductFormAndSavesGoToOdoo) {
     EXPECT_TRUE(inOdoo("Walnut Side Table"));
     // The popup says where the product went and opens it in Odoo's web client.
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
-    EXPECT_EQ(find<QLabel>("popupMessage")->text(), QStringLiteral("Product saved successfully\nSaved to Odoo · demo"));
+    EXPECT_EQ(find<QLabel>("popupMessage")->text(),
+              QStringLiteral("Product saved successfully\nSaved to Odoo · demo"));
     ASSERT_TRUE(find("popupAction"));
     EXPECT_EQ(find("popupAction")->text(), QStringLiteral("Open in Odoo"));
     QTest::mouseClick(find("popupAction"), Qt::LeftButton);
@@ -609,7 +610,8 @@ TEST_F(CrmForms, TheProductsMayGoToTheServiceWhileTheCrmSignInWaits) {
     model().updateField(model().products()[0].id, QStringLiteral("name"), "Pine Shelf");
     QTest::mouseClick(find("saveButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("popupOk") && find("popupOk")->isVisible(); }));
-    EXPECT_EQ(find<QLabel>("popupMessage")->text(), QStringLiteral("Product saved successfully\nSaved to Trovique"));
+    EXPECT_EQ(find<QLabel>("popupMessage")->text(),
+              QStringLiteral("Product saved successfully\nSaved to Trovique"));
     for (const Json& record : server->odoo().list("demo", "product.template"))
         EXPECT_NE(record.value("name", Json()), "Pine Shelf");
 }
