@@ -9,6 +9,7 @@
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/search_field.h"
 #include "ui/kit/window_shortcut.h"
 #include "ui/tutorial/tutorial_targets.h"
 #include "ui/workspace/workspace_keys.h"
@@ -110,13 +111,7 @@ ClipboardSection::ClipboardSection(ClipboardViewModel& clipboard, QWidget* paren
     scroll_->viewport()->setAutoFillBackground(false);
     items_->setAutoFillBackground(false);
 
-    search_->setObjectName(QStringLiteral("clipboardSearch"));
-    search_->setClearButtonEnabled(true);
-    search_
-        ->addAction(
-            icons::themedIcon(*search_, QStringLiteral("search"), QPalette::PlaceholderText, 18),
-            QLineEdit::LeadingPosition)
-        ->setObjectName(QStringLiteral("searchIcon"));
+    setUpSearchField(*search_, QStringLiteral("clipboardSearch"));
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& query) {
         items_->setFilter(query);
         refreshEmpty();

@@ -11,6 +11,7 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/look_changes.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/search_field.h"
 #include "ui/kit/window_shortcut.h"
 #include "ui/tutorial/tutorial_targets.h"
 #include "ui/widgets/flow_layout.h"
@@ -91,13 +92,7 @@ ProductForm::ProductForm(ProductViewModel& products, ClipboardViewModel& clipboa
     , picturesArea_(new QWidget)
     , optionalHeading_(heading()) {
     setObjectName(QStringLiteral("productForm"));
-    search_->setObjectName(QStringLiteral("fieldSearch"));
-    search_->setClearButtonEnabled(true);
-    search_
-        ->addAction(
-            icons::themedIcon(*search_, QStringLiteral("search"), QPalette::PlaceholderText, 18),
-            QLineEdit::LeadingPosition)
-        ->setObjectName(QStringLiteral("searchIcon"));
+    setUpSearchField(*search_, QStringLiteral("fieldSearch"));
     connect(search_, &QLineEdit::textChanged, this, &ProductForm::applySearch);
     openPage_ = new QToolButton;
     openPage_->setObjectName(QStringLiteral("openProductPage"));

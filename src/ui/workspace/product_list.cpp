@@ -7,6 +7,7 @@
 #include "ui/kit/look_changes.h"
 #include "ui/kit/notice.h"
 #include "ui/kit/plain_text.h"
+#include "ui/kit/search_field.h"
 #include "ui/kit/window_shortcut.h"
 #include "ui/tutorial/tutorial_targets.h"
 #include "workspace_keys.h"
@@ -44,13 +45,7 @@ ProductList::ProductList(ProductViewModel& products, QWidget* parent)
     , add_(new QPushButton)
     , search_(new QLineEdit) {
     setObjectName(QStringLiteral("productList"));
-    search_->setObjectName(QStringLiteral("productSearch"));
-    search_->setClearButtonEnabled(true);
-    search_
-        ->addAction(
-            icons::themedIcon(*search_, QStringLiteral("search"), QPalette::PlaceholderText, 18),
-            QLineEdit::LeadingPosition)
-        ->setObjectName(QStringLiteral("searchIcon"));
+    setUpSearchField(*search_, QStringLiteral("productSearch"));
     connect(search_, &QLineEdit::textChanged, this, &ProductList::refresh);
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("productListColumn"));
