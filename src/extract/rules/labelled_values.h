@@ -7,7 +7,7 @@
 class HtmlDocument;
 
 // What a page states for people beside a label, in the interface's languages and
-// Italian: "SKU: 12-345", "Art.-Nr. 4711", a specification row "Brand | Bosch", a
+// Italian: "SKU: 12-345", "Art.-Nr. 4711", a details table's row "Brand | Bosch", a
 // definition list, "by Bosch" under the title.
 struct LabelledValues {
     std::optional<QString> sku;   // the shop's own reference: "SKU", "Artikelnummer"

@@ -51,19 +51,19 @@ bool expired(const Json& offer) {
 }
 
 // The offer's price and currency: its own, else an aggregate offer's lowest price,
-// else its first price specification's.
+// else the first of its separate price statements.
 void readAmount(const Json& offer, ExtractedProduct& product) {
     product.price = jsonMemberText(offer, "price");
     product.currency = jsonMemberText(offer, "priceCurrency");
     if (!product.price)
         product.price = jsonMemberText(offer, "lowPrice");
-    const Json* specification = jsonMember(offer, "priceSpecification");
-    if (specification && specification->is_array())
-        specification = specification->empty() ? nullptr : &specification->front();
-    if (!product.price && specification) {
-        product.price = jsonMemberText(*specification, "price");
+    const Json* stated = jsonMember(offer, "priceSpecification");
+    if (stated && stated->is_array())
+        stated = stated->empty() ? nullptr : &stated->front();
+    if (!product.price && stated) {
+        product.price = jsonMemberText(*stated, "price");
         if (!product.currency)
-            product.currency = jsonMemberText(*specification, "priceCurrency");
+            product.currency = jsonMemberText(*stated, "priceCurrency");
     }
 }
 

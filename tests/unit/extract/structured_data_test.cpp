@@ -126,7 +126,7 @@ TEST(JsonLd, FindsTheFirstProductWithData) {
          {R"({"@type":"Product","offers":{"@type":"AggregateOffer","lowPrice":"352","highPrice":"376.45"}})"},
          std::nullopt,
          QStringLiteral("352")},
-        {"price specification",
+        {"a price stated apart from the offer",
          {R"({"@type":"Product","offers":{"priceSpecification":[{"price":"9.90","priceCurrency":"EUR"}]}})"},
          std::nullopt,
          QStringLiteral("9.90")},
